@@ -1,0 +1,91 @@
+#include "engine/files/Files.h"
+
+#include "foundation/error.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string withSeparator(const std::string& folder)
+{
+    return (fs::path(folder) / "").string();
+}
+
+} // namespace
+
+Files& Files::instance()
+{
+    static Files files;
+    return files;
+}
+
+void Files::reset()
+{
+    *this = {};
+}
+
+void Files::setPackagePath(const std::string& folder)
+{
+    packagePath = withSeparator(folder);
+}
+
+void Files::setSearchPaths(std::vector<std::string> folders)
+{
+    searchPaths = std::move(folders);
+}
+
+void Files::setWritablePath(const std::string& folder)
+{
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure)
+        throw libp::error("Files::setWritablePath() cannot create " + folder + ": " + failure.message());
+    writablePath = withSeparator(folder);
+}
+
+std::optional<std::string> Files::find(const std::string& name) const
+{
+    const fs::path package = packagePath;
+    for (const std::string& folder : searchPaths) {
+        if (std::string path = package / folder / name; exists(path))
+            return path;
+    }
+    if (std::string path = package / name; exists(path))
+        return path;
+    return std::nullopt;
+}
+
+std::string Files::locate(const std::string& name) const
+{
+    if (auto path = find(name))
+        return *path;
+    throw libp::error("Files::locate() " + name + " is not in the package " + packagePath);
+}
+
+std::vector<std::uint8_t> Files::read(const std::string& name) const
+{
+    const std::string path = locate(name);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<std::uint8_t> bytes(file ? static_cast<std::size_t>(file.tellg()) : 0);
+    if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+        throw libp::error("Files::read() cannot read " + path);
+    return bytes;
+}
+
+bool Files::exists(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool Files::remove(const std::string& path)
+{
+    std::error_code ignored;
+    return exists(path) && fs::remove(path, ignored);
+}
+
+} // namespace engine
