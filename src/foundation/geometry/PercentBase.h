@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cmath>
+#include <compare>
+#include <concepts>
+
+namespace libp {
+
+/// A fraction held as an integer over the fixed denominator `N`.
+template <std::integral Value, std::floating_point Ratio, Value N>
+class PercentBase {
+public:
+    constexpr PercentBase() = default;
+
+    /// An integer is the numerator itself: 250 of 1000 is a quarter.
+    constexpr PercentBase(Value numerator) : numerator(numerator) {}
+
+    /// A floating-point number is the fraction: 0.25 is a quarter.
+    template <std::floating_point Fraction>
+    PercentBase(Fraction fraction) : numerator(static_cast<Value>(std::llround(fraction * N)))
+    {
+    }
+
+    static constexpr Value devider() { return N; }
+    constexpr Value value() const { return numerator; }
+    constexpr Ratio ratio() const { return static_cast<Ratio>(numerator) / N; }
+
+    constexpr PercentBase operator+(PercentBase other) const { return numerator + other.numerator; }
+    constexpr PercentBase operator-(PercentBase other) const { return numerator - other.numerator; }
+    constexpr auto operator<=>(const PercentBase&) const = default;
+
+private:
+    Value numerator = 0;
+};
+
+} // namespace libp

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/time/Clock.h"
+
+#include <atomic>
+
+/// Freezes the wall clock and the stopwatches' clock for as long as it lives; they move only when told to.
+/// One at a time. Other threads may read the clocks meanwhile.
+class ManualClock {
+public:
+    /// 2024-01-01 00:00 UTC, a Monday.
+    static constexpr long long DefaultStart = 1'704'067'200'000;
+
+    explicit ManualClock(long long wallTime = DefaultStart)
+    {
+        wall = wallTime;
+        monotonic = libp::monotonic_now();
+        libp::set_wall_clock([] { return wall.load(); });
+        libp::set_monotonic_clock([] { return monotonic.load(); });
+    }
+
+    ~ManualClock()
+    {
+        libp::set_wall_clock(nullptr);
+        libp::set_monotonic_clock(nullptr);
+    }
+
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    /// Lets time pass on both clocks.
+    void advance(long long ms)
+    {
+        wall += ms;
+        monotonic += ms;
+    }
+
+    /// Sets the wall clock alone, as a player who changes the date does.
+    void setWallTime(long long wallTime) { wall = wallTime; }
+
+private:
+    static inline std::atomic<long long> wall;
+    static inline std::atomic<long long> monotonic;
+};
