@@ -1,0 +1,16 @@
+"""The drawing vocabulary that all pictures share.
+
+A *shape* is SVG path data (`circle`, `box`, `star`, or written by hand). `fill`, `stroke` and `solid` turn a shape
+into a *drawing*, which is SVG text; drawings are joined with `+`, moved with `place` and finished with `document`.
+The origin is the middle of the picture, y points down, and angles are degrees, clockwise from the right.
+
+    yield "badge", document(80, 80, solid(circle(32), BLUE) + place(trophy(), scale=0.7))
+"""
+
+from .emblems import *
+from .faces import *
+from .lighting import *
+from .palette import *
+from .shapes import *
+from .svg import *
+from .widgets import *
