@@ -10,7 +10,8 @@ class SoundLog {
 public:
     SoundLog()
     {
-        engine::Audio::instance().setObserver([this](const std::string& name, bool) { played.push_back(name); });
+        engine::Audio::instance().setObserver(
+            [this](const std::string& name, bool) { played.push_back(name); });
     }
 
     SoundLog(const SoundLog&) = delete;

@@ -30,7 +30,8 @@ const FontFace& FontLibrary::getSystemFace(const std::string& family)
     if (!face) {
         const auto file = InstalledFonts(family, "en").findFirstWith(U' ');
         if (!file)
-            throw libp::error("FontLibrary::getSystemFace() no font is installed that can stand for " + family);
+            throw libp::error("FontLibrary::getSystemFace() no font is installed that can stand for " +
+                              family);
         face = &open(file->path, file->index);
     }
     return *face;

@@ -27,8 +27,8 @@ bool isWellFormed(char32_t character, int length)
 char32_t takeCharacter(std::string_view& text)
 {
     FcChar32 character = 0;
-    const int length =
-        FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, static_cast<int>(text.size()));
+    const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character,
+                                    static_cast<int>(text.size()));
     text.remove_prefix(std::max(length, 1));
     return isWellFormed(character, length) ? character : ReplacementCharacter;
 }

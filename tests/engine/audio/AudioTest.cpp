@@ -80,8 +80,10 @@ private:
     {
         std::vector<std::int16_t> samples(ToneSamples / TonePeriod * TonePeriod);
         for (int i = 0; i < std::ssize(samples); ++i)
-            samples[i] = static_cast<std::int16_t>(ToneLevel * std::sin(2 * std::numbers::pi * i / TonePeriod));
-        folder.write("tone.raw", {reinterpret_cast<const char*>(samples.data()), std::span(samples).size_bytes()});
+            samples[i] =
+                static_cast<std::int16_t>(ToneLevel * std::sin(2 * std::numbers::pi * i / TonePeriod));
+        folder.write("tone.raw",
+                     {reinterpret_cast<const char*>(samples.data()), std::span(samples).size_bytes()});
         const std::string command = "cd " + folder.path() + " && lame --quiet -r -m m -V 0 tone.raw tone.mp3";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
