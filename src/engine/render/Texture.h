@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/GlObject.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class Image;
+
+enum class PixelFormat {
+    Automatic = 0, ///< The image as it is.
+    Rgba,
+    GreyAlpha, ///< Colours become grey levels; alpha stays.
+};
+
+/// A picture in graphics memory, filtered linearly; no copy of the pixels is kept. Pixels are handed over in
+/// rows from the top, with straight alpha. A texture can be drawn only under the director it was made under.
+class Texture : public RefCounted {
+public:
+    static Ref<Texture> create(const Image& image, PixelFormat format = PixelFormat::Automatic);
+    /// Four bytes a pixel.
+    static Ref<Texture> create(PixelSize size, std::span<const std::uint8_t> rgba,
+                               PixelFormat format = PixelFormat::Automatic);
+    /// Transparent all over.
+    static Ref<Texture> createBlank(PixelSize size);
+
+    /// An image file of the package, decoded once and then shared until Director::purgeCaches.
+    static Ref<Texture> load(const std::string& file);
+    /// One white pixel.
+    static Texture* white();
+
+    /// Replaces the pixels of `area`, whose y counts from the top. Four bytes a pixel.
+    void update(const PixelRect& area, std::span<const std::uint8_t> rgba);
+    /// The same with white pixels of which only the alpha is given, such as a glyph's. One byte a pixel.
+    void updateCoverage(const PixelRect& area, std::span<const std::uint8_t> alpha);
+
+    PixelSize getPixelSize() const { return pixelSize; }
+    /// In points: pixels divided by density.
+    Size getSize() const;
+    /// Pixels per point, 1 at first. Set it before making sprites.
+    float getDensity() const { return density; }
+    void setDensity(float pixelsPerPoint) { density = pixelsPerPoint; }
+
+    /// Texture coordinates of a rectangle given in points from the top left corner.
+    Rect toUv(const Rect& rect) const;
+
+    /// Whether no pixel lets anything through, which makes drawing cheaper.
+    bool isOpaque() const { return opaque; }
+    const GlObject& getGlObject() const { return object; }
+
+private:
+    explicit Texture(PixelSize size);
+
+    void upload(const PixelRect& area, const void* premultiplied);
+
+    GlObject object{GlObject::Kind::Texture};
+    PixelSize pixelSize;
+    float density = 1;
+    bool opaque = false;
+};
+
+} // namespace engine
