@@ -1,5 +1,7 @@
 #include "foundation/error.h"
 
+#include "foundation/logprint.h"
+
 namespace libp {
 
 error::error(const std::string& message)
@@ -10,6 +12,8 @@ error::error(const std::string& message)
 void error::init(const std::string& text)
 {
     message = text;
+    logprint("An error thrown:");
+    logprint(message.c_str());
 }
 
 } // namespace libp

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/values/Dynamic.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace libp {
+
+/// Values by key, in no particular order; the key is `std::string` or `long long`.
+/// Copies are deep, and inserting leaves references to other values valid.
+template <typename Key>
+class DynamicMap {
+    static_assert(OneOf<Key, std::string, long long>);
+
+    /// Texts are looked up as views, so that reading a field by its literal name allocates nothing.
+    using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(KeyView key) const { return std::hash<KeyView>()(key); }
+    };
+
+    using Entries = std::unordered_map<Key, Dynamic, Hash, std::equal_to<>>;
+
+public:
+    using iterator = typename Entries::iterator;
+    using const_iterator = typename Entries::const_iterator;
+
+    DynamicMap();
+    DynamicMap(const DynamicMap& other);
+    DynamicMap(DynamicMap&& other) noexcept;
+    ~DynamicMap();
+
+    DynamicMap& operator=(DynamicMap other) noexcept;
+
+    /// Replaces the content by a copy of the other's.
+    void copy(const DynamicMap& other);
+    /// Replaces the content by the other's, which is left empty.
+    void move(DynamicMap& other);
+
+    /// Throws `error`, and leaves `value` alone, if the key is present.
+    void insert(KeyView key, Dynamic&& value);
+    void insert_override(KeyView key, Dynamic value);
+    void clear();
+
+    int size() const { return static_cast<int>(entries.size()); }
+    bool empty() const { return entries.empty(); }
+    bool contains(KeyView key) const;
+    iterator find(KeyView key);
+    const_iterator find(KeyView key) const;
+
+    /// Throws `std::out_of_range` for a missing key.
+    const Dynamic& get(KeyView key) const;
+
+    template <typename T>
+    const T& get(KeyView key) const
+    {
+        return get(key).template cast<T>();
+    }
+
+    const_iterator begin() const { return entries.begin(); }
+    const_iterator end() const { return entries.end(); }
+
+private:
+    Entries entries;
+};
+
+extern template class DynamicMap<std::string>;
+extern template class DynamicMap<long long>;
+
+} // namespace libp

@@ -1,0 +1,32 @@
+#include "foundation/values/DynamicTypeInfoTable.h"
+
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+namespace libp {
+
+struct DynamicTypeInfoTable::Records {
+    std::mutex mutex;
+    std::unordered_map<std::type_index, DynamicTypeInfo> byType;
+};
+
+DynamicTypeInfoTable::Records& DynamicTypeInfoTable::records()
+{
+    static auto* const all = new Records;
+    return *all;
+}
+
+const DynamicTypeInfo& DynamicTypeInfoTable::get(const std::type_info* type) const
+{
+    const std::lock_guard lock(records().mutex);
+    return records().byType.at(*type);
+}
+
+const DynamicTypeInfo& DynamicTypeInfoTable::add(const DynamicTypeInfo& info)
+{
+    const std::lock_guard lock(records().mutex);
+    return records().byType.try_emplace(*info.type, info).first->second;
+}
+
+} // namespace libp

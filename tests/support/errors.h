@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+/// The text of the `libp::error` that `action` throws.
+template <typename Action>
+std::string errorOf(const Action& action)
+{
+    try {
+        action();
+    } catch (const libp::error& failure) {
+        return failure.what();
+    }
+    return "(nothing was thrown)";
+}
+
+/// Expects the expression to throw a `libp::error` with exactly this text.
+#define EXPECT_ERROR(expression, text) EXPECT_EQ(errorOf([&] { static_cast<void>(expression); }), text)
