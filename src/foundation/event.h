@@ -9,8 +9,8 @@
 namespace libp {
 
 /// A list of handlers that are called together, in the order they were bound.
-/// A firing calls exactly the handlers that were bound when it began, so a handler may bind, clear, fire again
-/// or destroy the event.
+/// A firing calls exactly the handlers that were bound when it began, so a handler may bind, clear, fire
+/// again or destroy the event.
 template <typename... Args>
 class event {
 public:

@@ -8,11 +8,13 @@
 
 namespace libp {
 
-/// A handle on a growing block of bytes with a length and a write cursor. Copies share all three; `clone` does not.
-/// The buffer adds no terminating zero of its own. A handle that was moved from acts as a new empty buffer.
+/// A handle on a growing block of bytes with a length and a write cursor. Copies share all three; `clone`
+/// does not. The buffer adds no terminating zero of its own. A handle that was moved from acts as a new empty
+/// buffer.
 ///
-/// To write in place: `ensure_extend(n)`, write at most n bytes at `current()`, then `cursor_add` their count.
-/// Whatever grows the block throws `error`, and changes nothing, if the size is impossible or memory runs out.
+/// To write in place: `ensure_extend(n)`, write at most n bytes at `current()`, then `cursor_add` their
+/// count. Whatever grows the block throws `error`, and changes nothing, if the size is impossible or memory
+/// runs out.
 class shared_buf {
 public:
     static constexpr int MinCapacity = 256;
@@ -75,7 +77,7 @@ public:
 
     /// Integers in decimal, floats with two decimals, flags as "true" or "false".
     template <typename Number>
-        requires std::is_arithmetic_v<Number>
+    requires std::is_arithmetic_v<Number>
     int print(Number value)
     {
         if constexpr (std::is_same_v<Number, bool>)

@@ -36,7 +36,9 @@ protected:
 
 /// Walks the elements of a container.
 template <typename Container>
-class BaseContainerCursor final : public IteratorCursor<BaseContainerCursor<Container>, typename Container::value_type, typename Container::const_iterator> {
+class BaseContainerCursor final
+    : public IteratorCursor<BaseContainerCursor<Container>, typename Container::value_type,
+                            typename Container::const_iterator> {
 public:
     using BaseContainerCursor::IteratorCursor::IteratorCursor;
 
@@ -45,7 +47,8 @@ public:
 
 /// Walks the keys of a map.
 template <typename Map>
-class PairKeyCursor final : public IteratorCursor<PairKeyCursor<Map>, typename Map::key_type, typename Map::const_iterator> {
+class PairKeyCursor final
+    : public IteratorCursor<PairKeyCursor<Map>, typename Map::key_type, typename Map::const_iterator> {
 public:
     using PairKeyCursor::IteratorCursor::IteratorCursor;
 

@@ -7,8 +7,8 @@
 
 namespace libp {
 
-/// Lets a plain function take a vector of T, or the keys of a map, without a copy. Meant to live for one call:
-/// the container must outlive it and its cursors.
+/// Lets a plain function take a vector of T, or the keys of a map, without a copy. Meant to live for one
+/// call: the container must outlive it and its cursors.
 template <typename T>
 class StandardContainerRef {
 public:
@@ -45,7 +45,9 @@ private:
     void refer(const Container& target)
     {
         container = &target;
-        begin_fn = [](const void* erased) { return cursorAt(static_cast<const Container*>(erased)->begin()); };
+        begin_fn = [](const void* erased) {
+            return cursorAt(static_cast<const Container*>(erased)->begin());
+        };
         end_fn = [](const void* erased) { return cursorAt(static_cast<const Container*>(erased)->end()); };
         empty_fn = [](const void* erased) { return static_cast<const Container*>(erased)->empty(); };
     }

@@ -2,8 +2,8 @@
 
 extern "C" {
 
-/// The nearest integer, halves away from zero, clamped to the range of a signed integer of 1, 2, 4 or 8 bytes.
-/// NaN gives 0.
+/// The nearest integer, halves away from zero, clamped to the range of a signed integer of 1, 2, 4 or 8
+/// bytes. NaN gives 0.
 int fconv_i1(float x);
 int fconv_i2(float x);
 int fconv_i4(float x);

@@ -13,7 +13,8 @@ NumberText::NumberText(long long value)
 NumberText::NumberText(double value, unsigned char decimals)
 {
     char* const first = characters.data();
-    length = std::to_chars(first, first + characters.size(), value, std::chars_format::fixed, decimals).ptr - first;
+    length = std::to_chars(first, first + characters.size(), value, std::chars_format::fixed, decimals).ptr -
+             first;
 }
 
 namespace internal {

@@ -19,11 +19,7 @@ public:
     constexpr int length() const { return count; }
 
     /// A copy, up to the first zero.
-    std::string make_str() const
-        requires std::same_as<Char, char>
-    {
-        return text;
-    }
+    std::string make_str() const requires std::same_as<Char, char> { return text; }
 
 private:
     const Char* text;

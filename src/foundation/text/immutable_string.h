@@ -22,8 +22,8 @@ struct immutable_string_builder<char> {
     static int build(std::shared_ptr<const char[]>& text, double value, unsigned char precision);
 };
 
-/// A text that never changes and is shared by its copies. Everything that can fill a placeholder of `make_str`
-/// converts to it: integers in decimal, floats with two decimals, flags as "true" or "false".
+/// A text that never changes and is shared by its copies. Everything that can fill a placeholder of
+/// `make_str` converts to it: integers in decimal, floats with two decimals, flags as "true" or "false".
 template <>
 class immutable_string<char> {
 public:
@@ -37,8 +37,8 @@ public:
     }
 
     template <typename Enum>
-        requires std::is_enum_v<Enum>
-    immutable_string(Enum value) : immutable_string(static_cast<long long>(value))
+    requires std::is_enum_v<Enum> immutable_string(Enum value)
+        : immutable_string(static_cast<long long>(value))
     {
     }
 

@@ -8,12 +8,14 @@
 namespace libp {
 
 template <typename T>
-concept FormatArgument = std::is_constructible_v<immutable_string<char>, const T&>;
+concept FormatArgument = std::is_constructible_v < immutable_string<char>,
+const T& > ;
 
 using format_arguments = std::initializer_list<immutable_string<char>>;
 
-/// Fills the placeholders of a pattern: "%0" to "%9", then "%A" to "%Z" (or "%a" to "%z") for arguments 10 to 35,
-/// and "%%" for a percent sign. Throws `error` for any other "%" and for a placeholder without an argument.
+/// Fills the placeholders of a pattern: "%0" to "%9", then "%A" to "%Z" (or "%a" to "%z") for arguments 10 to
+/// 35, and "%%" for a percent sign. Throws `error` for any other "%" and for a placeholder without an
+/// argument.
 template <typename Char>
 std::basic_string<Char> make_str(const Char* format, format_arguments arguments);
 

@@ -20,8 +20,9 @@ concept OneOf = (std::is_same_v<T, Types> || ...);
 
 /// What a `Dynamic` can hold. `long`, and so `std::int64_t`, is not among them: use `long long`.
 template <typename T>
-concept DynamicKind = OneOf<T, bool, int, long long, float, double, std::array<int, 2>, Point<float>, std::string,
-                            std::u16string, shared_buf, DynamicList, DynamicMap<std::string>, DynamicMap<long long>>;
+concept DynamicKind =
+    OneOf<T, bool, int, long long, float, double, std::array<int, 2>, Point<float>, std::string,
+          std::u16string, shared_buf, DynamicList, DynamicMap<std::string>, DynamicMap<long long>>;
 
 /// Nothing, or one value of any `DynamicKind`; all records, requests and settings are trees of these.
 ///
@@ -34,7 +35,7 @@ public:
 
     /// Copies a const value. Any other is MOVED in, also a plain variable, which is left empty.
     template <typename T>
-        requires DynamicKind<std::remove_cvref_t<T>>
+    requires DynamicKind<std::remove_cvref_t<T>>
     Dynamic(T&& value) // NOLINT(bugprone-forwarding-reference-overload): constrained
     {
         if constexpr (std::is_const_v<std::remove_reference_t<T>>)
@@ -44,11 +45,7 @@ public:
     }
 
     template <typename E>
-        requires std::is_enum_v<E>
-    Dynamic(E value)
-    {
-        assign_enum(value);
-    }
+    requires std::is_enum_v<E> Dynamic(E value) { assign_enum(value); }
 
     /// A literal is held as `std::string`.
     template <std::size_t N>
@@ -84,7 +81,8 @@ public:
             return std::is_void_v<T> && empty();
     }
 
-    /// The held value, valid until this one is assigned to or destroyed. Throws `std::bad_cast` unless it is a T.
+    /// The held value, valid until this one is assigned to or destroyed. Throws `std::bad_cast` unless it is
+    /// a T.
     template <typename T>
     const T& cast() const
     {
@@ -162,7 +160,8 @@ private:
             kind->delete_value(slot.pointer);
     }
 
-    /// Null when empty. Pointing straight at the record keeps the table's lock off every store, cast and release.
+    /// Null when empty. Pointing straight at the record keeps the table's lock off every store, cast and
+    /// release.
     const DynamicTypeInfo* kind = nullptr;
     Slot slot{};
 };

@@ -23,8 +23,7 @@ public:
         return (*this->storage & mask(i)) != 0;
     }
 
-    void set(int i, bool value = true) const
-        requires(!readonly)
+    void set(int i, bool value = true) const requires(!readonly)
     {
         if (!checkBoundary(i))
             throw error("BitArrayBaseRef::set()");

@@ -28,22 +28,16 @@ public:
         return static_cast<T>(*this->storage >> (i * ElementBits));
     }
 
-    void set(int i, T value) const
-        requires(!readonly)
+    void set(int i, T value) const requires(!readonly)
     {
         checkIndex(i);
         init(i == 0 ? value : get(0), i == 1 ? value : get(1));
     }
 
-    void init(T first, T second) const
-        requires(!readonly)
-    {
-        *this->storage = create(first, second);
-    }
+    void init(T first, T second) const requires(!readonly) { *this->storage = create(first, second); }
 
     template <std::size_t N>
-    void init(const std::array<T, N>& elements) const
-        requires(!readonly && N == 2)
+    void init(const std::array<T, N>& elements) const requires(!readonly && N == 2)
     {
         init(elements[0], elements[1]);
     }

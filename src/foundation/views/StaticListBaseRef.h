@@ -14,11 +14,7 @@ public:
     int size() const { return this->storage->size(); }
     const T& get(int i) const { return this->storage->template get<T>(i); }
 
-    void set(int i, T value) const
-        requires(!readonly)
-    {
-        this->storage->set(i, std::move(value));
-    }
+    void set(int i, T value) const requires(!readonly) { this->storage->set(i, std::move(value)); }
 
     auto cast_mutable() const { return StaticListBaseRef<T, false>(this->writable_storage()); }
     auto cast_immutable() const { return StaticListBaseRef<T, true>(*this->storage); }

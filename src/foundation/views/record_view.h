@@ -1,6 +1,7 @@
 #pragma once
 
-// The vocabulary for typed views of records. A view names the key or position and the kind of each field once:
+// The vocabulary for typed views of records. A view names the key or position and the kind of each field
+// once:
 //
 //     template <bool readonly>
 //     class PilotBaseRef : public libp::MapBaseRef<readonly> {
@@ -13,9 +14,9 @@
 //         LIBP_SAFE_FIELD(gold, int, 0)
 //     };
 //
-// `pilot.name()` reads and, on a writable view, `pilot.name("Ada")` writes. Setters take their argument by value,
-// so they never empty the caller's variable. A sub-record is read as a read-only view, changed in place through
-// its `cast_mutable()`, and set as a whole from its storage.
+// `pilot.name()` reads and, on a writable view, `pilot.name("Ada")` writes. Setters take their argument by
+// value, so they never empty the caller's variable. A sub-record is read as a read-only view, changed in
+// place through its `cast_mutable()`, and set as a whole from its storage.
 //
 // Derive from `MapBaseRef`, `ListBaseRef`, `NamedBitsBaseRef`, `IntTupleRef` or another record's view.
 
@@ -62,7 +63,10 @@ struct field_traits {
 };
 
 template <typename View>
-    requires requires { typename View::storage_type; }
+requires requires
+{
+    typename View::storage_type;
+}
 struct field_traits<View> {
     using argument = typename View::storage_type;
 
@@ -71,23 +75,33 @@ struct field_traits<View> {
 
 } // namespace libp
 
-/// Opens the view `Name` with the given base class: its constructors and casts. A writable view also converts to
-/// the read-only one by itself.
-#define LIBP_VIEW(Name, ...) \
-    explicit Name(typename __VA_ARGS__::storage_reference viewed) : __VA_ARGS__(viewed) {} \
-    template <bool otherReadonly> \
-        requires(readonly && !otherReadonly) \
-    Name(const Name<otherReadonly>& other) : Name(other.cast_immutable()) {} \
-    auto cast_mutable() const { return Name<false>(this->writable_storage()); } \
-    auto cast_immutable() const { return Name<true>(*this->storage); }
+/// Opens the view `Name` with the given base class: its constructors and casts. A writable view also converts
+/// to the read-only one by itself.
+#define LIBP_VIEW(Name, ...)                                                                                 \
+    explicit Name(typename __VA_ARGS__::storage_reference viewed) : __VA_ARGS__(viewed) {}                   \
+    template <bool otherReadonly>                                                                            \
+    requires(readonly && !otherReadonly) Name(const Name<otherReadonly>& other)                              \
+        : Name(other.cast_immutable())                                                                       \
+    {                                                                                                        \
+    }                                                                                                        \
+    auto cast_mutable() const                                                                                \
+    {                                                                                                        \
+        return Name<false>(this->writable_storage());                                                        \
+    }                                                                                                        \
+    auto cast_immutable() const                                                                              \
+    {                                                                                                        \
+        return Name<true>(*this->storage);                                                                   \
+    }
 
 /// The accessors of a field that is found at `where` and stored with the container's function `store`.
-#define LIBP_ACCESSORS(where, store, name, ...) \
-    decltype(auto) name() const { return ::libp::field_traits<__VA_ARGS__>::read(this->storage->get(where)); } \
-    void name(typename ::libp::field_traits<__VA_ARGS__>::argument newValue) const \
-        requires(!readonly) \
-    { \
-        this->storage->store(where, ::libp::Dynamic(std::move(newValue))); \
+#define LIBP_ACCESSORS(where, store, name, ...)                                                              \
+    decltype(auto) name() const                                                                              \
+    {                                                                                                        \
+        return ::libp::field_traits<__VA_ARGS__>::read(this->storage->get(where));                           \
+    }                                                                                                        \
+    void name(typename ::libp::field_traits<__VA_ARGS__>::argument newValue) const requires(!readonly)       \
+    {                                                                                                        \
+        this->storage->store(where, ::libp::Dynamic(std::move(newValue)));                                   \
     }
 
 /// A field of a map view, stored under its name.
@@ -96,30 +110,33 @@ struct field_traits<View> {
 /// A field of a map view whose key cannot serve as a name.
 #define LIBP_FIELD_KEYED(key, name, ...) LIBP_ACCESSORS(key, insert_override, name, __VA_ARGS__)
 
-/// A field of a map view that also has `name_safe()`, which gives the default if it is missing or of another kind.
-#define LIBP_SAFE_FIELD(name, Type, ...) \
-    LIBP_FIELD(name, Type) \
-    Type name##_safe() const \
-    { \
-        if (!this->storage->contains(#name)) \
-            return __VA_ARGS__; \
-        try { \
-            return name(); \
-        } catch (const std::bad_cast&) { \
-            return __VA_ARGS__; \
-        } \
+/// A field of a map view that also has `name_safe()`, which gives the default if it is missing or of another
+/// kind.
+#define LIBP_SAFE_FIELD(name, Type, ...)                                                                     \
+    LIBP_FIELD(name, Type)                                                                                   \
+    Type name##_safe() const                                                                                 \
+    {                                                                                                        \
+        if (!this->storage->contains(#name))                                                                 \
+            return __VA_ARGS__;                                                                              \
+        try {                                                                                                \
+            return name();                                                                                   \
+        } catch (const std::bad_cast&) {                                                                     \
+            return __VA_ARGS__;                                                                              \
+        }                                                                                                    \
     }
 
 /// A field of a list view. Its setter never appends: the list must have its full length.
 #define LIBP_FIELD_AT(position, name, ...) LIBP_ACCESSORS(position, set, name, __VA_ARGS__)
 
 /// An element of a tuple view, as `int` or an enumeration.
-#define LIBP_ELEMENT(index, name, Type) \
-    Type name() const { return static_cast<Type>(this->get(index)); } \
-    void name(Type newValue) const \
-        requires(!readonly) \
-    { \
-        this->set(index, static_cast<decltype(this->get(index))>(newValue)); \
+#define LIBP_ELEMENT(index, name, Type)                                                                      \
+    Type name() const                                                                                        \
+    {                                                                                                        \
+        return static_cast<Type>(this->get(index));                                                          \
+    }                                                                                                        \
+    void name(Type newValue) const requires(!readonly)                                                       \
+    {                                                                                                        \
+        this->set(index, static_cast<decltype(this->get(index))>(newValue));                                 \
     }
 
 /// A flag of a view of named bits.

@@ -1,5 +1,4 @@
 #include "foundation/views/record_view.h"
-
 #include "support/errors.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +53,10 @@ public:
 };
 
 template <typename View>
-concept CanRename = requires(View view) { view.name("Ada"); };
+concept CanRename = requires(View view)
+{
+    view.name("Ada");
+};
 
 static_assert(CanRename<PilotBaseRef<false>> && !CanRename<PilotBaseRef<true>>);
 static_assert(sizeof(PilotBaseRef<true>) == sizeof(void*));
