@@ -1,0 +1,120 @@
+#include "foundation/serializer/BlockReader.h"
+
+#include "foundation/error.h"
+#include "foundation/serializer/NetTextBlock.h"
+#include "foundation/serializer/string_escape.h"
+#include "foundation/text/parse.h"
+#include "foundation/values/DynamicList.h"
+#include "foundation/values/DynamicMap.h"
+
+namespace libp::internal {
+
+BlockReader::BlockReader(const SerializeableTypeBank& types, const std::string& valuePart)
+    : bank(types), next(valuePart.c_str())
+{
+}
+
+Dynamic BlockReader::readValue(SerializeableTypeInfoReference kind)
+{
+    if (kind.type() == &typeid(DynamicList))
+        return readList();
+    if (kind.type() == &typeid(DynamicMap<std::string>))
+        return readMap<std::string>();
+    if (kind.type() == &typeid(DynamicMap<long long>))
+        return readMap<long long>();
+    return kind.deserialize(terminatedValue());
+}
+
+Dynamic BlockReader::readBlock()
+{
+    if (++depth > MaxDepth)
+        throw error("DynamicNetTextSerializer::deserialize() input is nested too deeply.");
+    Dynamic value = readValue(bank.getInstanceByName(openBlock()));
+    closeBlock();
+    --depth;
+    return value;
+}
+
+Dynamic BlockReader::readList()
+{
+    DynamicList list;
+    while (atBlock())
+        list.push_back(readBlock());
+    return list;
+}
+
+template <typename Key>
+Dynamic BlockReader::readMap()
+{
+    DynamicMap<Key> map;
+    while (atBlock()) {
+        const Key key = readKey<Key>();
+        if (!atBlock())
+            throw error("DynamicNetTextSerializer::deserialize<DynamicMap<T>>() input is not valid.");
+        map.insert(key, readBlock());
+    }
+    return map;
+}
+
+template <typename Key>
+Key BlockReader::readKey()
+{
+    openBlock();
+    Key key;
+    if constexpr (std::is_same_v<Key, std::string>)
+        key = unescape_string(readUpTo('\0'));
+    else
+        key = parse_i8(terminatedValue());
+    closeBlock();
+    return key;
+}
+
+/// False at the end of the enclosing block.
+bool BlockReader::atBlock() const
+{
+    if (*next != '[' && *next != ']' && *next != '\0')
+        refuse_stray_content();
+    return *next == '[';
+}
+
+/// Steps to the value part and returns the tag.
+std::string_view BlockReader::openBlock()
+{
+    ++next;
+    const std::string_view tag = readUpTo(':');
+    if (*next == ':')
+        ++next;
+    return tag;
+}
+
+/// Reads up to `stop` or the end of the current block, whichever comes first.
+std::string_view BlockReader::readUpTo(char stop)
+{
+    const char* const first = next;
+    const char* end = first;
+    for (; *end != stop && *end != '\0'; ++end) {
+        if (*end == '[') {
+            ++openBrackets;
+        } else if (*end == ']') {
+            if (openBrackets == 0)
+                break;
+            --openBrackets;
+        }
+    }
+    next = end;
+    return {first, end};
+}
+
+const char* BlockReader::terminatedValue()
+{
+    scratch = readUpTo('\0');
+    return scratch.c_str();
+}
+
+void BlockReader::closeBlock()
+{
+    if (*next == ']')
+        ++next;
+}
+
+} // namespace libp::internal

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/serializer/SerializeableTypeBank.h"
+
+#include <string>
+#include <string_view>
+
+namespace libp::internal {
+
+/// Reads a value, however deeply nested, in one pass over its text.
+class BlockReader {
+public:
+    /// Blocks nested deeper than this are refused, so that a peer cannot overflow the stack.
+    static constexpr int MaxDepth = 128;
+
+    /// `valuePart` is as `load_block` leaves it: free of white space and comments, its brackets in balance.
+    BlockReader(const SerializeableTypeBank& types, const std::string& valuePart);
+
+    /// Reads the rest of the current block as a value of the given kind.
+    Dynamic readValue(SerializeableTypeInfoReference kind);
+
+private:
+    Dynamic readBlock();
+    Dynamic readList();
+    template <typename Key>
+    Dynamic readMap();
+    template <typename Key>
+    Key readKey();
+
+    bool atBlock() const;
+    std::string_view openBlock();
+    std::string_view readUpTo(char stop);
+    const char* terminatedValue();
+    void closeBlock();
+
+    const SerializeableTypeBank& bank;
+    const char* next;
+    /// The brackets that are open within the current block.
+    int openBrackets = 0;
+    int depth = 0;
+    std::string scratch;
+};
+
+} // namespace libp::internal
