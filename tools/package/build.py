@@ -9,6 +9,7 @@ from .data import build_level_tables, build_maps
 from .fonts import build_fonts
 from .pictures import build_loose_pictures, find_pictures
 from .sheets import build_sheet, check_frame_names, find_sheet_pictures
+from .sounds import build_sounds
 from .texts import build_texts
 
 
@@ -18,6 +19,7 @@ def build_package(workshop, assets):
         lambda: build_texts(workshop, assets),
         lambda: build_maps(assets),
         lambda: build_level_tables(workshop, assets),
+        lambda: build_sounds(workshop, assets),
         lambda: _build_art(workshop, assets),
     )
     return [file for files in workshop.map(lambda build: build(), parts) for file in files]

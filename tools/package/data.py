@@ -2,7 +2,7 @@
 
 from . import layout
 from .errors import SourceError
-from .families import is_family, run_families
+from .families import find_families, run_families
 from .output import PackageFile
 from .textform import serialize
 from .workshop import source_files
@@ -16,8 +16,7 @@ def build_maps(assets):
 
 def build_level_tables(workshop, assets):
     folder = assets / "levels"
-    scripts = list(filter(is_family, sorted(folder.glob("*"))))
-    yielded = run_families(workshop, scripts, "files", assets / "art" / "kit")
+    yielded = run_families(workshop, find_families(folder), "files", assets / "art" / "kit")
     return _copy_data(folder, layout.META) + [
         PackageFile(f"{layout.META}/{name}", _to_bytes(content, origin), origin)
         for name, content, origin in yielded

@@ -106,7 +106,7 @@ def _load(path):
 
 
 def _draw_glyph(style, face, character):
-    """The game centres a glyph's rectangle on its advance box, so the rectangle grows equally on both sides."""
+    """The game centres a glyph's rectangle on its advance box, so it grows equally on both sides."""
     advance = round(face.getlength(character) / _OVERSAMPLING + style.tracking)
     if character.isdigit() and style.digit_width:
         advance = style.digit_width

@@ -7,12 +7,13 @@ META = "meta"
 FONTS = "fonts"
 SOUNDS = "sounds"
 MAPS = "maps"
+MAP_FOLDERS = (MAPS, "maps/single", "maps/template")
 IMAGES = "images"
 SHEETS_FOLDER = "images/sheets"
 SETS_FOLDER = "images/sheets_set"
 
 # The game finds a file by its bare name in these folders (AppConst::ResourcePathList).
-SEARCH_FOLDERS = (META, FONTS, SOUNDS, MAPS, "maps/single", "maps/template", IMAGES, SHEETS_FOLDER, SETS_FOLDER)
+SEARCH_FOLDERS = (META, FONTS, SOUNDS, *MAP_FOLDERS, IMAGES, SHEETS_FOLDER, SETS_FOLDER)
 
 LANGUAGES = ("en", "fr", "de", "it", "es", "ru", "ja", "ko", "cn")
 

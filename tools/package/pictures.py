@@ -8,7 +8,7 @@ from PIL import Image
 
 from . import layout
 from .errors import SourceError
-from .families import is_family, run_families
+from .families import find_families, list_sources, run_families
 from .output import PackageFile
 from .workshop import digest
 
@@ -47,9 +47,8 @@ class SvgPicture:
 
 def find_pictures(workshop, assets, source):
     """The pictures of an SVG file, of a family script, or of all those in a folder, sorted by name."""
-    paths = [source] if source.is_file() else sorted(source.glob("[!.]*"))
-    found = [(path.stem, path.read_text("utf-8"), str(path)) for path in paths if path.suffix == ".svg"]
-    found += run_families(workshop, list(filter(is_family, paths)), "pictures", assets / "art" / "kit")
+    found = [(path.stem, path.read_text("utf-8"), str(path)) for path in list_sources(source, ".svg")]
+    found += run_families(workshop, find_families(source), "pictures", assets / "art" / "kit")
     for name, _, origin in found:
         if not re.fullmatch(r"[A-Za-z0-9_]+", name):
             raise SourceError(f'{origin}: the name "{name}" may hold only letters, digits and underscores')

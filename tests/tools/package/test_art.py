@@ -110,4 +110,5 @@ class Packing(unittest.TestCase):
             self.assertTrue(min(left, top) >= 0 and right <= packing.width and bottom <= packing.height)
         for a, b in itertools.combinations(boxes, 2):
             self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
-        self.assertGreater(sum(width * height for width, height in sizes), 0.9 * packing.width * packing.height)
+        used = sum(width * height for width, height in sizes)
+        self.assertGreater(used, 0.9 * packing.width * packing.height)

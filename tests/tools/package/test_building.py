@@ -67,7 +67,8 @@ class Data(BuilderTest):
         self.build()
 
         self.assertEqual((self.package / "maps/template/template_0_1.xml").read_text(), "<map/>")
-        self.assertEqual((self.package / "meta/level_offset_0.ns").read_text(), "[list:[as:420,319][as:1%02]]")
+        table = (self.package / "meta/level_offset_0.ns").read_text()
+        self.assertEqual(table, "[list:[as:420,319][as:1%02]]")
 
     def test_a_file_that_the_game_could_not_find_fails(self):
         self.write("maps/basic0.xml", "<map/>")
