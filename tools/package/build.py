@@ -26,9 +26,14 @@ def build_package(workshop, assets):
 
 
 def texture_megabytes(files):
-    """What all the package's images take once they are decoded to RGBA."""
-    images = [Image.open(io.BytesIO(file.data)) for file in files if file.path.endswith((".png", ".jpg"))]
-    return sum(4 * image.width * image.height for image in images) / 2**20
+    """What the images take as RGBA in a running game, which holds one of the track sets at a time."""
+    track_sets = sum(sheet.is_track_set for sheet in layout.SHEETS)
+    pixels = 0
+    for file in files:
+        if file.path.endswith((".png", ".jpg")):
+            width, height = Image.open(io.BytesIO(file.data)).size
+            pixels += width * height / (track_sets if file.path.startswith(layout.SETS_FOLDER) else 1)
+    return 4 * pixels / 2**20
 
 
 def _build_art(workshop, assets):
