@@ -1,0 +1,80 @@
+#pragma once
+
+#include "records/AchievementsBaseRef.h"
+#include "records/BasicUserDataBaseRef.h"
+#include "records/FlagsBaseRef.h"
+#include "records/MineKind.h"
+#include "records/MineUpgradeBaseRef.h"
+#include "records/MonsterInfoBaseRef.h"
+#include "records/MonsterUpgradeBaseRef.h"
+#include "records/StatisticsBaseRef.h"
+
+/// The key of a level in a user's `single_record`.
+constexpr long long levelKey(int planet, int level)
+{
+    return libp::IntTupleRef<int, false>::create(planet, level);
+}
+
+/// The player's own data. The server owns it and the client holds the copy that it was last sent. Times are
+/// milliseconds on the server's clock.
+template <bool readonly>
+class LocalUserDataBaseRef : public BasicUserDataBaseRef<readonly> {
+public:
+    LIBP_VIEW(LocalUserDataBaseRef, BasicUserDataBaseRef<readonly>)
+
+    LIBP_FIELD(flags, FlagsBaseRef<true>)
+    LIBP_FIELD(achievements, AchievementsBaseRef<true>)
+    LIBP_FIELD(statistics, StatisticsBaseRef<true>)
+    LIBP_FIELD(time_join, long long)
+    /// The sign-in before this one.
+    LIBP_FIELD(login_last, long long)
+
+    LIBP_FIELD(gold, int)
+    LIBP_FIELD(ruby, int)
+    LIBP_FIELD(fuel, int)
+    LIBP_FIELD(fuel_max, int)
+    /// When fuel was last recharged.
+    LIBP_FIELD(fuel_last, long long)
+    /// The end of unlimited fuel.
+    LIBP_FIELD(ufuel_expire, long long)
+
+    /// The opponent proposed for the next invasion.
+    LIBP_FIELD(idx_match, long long)
+    /// The gold stolen in all invasions together.
+    LIBP_FIELD(gold_stolen_stack, long long)
+    /// The end of the protection against invasions.
+    LIBP_FIELD(shield_expire, long long)
+    /// The end of this season and of the one before.
+    LIBP_FIELD(league_expire, long long)
+    LIBP_FIELD(league_expire_last, long long)
+
+    /// The home planet.
+    LIBP_FIELD(planet_level, int)
+    /// The player's maze as map text.
+    LIBP_FIELD(map, libp::shared_buf)
+    /// For each planet, the two numbers of its template map as a packed pair.
+    LIBP_FIELD(map_indices, libp::DynamicList)
+    /// Where invaders have died, as points in text form.
+    LIBP_FIELD(dead_pos, libp::DynamicList)
+
+    /// When the mine was last emptied.
+    LIBP_FIELD(mine_last, long long)
+    /// By `MineKind`.
+    LIBP_FIELD(mine_level, libp::StaticListBaseRef<int, true>)
+    LIBP_FIELD(mine_upgrade, MineUpgradeBaseRef<true>)
+    int mine_capacity() const { return mine_level().get(MineKind::Capacity); }
+    int mine_speed() const { return mine_level().get(MineKind::Speed); }
+    int mine_deadstock() const { return mine_level().get(MineKind::DeadStock); }
+
+    LIBP_FIELD(monster_info, MonsterInfoBaseRef<true>)
+    /// The supply that the monsters in the maze may take up.
+    LIBP_FIELD(monster_supply, int)
+    LIBP_FIELD(monster_upgrade, MonsterUpgradeBaseRef<true>)
+
+    /// The level of each outfit; negative if it is not owned.
+    LIBP_FIELD(outfit, libp::StaticListBaseRef<int, true>)
+    /// How many of each `StartingItem` are owned; position 0 is unused.
+    LIBP_FIELD(starting_item, libp::StaticListBaseRef<int, true>)
+    /// The stars of every cleared level, by `levelKey`.
+    LIBP_FIELD(single_record, libp::DynamicMap<long long>)
+};

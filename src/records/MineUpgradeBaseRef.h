@@ -1,0 +1,10 @@
+#pragma once
+
+#include "records/UpgradeBaseRef.h"
+
+/// The running upgrade of a mine; its `index` is a `MineKind`.
+template <bool readonly>
+class MineUpgradeBaseRef : public UpgradeBaseRef<readonly> {
+public:
+    LIBP_VIEW(MineUpgradeBaseRef, UpgradeBaseRef<readonly>)
+};

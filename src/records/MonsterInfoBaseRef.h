@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/MonsterInfoItemBaseRef.h"
+
+/// A player's roster: the monsters that were bought, whether or not they stand in the maze.
+template <bool readonly>
+class MonsterInfoBaseRef : public libp::ListBaseRef<readonly> {
+public:
+    using Item = MonsterInfoItemBaseRef<true>;
+
+    LIBP_VIEW(MonsterInfoBaseRef, libp::ListBaseRef<readonly>)
+
+    int size() const { return this->storage->size(); }
+    Item get(int slot) const { return Item(this->storage->template get<long long>(slot)); }
+
+    /// False for an emptied slot and for a number outside the roster.
+    bool has_monster(int slot) const { return slot >= 0 && slot < size() && get(slot).type() != Item::Emptied; }
+};
