@@ -14,5 +14,8 @@ public:
     Item get(int slot) const { return Item(this->storage->template get<long long>(slot)); }
 
     /// False for an emptied slot and for a number outside the roster.
-    bool has_monster(int slot) const { return slot >= 0 && slot < size() && get(slot).type() != Item::Emptied; }
+    bool has_monster(int slot) const
+    {
+        return slot >= 0 && slot < size() && get(slot).type() != Item::Emptied;
+    }
 };

@@ -11,7 +11,8 @@ public:
 
     LIBP_VIEW(RemoteBindRewardPayloadBaseRef, libp::MapBaseRef<readonly>)
 
-    static libp::DynamicMap<std::string> create_single(int planet, int level, int stars, int outfit, int outfitLevel)
+    static libp::DynamicMap<std::string> create_single(int planet, int level, int stars, int outfit,
+                                                       int outfitLevel)
     {
         auto record = createResult(stars, outfit, outfitLevel);
         const RemoteBindRewardPayloadBaseRef<false> claim(record);
@@ -20,7 +21,8 @@ public:
         return record;
     }
 
-    static libp::DynamicMap<std::string> create_invade(long long target, int stars, int outfit, int outfitLevel)
+    static libp::DynamicMap<std::string> create_invade(long long target, int stars, int outfit,
+                                                       int outfitLevel)
     {
         auto record = createResult(stars, outfit, outfitLevel);
         const RemoteBindRewardPayloadBaseRef<false> claim(record);

@@ -104,7 +104,8 @@ TEST(PlayRecords, AClaimNamesALevelOrAUserButNotBoth)
     const Record single = RemoteBindRewardPayloadBaseRef<false>::create_single(1, 2, 3, 4, 5);
     const Record invade = RemoteBindRewardPayloadBaseRef<false>::create_invade(77, 3, 4, 5);
 
-    EXPECT_THAT(keysOf(single), UnorderedElementsAre("idx_planet", "idx_planet_sub", "star", "outfit_idx", "outfit_level"));
+    EXPECT_THAT(keysOf(single),
+                UnorderedElementsAre("idx_planet", "idx_planet_sub", "star", "outfit_idx", "outfit_level"));
     EXPECT_THAT(keysOf(invade), UnorderedElementsAre("idx_target", "star", "outfit_idx", "outfit_level"));
     EXPECT_EQ(single.get<int>("idx_planet_sub"), 2);
     EXPECT_EQ(invade.get<long long>("idx_target"), 77);

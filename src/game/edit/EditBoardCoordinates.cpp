@@ -41,7 +41,8 @@ EditBoard::Point EditBoard::getNormalizedEdge(Point point)
     // Turned by 45 degrees, the midpoints of all edges form one square grid.
     constexpr float Spacing = std::numbers::sqrt2_v<float> / 2;
     const libp::SlopedPoint<45> sloped(point);
-    const libp::SlopedPoint<45> snapped(snapBetweenMultiples(sloped.x, Spacing), snapBetweenMultiples(sloped.y, Spacing));
+    const libp::SlopedPoint<45> snapped(snapBetweenMultiples(sloped.x, Spacing),
+                                        snapBetweenMultiples(sloped.y, Spacing));
     const Point edge = snapped.toFloatPoint();
     return {dropRoundingNoise(edge.x), dropRoundingNoise(edge.y)};
 }
@@ -69,7 +70,8 @@ EditBoard::Point EditBoard::toBoardPoint(libp::Point<int> cell, QuadDirection si
 
 EditBoard::Point EditBoard::toBoardPoint(libp::Point<int> first, libp::Point<int> second)
 {
-    return centreOf(first) + libp::unit_vector(first.x == second.x ? QuadDirection::Down : QuadDirection::Right);
+    return centreOf(first) +
+           libp::unit_vector(first.x == second.x ? QuadDirection::Down : QuadDirection::Right);
 }
 
 Orientation EditBoard::orientationOf(Point edge)

@@ -1,5 +1,5 @@
-#include "foundation/error.h"
 #include "foundation/buffers/shared_buf.h"
+#include "foundation/error.h"
 #include "game/edit/EditBoard.h"
 #include "game/map/Grid.h"
 #include "game/map/MapData.h"
@@ -35,17 +35,21 @@ int dirNumber(QuadDirection heading)
 
 void printPath(libp::shared_buf& text, EditBoard::Point edge, PathType type)
 {
-    text.printf("  <Path pos=\"%0\" ori=\"%1\" type=\"%2\" />\n", posText(edge), oriNumber(grid::along(edge)), static_cast<int>(type));
+    text.printf("  <Path pos=\"%0\" ori=\"%1\" type=\"%2\" />\n", posText(edge), oriNumber(grid::along(edge)),
+                static_cast<int>(type));
 }
 
 void printItem(libp::shared_buf& text, const PlacedItem& item)
 {
-    text.printf("  <Item pos=\"%0\" ori=\"%1\" type=\"%2\" dur=\"%3\" />\n", posText(item.pos), oriNumber(grid::along(item.pos)), static_cast<int>(item.type), item.dur);
+    text.printf("  <Item pos=\"%0\" ori=\"%1\" type=\"%2\" dur=\"%3\" />\n", posText(item.pos),
+                oriNumber(grid::along(item.pos)), static_cast<int>(item.type), item.dur);
 }
 
 void printCharacter(libp::shared_buf& text, const PlacedChar& character)
 {
-    text.printf("  <Character pos=\"%0\" ori=\"%1\" type=\"%2\" dir=\"%3\" index=\"%4\" />\n", posText(character.pos), oriNumber(character.dir), static_cast<int>(character.type), dirNumber(character.dir), character.index);
+    text.printf("  <Character pos=\"%0\" ori=\"%1\" type=\"%2\" dir=\"%3\" index=\"%4\" />\n",
+                posText(character.pos), oriNumber(character.dir), static_cast<int>(character.type),
+                dirNumber(character.dir), character.index);
 }
 
 /// Calls `action` with the edge and the content of every record, the horizontal ones first.
@@ -77,7 +81,8 @@ std::vector<EditBoard::Point> bridgesOnLine(const CellMap<PathInfo>& paths, Cell
 void EditBoard::build(libp::shared_buf& out) const
 {
     libp::shared_buf text;
-    text.printf("<MapData rows=\"%0\" cols=\"%1\" version=\"%2\">\n", map_format::Rows, map_format::Cols, map_format::Version);
+    text.printf("<MapData rows=\"%0\" cols=\"%1\" version=\"%2\">\n", map_format::Rows, map_format::Cols,
+                map_format::Version);
     for (const auto& [key, path] : placed_paths)
         printPath(text, path.pos, PathType::Path);
     for (const auto& [key, bridge] : placed_bridges) {
@@ -125,8 +130,10 @@ void EditBoard::loadBridges(const MapData& map)
 
 void EditBoard::loadItemsAndCharacters(const MapData& map)
 {
-    forEachRecord(map.getItemH(), map.getItemV(), [this](Point edge, const ItemInfo& item) { addItem(edge, ItemType::Star, item.dur); });
-    forEachRecord(map.getCharH(), map.getCharV(), [this](Point edge, const CharacterInfo& character) { addCharacter(edge, character); });
+    forEachRecord(map.getItemH(), map.getItemV(),
+                  [this](Point edge, const ItemInfo& item) { addItem(edge, ItemType::Star, item.dur); });
+    forEachRecord(map.getCharH(), map.getCharV(),
+                  [this](Point edge, const CharacterInfo& character) { addCharacter(edge, character); });
 }
 
 void EditBoard::announceObjects()

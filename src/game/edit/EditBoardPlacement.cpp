@@ -46,14 +46,10 @@ EditBoard::Point EditBoard::snapForCurrentLayer(Point point) const
 bool EditBoard::isBlocked(Point place) const
 {
     switch (current_layer) {
-    case EditLayer::Paths:
-        return isCoveredByBridge(place) || placed_paths.at(place);
-    case EditLayer::Bridges:
-        return isBlockedForBridge(place);
-    case EditLayer::Items:
-        return placed_items.at(place) != nullptr;
-    case EditLayer::Characters:
-        return !placed_paths.at(place) || placed_chars.at(place);
+    case EditLayer::Paths: return isCoveredByBridge(place) || placed_paths.at(place);
+    case EditLayer::Bridges: return isBlockedForBridge(place);
+    case EditLayer::Items: return placed_items.at(place) != nullptr;
+    case EditLayer::Characters: return !placed_paths.at(place) || placed_chars.at(place);
     }
     throw libp::error("EditBoard::checkPlaceable() not implemented!");
 }
@@ -61,7 +57,8 @@ bool EditBoard::isBlocked(Point place) const
 bool EditBoard::isCoveredByBridge(Point edge) const
 {
     const auto coversFrom = [&](int quarters) {
-        const PlacedPath* bridge = placed_bridges.at(grid::halfStep(edge, libp::turned(grid::along(edge), quarters)));
+        const PlacedPath* bridge =
+            placed_bridges.at(grid::halfStep(edge, libp::turned(grid::along(edge), quarters)));
         return bridge && bridge->ori == orientationOf(edge);
     };
     return coversFrom(1) || coversFrom(-1);

@@ -75,6 +75,6 @@ bool EditBoard::checkAdjustedPath(const PointSet& pieces, PointSet& visited, Poi
             neighbours.push_back(vertex + libp::unit_vector(direction));
     }
     return neighbours.size() == 2 && std::ranges::all_of(neighbours, [&](Point next) {
-        return visited.contains(next) || checkAdjustedPath(pieces, visited, next);
-    });
+               return visited.contains(next) || checkAdjustedPath(pieces, visited, next);
+           });
 }

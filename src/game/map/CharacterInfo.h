@@ -9,7 +9,9 @@ struct CharacterInfo {
 
     constexpr CharacterInfo() = default;
     constexpr CharacterInfo(CharacterType type, libp::QuadDirection dir, int index)
-        : type(type), dir(dir), index(index) {}
+        : type(type), dir(dir), index(index)
+    {
+    }
 
     /// The `MonsterKind`; `MonsterKind::None` for the player.
     constexpr int monster_type() const { return monsterKind(type); }

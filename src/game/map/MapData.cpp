@@ -1,7 +1,7 @@
 #include "game/map/MapData.h"
 
-#include "foundation/error.h"
 #include "foundation/buffers/textbuf.h"
+#include "foundation/error.h"
 #include "foundation/text/parse.h"
 #include "game/map/MapFormat.h"
 

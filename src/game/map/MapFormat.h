@@ -18,7 +18,7 @@ constexpr int Horizontal = 0;
 constexpr int Vertical = 1;
 
 /// The heading for each value of `dir`; map text has a numbering of its own.
-inline constexpr std::array Headings{libp::QuadDirection::Left, libp::QuadDirection::Right, libp::QuadDirection::Up,
-                              libp::QuadDirection::Down};
+inline constexpr std::array Headings{libp::QuadDirection::Left, libp::QuadDirection::Right,
+                                     libp::QuadDirection::Up, libp::QuadDirection::Down};
 
 } // namespace map_format

@@ -19,19 +19,22 @@ const std::array<Name, 9>& AppConst::LocaleList()
 const std::array<libp::constant_string<char16_t>, 9>& AppConst::LocaleDescripionList()
 {
     static constexpr std::array<libp::constant_string<char16_t>, 9> Languages{
-        u"English", u"Français", u"Deutsch", u"Italian", u"Español", u"Русский", u"日本語", u"한국어", u"中文"};
+        u"English", u"Français", u"Deutsch", u"Italian", u"Español",
+        u"Русский", u"日本語",   u"한국어",  u"中文"};
     return Languages;
 }
 
 Name AppConst::IconMineUpgrade(int kind)
 {
-    constexpr std::array<Name, 3> Icons{"dlg_mine_icon_capacity.png", "dlg_mine_icon_speed.png", "dlg_mine_icon_dead.png"};
+    constexpr std::array<Name, 3> Icons{"dlg_mine_icon_capacity.png", "dlg_mine_icon_speed.png",
+                                        "dlg_mine_icon_dead.png"};
     return lookUp(Icons, kind, "AppConst::IconMineUpgrade() index is not valid.");
 }
 
 Name AppConst::IconStartingItem(int item)
 {
-    constexpr std::array<Name, 4> Icons{"icon_starting_blade.png", "icon_starting_cannon.png", "icon_starting_cloak.png", "icon_starting_shield.png"};
+    constexpr std::array<Name, 4> Icons{"icon_starting_blade.png", "icon_starting_cannon.png",
+                                        "icon_starting_cloak.png", "icon_starting_shield.png"};
     return lookUp(Icons, item, "AppConst::IconStartingItem() index is not valid.", StartingItem::First);
 }
 
@@ -45,7 +48,8 @@ std::string AppConst::IconLeague(int league)
     constexpr std::array Ranks{"bronze", "silver", "gold", "diamond", "master"};
     constexpr int LeaguesPerRank = 3;
 
-    balance::requireRange(league, LowestLeague, HighestLeague, "AppConst::IconLeague() index is out of range.");
+    balance::requireRange(league, LowestLeague, HighestLeague,
+                          "AppConst::IconLeague() index is out of range.");
     const int step = league - LowestLeague;
     const char* rank = Ranks[static_cast<std::size_t>(step / LeaguesPerRank)];
     return libp::make_str("rank_%0%1.png", rank, step % LeaguesPerRank + 1);
@@ -53,7 +57,8 @@ std::string AppConst::IconLeague(int league)
 
 const std::array<Name, 4>& AppConst::ItemIconPath()
 {
-    static constexpr std::array<Name, 4> Icons{"icon_invisible.png", "icon_invincible.png", "icon_shield.png", "icon_cannon.png"};
+    static constexpr std::array<Name, 4> Icons{"icon_invisible.png", "icon_invincible.png", "icon_shield.png",
+                                               "icon_cannon.png"};
     return Icons;
 }
 
@@ -76,7 +81,8 @@ std::string AppConst::TextMapTemplate(int first, int second)
 
 std::vector<std::string> AppConst::ResourcePathList()
 {
-    return {"meta", "fonts", "sounds", "maps", "maps/single", "maps/template", "images", "images/sheets", "images/sheets_set"};
+    return {"meta",   "fonts",         "sounds",           "maps", "maps/single", "maps/template",
+            "images", "images/sheets", "images/sheets_set"};
 }
 
 Name AppConst::TextPlatformId()

@@ -4,9 +4,9 @@
 namespace {
 
 /// The monster that each outfit after the starter resists.
-constexpr std::array ResistedKinds{MonsterKind::Walker, MonsterKind::Lurker, MonsterKind::Beamer,
-    MonsterKind::Sprinter, MonsterKind::Turner, MonsterKind::Freezer, MonsterKind::Charger,
-    MonsterKind::Launcher, MonsterKind::Hopper};
+constexpr std::array ResistedKinds{MonsterKind::Walker,   MonsterKind::Lurker,   MonsterKind::Beamer,
+                                   MonsterKind::Sprinter, MonsterKind::Turner,   MonsterKind::Freezer,
+                                   MonsterKind::Charger,  MonsterKind::Launcher, MonsterKind::Hopper};
 
 struct PremiumOutfit {
     int hitPoints;
@@ -19,22 +19,42 @@ struct PremiumOutfit {
 
 /// From `Outfit::Elite` on.
 constexpr std::array<PremiumOutfit, 3> PremiumOutfits{{
-    {.hitPoints = 300, .resistance = 20, .gemBonusPerLevel = 20, .revival = false, .price = 900, .upgradePrice = 300},
-    {.hitPoints = 300, .resistance = 10, .gemBonusPerLevel = 10, .revival = false, .price = 700, .upgradePrice = 200},
-    {.hitPoints = 400, .resistance = 30, .gemBonusPerLevel = 20, .revival = true, .price = 2000, .upgradePrice = 750},
+    {.hitPoints = 300,
+     .resistance = 20,
+     .gemBonusPerLevel = 20,
+     .revival = false,
+     .price = 900,
+     .upgradePrice = 300},
+    {.hitPoints = 300,
+     .resistance = 10,
+     .gemBonusPerLevel = 10,
+     .revival = false,
+     .price = 700,
+     .upgradePrice = 200},
+    {.hitPoints = 400,
+     .resistance = 30,
+     .gemBonusPerLevel = 20,
+     .revival = true,
+     .price = 2000,
+     .upgradePrice = 750},
 }};
 
 OutfitData makeResistingOutfit(int outfit, int level)
 {
     const int kind = ResistedKinds.at(static_cast<std::size_t>(outfit) - 1);
     const int percent = 10 + 10 * level;
-    return {level, outfit, 200 + 30 * level, {resistanceAgainst(kind), percent},
-            {OutfitAttributeType::GemStealBonus, percent}, false};
+    return {level,
+            outfit,
+            200 + 30 * level,
+            {resistanceAgainst(kind), percent},
+            {OutfitAttributeType::GemStealBonus, percent},
+            false};
 }
 
 OutfitData makePremiumOutfit(int outfit, int level)
 {
-    const PremiumOutfit base = balance::lookUp(PremiumOutfits, outfit, "AppConst::MakeOutfitData() index is out of bound.", Outfit::Elite);
+    const PremiumOutfit base = balance::lookUp(
+        PremiumOutfits, outfit, "AppConst::MakeOutfitData() index is out of bound.", Outfit::Elite);
     const OutfitAttribute resistance(OutfitAttributeType::AllResistance, base.resistance + 10 * level);
     const OutfitAttribute gemBonus(OutfitAttributeType::GemStealBonus, base.gemBonusPerLevel * (level + 1));
     return {level, outfit, base.hitPoints + 50 * level, resistance, gemBonus, base.revival};
@@ -64,6 +84,7 @@ int AppConst::CostOutfitUpgrade(int outfit, int level)
     if (outfit > Outfit::Starter && outfit < Outfit::Elite)
         return level == 0 ? 200 : 50;
 
-    const PremiumOutfit premium = balance::lookUp(PremiumOutfits, outfit, "AppConst::CostOutfitUpgrade() index is out of range.", Outfit::Elite);
+    const PremiumOutfit premium = balance::lookUp(
+        PremiumOutfits, outfit, "AppConst::CostOutfitUpgrade() index is out of range.", Outfit::Elite);
     return level == 0 ? premium.price : premium.upgradePrice;
 }

@@ -77,14 +77,17 @@ std::array<int, 2> AppConst::ValueRewardLeague(int league)
 
 int AppConst::ValueLeagueBoundary(int league)
 {
-    constexpr std::array Trophies{0, 200, 300, 400, 600, 800, 1000, 1300, 1600, 1900, 2300, 2700, 3100, 3600, 4100, 10'000};
+    constexpr std::array Trophies{0,    200,  300,  400,  600,  800,  1000, 1300,
+                                  1600, 1900, 2300, 2700, 3100, 3600, 4100, 10'000};
     return lookUp(Trophies, league, "AppConst::ValueLeagueBoundary() index is out of range.", LowestLeague);
 }
 
 std::array<int, 3> AppConst::ValueFloatingGift(int league)
 {
-    constexpr std::array GoldByLeague{3000, 3500, 4000, 4500, 5000, 5500, 6000, 6600, 7000, 7500, 8000, 8500, 9000, 9500, 10'000};
-    const int gold = lookUp(GoldByLeague, league, "AppConst::ValueLeagueBoundary() league is out of range.", LowestLeague);
+    constexpr std::array GoldByLeague{3000, 3500, 4000, 4500, 5000, 5500, 6000,  6600,
+                                      7000, 7500, 8000, 8500, 9000, 9500, 10'000};
+    const int gold =
+        lookUp(GoldByLeague, league, "AppConst::ValueLeagueBoundary() league is out of range.", LowestLeague);
     return {gold, 5 + (league - LowestLeague) / 3, 1};
 }
 
@@ -131,6 +134,7 @@ const std::array<int, AppConst::PlanetCount>& AppConst::PlanetStarMaxLevel()
 
 const std::array<long long, AppConst::PlanetCount>& AppConst::PlanetTimeScoreMax()
 {
-    static constexpr std::array<long long, PlanetCount> Scores{100'000, 110'000, 120'000, 130'000, 140'000, 150'000, 160'000, 170'000, 180'000};
+    static constexpr std::array<long long, PlanetCount> Scores{100'000, 110'000, 120'000, 130'000, 140'000,
+                                                               150'000, 160'000, 170'000, 180'000};
     return Scores;
 }

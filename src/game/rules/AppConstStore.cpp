@@ -86,12 +86,14 @@ int AppConst::CostFuel(int pack)
 
 int AppConst::CostUnlimitedFuel(int pack)
 {
-    return lookUp(std::array{499, 999, 1999, 2999}, pack, "AppConst::CostUnlimitedFuel() index is not valid.");
+    return lookUp(std::array{499, 999, 1999, 2999}, pack,
+                  "AppConst::CostUnlimitedFuel() index is not valid.");
 }
 
 std::array<long long, 2> AppConst::TimeUFuelDuration(int pack)
 {
-    constexpr std::array<std::array<long long, 2>, 4> Durations{{{Day, 0}, {3 * Day, 0}, {7 * Day, 3 * Day}, {15 * Day, 9 * Day}}};
+    constexpr std::array<std::array<long long, 2>, 4> Durations{
+        {{Day, 0}, {3 * Day, 0}, {7 * Day, 3 * Day}, {15 * Day, 9 * Day}}};
     return lookUp(Durations, pack, "AppConst::TimeUFuelDuration() index is not valid.");
 }
 
@@ -117,19 +119,22 @@ long long AppConst::TimeFuelCharged(int fuel)
 
 int AppConst::CostStartingItem(int item)
 {
-    requireRange(item, StartingItem::First, StartingItem::Last, "AppConst::CostStartingItem() index is out of range.");
+    requireRange(item, StartingItem::First, StartingItem::Last,
+                 "AppConst::CostStartingItem() index is out of range.");
     return 4;
 }
 
 int AppConst::ValueStartingItemAdd(int item)
 {
-    requireRange(item, StartingItem::First, StartingItem::Last, "AppConst::ValueStartingItemAdd() index is out of range.");
+    requireRange(item, StartingItem::First, StartingItem::Last,
+                 "AppConst::ValueStartingItemAdd() index is out of range.");
     return 1;
 }
 
 int AppConst::CostPlanet(int planet)
 {
-    constexpr std::array Prices{0, 10'000, 20'000, 50'000, 80'000, 130'000, 190'000, 260'000, 340'000, 430'000};
+    constexpr std::array Prices{0,       10'000,  20'000,  50'000,  80'000,
+                                130'000, 190'000, 260'000, 340'000, 430'000};
     return lookUp(Prices, planet, "AppConst::CostPlanet() index is out of range.");
 }
 

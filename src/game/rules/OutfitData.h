@@ -28,7 +28,9 @@ struct OutfitData {
     constexpr OutfitData(int level, int outfit, int hit_point, OutfitAttribute attribute1,
                          OutfitAttribute attribute2, bool revival)
         : outfit(outfit), level(level), hit_point(hit_point), attribute1(attribute1), attribute2(attribute2),
-          revival(revival) {}
+          revival(revival)
+    {
+    }
 
     /// The share of that character's damage which reaches the player.
     libp::PercentBase<int, float, 100> damage_ratio(CharacterType type) const;

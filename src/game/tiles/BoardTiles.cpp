@@ -202,5 +202,6 @@ void BoardTiles::indent(std::vector<PathSpriteInfo>& path)
             taken.insert(tile.point);
         }
     }
-    std::erase_if(path, [&](const PathSpriteInfo& tile) { return !isHalf(tile) && taken.contains(tile.point); });
+    std::erase_if(path,
+                  [&](const PathSpriteInfo& tile) { return !isHalf(tile) && taken.contains(tile.point); });
 }
