@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -21,10 +22,15 @@ void checkBlock(const void* block, int capacity)
         throw error("shared_buf::ctor() capacity is zero.");
 }
 
+[[noreturn]] void refuseSize(long long size)
+{
+    throw error(make_str("shared_buf::ensure_capacity() size is out of range. - %0", size));
+}
+
 int checkedSize(long long size)
 {
     if (size < 0 || size > shared_buf::MaxCapacity)
-        throw error(make_str("shared_buf::ensure_capacity() size is out of range. - %0", size));
+        refuseSize(size);
     return static_cast<int>(size);
 }
 
@@ -106,7 +112,8 @@ void shared_buf::ensure_capacity(int n)
 
 void shared_buf::ensure_extend(int n)
 {
-    ensure_capacity(checkedSize(static_cast<long long>(cursor()) + checkedSize(n)));
+    if (n < 0 || n >= capacity() - cursor())
+        ensure_capacity(checkedSize(static_cast<long long>(cursor()) + checkedSize(n)));
 }
 
 void shared_buf::extend(int size)
@@ -136,19 +143,6 @@ void shared_buf::cursor(int n)
     shared->cursor = n;
 }
 
-void shared_buf::cursor_add(int n)
-{
-    State& buffer = writableState();
-    buffer.cursor += n;
-    buffer.length = std::max(buffer.length, buffer.cursor);
-}
-
-int shared_buf::print_finalize(int n)
-{
-    cursor_add(n);
-    return n;
-}
-
 int shared_buf::print(const void* data, int n)
 {
     if (!data || n < 1)
@@ -164,14 +158,6 @@ int shared_buf::print(const void* data, int n)
     }
     std::memmove(current(), source, n);
     return print_finalize(n);
-}
-
-int shared_buf::print(char character)
-{
-    if (cursor() == capacity())
-        ensure_extend(1);
-    *current() = character;
-    return print_finalize(1);
 }
 
 int shared_buf::print(const char* text)
@@ -204,13 +190,6 @@ int shared_buf::printf(constant_string<char> format, format_arguments arguments)
     return print(libp::make_str(format, arguments));
 }
 
-shared_buf::State& shared_buf::writableState()
-{
-    if (!shared)
-        init();
-    return *shared;
-}
-
 void shared_buf::adopt(void* block, int capacity, int length)
 {
     writableState() = {.block = static_cast<char*>(block), .capacity = capacity, .length = length};
@@ -218,7 +197,11 @@ void shared_buf::adopt(void* block, int capacity, int length)
 
 int shared_buf::printInteger(long long value)
 {
-    return print(NumberText(value).view());
+    constexpr int LongestInteger = 20;
+    if (capacity() - cursor() < LongestInteger)
+        return print(NumberText(value).view());
+    char* const first = current();
+    return print_finalize(static_cast<int>(std::to_chars(first, first + LongestInteger, value).ptr - first));
 }
 
 int shared_buf::printDecimal(double value)

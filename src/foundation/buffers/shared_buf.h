@@ -118,4 +118,35 @@ private:
     std::shared_ptr<State> shared;
 };
 
+inline void shared_buf::cursor_add(int n)
+{
+    State& buffer = writableState();
+    buffer.cursor += n;
+    if (buffer.cursor > buffer.length)
+        buffer.length = buffer.cursor;
+}
+
+inline int shared_buf::print_finalize(int n)
+{
+    cursor_add(n);
+    return n;
+}
+
+inline int shared_buf::print(char character)
+{
+    if (cursor() == capacity())
+        ensure_extend(1);
+    char* const target = current();
+    cursor_add(1);
+    *target = character;
+    return 1;
+}
+
+inline shared_buf::State& shared_buf::writableState()
+{
+    if (!shared)
+        init();
+    return *shared;
+}
+
 } // namespace libp

@@ -14,7 +14,6 @@
 namespace {
 
 using namespace libp;
-using namespace std::string_view_literals;
 
 const char* checked(const char* text, const char* kindName)
 {
@@ -91,12 +90,23 @@ SerializeableTypeInfo makeSerializeableType_StringUnicode()
     return describe<std::u16string>("us", write, read);
 }
 
+/// Writes "[tag:" in place, which is markedly faster than printing its three parts.
+void openBlock(std::string_view tag, shared_buf& out)
+{
+    const int length = static_cast<int>(tag.size()) + 2;
+    out.ensure_extend(length);
+    char* next = out.current();
+    *next++ = '[';
+    for (const char letter : tag)
+        *next++ = letter;
+    *next = ':';
+    out.cursor_add(length);
+}
+
 void writeBlock(const SerializeableTypeBank& bank, const Dynamic& value, shared_buf& out)
 {
     const SerializeableTypeInfoReference kind = bank.getInstanceByType(value.get_type());
-    out.print('[');
-    out.print(kind.name());
-    out.print(':');
+    openBlock(kind.name(), out);
     kind.serialize(value, out);
     out.print(']');
 }
@@ -134,7 +144,7 @@ SerializeableTypeInfo describeMap(const SerializeableTypeBank& bank, const char*
 {
     const auto write = [&bank, writeKey](const DynamicMap<Key>& map, shared_buf& out) {
         for (const auto& [key, value] : map) {
-            out.print("[:"sv);
+            openBlock("", out);
             writeKey(key, out);
             out.print(']');
             writeBlock(bank, value, out);
