@@ -1,0 +1,84 @@
+#include "foundation/buffers/shared_buf.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+using libp::shared_buf;
+
+TEST(SharedBuf, GrowsInPowersOfTwo)
+{
+    shared_buf buffer;
+    EXPECT_FALSE(buffer);
+    for (const auto& [written, capacity] : {std::pair{1, 256}, {299, 512}, {212, 512}, {1, 1024}}) {
+        buffer.print(std::string(written, 'x'));
+        EXPECT_EQ(buffer.capacity(), capacity);
+    }
+}
+
+TEST(SharedBuf, PrintsOverwriteFromTheCursor)
+{
+    shared_buf buffer = shared_buf::create_from_string("..........................");
+    EXPECT_ERROR(buffer.cursor(buffer.length()), "shared_buf::cursor() cursor should be less than length.");
+    buffer.cursor(1);
+    EXPECT_EQ(buffer.print(-12), 3);
+    buffer.print(' ');
+    buffer.print<double>(2);
+    buffer.print(true);
+    buffer.printf("<%0>", 7);
+    EXPECT_EQ(buffer.make_str(), ".-12 2.00true<7>..........");
+    EXPECT_EQ(buffer.cursor(), 16);
+}
+
+TEST(SharedBuf, CopiesShareBytesAndCursorButClonesDoNot)
+{
+    shared_buf buffer = shared_buf::create_from_string("ab");
+    const shared_buf copy = buffer;
+    const shared_buf clone = buffer.clone();
+    buffer.print('c');
+    EXPECT_EQ(copy.make_str(), "abc");
+    EXPECT_EQ(copy.cursor(), 3);
+    EXPECT_EQ(clone.make_str(), "ab");
+    EXPECT_EQ(clone.cursor(), 2);
+
+    std::free(buffer.unlink());
+    EXPECT_FALSE(copy);
+}
+
+TEST(SharedBuf, CanAppendItsOwnContentWhileGrowing)
+{
+    shared_buf buffer = shared_buf::create_from_string("x");
+    for (int i = 0; i < 12; ++i)
+        buffer.print(buffer.view());
+    EXPECT_EQ(buffer.make_str(), std::string(4096, 'x'));
+}
+
+TEST(SharedBuf, TakesOverOnlyAFullOrAnEmptyBlock)
+{
+    void* const block = std::calloc(300, 1);
+    EXPECT_ERROR(shared_buf(nullptr, 0), "shared_buf::ctor() pointer is null.");
+    EXPECT_ERROR(shared_buf(block, 0), "shared_buf::ctor() capacity is zero.");
+    EXPECT_ERROR(shared_buf(block, 300, 8), "shared_buf::ctor() length is lesser than capacity.");
+    EXPECT_THROW(shared_buf(block, 300, 301), libp::error);
+
+    const shared_buf clone = shared_buf(block, 300, 300).clone();
+    EXPECT_EQ(clone.capacity(), 512);
+    EXPECT_EQ(clone.length(), 300);
+    EXPECT_EQ(clone.cursor(), 0);
+}
+
+TEST(SharedBuf, ImpossibleSizesAreRefusedAndChangeNothing)
+{
+    shared_buf buffer = shared_buf::create_from_string("kept");
+    for (const int size : {-1, shared_buf::MaxCapacity + 1, INT_MAX}) {
+        EXPECT_THROW(buffer.ensure_extend(size), libp::error);
+        EXPECT_THROW(buffer.length(size), libp::error);
+    }
+    EXPECT_EQ(buffer.make_str(), "kept");
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "foundation/containers/Bag.h"
+#include "foundation/containers/StandardContainerRef.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using namespace libp;
+
+std::vector<int> walk(StandardContainerRef<int> sequence)
+{
+    std::vector<int> seen;
+    for (const int element : sequence)
+        seen.push_back(element);
+    EXPECT_EQ(sequence.empty(), seen.empty());
+    return seen;
+}
+
+TEST(StandardContainerRef, WalksAVectorOrTheKeysOfAMap)
+{
+    const std::vector elements{3, 1, 2};
+    const std::unordered_map<int, char> map{{5, 'a'}};
+    const auto keys = StandardContainerRef<int>::make_keys(map);
+    EXPECT_EQ(walk(elements), elements);
+    EXPECT_EQ(walk(std::vector<int>()), std::vector<int>());
+    EXPECT_EQ(walk(keys), std::vector{5});
+    EXPECT_FALSE(keys.end() == StandardContainerRef<int>(elements).end());
+}
+
+TEST(Bag, GivesEverythingBackOnceInAnotherOrder)
+{
+    seed_random(1);
+    std::vector<int> pushed(30);
+    std::iota(pushed.begin(), pushed.end(), 0);
+    Bag<int> bag;
+    for (const int value : pushed)
+        bag.push(value);
+
+    std::vector<int> popped;
+    while (bag.size() > 0)
+        popped.push_back(bag.pop());
+    EXPECT_NE(popped, pushed);
+    std::sort(popped.begin(), popped.end());
+    EXPECT_EQ(popped, pushed);
+    EXPECT_ERROR(bag.pop(), "Bag::pop() Bag is empty!");
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "foundation/serializer/DynamicNetTextSerializer.h"
+
+#include "foundation/geometry/Point.h"
+#include "foundation/log.h"
+#include "foundation/values/DynamicList.h"
+#include "foundation/values/DynamicMap.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace libp;
+
+std::string write(const Dynamic& value)
+{
+    shared_buf out;
+    const int written = DynamicNetTextSerializer::instance()->serialize(value, out);
+    EXPECT_EQ(written, out.length());
+    return out.make_str();
+}
+
+Dynamic read(const char* text)
+{
+    return DynamicNetTextSerializer::instance()->deserialize(text);
+}
+
+template <typename Key>
+DynamicMap<Key> mapOf(const Key& key, Dynamic value)
+{
+    DynamicMap<Key> map;
+    map.insert(key, std::move(value));
+    return map;
+}
+
+std::string nestedLists(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "[list:";
+    return text + std::string(depth, ']');
+}
+
+TEST(Serializer, EveryKindHasItsTextAndIsReadBack)
+{
+    const std::pair<Dynamic, const char*> cases[]{
+        {nullptr, "[void:]"},
+        {false, "[bool:false]"},
+        {-7, "[i4:-7]"},
+        {1LL << 40, "[i8:1099511627776]"},
+        {1.5F, "[f4:1.50]"},
+        {0.333, "[f8:0.33]"},
+        {shared_buf(), "[bin:#0]"},
+        {shared_buf::create_from_string("abc"), "[bin:MGFiYw#3]"},
+        {" \t\r\n[]{}:%é", "[as:%0%1%2%3%4%5%6%7%8%9é]"},
+        {std::u16string(), "[us:#0]"},
+        {std::u16string(u"hi"), "[us:QGgAaQA#4]"},
+        {DynamicList{true, DynamicList(), nullptr}, "[list:[bool:true][list:][void:]]"},
+        {mapOf(-3LL, mapOf<std::string>("a b", "")), "[imap:[:-3][smap:[:a%0b][as:]]]"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(write(value), text);
+        EXPECT_EQ(write(read(text)), text);
+    }
+}
+
+TEST(Serializer, TheReaderAcceptsMoreThanTheWriterWrites)
+{
+    for (const auto& [text, plain] : {
+             std::pair{"[ i4 :\t1\r\n2 ]", "[i4:12]"},
+             {" {level} [i{]}4:{count}12] trailing {{", "[i4:12]"},
+             {"[i4:0x10]", "[i4:16]"},
+             {"[i4:7x]", "[i4:7]"},
+             {"[list:[void][void:any[th:ing]][list][as:a:}[b]]]",
+              "[list:[void:][void:][list:][as:a%8%7%4b%5]]"},
+             {"[smap:[x:a] {why} [i4:1]]", "[smap:[:a][i4:1]]"},
+             {"[smap:[[x:a]][i4:1]]", "[smap:[:a%5][i4:1]]"},
+         })
+        EXPECT_EQ(write(read(text)), plain) << text;
+}
+
+TEST(Serializer, BadTextNamesItsFault)
+{
+    for (const auto& [text, complaint] : std::initializer_list<std::pair<const char*, const char*>>{
+             {nullptr, "Dynamic::deserialize() input is null."},
+             {"", "DynamicNetTextSerializer::deserialize() failed to load block."},
+             {"[list:[i4:x]", "DynamicNetTextSerializer::deserialize() failed to load block."},
+             {"[i4:1{]", "DynamicNetTextSerializer::deserialize() failed to load block."},
+             {"x[i4:1]", "__load_block() unexcepted state!"},
+             {"[list:[i4:1]x]", "__load_block() unexcepted state!"},
+             {"{{}}[i4:1]", "__load_block() unexcepted comment entry symbol found!"},
+             {"[I4:1]", "SerializeableTypeBank::getInstanceByName() name is not exists. - I4"},
+             {"[bool:True]", "DynamicParser::invoke() input is not valid."},
+             {"[i4:]", "parse_i4() input is not valid!"},
+             {"[imap:[:a][i4:1]]", "parse_i8() input is not valid!"},
+             {"[f4:inf]", "parse_f4() input is not valid!"},
+             {"[f8:3]", "parse_f8() input is not valid!"},
+             {"[as:5%]", "DynamicNetTextSerializer::deserialize<string>() input is not valid."},
+             {"[as:%A]", "DynamicNetTextSerializer::deserialize<string>() input is not valid."},
+             {"[smap:[:a]]", "DynamicNetTextSerializer::deserialize<DynamicMap<T>>() input is not valid."},
+             {"[smap:[:a][i4:1][:a][i4:2]]", "DynamicMap::insert() Key already exists!"},
+         }) {
+        const char* const input = text;
+        EXPECT_ERROR(read(input), complaint) << input;
+    }
+}
+
+TEST(Serializer, AbsurdNestingIsRefused)
+{
+    EXPECT_EQ(write(read(nestedLists(100).c_str())), nestedLists(100));
+    EXPECT_ERROR(read(nestedLists(200'000).c_str()),
+                 "DynamicNetTextSerializer::deserialize() input is nested too deeply.");
+}
+
+TEST(Serializer, APointHasNoWrittenForm)
+{
+    EXPECT_ERROR(write(Point<float>()),
+                 std::string("SerializeableTypeBank::getInstanceByType() type is not exists. - ") +
+                     typeid(Point<float>).name());
+}
+
+TEST(Serializer, TheRecordOfAKindReadsAValuePartByItself)
+{
+    const SerializeableTypeInfoReference list =
+        DynamicNetTextSerializer::instance()->getInstanceByName("list");
+    EXPECT_EQ(write(list.deserialize(" [i4:1] {note} [void] [i4:2")), "[list:[i4:1][void:]]");
+    EXPECT_ERROR(list.deserialize(nullptr),
+                 "DynamicNetTextSerializer::deserialize<DynamicList>() input is null.");
+    EXPECT_ERROR(
+        DynamicNetTextSerializer::instance()->addSerializeableType({.name = "int", .type = &typeid(int)}),
+        "SerializeableTypeBank::addSerializeableType() Type already exists.");
+}
+
+/// The handler is registered first, so it runs after the destructors of all statics made later.
+[[noreturn]] void useValuesBeforeAndAfterExit()
+{
+    const auto useValues = [] {
+        log(write(read("[list:[as:late]]")));
+        if (read("[as:late]").get_info().direct)
+            std::abort();
+    };
+    std::atexit(useValues);
+    useValues();
+    std::exit(0);
+}
+
+TEST(SerializerDeathTest, StillWorksWhileStaticsAreDestroyed)
+{
+    EXPECT_EXIT(useValuesBeforeAndAfterExit(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
