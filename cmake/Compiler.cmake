@@ -12,7 +12,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises the first inside std::string, and the second inside std::function when sanitizing.
-    add_compile_options(-Wshadow=local -Wno-restrict $<$<BOOL:${QUANTIVER_SANITIZERS}>:-Wno-maybe-uninitialized>)
+    add_compile_options(-Wshadow=local -Wno-restrict)
+    if(QUANTIVER_SANITIZERS)
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 if(QUANTIVER_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
