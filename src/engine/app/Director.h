@@ -65,6 +65,8 @@ public:
     void setDesignSize(Size design, Fit fit = Fit::FixedWidth);
     /// The world runs from (0, 0) at the lower left to this size.
     Size getVisibleSize() const { return visibleSize; }
+    /// The part of the window that shows it.
+    Surface getScreen() const;
     float getPixelsPerPoint() const;
     /// The world point under a pixel of the window, counted from its lower left corner.
     Vec2 toWorld(Vec2 pixel) const;
@@ -101,7 +103,6 @@ public:
     DrawStats getDrawStats() const { return drawStats; }
 
 private:
-    PixelRect getViewport() const;
     void changeScene();
     void releaseEverything();
 

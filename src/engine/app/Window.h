@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/app/WindowOptions.h"
-#include "engine/input/Key.h"
+#include "engine/app/WindowEvent.h"
 
 #include <chrono>
 #include <memory>
@@ -11,15 +11,6 @@
 namespace engine {
 
 class Image;
-
-struct WindowEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, KeyPressed, KeyReleased, Hidden, Shown, Closed };
-
-    Kind kind;
-    int touchId = 0;
-    Vec2 pixel; ///< Of a touch, from the lower left corner.
-    Key key = Key::Back;
-};
 
 /// The resizable window and its GL context. There is one at a time.
 class Window {

@@ -3,6 +3,8 @@
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// Lengths are in points of the design size, and y points up, unless a name says pixels.
@@ -26,6 +28,16 @@ struct PixelSize {
 };
 
 using PixelRect = libp::Rect<int>;
+
+/// Of no width or no height when the two don't overlap.
+template <class T>
+libp::Rect<T> intersection(const libp::Rect<T>& first, const libp::Rect<T>& second)
+{
+    const T left = std::max(first.x, second.x);
+    const T bottom = std::max(first.y, second.y);
+    return {left, bottom, std::max<T>(std::min(first.Right(), second.Right()) - left, 0),
+            std::max<T>(std::min(first.Top(), second.Top()) - bottom, 0)};
+}
 
 /// Anchor points, as fractions of a node's content size.
 namespace anchor {

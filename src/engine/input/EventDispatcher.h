@@ -35,6 +35,7 @@ private:
     struct Entry;
     using Entries = std::vector<std::weak_ptr<Entry>>;
     using TouchHandler = std::function<void(const Touch&)> TouchListener::*;
+    using KeyHandler = std::function<void(Key)> KeyListener::*;
 
     /// A touch that is down, and the listeners that took it.
     struct Gesture {
@@ -47,6 +48,8 @@ private:
     Entries frontToBack() const;
     void finishTouch(int id, TouchHandler handler);
     static void notify(const Gesture& gesture, TouchHandler handler);
+    /// Returns the listeners that the key has reached.
+    static Entries deliver(Key key, const Entries& listeners, KeyHandler handler);
 
     const Node& overlay;
     Entries entries;

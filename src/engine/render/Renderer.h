@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Transform.h"
+#include "engine/render/Surface.h"
 #include "engine/render/Vertex.h"
 
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace engine {
 
@@ -24,14 +24,6 @@ struct Paint {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-};
-
-/// Where a pass draws, and how its points map to pixels.
-struct Surface {
-    unsigned framebuffer = 0; ///< 0 is the window.
-    PixelRect viewport;
-    Size size;            ///< What the viewport shows, in points.
-    bool topDown = false; ///< Textures keep their top row first; the window its bottom row.
 };
 
 /// Draws geometry in the order of submission, gathering what shares a texture into one draw call.
@@ -71,6 +63,7 @@ public:
 
 private:
     Surface surface;
+    Transform worldToDevice;
     std::unique_ptr<Batch> batch;
     std::unique_ptr<ClipStack> clips;
 };

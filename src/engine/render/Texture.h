@@ -29,8 +29,9 @@ public:
     /// Transparent all over.
     static Ref<Texture> createBlank(PixelSize size);
 
-    /// An image file of the package, decoded once and then shared until Director::purgeCaches.
+    /// An image file of the package, decoded once and then shared until `forgetLoaded`.
     static Ref<Texture> load(const std::string& file);
+    static void forgetLoaded();
     /// One white pixel.
     static Texture* white();
 
@@ -51,17 +52,23 @@ public:
 
     /// Whether no pixel lets anything through, which makes drawing cheaper.
     bool isOpaque() const { return opaque; }
+    /// Whether this is the white pixel, which need not be sampled.
+    bool isPlainWhite() const { return plainWhite; }
+
     const GlObject& getGlObject() const { return object; }
+    /// Makes it GL's current texture. Throws if its director has gone.
+    void bind() const;
 
 private:
     explicit Texture(PixelSize size);
 
-    void upload(const PixelRect& area, const void* premultiplied);
+    void upload(const PixelRect& area, const Image& premultiplied);
 
     GlObject object{GlObject::Kind::Texture};
     PixelSize pixelSize;
     float density = 1;
     bool opaque = false;
+    bool plainWhite = false;
 };
 
 } // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/Director.h"
+#include "engine/app/Window.h"
+#include "engine/input/EventDispatcher.h"
+#include "foundation/error.h"
+
+#include <SDL_locale.h>
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long posted work may wait while animation is stopped.
+constexpr auto IdlePatience = 100ms;
+
+Application* currentApplication = nullptr;
+
+/// Holds the loop to 60 frames a second, whatever the display's own rate.
+class FramePacer {
+public:
+    /// Waits until the next frame is due and returns the seconds since the last.
+    float awaitFrame()
+    {
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        // A frame that is a little late is made up for; a stall is not.
+        due = std::max(due + Period, now);
+        return std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto Period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Director::FrameSeconds));
+
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame + Period;
+};
+
+} // namespace
+
+Application* Application::current()
+{
+    return currentApplication;
+}
+
+std::string Application::getLocale()
+{
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    if (!preferred || !preferred->language)
+        return {};
+    const std::string language = preferred->language;
+    return preferred->country ? language + "_" + preferred->country : language;
+}
+
+Application::Application()
+{
+    if (currentApplication)
+        throw libp::error("Application::Application() another application exists.");
+    currentApplication = this;
+}
+
+Application::~Application()
+{
+    shutDown();
+    currentApplication = nullptr;
+}
+
+void Application::launch(WindowOptions options)
+{
+    options.surface = getSurfaceAttributes();
+    director = std::make_unique<Director>(options);
+    inBackground = false;
+    if (!onLaunch())
+        throw libp::error("Application::launch() the application failed to start.");
+}
+
+void Application::run()
+{
+    if (!director)
+        throw libp::error("Application::run() the application has not been launched.");
+
+    FramePacer pacer;
+    while (!director->hasEnded()) {
+        if (!director->isAnimating()) {
+            if (const auto event = director->getWindow().nextEvent(IdlePatience))
+                handle(*event);
+            director->step(0);
+            pacer = {};
+            continue;
+        }
+        const float seconds = pacer.awaitFrame();
+        handleEvents();
+        director->step(seconds);
+        director->draw();
+        director->getWindow().present();
+    }
+}
+
+void Application::shutDown()
+{
+    director.reset();
+}
+
+void Application::enterBackground()
+{
+    if (std::exchange(inBackground, true))
+        return;
+    if (director)
+        director->getEventDispatcher().cancelTouches();
+    onBackground();
+}
+
+void Application::enterForeground()
+{
+    if (std::exchange(inBackground, false))
+        onForeground();
+}
+
+void Application::handleEvents()
+{
+    while (const auto event = director->getWindow().nextEvent(0ms))
+        handle(*event);
+}
+
+void Application::handle(const WindowEvent& event)
+{
+    using Kind = WindowEvent::Kind;
+    EventDispatcher& input = director->getEventDispatcher();
+    const Vec2 location = director->toWorld(event.pixel);
+    switch (event.kind) {
+    case Kind::TouchBegan:
+        // The black bars are not part of the world, though things may wait out of sight behind them.
+        if (const Size visible = director->getVisibleSize(); Rect(0, 0, visible.width, visible.height).contains(location))
+            input.touchBegan(location, event.touchId);
+        break;
+    case Kind::TouchMoved: input.touchMoved(location, event.touchId); break;
+    case Kind::TouchEnded: input.touchEnded(location, event.touchId); break;
+    case Kind::KeyPressed: input.keyPressed(event.key); break;
+    case Kind::KeyReleased: input.keyReleased(event.key); break;
+    case Kind::Hidden: enterBackground(); break;
+    case Kind::Shown: enterForeground(); break;
+    case Kind::Closed: director->end(); break;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/Texture.h"
+
+#include "engine/app/Director.h"
+#include "engine/images/Image.h"
+#include "foundation/error.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct SharedTextures {
+    std::unordered_map<std::string, Ref<Texture>> byFile;
+    Ref<Texture> white;
+};
+
+SharedTextures& sharedTextures()
+{
+    return Director::instance().shared<SharedTextures>();
+}
+
+void requireBytes(int width, int height, int bytesPerPixel, std::span<const std::uint8_t> bytes)
+{
+    if (width < 0 || height < 0 || bytes.size() != static_cast<std::size_t>(width) * height * bytesPerPixel)
+        throw libp::error("Texture: the pixels don't match the size.");
+}
+
+Image toImage(int width, int height, std::span<const std::uint8_t> rgba)
+{
+    requireBytes(width, height, Image::BytesPerPixel, rgba);
+    Image image(width, height);
+    std::copy(rgba.begin(), rgba.end(), image.data());
+    return image;
+}
+
+void turnGrey(Image& image)
+{
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const auto pixel = image.pixel(x, y);
+            const int luma = (299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2] + 500) / 1000;
+            std::fill_n(pixel.begin(), 3, static_cast<std::uint8_t>(luma));
+        }
+    }
+}
+
+} // namespace
+
+Texture::Texture(PixelSize size) : pixelSize(size)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > largest) {
+        throw libp::error("Texture::create() cannot make a texture of " + std::to_string(size.width) + " x " +
+                          std::to_string(size.height) + " pixels.");
+    }
+
+    bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+Ref<Texture> Texture::create(const Image& image, PixelFormat format)
+{
+    auto texture = Ref<Texture>::adopt(new Texture({image.getWidth(), image.getHeight()}));
+    Image pixels = image;
+    if (format == PixelFormat::GreyAlpha)
+        turnGrey(pixels);
+    texture->opaque = pixels.isOpaque();
+    if (!texture->opaque)
+        pixels.premultiplyAlpha();
+    texture->upload({0, 0, image.getWidth(), image.getHeight()}, pixels);
+    return texture;
+}
+
+Ref<Texture> Texture::create(PixelSize size, std::span<const std::uint8_t> rgba, PixelFormat format)
+{
+    return create(toImage(size.width, size.height, rgba), format);
+}
+
+Ref<Texture> Texture::createBlank(PixelSize size)
+{
+    auto texture = Ref<Texture>::adopt(new Texture(size));
+    texture->upload({0, 0, size.width, size.height}, Image(size.width, size.height));
+    return texture;
+}
+
+Ref<Texture> Texture::load(const std::string& file)
+{
+    Ref<Texture>& texture = sharedTextures().byFile[file];
+    if (!texture)
+        texture = create(Image::load(file));
+    return texture;
+}
+
+void Texture::forgetLoaded()
+{
+    sharedTextures().byFile.clear();
+}
+
+Texture* Texture::white()
+{
+    Ref<Texture>& texture = sharedTextures().white;
+    if (!texture) {
+        texture = create({1, 1}, std::array<std::uint8_t, Image::BytesPerPixel>{255, 255, 255, 255});
+        texture->plainWhite = true;
+    }
+    return texture;
+}
+
+void Texture::update(const PixelRect& area, std::span<const std::uint8_t> rgba)
+{
+    Image pixels = toImage(area.width, area.height, rgba);
+    opaque = opaque && pixels.isOpaque();
+    pixels.premultiplyAlpha();
+    upload(area, pixels);
+}
+
+void Texture::updateCoverage(const PixelRect& area, std::span<const std::uint8_t> alpha)
+{
+    requireBytes(area.width, area.height, 1, alpha);
+    Image pixels(area.width, area.height);
+    std::uint8_t* next = pixels.data();
+    for (const std::uint8_t coverage : alpha)
+        next = std::fill_n(next, Image::BytesPerPixel, coverage);
+    opaque = false;
+    upload(area, pixels);
+}
+
+void Texture::upload(const PixelRect& area, const Image& premultiplied)
+{
+    if (area.x < 0 || area.y < 0 || area.Right() > pixelSize.width || area.Top() > pixelSize.height)
+        throw libp::error("Texture::update() the area lies outside the texture.");
+
+    // What has been submitted but not yet drawn still expects the old pixels.
+    Director::instance().getRenderer().flush();
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
+}
+
+void Texture::bind() const
+{
+    if (!object.isAlive())
+        throw libp::error("Texture::bind() the texture was made under an earlier director.");
+    glBindTexture(GL_TEXTURE_2D, object.getName());
+}
+
+Size Texture::getSize() const
+{
+    return {pixelSize.width / density, pixelSize.height / density};
+}
+
+Rect Texture::toUv(const Rect& rect) const
+{
+    const Size size = getSize();
+    return {rect.x / size.width, rect.y / size.height, rect.width / size.width, rect.height / size.height};
+}
+
+} // namespace engine
