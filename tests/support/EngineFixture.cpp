@@ -78,8 +78,8 @@ Rgb EngineFixture::pixelAt(Vec2 location)
 testing::AssertionResult EngineFixture::shows(Vec2 location, Rgb expected, int tolerance)
 {
     const Rgb seen = pixelAt(location);
-    const int difference =
-        std::max({std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
+    const int difference = std::max(
+        {std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
     return testing::AssertionResult(difference <= tolerance)
            << "(" << location.x << ", " << location.y << ") shows " << testing::PrintToString(seen)
            << ", compared with " << testing::PrintToString(expected);

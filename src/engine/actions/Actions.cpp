@@ -134,12 +134,14 @@ private:
     bool oncePerFrame;
 };
 
-/// Runs a change over a duration. `Begin` looks at the node when the step begins and returns the change, which
-/// is then called with the node and a progress from 0 to 1.
+/// Runs a change over a duration. `Begin` looks at the node when the step begins and returns the change,
+/// which is then called with the node and a progress from 0 to 1.
 template <class Begin>
 class Tween final : public Copyable<Tween<Begin>> {
 public:
-    Tween(float seconds, Begin beginChange) : duration(std::max(seconds, 0.F)), begin(std::move(beginChange)) {}
+    Tween(float seconds, Begin beginChange) : duration(std::max(seconds, 0.F)), begin(std::move(beginChange))
+    {
+    }
 
     double getDuration() const override { return duration; }
 
@@ -243,7 +245,9 @@ Action moveTo(float seconds, Vec2 position)
 Action rotateBy(float seconds, float degrees)
 {
     return tween(seconds, [degrees](const Node& first) {
-        return [from = first.getRotation(), degrees](Node& node, float t) { node.setRotation(from + degrees * t); };
+        return [from = first.getRotation(), degrees](Node& node, float t) {
+            node.setRotation(from + degrees * t);
+        };
     });
 }
 

@@ -135,7 +135,8 @@ void Application::handle(const WindowEvent& event)
     switch (event.kind) {
     case Kind::TouchBegan:
         // The black bars are not part of the world, though things may wait out of sight behind them.
-        if (const Size visible = director->getVisibleSize(); Rect(0, 0, visible.width, visible.height).contains(location))
+        if (const Size visible = director->getVisibleSize();
+            Rect(0, 0, visible.width, visible.height).contains(location))
             input.touchBegan(location, event.touchId);
         break;
     case Kind::TouchMoved: input.touchMoved(location, event.touchId); break;

@@ -62,7 +62,8 @@ void requestContext(const SurfaceAttributes& surface)
 PixelSize fitToDesktop(PixelSize wanted)
 {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (wanted.width <= desktop.w && wanted.height <= desktop.h))
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 ||
+        (wanted.width <= desktop.w && wanted.height <= desktop.h))
         return wanted;
     const float scale = LargestShareOfDesktop * std::min(static_cast<float>(desktop.w) / wanted.width,
                                                          static_cast<float>(desktop.h) / wanted.height);
@@ -86,9 +87,9 @@ Window::Window(const WindowOptions& options) : handles(std::make_unique<Handles>
 
     requestContext(options.surface);
     const PixelSize size = handles->video.isOffscreen() ? options.size : fitToDesktop(options.size);
-    handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           size.width, size.height,
-                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    handles->window.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!handles->window)
         fail("cannot open a window for OpenGL ES 2");
     SDL_SetWindowMinimumSize(handles->window.get(), size.width / SmallestWindowDivisor,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/WindowOptions.h"
 #include "engine/app/WindowEvent.h"
+#include "engine/app/WindowOptions.h"
 
 #include <chrono>
 #include <memory>

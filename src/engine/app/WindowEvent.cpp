@@ -75,7 +75,8 @@ std::optional<WindowEvent> WindowEvent::from(const SDL_Event& event, PixelSize u
     case SDL_MOUSEBUTTONDOWN: return click(Kind::TouchBegan);
     case SDL_MOUSEBUTTONUP: return click(Kind::TouchEnded);
     case SDL_MOUSEMOTION:
-        return mouse(Kind::TouchMoved, (event.motion.state & SDL_BUTTON_LMASK) != 0, event.motion.x, event.motion.y);
+        return mouse(Kind::TouchMoved, (event.motion.state & SDL_BUTTON_LMASK) != 0, event.motion.x,
+                     event.motion.y);
     case SDL_FINGERDOWN: return finger(Kind::TouchBegan);
     case SDL_FINGERMOTION: return finger(Kind::TouchMoved);
     case SDL_FINGERUP: return finger(Kind::TouchEnded);

@@ -163,7 +163,8 @@ const Transform& Node::getTransformToParent() const
         const auto cosine = static_cast<float>(std::cos(rotation * RadiansPerDegree));
         toParent = {cosine * scaleX, -sine * scaleX, sine * scaleY, cosine * scaleY, position.x, position.y};
     }
-    const Vec2 origin = toParent.apply({-anchorPoint.x * contentSize.width, -anchorPoint.y * contentSize.height});
+    const Vec2 origin =
+        toParent.apply({-anchorPoint.x * contentSize.width, -anchorPoint.y * contentSize.height});
     toParent.tx = origin.x;
     toParent.ty = origin.y;
     return toParent;

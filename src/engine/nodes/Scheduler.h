@@ -15,8 +15,8 @@ public:
     /// Stops it and ends its actions.
     void stop(Node& root);
 
-    /// First all actions, then all updates. A node that an update adds is updated in the same frame, so that it
-    /// is never drawn untouched; what that one adds waits for the next frame, so that a frame always ends.
+    /// First all actions, then all updates. A node that an update adds is updated in the same frame, so that
+    /// it is never drawn untouched; what that one adds waits for the next frame, so that a frame always ends.
     void runFrame(float seconds);
     std::uint64_t getFrameCount() const { return frame; }
 

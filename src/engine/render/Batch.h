@@ -11,8 +11,8 @@ namespace engine {
 
 /// Gathers the quads of one texture and draws them in one call.
 ///
-/// Colours are premultiplied, so one blend function serves both modes: an additive vertex simply has no alpha,
-/// and covers nothing of what lies behind it.
+/// Colours are premultiplied, so one blend function serves both modes: an additive vertex simply has no
+/// alpha, and covers nothing of what lies behind it.
 class Batch {
 public:
     Batch();

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// The scissor and stencil state of nested clipping. Each level of masks has one bit of the stencil buffer, and
-/// a pixel is drawn when all the bits in use are as their levels want them.
+/// The scissor and stencil state of nested clipping. Each level of masks has one bit of the stencil buffer,
+/// and a pixel is drawn when all the bits in use are as their levels want them.
 class ClipStack {
 public:
     /// No clipping, on a surface whose stencil buffer may hold anything.

@@ -54,7 +54,8 @@ void link(GLuint program)
     if (linked == GL_FALSE) {
         std::array<char, 1024> log{};
         glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-        throw libp::error(std::string("Shader::Shader() the graphics driver refuses a shader: ") + log.data());
+        throw libp::error(std::string("Shader::Shader() the graphics driver refuses a shader: ") +
+                          log.data());
     }
 }
 
@@ -64,7 +65,8 @@ Shader::Shader(const char* fragmentBody)
 {
     const GLuint name = program.getName();
     attach(name, GlObject::Kind::VertexShader, VertexSource);
-    attach(name, GlObject::Kind::FragmentShader, FragmentPrologue + ("void main() {" + std::string(fragmentBody) + "}"));
+    attach(name, GlObject::Kind::FragmentShader,
+           FragmentPrologue + ("void main() {" + std::string(fragmentBody) + "}"));
     glBindAttribLocation(name, Position, "inPosition");
     glBindAttribLocation(name, Uv, "inUv");
     glBindAttribLocation(name, Color, "inColor");

@@ -1,0 +1,179 @@
+#include "engine/app/Application.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/app/Window.h"
+#include "engine/core/PostQueue.h"
+#include "engine/images/Image.h"
+#include "engine/nodes/Sprite.h"
+#include "support/EngineFixture.h"
+#include "support/ErrorMatchers.h"
+
+#include <SDL.h>
+
+using namespace engine;
+
+namespace {
+
+/// Runs an empty scene in a world 200 points wide, and logs its hooks.
+class Delegate : public Application {
+public:
+    std::string log;
+    Ref<Scene> scene;
+
+protected:
+    bool onLaunch() override
+    {
+        Director::instance().setDesignSize({200, 100});
+        scene = Scene::create();
+        Director::instance().runScene(scene);
+        return true;
+    }
+
+    void onBackground() override
+    {
+        log += "background ";
+        Director::instance().stopAnimation();
+    }
+
+    void onForeground() override
+    {
+        log += "foreground ";
+        Director::instance().startAnimation();
+    }
+};
+
+class Applications : public testing::Test {
+protected:
+    Applications() { launch(); }
+
+    void launch()
+    {
+        app.launch({.size = {400, 300}, .offscreen = true});
+        Director::instance().step();
+    }
+
+    /// Runs the main loop until the events and a request to quit have been handled.
+    void runWith(std::vector<SDL_Event> events)
+    {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        events.push_back({.type = SDL_QUIT});
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        app.run();
+    }
+
+    void logTouches()
+    {
+        const auto note = [this](const char* phase) {
+            return [this, phase](const Touch& touch) {
+                app.log += phase +
+                           testing::PrintToString(std::pair<int, int>(touch.location.x, touch.location.y)) +
+                           " ";
+                return true;
+            };
+        };
+        Director::instance().getEventDispatcher().addTouchListener(
+            *app.scene, {note("down"), note("move"), note("up"), note("cancel")});
+    }
+
+    static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        return {.button = {.type = type, .button = button, .x = x, .y = y}};
+    }
+
+    static SDL_Event windowChange(Uint8 change)
+    {
+        return {.window = {.type = SDL_WINDOWEVENT, .event = change}};
+    }
+
+    Delegate app;
+};
+
+TEST_F(Applications, TheVisibleHeightFollowsTheWindow)
+{
+    EXPECT_EQ(visibleSize(), (Size{200, 150}));
+    EXPECT_EQ(app.scene->getContentSize(), visibleSize());
+    EXPECT_EQ(Director::instance().getPixelsPerPoint(), 2);
+}
+
+TEST_F(Applications, TheLoopRunsUntilTheDirectorEnds)
+{
+    app.scene->run(sequence(delay(0.05F), call([] { Director::instance().end(); })));
+    app.run();
+    EXPECT_FALSE(app.scene->hasActions());
+}
+
+TEST_F(Applications, MouseAndFingersArriveInWorldSpaceAndTheBarsTakeNoTouch)
+{
+    Director::instance().setDesignSize({200, 100}, Fit::Letterbox);
+    logTouches();
+    runWith({mouse(SDL_MOUSEBUTTONDOWN, 20, 20),
+             mouse(SDL_MOUSEBUTTONDOWN, 20, 100, SDL_BUTTON_RIGHT),
+             mouse(SDL_MOUSEBUTTONDOWN, 20, 229),
+             {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 40, .y = 229}},
+             mouse(SDL_MOUSEBUTTONUP, 60, 29),
+             {.tfinger = {.type = SDL_FINGERDOWN, .x = 0.501F, .y = 0.499F}}});
+    EXPECT_EQ(app.log, "down(10, 10) move(20, 10) up(30, 110) down(100, 50) ");
+}
+
+TEST_F(Applications, EscapeIsTheBackKeyAndDoesNotRepeat)
+{
+    std::vector<Key> keys;
+    const auto note = [&](Key key) { keys.push_back(key); };
+    Director::instance().getEventDispatcher().addKeyListener(*app.scene, {note, note});
+    const auto key = [](Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+        return SDL_Event{.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}}};
+    };
+    runWith({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 1), key(SDL_KEYUP, SDLK_ESCAPE),
+             key(SDL_KEYDOWN, SDLK_w), key(SDL_KEYDOWN, SDLK_LCTRL)});
+    EXPECT_THAT(keys, testing::ElementsAre(Key{6}, Key{6}, keyOf('W')));
+}
+
+TEST_F(Applications, MinimisingCancelsTouchesAndTheHooksAlternate)
+{
+    logTouches();
+    const SDL_Event hide = windowChange(SDL_WINDOWEVENT_MINIMIZED);
+    const SDL_Event show = windowChange(SDL_WINDOWEVENT_RESTORED);
+    runWith({show, mouse(SDL_MOUSEBUTTONDOWN, 0, 299), hide, hide, show, show});
+    EXPECT_EQ(app.log, "down(0, 0) cancel(0, 0) background foreground ");
+}
+
+TEST_F(Applications, AWindowCanBeClosedFromTheBackground)
+{
+    app.enterBackground();
+    const auto frames = Director::instance().getFrameCount();
+    runWith({});
+    EXPECT_EQ(Director::instance().getFrameCount(), frames);
+}
+
+TEST_F(Applications, ShuttingDownFreesEverythingAndTheEngineStartsAgain)
+{
+    const auto token = std::make_shared<int>();
+    const Ref<Texture> survivor = Texture::createBlank({4, 4});
+    app.scene->run(sequence(delay(9), call([self = app.scene] {})));
+    std::exchange(app.scene, nullptr)->keepAlive(token);
+    Director::instance().getOverlay().addChild(Node::create())->keepAlive(token);
+    Director::instance().shared<std::shared_ptr<int>>() = token;
+    Node::create()->keepAlive(token);
+    post([token] {});
+
+    EXPECT_THAT([] { Director({.offscreen = true}); }, FailsWith("another director"));
+    app.shutDown();
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_THAT([] { Texture::createBlank({1, 1}); }, FailsWith("no GL context"));
+
+    launch();
+    app.scene->addChild(Sprite::createRectangle({999, 999}, colors::Red));
+    EXPECT_THAT(Director::instance().capture().pixel(9, 9), testing::ElementsAre(255, 0, 0, 255));
+    app.scene->addChild(Sprite::create(survivor));
+    EXPECT_THAT([] { Director::instance().draw(); }, FailsWith("earlier director"));
+}
+
+TEST(Windows, ASurfaceThatTheDriverLacksIsNamedInTheError)
+{
+    EXPECT_THAT([] { Window({.offscreen = true, .surface = {.stencilBits = 99}}); },
+                FailsWith("OpenGL ES 2"));
+}
+
+} // namespace
