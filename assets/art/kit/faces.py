@@ -27,7 +27,7 @@ def eyes(apart, y, radius, iris=INK):
 
 
 def glare(apart, y, radius, anger=0.5, iris=INK, lid=None, closed=0):
-    """Two eyes under brows that slant with `anger` (0 to 1), with lids of the colour `lid` lowered by `closed`."""
+    """Two eyes under brows that slant with `anger` (0 to 1), with `lid`-coloured lids lowered by `closed`."""
     inner = (-radius * 1.2, radius * (0.45 * anger - 0.35))
     outer = (radius * 1.2, radius * (-0.6 * anger - 0.65))
     below_brow = polygon(inner, outer, (outer[0] * 2, radius * 2), (inner[0] * 2, radius * 2))
@@ -35,7 +35,9 @@ def glare(apart, y, radius, anger=0.5, iris=INK, lid=None, closed=0):
     if closed:
         edge = ellipse(radius * 1.8, radius * 1.5, 0, radius * (1.3 * closed - 1.95))
         ball += clipped(ellipse(radius, radius * 1.1), fill(edge, lid), stroke(edge, INK, 2))
-    return mirrored(place(clipped(below_brow, ball) + stroke(polyline(inner, outer), INK, radius * 0.4), apart, y))
+    return mirrored(
+        place(clipped(below_brow, ball) + stroke(polyline(inner, outer), INK, radius * 0.4), apart, y)
+    )
 
 
 def mouth(shape, *inside):
@@ -44,7 +46,9 @@ def mouth(shape, *inside):
 
 
 def tongue(y, size):
-    return fill(ellipse(size, size * 0.7, 0, y), RED.base) + fill(ellipse(size * 0.5, size * 0.3, 0, y - 1), RED.light, 0.6)
+    return fill(ellipse(size, size * 0.7, 0, y), RED.base) + fill(
+        ellipse(size * 0.5, size * 0.3, 0, y - 1), RED.light, 0.6
+    )
 
 
 def fang(x, y, length, width=3):

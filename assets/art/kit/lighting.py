@@ -2,7 +2,7 @@
 
 from .palette import INK, WHITE
 from .shapes import box, circle, ellipse, flipped, twinkle
-from .svg import blurred, clipped, fill, place, radial, silhouette, stroke
+from .svg import blurred, clipped, concentric, fill, place, radial, silhouette, stroke
 
 OUTLINE = 3
 
@@ -23,7 +23,7 @@ def _crescent(shape, shift, colour, opacity):
 
 
 def solid(shape, material, *markings, outline=OUTLINE, depth=3):
-    """A chunky body: outlined, with a bright edge above, a shaded one `depth` wide below, and `markings` on it."""
+    """A chunky outlined body with `markings`, a bright edge above and a shaded one `depth` wide below."""
     edges = _crescent(shape, -depth, material.dark, 0.6) + _crescent(shape, depth * 0.5, material.light, 0.7)
     return outlined(shape, lit(material), outline) + clipped(shape, *markings, edges)
 
@@ -43,13 +43,16 @@ def shine(x, y, size, turn=-35, opacity=0.75):
     return place(fill(ellipse(size, size * 0.48), WHITE, opacity), x, y, turn=turn)
 
 
-def fading(colour, opacity=1):
-    """A paint that dies away softly from the middle of a shape to its edge."""
-    return radial(*((step / 6, colour, opacity * (1 - step / 6) ** 1.7) for step in range(7)))
+def orb(radius, *stops):
+    """A disc painted with gradient stops from its middle to its edge."""
+    return fill(circle(radius), concentric(radius, *stops))
 
 
 def haze(radius, colour, opacity=0.7, x=0, y=0):
-    return fill(circle(radius, x, y), fading(colour, opacity))
+    """Light that dies away softly."""
+    return place(
+        orb(radius, *((step / 6, colour, opacity * (1 - step / 6) ** 1.7) for step in range(7))), x, y
+    )
 
 
 def glowing(drawing, colour, radius=4):
@@ -59,7 +62,9 @@ def glowing(drawing, colour, radius=4):
 
 def neon(line, colour, width, radius=None):
     """A line of light with a white core."""
-    return glowing(stroke(line, colour, width), colour, radius or width * 0.8) + stroke(line, WHITE, width * 0.4, 0.9)
+    return glowing(stroke(line, colour, width), colour, radius or width * 0.8) + stroke(
+        line, WHITE, width * 0.4, 0.9
+    )
 
 
 def sparkle(radius, colour=WHITE, x=0, y=0):

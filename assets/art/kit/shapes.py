@@ -32,7 +32,11 @@ def rounded_polygon(points, radius):
         return _point([a + (b - a) * share for a, b in zip(corner, neighbour)])
 
     corners = zip([points[-1], *points], points, [*points[1:], points[0]])
-    return "M" + "L".join(f"{towards(at, last)}Q{_point(at)} {towards(at, then)}" for last, at, then in corners) + "Z"
+    return (
+        "M"
+        + "L".join(f"{towards(at, last)}Q{_point(at)} {towards(at, then)}" for last, at, then in corners)
+        + "Z"
+    )
 
 
 def ellipse(across, down, x=0, y=0):
@@ -52,8 +56,9 @@ def box(width, height, radius=0, x=0, y=0):
     radius = min(radius, right, low)
     handle = radius * (1 - _ROUND)
     half = (
-        f"M0 {-low}L{right - radius} {-low}C{right - handle} {-low} {right} {handle - low} {right} {radius - low}"
-        f"L{right} {low - radius}C{right} {low - handle} {right - handle} {low} {right - radius} {low}L0 {low}"
+        f"M0 {-low}L{right - radius} {-low}"
+        f"C{right - handle} {-low} {right} {handle - low} {right} {radius - low}L{right} {low - radius}"
+        f"C{right} {low - handle} {right - handle} {low} {right - radius} {low}L0 {low}"
     )
     return moved(symmetric(half), x, y)
 
@@ -77,7 +82,8 @@ def twinkle(radius, waist=0.12):
 def arc(radius, start, end):
     """An open arc about the origin. Being an SVG arc, it cannot be `moved`, `flipped` or made `symmetric`."""
     flags = f"{int(abs(end - start) > 180)} {int(end > start)}"
-    return f"M{_point(polar(radius, start))}A{number(radius)} {number(radius)} 0 {flags} {_point(polar(radius, end))}"
+    first, last = _point(polar(radius, start)), _point(polar(radius, end))
+    return f"M{first}A{number(radius)} {number(radius)} 0 {flags} {last}"
 
 
 def sector(radius, start, end):
@@ -110,7 +116,7 @@ def flipped(shape):
 
 
 def symmetric(half):
-    """The closed shape whose right half is `half`: a path of single segments from the vertical axis back to it."""
+    """The closed shape whose right half is `half`: which runs from the vertical axis back to it."""
     commands = list(_commands(half))
     back = [
         (letter, [(-x, y) for x, y in [*reversed(points[:-1]), before[-1]]])

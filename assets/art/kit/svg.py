@@ -71,6 +71,11 @@ def radial(*stops, centre=(0.5, 0.5), reach=0.5):
     return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=reach)
 
 
+def concentric(radius, *stops):
+    """A round gradient about the origin. Unlike `radial`, it keeps its size however the shape is turned."""
+    return define("radialGradient", _stops(stops), cx=0, cy=0, r=radius, gradientUnits="userSpaceOnUse")
+
+
 def fill(shape, paint, opacity=None, **attributes):
     return element("path", d=shape, fill=paint, opacity=opacity, **attributes)
 
@@ -86,7 +91,9 @@ def group(*drawings, **attributes):
 def place(drawing, x=0, y=0, scale=1, turn=0, opacity=None):
     """`drawing` scaled (by a number or an x, y pair), then turned, then moved."""
     across, down = scale if isinstance(scale, tuple) else (scale, scale)
-    steps = f"translate({number(x)} {number(y)}) rotate({number(turn)}) scale({number(across)} {number(down)})"
+    steps = (
+        f"translate({number(x)} {number(y)}) rotate({number(turn)}) scale({number(across)} {number(down)})"
+    )
     return group(drawing, transform=steps, opacity=opacity)
 
 
@@ -110,12 +117,14 @@ def masked(mask, *drawings):
 
 
 def filtered(primitives, *drawings):
-    effect = define("filter", primitives, filterUnits="userSpaceOnUse", color_interpolation_filters="sRGB", **_EVERYWHERE)
+    effect = define(
+        "filter", primitives, filterUnits="userSpaceOnUse", color_interpolation_filters="sRGB", **_EVERYWHERE
+    )
     return group(*drawings, filter=effect)
 
 
 def blurred(drawing, radius):
-    """`drawing` out of focus. It spreads by about 2.5 times `radius`, which the picture must have room for."""
+    """`drawing` out of focus, spread by about 2.5 times `radius`. Turn first and blur last, or it smears."""
     return filtered(element("feGaussianBlur", stdDeviation=radius), drawing)
 
 

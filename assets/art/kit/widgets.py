@@ -27,7 +27,9 @@ def well(width, height, radius=22, opacity=0.5):
     """A sunken area on a panel."""
     shape = box(width, height, radius)
     return fill(shape, INK, opacity) + clipped(
-        shape, place(stroke(shape, INK, 6, 0.35), y=1), place(stroke(box(width + 4, height + 4, radius + 2), PANEL_RIM, 3, 0.2), y=-2)
+        shape,
+        place(stroke(shape, INK, 6, 0.35), y=1),
+        place(stroke(box(width + 4, height + 4, radius + 2), PANEL_RIM, 3, 0.2), y=-2),
     )
 
 
@@ -38,7 +40,7 @@ def pill(width, height, rim=PANEL_TOP):
 
 
 def button(width, height, material=BLUE, pressed=False, radius=26, face=""):
-    """A glossy button on its lip, with the drawing `face` on top. A radius of half the width makes it round."""
+    """A glossy button on its lip, showing the drawing `face`. A large radius makes it round."""
     inner, travel = width - 2 * OUTLINE, BUTTON_TRAVEL if pressed else 0
     top_height = height - 2 * OUTLINE - BUTTON_LIP
     if pressed:
@@ -59,14 +61,21 @@ def bar(width, height, material, radius=None):
     """The glossy filling of a gauge."""
     shape = box(width, height, height if radius is None else radius)
     gloss = box(width - height * 0.6, height * 0.26, height, 0, -height * 0.24)
-    return fill(shape, linear((0, material.light), (0.35, material.base), (1, material.dark))) + fill(gloss, WHITE, 0.4)
+    return fill(shape, linear((0, material.light), (0.35, material.base), (1, material.dark))) + fill(
+        gloss, WHITE, 0.4
+    )
 
 
 def lettering(text, size, paint=WHITE, outline=0):
     """One centred line in the game's type, with a shadow or, if `outline` is given, the dark outline."""
 
     def line(drop, **paints):
-        style = {"font_family": "Quicksand", "font_weight": "bold", "font_size": size, "text_anchor": "middle"}
+        style = {
+            "font_family": "Quicksand",
+            "font_weight": "bold",
+            "font_size": size,
+            "text_anchor": "middle",
+        }
         return element("text", escape(text), y=size * (0.35 + drop), **style, **paints)
 
     if not outline:

@@ -1,0 +1,55 @@
+"""The ruby wheel, the video button under it, and the banner of extra gold."""
+
+from kit import *
+from kit.effects import mote
+
+# The wheel's lamps are lit by sprites on this circle, which is centred a little off the picture's middle.
+LAMPS, LAMP_RADIUS, WHEEL_CENTRE = 40, 212, (2, 3)
+SECTORS = ((18, 162, NAVY), (162, 252, BLUE), (252, 324, VIOLET), (324, 378, ORANGE))
+NEEDLE_HEIGHT = 200
+NEEDLE_PIVOT_Y = 0.04 * NEEDLE_HEIGHT
+
+
+def wheel():
+    drawing = solid(circle(230), AMBER, outline=5, depth=5) + outlined(circle(222), NAVY.dark, 1.5)
+    for start, end, material in SECTORS:
+        drawing += fill(sector(200, start, end), concentric(200, material.dark, material.base))
+    drawing += orb(200, (0.86, INK, 0), (1, INK, 0.4))
+    drawing += "".join(tube(polyline((0, 0), polar(200, start)), AMBER.base, 4, 2) for start, _, _ in SECTORS)
+    drawing += tube(circle(201), AMBER.base, 4, 2)
+    return drawing + around(fill(circle(5, LAMP_RADIUS, 0), radial(AMBER.light, AMBER.dark)), LAMPS)
+
+
+def needle():
+    pointer = crystal([(0, -92), (19, -14), (0, 10), (-19, -14)], RED, centre=(0, -14))
+    return pointer + solid(circle(27), AMBER) + place(ruby(), y=2, scale=0.58)
+
+
+def television():
+    aerial = mirrored(
+        tube("M0 -32L15 -52", STEEL.base, 3.5, 2.5) + outlined(circle(4.5, 16, -53), RED.base, 2.5)
+    )
+    screen = outlined(box(68, 52, 12), linear(CYAN.base, BLUE.dark), 2.5) + outlined(
+        regular(3, 18, 4, 0), WHITE, 2
+    )
+    return aerial + solid(box(88, 72, 18), PINK, depth=4) + screen
+
+
+def again_arrow():
+    head = place(
+        outlined(rounded_polygon([(-13, 0), (13, 0), (0, 17)], 2), WHITE, 2.5), *polar(21, -50), turn=-50
+    )
+    ring = arc(21, 20, 312)
+    return stroke(ring, INK, 13) + head + stroke(ring, WHITE, 8)
+
+
+def pictures():
+    yield "play_clear_circle", document(480, 480, place(wheel(), *WHEEL_CENTRE))
+    yield "play_clear_cursor", document(68, NEEDLE_HEIGHT, place(needle(), y=NEEDLE_PIVOT_Y))
+    # The icon is placed 103 left of the plate and under it, so it is drawn further left still.
+    yield "play_clear_ad_icon", document(170, 136, place(television(), -27, 10, turn=-8))
+    yield "play_clear_ad1_btn", document(338, 158, place(button(196, 92, GREEN), 4, 4))
+    yield "play_clear_ad1_front", document(80, 76, place(again_arrow(), 4, 1))
+    yield "play_clear_extra_frame", document(256, 84, glowing(pill(232, 62, AMBER.base), AMBER.dark))
+    yield "play_clear_extra_plus", document(48, 48, tube("M-13 0H13M0 -13V13", AMBER.base, 10))
+    yield "play_clear_extra_ptc", document(64, 64, mote(32, AMBER))

@@ -1,0 +1,7 @@
+"""The lime tracks."""
+
+from kit.tracks import track_pictures
+
+
+def pictures():
+    return track_pictures(2)

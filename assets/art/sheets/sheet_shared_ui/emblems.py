@@ -1,0 +1,22 @@
+"""The icons of currencies, life and power-ups."""
+
+from kit import *
+from kit.gear import GEAR, ITEM_GEAR
+
+
+def pictures():
+    for name, drawing in (
+        ("gold", gold()),
+        ("fuel", fuel()),
+        ("heart", heart()),
+        ("trophy_on", trophy()),
+        ("trophy_off", trophy(IRON)),
+    ):
+        yield f"icon_{name}", document(64, 64, drawing)
+    yield "icon_gold_floating", document(88, 88, haze(44, AMBER.base, 1), gold())
+    yield "icon_ruby", document(264, 264, place(ruby(), scale=2.05))
+    for name, (draw, _) in GEAR.items():
+        yield f"icon_starting_{name}", document(120, 120, place(draw(), scale=1.7))
+    for item, name in ITEM_GEAR.items():
+        draw, _ = GEAR[name]
+        yield f"icon_{item}", document(72, 72, draw())
