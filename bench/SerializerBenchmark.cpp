@@ -140,11 +140,21 @@ void measureAll(const Sample& sample)
     measure("read " + sample.name + " json", [&] { return nlohmann::json::parse(sample.jsonText); });
 }
 
+/// Mixes the repetitions of all benchmarks, so that a busy moment of the machine does not fall on one alone.
+void initializeInterleaved(int argc, char** argv)
+{
+    std::string flag = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(flag.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    initializeInterleaved(argc, argv);
     const std::vector<Sample> samples{{"4 KB record", 14}, {"64 KB tree", 225}, {"1 MB tree", 3600}};
     for (const Sample& sample : samples)
         measureAll(sample);
