@@ -83,7 +83,7 @@ def pirate():
         fill(box(40, 9, 0, 0, 18), WHITE),
         fill(box(5, 9, 0, 6, 18), AMBER.base),
     )
-    arm = tube("M24 30Q22 46 12 49", MINT.base, 8) + solid(circle(7.5, *BLADE_HILT), MINT, depth=2)
+    arm = tube("M4 30Q4 42 10 49", MINT.base, 9) + solid(circle(7.5, *BLADE_HILT), MINT, depth=2)
     return knot + arm + runner_body() + look + patch + bandana + grin
 
 
