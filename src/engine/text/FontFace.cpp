@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -29,14 +30,15 @@ FT_F26Dot6 toFixed(float pixels)
     return std::lround(pixels * 64);
 }
 
-Image toWhiteImage(const FT_Bitmap& coverage)
+FontFace::Bitmap copyBitmap(const FT_GlyphSlotRec& slot)
 {
-    Image image(static_cast<int>(coverage.width), static_cast<int>(coverage.rows));
-    for (int y = 0; y < image.getHeight(); ++y) {
-        for (int x = 0; x < image.getWidth(); ++x)
-            std::ranges::fill(image.pixel(x, y), coverage.buffer[y * coverage.pitch + x]);
-    }
-    return image;
+    FontFace::Bitmap bitmap{.width = static_cast<int>(slot.bitmap.width),
+                            .height = static_cast<int>(slot.bitmap.rows),
+                            .left = slot.bitmap_left,
+                            .top = slot.bitmap_top};
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(slot.bitmap.buffer + y * slot.bitmap.pitch, bitmap.width, std::back_inserter(bitmap.coverage));
+    return bitmap;
 }
 
 } // namespace
@@ -97,7 +99,7 @@ FontFace::Bitmap FontFace::draw(unsigned glyph, float emPixels, float shift) con
     FT_Outline_Translate(&slot->outline, toFixed(shift), 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return {};
-    return {.image = toWhiteImage(slot->bitmap), .left = slot->bitmap_left, .top = slot->bitmap_top};
+    return copyBitmap(*slot);
 }
 
 float FontFace::toEms(long fontUnits) const

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/images/Image.h"
-
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct FT_FaceRec_;
 
@@ -16,9 +16,11 @@ public:
     static constexpr unsigned MissingGlyph = 0;
 
     struct Bitmap {
-        /// Premultiplied white.
-        Image image;
-        /// Pixels from the pen to the image's left edge, and from the baseline up to its top edge.
+        /// One byte a pixel, in rows from the top.
+        std::vector<std::uint8_t> coverage;
+        int width = 0;
+        int height = 0;
+        /// Pixels from the pen to the bitmap's left edge, and from the baseline up to its top edge.
         int left = 0;
         int top = 0;
     };

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextAlignment.h"
 
 #include <string_view>
 #include <vector>
 
 namespace engine {
-
-/// How the lines of a text stand to each other.
-enum class TextAlignment { Left, Center, Right };
 
 /// Where each glyph of a text stands, in points from the lower left corner of its box. Lines break only at
 /// "\n", and bytes that are not UTF-8 become the replacement character.
@@ -20,7 +18,6 @@ public:
         float baseline = 0;
     };
 
-    TextLayout() = default;
     TextLayout(std::string_view text, const FontFace& face, float fontSize, TextAlignment alignment);
 
     const std::vector<PlacedGlyph>& getGlyphs() const { return glyphs; }
