@@ -2,6 +2,7 @@
 
 #include "foundation/error.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -66,12 +67,15 @@ std::string Files::locate(const std::string& name) const
     throw libp::error("Files::locate() " + name + " is not in the package " + packagePath);
 }
 
-std::vector<std::uint8_t> Files::read(const std::string& name) const
+libp::shared_buf Files::read(const std::string& name) const
 {
     const std::string path = locate(name);
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::vector<std::uint8_t> bytes(file ? static_cast<std::size_t>(file.tellg()) : 0);
-    if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+    const std::streamoff size = file.tellg();
+    libp::shared_buf bytes;
+    if (size > 0 && size <= libp::shared_buf::MaxCapacity)
+        bytes = libp::shared_buf(std::malloc(size), static_cast<int>(size), static_cast<int>(size));
+    if (bytes.length() != size || !file.seekg(0).read(bytes.get(), size))
         throw libp::error("Files::read() cannot read " + path);
     return bytes;
 }

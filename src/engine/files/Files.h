@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "foundation/buffers/shared_buf.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ public:
     std::optional<std::string> find(const std::string& name) const;
     /// As find(), but a missing file throws an error that names it.
     std::string locate(const std::string& name) const;
-    /// The whole of a package file; throws if it is missing or unreadable.
-    std::vector<std::uint8_t> read(const std::string& name) const;
+    /// The whole of a package file, in a buffer of exactly its size; throws if it is missing or unreadable.
+    libp::shared_buf read(const std::string& name) const;
 
     /// These two take a path as it stands, such as the writable path followed by a name.
     static bool exists(const std::string& path);

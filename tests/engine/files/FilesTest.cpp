@@ -12,8 +12,9 @@ protected:
 
     std::string text(const std::string& name) const
     {
-        const auto bytes = files.read(name);
-        return {bytes.begin(), bytes.end()};
+        const libp::shared_buf bytes = files.read(name);
+        EXPECT_EQ(bytes.capacity(), bytes.length());
+        return std::string(bytes.view());
     }
 
     TempFolder folder;
