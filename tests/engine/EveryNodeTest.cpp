@@ -156,7 +156,9 @@ void sizes(Node& cell)
 
 void scripts(Node& cell)
 {
-    place(cell, text("Größe, déjà, ¿niño?\nЗолото и рубины\nゴールドと宝石\n골드와 루비 ₩1,200\n金币和红宝石 \xFF", 24));
+    place(cell,
+          text("Größe, déjà, ¿niño?\nЗолото и рубины\nゴールドと宝石\n골드와 루비 ₩1,200\n金币和红宝石 \xFF",
+               24));
 }
 
 void regionalForms(Node& cell)

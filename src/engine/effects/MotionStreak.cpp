@@ -50,7 +50,8 @@ MotionStreak::CrossSection MotionStreak::crossSection(std::size_t index, float r
 {
     const Joint& joint = joints[index];
     const std::size_t last = joints.size() - 1;
-    const Vec2 along = joints[std::min(index + 1, last)].position - joints[index > 0 ? index - 1 : 0].position;
+    const Vec2 along =
+        joints[std::min(index + 1, last)].position - joints[index > 0 ? index - 1 : 0].position;
     const Vec2 across = Vec2{-along.y, along.x}.normalize();
 
     const Vec2 inner = across * ((settings.width - rim) / 2);

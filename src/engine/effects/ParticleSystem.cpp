@@ -37,8 +37,9 @@ Quad toUnitQuad(const SpriteFrame& picture)
 {
     Quad quad = picture.toQuad();
     for (Vertex& corner : quad)
-        corner.position = Vec2{corner.position.x / picture.size.width, corner.position.y / picture.size.height} -
-                          anchor::Center;
+        corner.position =
+            Vec2{corner.position.x / picture.size.width, corner.position.y / picture.size.height} -
+            anchor::Center;
     return quad;
 }
 
@@ -67,7 +68,8 @@ void ParticleSystem::update(float seconds)
 
 void ParticleSystem::emit(float seconds)
 {
-    owed = std::min(owed + settings.emissionRate * seconds, static_cast<float>(settings.count - getParticleCount()));
+    owed = std::min(owed + settings.emissionRate * seconds,
+                    static_cast<float>(settings.count - getParticleCount()));
     const Vec2 birthplace = toWorldSpace({});
     for (int due = static_cast<int>(owed); due > 0; --due) {
         particles.push_back(makeParticle(birthplace));

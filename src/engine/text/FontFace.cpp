@@ -37,7 +37,8 @@ FontFace::Bitmap copyBitmap(const FT_GlyphSlotRec& slot)
                             .left = slot.bitmap_left,
                             .top = slot.bitmap_top};
     for (int y = 0; y < bitmap.height; ++y)
-        std::copy_n(slot.bitmap.buffer + y * slot.bitmap.pitch, bitmap.width, std::back_inserter(bitmap.coverage));
+        std::copy_n(slot.bitmap.buffer + y * slot.bitmap.pitch, bitmap.width,
+                    std::back_inserter(bitmap.coverage));
     return bitmap;
 }
 

@@ -27,7 +27,8 @@ GlyphAtlas::Picture GlyphAtlas::get(FontLibrary::Glyph glyph, float emPixels, fl
     const float pen = emPixels < CoarseEmPixels ? std::round(penX * Quarters) / Quarters : std::round(penX);
     const float shift = pen - std::floor(pen);
     const float size = std::round(emPixels * Quarters) / Quarters;
-    const Key key{glyph.face, glyph.index, static_cast<int>(size * Quarters), static_cast<int>(shift * Quarters)};
+    const Key key{glyph.face, glyph.index, static_cast<int>(size * Quarters),
+                  static_cast<int>(shift * Quarters)};
 
     auto found = pictures.find(key);
     if (found == pictures.end())
@@ -46,8 +47,8 @@ GlyphAtlas::Picture GlyphAtlas::add(const FontFace::Bitmap& bitmap)
     page->updateCoverage(*place, bitmap.coverage);
 
     const auto withBorder = [&](int x, int y) {
-        return Rect{static_cast<float>(x - 1), static_cast<float>(y - 1), static_cast<float>(bitmap.width + 2),
-                    static_cast<float>(bitmap.height + 2)};
+        return Rect{static_cast<float>(x - 1), static_cast<float>(y - 1),
+                    static_cast<float>(bitmap.width + 2), static_cast<float>(bitmap.height + 2)};
     };
     return {.page = page,
             .area = withBorder(bitmap.left, bitmap.top - bitmap.height),

@@ -82,7 +82,8 @@ void Label::draw(Renderer& renderer, const Transform& toWorld)
         return;
 
     const float glyphScale = isSteady ? scale : nextScaleStep(scale);
-    const float wanted = std::min(glyphScale * renderer.getPixelsPerPoint(), GlyphAtlas::LargestEmPixels / fontSize);
+    const float wanted =
+        std::min(glyphScale * renderer.getPixelsPerPoint(), GlyphAtlas::LargestEmPixels / fontSize);
     if (wanted != density)
         buildQuads(wanted);
 
@@ -93,7 +94,8 @@ void Label::draw(Renderer& renderer, const Transform& toWorld)
     if (shadow) {
         const Transform offset{.tx = std::round(shadow->offset.x * density),
                                .ty = std::round(shadow->offset.y * density)};
-        drawGlyphs(renderer, pixelsToWorld * offset, modulate(shadow->color, withAlpha(colors::White, getOpacity())));
+        drawGlyphs(renderer, pixelsToWorld * offset,
+                   modulate(shadow->color, withAlpha(colors::White, getOpacity())));
     }
     drawGlyphs(renderer, pixelsToWorld, getTint());
 }
@@ -109,7 +111,8 @@ void Label::buildQuads(float newDensity)
             continue;
         picture.area.y += std::round(placed.baseline * density);
 
-        auto onPage = std::ranges::find(pages, picture.page.get(), [](auto& each) { return each.page.get(); });
+        auto onPage =
+            std::ranges::find(pages, picture.page.get(), [](auto& each) { return each.page.get(); });
         if (onPage == pages.end())
             onPage = pages.insert(onPage, {.page = picture.page});
         onPage->quads.push_back(makeQuad(picture.area, picture.uv));

@@ -12,7 +12,8 @@ TEST_F(MotionStreaks, FadeAlongTheWayTakenInTheParentAndVanishAtRest)
 {
     Node* parent = scene().addChild(Node::create());
     parent->setPosition(100, 300);
-    auto* streak = parent->addChild(MotionStreak::create({.fadeSeconds = 0.5F, .width = 10, .color = colors::Red}));
+    auto* streak =
+        parent->addChild(MotionStreak::create({.fadeSeconds = 0.5F, .width = 10, .color = colors::Red}));
     streak->run(moveBy(1, {600, 0}));
 
     step(60);

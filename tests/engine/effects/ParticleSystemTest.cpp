@@ -82,7 +82,12 @@ TEST_F(Particles, StayBehindOrFollowAMovingEmitter)
 TEST_F(Particles, AddTheirLightAndSpinClockwise)
 {
     constexpr RgbaF DarkRed{0.2F, 0, 0, 1};
-    emit({.count = 3, .life = {99}, .size = {100}, .startColor = DarkRed, .endColor = DarkRed, .startSpin = {30}});
+    emit({.count = 3,
+          .life = {99},
+          .size = {100},
+          .startColor = DarkRed,
+          .endColor = DarkRed,
+          .startSpin = {30}});
 
     step();
 

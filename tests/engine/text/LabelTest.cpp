@@ -157,7 +157,8 @@ TEST_P(SharpLabels, HaveOneSoftPixelOnEachEdgeAndOneSizeInPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, SharpLabels,
-                         testing::Values(Zoom{1, 1}, Zoom{0.7F, 1}, Zoom{3, 1}, Zoom{1.5F, 0.75F}, Zoom{2, 2.5F}));
+                         testing::Values(Zoom{1, 1}, Zoom{0.7F, 1}, Zoom{3, 1}, Zoom{1.5F, 0.75F},
+                                         Zoom{2, 2.5F}));
 
 } // namespace
 } // namespace engine
