@@ -60,6 +60,7 @@ public:
     void operator()(Args... arguments) const { invoke(arguments...); }
 
     void clear() { handlers.reset(); }
+    bool empty() const { return !handlers; }
 
     /// Lets others bind to an event of an owner that they may not change otherwise.
     event& get() const { return const_cast<event&>(*this); }

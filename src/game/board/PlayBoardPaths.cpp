@@ -1,0 +1,181 @@
+#include "foundation/error.h"
+#include "game/board/PlayBoard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Point = PlayBoard::Point;
+
+/// However long a frame took, it moves nobody further than this many pieces.
+constexpr float LongestStep = 1000;
+
+} // namespace
+
+Point PlayBoard::findForwardPoint(const MovementInfo& movement) const
+{
+    return exitPoint(passageAhead(movement));
+}
+
+Point PlayBoard::findBackwardPoint(const MovementInfo& movement) const
+{
+    return exitPoint(passageBehind(movement));
+}
+
+Point PlayBoard::findAnotherPoint(SegmentId segment, Point point) const
+{
+    if (segment == NoSegment)
+        throw libp::error("PlayBoard::findAnotherPoint() Segment is null!");
+    return graph->piece(segment).otherEnd(point);
+}
+
+SegmentId PlayBoard::findAnotherSegment(SegmentId segment, Point point) const
+{
+    const PathGraph::Vertex* vertex = graph->findVertex(point);
+    return vertex ? chooseSegment(*vertex, segment) : NoSegment;
+}
+
+std::optional<MovementInfo> PlayBoard::findForwardSegment(const MovementInfo& movement) const
+{
+    const auto next = nextPassage(passageAhead(movement));
+    return next ? std::optional(entryOf(*next)) : std::nullopt;
+}
+
+std::optional<MovementInfo> PlayBoard::findBackwardSegment(const MovementInfo& movement) const
+{
+    return findForwardSegment({movement.segment, movement.position, movement.step * -1});
+}
+
+MovementInfo PlayBoard::makeTargetState(const MovementInfo& movement) const
+{
+    const Point target = movement.position + movement.step;
+    if (graph->piece(movement.segment).shape.containsPoint(target.x, target.y))
+        return {movement.segment, target, movement.step};
+
+    Passage passage = passageAhead(movement);
+    float beyond = std::min(movement.step.size() - exitPoint(passage).dist(movement.position), LongestStep);
+    if (beyond <= 0)
+        return {movement.segment, target, movement.step};
+
+    while (const auto next = nextPassage(passage)) {
+        passage = *next;
+        if (beyond <= 1) {
+            const MovementInfo entry = entryOf(passage);
+            return {entry.segment, entry.position + entry.step * beyond, entry.step};
+        }
+        beyond -= 1;
+    }
+    return {passage.segment, exitPoint(passage), entryOf(passage).step};
+}
+
+int PlayBoard::pathSearch(const CharacterObject& from, const CharacterObject& to, int maxSteps, bool forward) const
+{
+    const MovementInfo start(from);
+    std::optional<Passage> passage = forward ? passageAhead(start) : passageBehind(start);
+    const SegmentId fromSide = graph->piece(from.segment).side;
+    const SegmentId toSide = graph->piece(to.segment).side;
+
+    if (fromSide == toSide) {
+        const Point end = exitPoint(*passage);
+        return end.manhattanDist(to.position) < end.manhattanDist(from.position) ? 0 : NotFound;
+    }
+    for (int steps = 1; steps <= maxSteps; ++steps) {
+        passage = nextPassage(*passage);
+        if (!passage || graph->piece(passage->segment).side == fromSide)
+            break;
+        if (graph->piece(passage->segment).side == toSide)
+            return steps;
+    }
+    return NotFound;
+}
+
+int PlayBoard::findFocusedBridge()
+{
+    WayAhead way = walkToBridge();
+    route = std::move(way.pieces);
+    return way.arm ? getBridgeKey(way.arm->segment) : NoBridge;
+}
+
+bool PlayBoard::carriesPath(SegmentId segment) const
+{
+    const int bridge = graph->piece(segment).bridge;
+    return bridge == NoBridge || bridges[bridge].isActive(segment);
+}
+
+/// At a junction, the arms of bridges that were never turned come first, then the plain pieces, and then the
+/// arms of the other bridges in the order of their latest turns.
+SegmentId PlayBoard::chooseSegment(const PathGraph::Vertex& vertex, SegmentId from) const
+{
+    const auto rankOf = [this](int bridge) {
+        if (bridge == NoBridge)
+            return 0;
+        return bridges[bridge].lastTurn == 0 ? -1 : bridges[bridge].lastTurn;
+    };
+
+    SegmentId best = NoSegment;
+    int bestRank = std::numeric_limits<int>::max();
+    for (const SegmentId candidate : vertex.segments) {
+        const PathGraph::Piece& piece = graph->piece(candidate);
+        if (piece.side != graph->piece(from).side && carriesPath(candidate) && rankOf(piece.bridge) < bestRank) {
+            best = candidate;
+            bestRank = rankOf(piece.bridge);
+        }
+    }
+    return best;
+}
+
+PlayBoard::Passage PlayBoard::passageAhead(const MovementInfo& movement) const
+{
+    const auto& ends = graph->piece(movement.segment).ends;
+    const Point far = movement.position + movement.step * 1000;
+    return {movement.segment, (ends[1] - far).size_sq() <= (ends[0] - far).size_sq() ? 1 : 0};
+}
+
+PlayBoard::Passage PlayBoard::passageBehind(const MovementInfo& movement) const
+{
+    return {movement.segment, 1 - passageAhead(movement).exit};
+}
+
+Point PlayBoard::exitPoint(Passage passage) const
+{
+    return graph->piece(passage.segment).ends[passage.exit];
+}
+
+MovementInfo PlayBoard::entryOf(Passage passage) const
+{
+    const Point entry = exitPoint({passage.segment, 1 - passage.exit});
+    return {passage.segment, entry, exitPoint(passage) - entry};
+}
+
+std::optional<PlayBoard::Passage> PlayBoard::nextPassage(Passage passage) const
+{
+    const int index = graph->piece(passage.segment).vertices[passage.exit];
+    const PathGraph::Vertex& vertex = graph->vertex(index);
+
+    if (const SegmentId next = chooseSegment(vertex, passage.segment); next != NoSegment)
+        return Passage{next, graph->piece(next).vertices[0] == index ? 1 : 0};
+    if (const auto& warp = vertex.warp)
+        return Passage{warp->segment, graph->piece(warp->segment).ends[0] == warp->point ? 1 : 0};
+    return std::nullopt;
+}
+
+PlayBoard::WayAhead PlayBoard::walkToBridge() const
+{
+    // A longer walk has passed some piece twice in the same direction.
+    const std::size_t longestWalk = 2 * graph->getPieces().size();
+
+    WayAhead way;
+    std::optional<Passage> passage = passageAhead(MovementInfo(getPlayer()));
+    while (passage && getBridgeKey(passage->segment) == NoBridge) {
+        if (way.pieces.size() > longestWalk)
+            return {};
+        way.pieces.push_back(passage->segment);
+        passage = nextPassage(*passage);
+    }
+    if (!passage)
+        return {.deadEnd = true};
+    way.arm = passage;
+    return way;
+}

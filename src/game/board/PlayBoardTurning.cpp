@@ -1,0 +1,124 @@
+#include "game/board/PlayBoard.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+using Point = PlayBoard::Point;
+
+constexpr float QuarterTurn = std::numbers::pi_v<float> / 2;
+constexpr int TurnMs = 100;
+constexpr int LandingMs = 200;
+constexpr float PendingSnapshotMs = 200;
+
+/// Exact, unlike `Point::rotate`, so riders stay on their line however often they are turned.
+Point turnQuarter(Point point, bool counterClockwise)
+{
+    return counterClockwise ? Point(-point.y, point.x) : Point(point.y, -point.x);
+}
+
+} // namespace
+
+int PlayBoard::rotateBridge()
+{
+    const bool busy = rotateRequested || rotatingBridge != NoBridge || getBoardTime() < rotationStart + TurnMs;
+    if (busy || focusedBridge == NoBridge || bridges[focusedBridge].frozenFor)
+        return NoBridge;
+
+    rotateRequested = true;
+    rotatePending = true;
+    return focusedBridge;
+}
+
+bool PlayBoard::rotateBridge(long long now, int bridge)
+{
+    if (bridge == NoBridge || !walkToBridge().arm)
+        return false;
+
+    BridgeObject& turned = bridges.at(bridge);
+    const bool counterClockwise = calcRotationBy(bridge) == CounterClockwise;
+    rotatingBridge = bridge;
+    rotationStart = now;
+    rotationTarget = counterClockwise ? QuarterTurn : -QuarterTurn;
+    rotationAngle = 0;
+
+    for (CharacterObject& character : characters) {
+        if (getBridgeKey(character.segment) == bridge)
+            carryRider(character, turned, counterClockwise);
+    }
+    turned.horizontal = !turned.horizontal;
+    turned.lastTurn = ++turnCount;
+    on_bridge_rotated(bridge);
+    return true;
+}
+
+int PlayBoard::calcRotationBy(int bridge) const
+{
+    const BridgeObject& turned = bridges.at(bridge);
+    const std::optional<Passage> arm = walkToBridge().arm;
+    if (!arm)
+        return CounterClockwise;
+
+    const Point travel = entryOf(*arm).step;
+    bool clockwise = travel.x < 0;
+    if (arm->segment == turned.left())
+        clockwise = travel.y > 0;
+    else if (arm->segment == turned.right())
+        clockwise = travel.y < 0;
+    else if (arm->segment == turned.top())
+        clockwise = travel.x > 0;
+    return clockwise ? Clockwise : CounterClockwise;
+}
+
+Point PlayBoard::makeRotatingCharacterPos(int character) const
+{
+    const CharacterObject& rider = characters.at(character);
+    const int bridge = getBridgeKey(rider.segment);
+    if (bridge == NoBridge)
+        return {-1, -1};
+
+    const Point centre = bridges[bridge].centre;
+    return centre + (rider.position - centre).rotate(rotationAngle - rotationTarget);
+}
+
+bool PlayBoard::isCharacterRotating(int character) const
+{
+    return std::ranges::find(rotatingCharacters, character) != rotatingCharacters.end();
+}
+
+void PlayBoard::carryRider(CharacterObject& rider, const BridgeObject& bridge, bool counterClockwise)
+{
+    if (!isCharacterRotating(rider.index))
+        rotatingCharacters.push_back(rider.index);
+    rider.position = bridge.centre + turnQuarter(rider.position - bridge.centre, counterClockwise);
+    rider.heading = turnQuarter(rider.heading, counterClockwise);
+    rider.segment = bridge.arm(bridge.armNumber(rider.segment) + (counterClockwise ? 1 : 3));
+    on_direction_changed(rider);
+}
+
+void PlayBoard::updateRotation()
+{
+    const auto elapsed = static_cast<float>(boardTime - rotationStart);
+    if (rotatePending && elapsed < PendingSnapshotMs / getReplayFactor()) {
+        rotatePending = false;
+        snapshotRequested = true;
+    }
+
+    if (rotatingBridge == NoBridge)
+        return;
+    if (elapsed < TurnMs)
+        rotationAngle = rotationTarget * (elapsed / TurnMs);
+    else
+        finishRotation();
+}
+
+void PlayBoard::finishRotation()
+{
+    for (const int rider : rotatingCharacters)
+        addBuff(characters[rider], BuffType::Landing, LandingMs);
+    rotatingCharacters.clear();
+    on_focus_changed(std::exchange(rotatingBridge, NoBridge));
+    snapshotRequested = true;
+}

@@ -1,0 +1,113 @@
+#include "game/board/RouteTiles.h"
+
+#include "game/map/Grid.h"
+
+#include <unordered_set>
+
+namespace {
+
+using libp::QuadDirection;
+using Point = libp::Point<float>;
+
+PathSpriteInfo makeTile(Point point, PathForm form, QuadDirection direction)
+{
+    PathSpriteInfo tile{.form = form, .point = point};
+    tile.direction() = static_cast<signed char>(direction);
+    return tile;
+}
+
+/// The tile of a vertex that the route leaves in two directions.
+PathSpriteInfo makeJoint(Point vertex, QuadDirection a, QuadDirection b)
+{
+    if (b == opposite(a))
+        return makeTile(vertex, PathForm::Linear, is_horizontal(a) ? QuadDirection::Right : QuadDirection::Up);
+    return makeTile(vertex, PathForm::Curved, b == turned(a, 1) ? a : b);
+}
+
+/// Follows a route from vertex to vertex and lays a tile on each. It crosses the left and right borders, and
+/// ends at any other warp.
+class VertexWalk {
+public:
+    VertexWalk(const PathGraph& graph, const std::vector<SegmentId>& route, Point start)
+        : width(static_cast<float>(graph.getCols())), at(start)
+    {
+        for (const SegmentId id : route)
+            midpoints.insert(graph.piece(id).midpoint);
+
+        const Point behind = graph.piece(route.front()).otherEnd(start);
+        visited = {start, behind};
+        for (const QuadDirection direction : libp::quad_directions) {
+            if (start + unit_vector(direction) == behind)
+                back = direction;
+        }
+    }
+
+    std::vector<PathSpriteInfo> layTiles()
+    {
+        while (stepOn() || crossBorder()) {
+        }
+        tiles.push_back(makeTile(at, PathForm::Half, back));
+        return tiles;
+    }
+
+private:
+    bool stepOn()
+    {
+        for (const QuadDirection direction : libp::quad_directions) {
+            if (leadsOn(at, direction)) {
+                leave(direction);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool crossBorder()
+    {
+        if (at.x != 0 && at.x != width)
+            return false;
+        const Point across(width - at.x, at.y);
+        const QuadDirection inwards = at.x == 0 ? QuadDirection::Left : QuadDirection::Right;
+        if (!leadsOn(across, inwards))
+            return false;
+
+        tiles.push_back(makeTile(at, PathForm::Linear, QuadDirection::Right));
+        at = across;
+        back = opposite(inwards);
+        visited.insert(across);
+        leave(inwards);
+        return true;
+    }
+
+    bool leadsOn(Point from, QuadDirection direction) const
+    {
+        return midpoints.contains(grid::halfStep(from, direction)) && !visited.contains(from + unit_vector(direction));
+    }
+
+    void leave(QuadDirection direction)
+    {
+        tiles.push_back(makeJoint(at, back, direction));
+        at += unit_vector(direction);
+        back = opposite(direction);
+        visited.insert(at);
+    }
+
+    float width;
+    Point at;
+    QuadDirection back = QuadDirection::Right; ///< Where the walk came from.
+    std::unordered_set<Point> midpoints;
+    std::unordered_set<Point> visited;
+    std::vector<PathSpriteInfo> tiles;
+};
+
+} // namespace
+
+std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::vector<SegmentId>& route, Point ahead)
+{
+    std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead).layTiles();
+    for (auto id = route.rbegin(); id != route.rend(); ++id) {
+        const Point midpoint = graph.piece(*id).midpoint;
+        tiles.push_back(makeTile(midpoint, PathForm::Linear, grid::along(midpoint)));
+    }
+    return tiles;
+}

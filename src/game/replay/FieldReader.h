@@ -1,0 +1,58 @@
+#pragma once
+
+#include <charconv>
+#include <concepts>
+#include <string_view>
+
+/// Reads the fields of a replay line in order. Any one character separates two fields.
+class FieldReader {
+public:
+    /// The text must end with a zero, and outlive the reader.
+    explicit FieldReader(const char* text) : text(text) {}
+
+    /// False unless every field is there. A point that is there but malformed throws.
+    template <typename... Fields>
+    bool read(Fields&... fields)
+    {
+        return ((skipSeparator() && readField(fields)) && ...);
+    }
+
+    int used() const { return static_cast<int>(position); }
+
+private:
+    bool skipSeparator()
+    {
+        if (position > 0)
+            ++position;
+        return position < text.size();
+    }
+
+    bool readField(std::integral auto& number)
+    {
+        const auto [end, failure] = std::from_chars(&text[position], text.data() + text.size(), number);
+        position = end - text.data();
+        return failure == std::errc();
+    }
+
+    template <typename Enum>
+        requires std::is_enum_v<Enum>
+    bool readField(Enum& code)
+    {
+        int number = 0;
+        const bool found = readField(number);
+        code = static_cast<Enum>(number);
+        return found;
+    }
+
+    /// A point or a trigger.
+    template <typename Record>
+        requires std::is_class_v<Record>
+    bool readField(Record& record)
+    {
+        position += record.deserialize(&text[position]);
+        return true;
+    }
+
+    std::string_view text;
+    std::size_t position = 0;
+};
