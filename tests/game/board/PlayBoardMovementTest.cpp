@@ -1,0 +1,189 @@
+#include "support/BoardPlay.h"
+#include "support/FullMaze.h"
+#include "support/ManualClock.h"
+
+#include <thread>
+
+namespace {
+
+using enum libp::QuadDirection;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+const BoardDrawing Ring{{"+>+-+-+ +-+", //
+                         "|      H  |", //
+                         "+-+-+-+ +-+"}};
+
+/// Keeps the latest route as "form direction x,y" for each tile.
+void watchRoute(PlayBoard& board, std::vector<std::string>& route)
+{
+    board.on_route_changed += [&route](std::vector<PathSpriteInfo>& tiles) {
+        constexpr const char* Forms[]{"linear", "half", "curved"};
+        route.clear();
+        for (const PathSpriteInfo& tile : tiles) {
+            route.push_back(libp::make_str("%0%1 %2,%3", Forms[static_cast<int>(tile.form)], int{tile.direction()},
+                                           tile.point.x, tile.point.y));
+        }
+    };
+}
+
+TEST(PlayBoardMovement, ThePlayerRunsRoundTheRingAndClearsIt)
+{
+    BoardPlay play(Ring);
+
+    play.run(2000);
+    EXPECT_THAT(play.player().position, IsAt(5.7, 1));
+    EXPECT_THAT(play.player().heading, IsAt(-1, 0));
+    EXPECT_THAT(play.log, IsSupersetOf({"0 enters 0", "0 leaves 0"}));
+
+    EXPECT_THAT(play.runUntil("finished"), IsAbout(3640));
+    EXPECT_EQ(play.recorded("120#").size(), 9U);
+    EXPECT_FALSE(play.board.isEnabled());
+}
+
+TEST(PlayBoardMovement, AStepEndsOnTheVertexOrAsFarPastItAsItIsLong)
+{
+    PlayBoard board = Ring.board();
+    const CharacterObject& player = board.getPlayer();
+    const auto stepBy = [&](float x) { return board.makeTargetState({player.segment, player.position, {x, 0}}); };
+
+    EXPECT_EQ(stepBy(0.5f).segment, player.segment);
+    EXPECT_THAT(stepBy(0.5f).position, IsAt(2, 2));
+    EXPECT_THAT(stepBy(-0.7f).position, IsAt(1, 1.8));
+    EXPECT_THAT(stepBy(-0.7f).step, IsAt(0, -1));
+    EXPECT_THAT(stepBy(6).position, IsAt(5.5, 1));
+    EXPECT_THAT(board.findBackwardSegment(MovementInfo(player))->step, IsAt(0, -1));
+    EXPECT_EQ(board.findAnotherSegment(player.segment, {1, 2}), stepBy(-0.7f).segment);
+    EXPECT_THAT(board.findAnotherPoint(player.segment, {1, 2}), IsAt(2, 2));
+}
+
+TEST(PlayBoardMovement, WarpsAndBordersLeadToTheirPartners)
+{
+    BoardPlay warp({{"+2+>+1+", //
+                     "       ", //
+                     "+1+-+2+"}});
+    warp.run(1000);
+    EXPECT_THAT(warp.player().position, IsAt(2.4, 1));
+
+    BoardPlay border({.lines = {"", "", "+-+-+>+-+", "", ""}, .margin = 0});
+    border.run(700);
+    EXPECT_THAT(border.player().position, IsAt(0.53, 1));
+}
+
+TEST(PlayBoardMovement, ADeadEndStopsTheMoverAndEverySearch)
+{
+    BoardPlay play({{"+-+>+ +-+-+", //
+                     "     H     ", //
+                     "+-+-+ +a+-+"},
+                    {{'a', {MonsterKind::Turner, Right}}}});
+
+    play.run(5000);
+    EXPECT_THAT(play.player().position, IsAt(6, 2));
+    EXPECT_THAT(play.character(1).position, IsAt(6, 1));
+    EXPECT_EQ(play.board.getFocusedBridge(), NoBridge);
+
+    play.board.reversePlayer();
+    play.run(110);
+    EXPECT_THAT(play.player().position, IsAt(5.71, 2));
+    EXPECT_EQ(play.board.getFocusedBridge(), 0);
+}
+
+TEST(PlayBoardMovement, AReversalIsRecordedAfterThePlayersPlace)
+{
+    BoardPlay play(Ring);
+    play.run(90);
+    play.board.reversePlayer();
+    play.run(10);
+
+    EXPECT_THAT(play.player().heading, IsAt(-1, 0));
+    EXPECT_THAT(play.recorded(), ElementsAre("300#100#0#1.79#2.00#1.00#0.00#1.50#2.00#", "101#100#"));
+}
+
+TEST(PlayBoardMovement, TheRouteShowsTheWayToTheFocusedBridge)
+{
+    BoardPlay play({{"+-+>+ +-+", //
+                     "|    H  |", //
+                     "+-+-+ +-+"}});
+    std::vector<std::string> route;
+    watchRoute(play.board, route);
+
+    play.board.reversePlayer();
+    play.run(10);
+    EXPECT_THAT(route, ElementsAre("linear0 2.00,2.00", "curved3 1.00,2.00", "curved0 1.00,1.00", "linear0 2.00,1.00",
+                                   "half2 3.00,1.00", "linear0 2.50,1.00", "linear0 1.50,1.00", "linear1 1.00,1.50",
+                                   "linear0 1.50,2.00"));
+
+    play.runUntil("0 enters 0");
+    EXPECT_THAT(route, IsEmpty());
+}
+
+TEST(PlayBoardMovement, TheRouteCrossesTheSideBorders)
+{
+    BoardPlay play({.lines = {"", "", "+-+ +>+-+", "   H     ", "+-+ +-+-+", "", ""}, .margin = 0});
+    std::vector<std::string> route;
+    watchRoute(play.board, route);
+
+    play.run(200);
+    EXPECT_THAT(route, ElementsAre("linear0 4.00,2.00", "linear0 0.00,2.00", "half2 1.00,2.00", "linear0 0.50,2.00",
+                                   "linear0 3.50,2.00"));
+}
+
+TEST(PlayBoardMovement, ATimedItemExpiresOnceAndAnUntimedOneWaitsToBeTaken)
+{
+    BoardPlay play({{"+>+-+-+", //
+                     "|     |", //
+                     "+*+-+-+"}});
+    play.board.addItem(PlayBoard::Point(1, 1.5f), ItemInfo(ItemType::Shield, 1));
+
+    EXPECT_THAT(play.runUntil("item 1 expired"), IsAbout(1000));
+    play.runUntil("finished");
+    EXPECT_EQ(play.count("item 1 expired"), 1);
+    EXPECT_EQ(play.count("item 1 taken"), 0);
+    EXPECT_THAT(play.recorded("121#"), ElementsAre("121#1920#0#0.00#0.00#"));
+}
+
+TEST(PlayBoardClock, BoardTimeCountsOnlyWhileTheBoardIsEnabled)
+{
+    ManualClock time;
+    PlayBoard board;
+    time.advance(500);
+    board.setEnabled(true);
+    time.advance(8000);
+    board.setEnabled(false);
+    time.advance(500);
+    EXPECT_EQ(board.getBoardTime(), 8000);
+
+    board.setReplayData({});
+    board.setReplayFactor(3);
+    EXPECT_EQ(board.getBoardTime(), 8000);
+    time.advance(1000);
+    EXPECT_EQ(board.getBoardTime(), 11000);
+}
+
+TEST(PlayBoardCopy, CopiesPlayOnAloneAndAlikeOnThreadsOfTheirOwn)
+{
+    const auto playOn = [](PlayBoard& board) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (frame % 23 == 0)
+                board.rotateBridge();
+            board.update(1 / 60.0f);
+        }
+    };
+    auto original = std::make_unique<PlayBoard>(fullMaze().board());
+    playOn(*original);
+    BoardPlay first(*original);
+    BoardPlay second(*original);
+    const std::size_t recordedBefore = first.recorded().size();
+    original.reset();
+
+    std::thread other(playOn, std::ref(first.board));
+    playOn(second.board);
+    other.join();
+
+    EXPECT_GT(first.recorded().size(), recordedBefore);
+    EXPECT_EQ(first.recorded(), second.recorded());
+    EXPECT_EQ(first.log, second.log);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "support/BoardPlay.h"
+
+namespace {
+
+using enum libp::QuadDirection;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(PlayBoardTurning, ATurnSendsThePlayerAlongTheOtherArms)
+{
+    BoardPlay play({{"+>+-+ +-+", //
+                     "|    H  |", //
+                     "+-+-+ +-+"}});
+
+    EXPECT_EQ(play.board.rotateBridge(), 0);
+    EXPECT_EQ(play.board.rotateBridge(), NoBridge) << "already asked for";
+    EXPECT_EQ(play.runUntil("bridge 0 turns"), 10);
+    EXPECT_EQ(play.board.rotateBridge(), NoBridge) << "still turning";
+    EXPECT_EQ(play.runUntil("bridge 0 rests"), 110);
+    EXPECT_THAT(play.recorded(),
+                ElementsAre(StartsWith("300#10#"), "100#10#", StartsWith("300#20#"), StartsWith("300#110#")));
+
+    play.run(580);
+    EXPECT_THAT(play.player().position, IsAt(3, 1.5));
+    EXPECT_THAT(play.player().heading, IsAt(0, -1));
+}
+
+TEST(PlayBoardTurning, RidersAreCarriedRoundAndLand)
+{
+    BoardPlay play({{"+-+ +-+", //
+                     "|  V^ |", //
+                     "+-+ +-+"}});
+    play.board.rotateBridge(0, 0);
+
+    EXPECT_THAT(play.player().position, IsAt(2.5, 2));
+    EXPECT_THAT(play.player().heading, IsAt(-1, 0));
+    EXPECT_EQ(play.player().segment, play.board.getBridge(0)->top());
+    EXPECT_THAT(play.board.makeRotatingCharacterPos(0), IsAt(3, 1.5));
+
+    play.run(50);
+    EXPECT_TRUE(play.board.isCharacterRotating(0));
+    EXPECT_THAT(play.board.makeRotatingCharacterPos(0), IsAt(2.854, 1.854));
+
+    play.run(230);
+    EXPECT_FALSE(play.board.isCharacterRotating(0));
+    EXPECT_THAT(play.player().position, IsAt(2.5, 2)) << "landing";
+    play.run(100);
+    EXPECT_LT(play.player().position.x, 2.4);
+}
+
+TEST(PlayBoardTurning, TheSenseFollowsThePlayersWayAlongTheArm)
+{
+    const std::pair<std::vector<std::string>, int> cases[]{
+        {{"+ +", "^V ", "+ +"}, PlayBoard::Clockwise},        {{"+ +", "vV ", "+ +"}, PlayBoard::CounterClockwise},
+        {{"+ +", " Vv", "+ +"}, PlayBoard::Clockwise},        {{"+>+", " H ", "+ +"}, PlayBoard::Clockwise},
+        {{"+ +", " H ", "+>+"}, PlayBoard::CounterClockwise}, {{"+ +<+", " H", "+ +"}, PlayBoard::CounterClockwise},
+        {{"+ +", " H", "+ +<+"}, PlayBoard::Clockwise},
+    };
+    for (const auto& [lines, sense] : cases)
+        EXPECT_EQ(BoardDrawing{lines}.board().calcRotationBy(0), sense) << testing::PrintToString(lines);
+}
+
+TEST(PlayBoardTurning, OthersWaitAtTheEdgeAndNobodyIsTouchedMeanwhile)
+{
+    BoardPlay play({{"+>+ +-+", //
+                     "|  H  |", //
+                     "+a+ +-+"},
+                    {{'a', {MonsterKind::Walker, Left}}}});
+    play.run(160);
+    play.character(1).position = play.player().position;
+    play.character(1).segment = play.player().segment;
+    play.character(1).heading = play.player().heading;
+    play.board.rotateBridge(play.board.getBoardTime(), 0);
+
+    play.run(90);
+    EXPECT_THAT(play.player().position, IsAt(2, 2));
+    EXPECT_FALSE(play.board.isDead());
+    play.run(10);
+    EXPECT_TRUE(play.board.isDead());
+}
+
+TEST(PlayBoardTurning, APlainPieceOnTheSideOfABridgeSurvivesItsTurns)
+{
+    PlayBoard board = BoardDrawing{{"+>+ +", //
+                                    "  |H ", //
+                                    "+-+ +"}}
+                          .board();
+    const SegmentId side = board.getGraph().findByMidpoint({2, 1.5f});
+    const auto wayOn = [&] { return board.findAnotherSegment(board.getPlayer().segment, {2, 2}); };
+    ASSERT_EQ(wayOn(), board.getBridge(0)->top());
+
+    // Once turned, a bridge's arms yield to plain pieces at a junction.
+    board.rotateBridge(0, 0);
+    EXPECT_EQ(wayOn(), side);
+    board.getPlayer().segment = board.getBridge(0)->right();
+    ASSERT_TRUE(board.rotateBridge(200, 0));
+    EXPECT_EQ(board.findAnotherSegment(board.getBridge(0)->top(), {2, 2}), board.getGraph().findByMidpoint({1.5f, 2}));
+    EXPECT_EQ(board.findAnotherSegment(board.getGraph().findByMidpoint({1.5f, 2}), {2, 2}), side);
+}
+
+TEST(PlayBoardTurning, NothingTurnsOnALoopWithoutABridge)
+{
+    BoardPlay play({{"+>+ + +", //
+                     "| |  H ", //
+                     "+-+ + +"}});
+
+    EXPECT_EQ(play.board.getFocusedBridge(), NoBridge);
+    EXPECT_EQ(play.board.rotateBridge(), NoBridge);
+    EXPECT_FALSE(play.board.rotateBridge(0, 0));
+    EXPECT_EQ(play.board.calcRotationBy(0), PlayBoard::CounterClockwise);
+    play.run(500);
+    EXPECT_THAT(play.recorded("100#"), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "game/replay/ReplayContext.h"
+#include "support/errors.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum ReplayEventType;
+using Point = ReplayEvent::Point;
+
+std::string lineOf(const ReplayEvent& event)
+{
+    return event.serialize().cast<std::string>();
+}
+
+ReplayEvent eventOf(const std::string& line)
+{
+    ReplayEvent event;
+    event.deserialize(line);
+    return event;
+}
+
+std::string textOf(const ReplayContext& replay)
+{
+    libp::shared_buf text;
+    const int length = replay.serialize(text);
+    EXPECT_EQ(length, text.length());
+    return text.make_str();
+}
+
+TEST(ReplayEvent, EveryTypeHasItsLineAndIsReadBackFromIt)
+{
+    TriggerInfo trigger;
+    trigger.time = 3040;
+    trigger.state = 1;
+    const std::pair<ReplayEvent, const char*> cases[]{
+        {{5230, RotateBridge}, "100#5230#"},
+        {{5'000'000'000, AttemptEnd}, "102#5000000000#"},
+        {{7, 3, ReplayEventType{999}}, "999#7#"},
+        {{0, -1, outfitFlag(5), PermanentItem}, "111#0#-1#305#"},
+        {{0, -1, ReplayEventFlag::Shield, ConsumeableItem}, "110#0#-1#203#"},
+        {{4410, 1, ReplayEventFlag::ShieldUsed, Collision}, "130#4410#1#102#"},
+        {{3100, -1, Point(4.5f, 1), GemTaken}, "120#3100#4.50#1.00#"},
+        {{2500, 2, ItemTaken}, "121#2500#2#0.00#0.00#"},
+        {{2040, 1, trigger}, "200#2040#1#0#3040#1#0#"},
+        {{15, 1, Point(2.456f, 2), Point(-1, 0), Point(2.5f, 2)}, "300#15#1#2.46#2.00#-1.00#0.00#2.50#2.00#"},
+    };
+    for (const auto& [event, line] : cases) {
+        EXPECT_EQ(lineOf(event), line);
+        EXPECT_EQ(lineOf(eventOf(line)), line);
+    }
+}
+
+TEST(ReplayEvent, ALineCutShortIsRefused)
+{
+    for (const std::string line : {"100#5", "130#1#2#3", "120#1#2.0#3.0", "200#1#2#3#4#5#6", "300#1#2#3.0#4.0#5.0#6.0#7.0#8.0"}) {
+        EXPECT_NO_THROW(eventOf(line));
+        for (std::size_t length = 0; length <= line.rfind('#') + 1; ++length)
+            EXPECT_THROW(eventOf(line.substr(0, length)), libp::error) << line.substr(0, length);
+    }
+    EXPECT_ERROR(eventOf("200#1#2#0#x#"), "TriggerInfo::deserialize() input is not valid - 0#x#");
+    EXPECT_ERROR(TriggerInfo().deserialize(nullptr), "TriggerInfo::deserialize() input is null.");
+}
+
+TEST(ReplayContext, AnInvasionIsWatchedAsItWasRecorded)
+{
+    ReplayContext recorded;
+    recorded.monster_info({libp::DynamicList{4, 2}});
+    recorded.monster_upgrade({-1, 0LL});
+    recorded.map() = libp::shared_buf::create_from_string("<MapData/>");
+    recorded.push({{{0, -1, outfitFlag(5), PermanentItem}, {900, AttemptEnd}}});
+    recorded.push({});
+    recorded.push_dead_pos({-0.25f, 4});
+    EXPECT_EQ(recorded.dead_pos().get<std::string>(0), "-0.25#4.00");
+
+    ReplayContext watched;
+    watched.deserialize(textOf(recorded).c_str());
+    EXPECT_EQ(textOf(watched), textOf(recorded));
+    EXPECT_EQ(watched.map().view(), "<MapData/>");
+    EXPECT_EQ(watched.monster_upgrade().index(), -1);
+    EXPECT_EQ(watched.findPermanentItem(), 305);
+    EXPECT_EQ(watched.current().events.size(), 2U);
+
+    EXPECT_TRUE(watched.move_next());
+    EXPECT_EQ(watched.findPermanentItem(), 0);
+    EXPECT_FALSE(watched.move_next());
+    EXPECT_EQ(watched.get_cursor(), 1);
+
+    recorded.clear();
+    EXPECT_TRUE(recorded.dead_pos().empty());
+    watched.deserialize(textOf(recorded).c_str());
+    EXPECT_EQ(watched.count(), 0);
+    EXPECT_THROW(watched.current(), std::out_of_range);
+    EXPECT_ERROR(watched.findPermanentItem(), "ReplayData::findPermanentItem() cursor");
+}
+
+TEST(ReplayData, OnlyTheOpeningEventsNameTheStartingItem)
+{
+    const ReplayEvent turn(0, RotateBridge);
+    const ReplayEvent blade(0, -1, ReplayEventFlag::Blade, ConsumeableItem);
+    ReplayData data;
+    data.attempts = {{{turn, turn, blade}}, {{turn, turn, turn, blade}}};
+
+    const ReplayData moved = std::move(data);
+    EXPECT_EQ(moved.findConsumeableItem(0), 200);
+    EXPECT_EQ(moved.findConsumeableItem(1), 0);
+    EXPECT_ERROR(moved.findConsumeableItem(-1), "ReplayData::findConsumeableItem() cursor");
+}
+
+} // namespace

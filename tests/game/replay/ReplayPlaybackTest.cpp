@@ -1,0 +1,172 @@
+#include "game/replay/ReplayContext.h"
+#include "support/BoardPlay.h"
+#include "support/FullMaze.h"
+#include "support/errors.h"
+
+namespace {
+
+using enum libp::QuadDirection;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// The player's ring joins the walker's when the bridge is turned.
+const BoardDrawing TwoRings{{"+>+-+-+ +-+-+a+", //
+                             "|      V      |", //
+                             "+-+*+-+ +-+-+-+"},
+                            {{'a', {MonsterKind::Walker, Right}}}};
+
+/// What the record alone decides, in order.
+std::vector<std::string> outcomeOf(const BoardPlay& play)
+{
+    std::vector<std::string> outcome;
+    for (const std::string& entry : play.log) {
+        if (entry.starts_with("gem") || entry.starts_with("killed") || entry.ends_with("taken") ||
+            entry.ends_with("turns") || entry == "finished")
+            outcome.push_back(entry);
+    }
+    return outcome;
+}
+
+PlayBoard replayOf(const std::string& mapText, const ReplayEventList& attempt, int factor = 1)
+{
+    PlayBoard board = BoardDrawing::boardOf(mapText);
+    board.setReplayData(attempt);
+    board.setReplayFactor(factor);
+    return board;
+}
+
+PlayBoard replayOf(const BoardDrawing& drawing, const libp::DynamicList& lines)
+{
+    ReplayEventList attempt;
+    attempt.deserialize(lines);
+    return replayOf(drawing.mapText(), attempt);
+}
+
+class ReplayAtFactor : public testing::TestWithParam<int> {
+protected:
+    void keep(BoardPlay& attempt)
+    {
+        outcomes.push_back(outcomeOf(attempt));
+        recording.push(std::move(attempt.board.getReplayData()));
+    }
+
+    /// Through the replay text, and at another frame rate than the attack's.
+    void expectTheSameWhenWatched(const BoardDrawing& maze)
+    {
+        recording.map() = libp::shared_buf::create_from_string(maze.mapText().c_str());
+        libp::shared_buf text;
+        recording.serialize(text);
+        ReplayContext watched;
+        watched.deserialize(text.make_str().c_str());
+
+        for (const auto& outcome : outcomes) {
+            BoardPlay replay(replayOf(watched.map().make_str(), watched.current(), GetParam()));
+            while (!replay.board.getReplayData().events.empty())
+                replay.board.update(1 / 60.0f);
+            EXPECT_EQ(outcomeOf(replay), outcome) << "attempt " << watched.get_cursor();
+            watched.move_next();
+        }
+    }
+
+    ReplayContext recording;
+    std::vector<std::vector<std::string>> outcomes;
+};
+
+TEST_P(ReplayAtFactor, TwoDeathsAndAClearComeOutTheSame)
+{
+    for (const BuffType item : {BuffType::None, BuffType::Shield}) {
+        BoardPlay lost(TwoRings);
+        lost.board.setInitBuff(item);
+        lost.board.rotateBridge();
+        lost.run(300);
+        lost.board.reversePlayer();
+        ASSERT_GT(lost.runUntil("killed by 1"), 0);
+        keep(lost);
+    }
+
+    BoardPlay won(TwoRings);
+    won.board.setInitBuff(BuffType::Blade);
+    won.run(200);
+    won.board.reversePlayer();
+    won.runUntil("0 enters 0");
+    won.board.rotateBridge();
+    ASSERT_GT(won.runUntil("finished"), 0);
+    keep(won);
+
+    expectTheSameWhenWatched(TwoRings);
+}
+
+TEST_P(ReplayAtFactor, FranticPlayOnAFullMazeTurnsTheSameBridges)
+{
+    for (int rhythm = 130; rhythm < 500; rhythm += 30) {
+        BoardPlay play(fullMaze());
+        play.board.setOutfit(Outfit::Legend);
+        play.board.setInitBuff(BuffType::Cloak);
+        for (int beat = 1; beat < 200 && !play.board.isDead(); ++beat) {
+            play.run(rhythm);
+            if (beat % 7 == 0)
+                play.board.reversePlayer();
+            else if (beat % 3 != 0)
+                play.board.rotateBridge();
+        }
+        ASSERT_THAT(play.log, Contains(StartsWith("bridge")));
+        keep(play);
+    }
+    expectTheSameWhenWatched(fullMaze());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReplayAtFactor, testing::Values(1, 2, 3));
+
+TEST(ReplayPlayback, OnlyTheRecordSaysWhatABeamDid)
+{
+    const BoardDrawing inLine{{"+>+ +a+", "| | | |", "+-+ +-+"}, {{'a', {MonsterKind::Beamer, Right}}}};
+    BoardPlay play(replayOf(inLine, {"200#0#1#0#100#2#0#", "102#500#"}));
+    play.player().speed = 0;
+
+    play.runUntil("next attempt");
+    EXPECT_THAT(play.log, ElementsAre("1 acts 1", "next attempt"));
+}
+
+TEST(ReplayPlayback, RecordsNothingOfItsOwn)
+{
+    BoardPlay play(replayOf(TwoRings, {"110#0#-1#203#", "100#50#", "102#1000#"}));
+    play.board.reversePlayer();
+    play.run(900);
+
+    EXPECT_TRUE(play.player().hasBuff(BuffType::Shield));
+    EXPECT_THAT(play.recorded(), ElementsAre("102#1000#"));
+}
+
+TEST(ReplayPlayback, AnAttemptEndsOnceWithOrWithoutAClosingEvent)
+{
+    const std::pair<libp::DynamicList, const char*> cases[]{
+        {{"130#50#1#100#"}, "killed by 1"},
+        {{"130#50#1#100#", "130#60#1#100#", "102#70#"}, "killed by 1"},
+        {{"102#50#", "102#60#"}, "next attempt"},
+        {{"101#50#"}, "next attempt"},
+        {{}, "next attempt"},
+    };
+    for (const auto& [lines, ending] : cases) {
+        BoardPlay play(replayOf(TwoRings, lines));
+        play.run(200);
+        EXPECT_THAT(play.log, ElementsAre(ending));
+    }
+}
+
+TEST(ReplayPlayback, SkipsEventsThatNameWhatTheBoardLacks)
+{
+    BoardPlay play(replayOf(TwoRings, {"130#0#9#100#", "121#0#-1#0.00#0.00#", "120#0#40.50#2.00#", "111#0#-1#399#",
+                                       "200#0#7#0#0#0#0#", "200#0#0#5#0#0#0#", "300#0#2#2.5#2.0#1.0#0.0#2.5#2.0#",
+                                       "300#0#0#9.0#9.0#1.0#0.0#9.0#9.0#", "300#0#0#900.0#2.0#1.0#0.0#2.5#2.0#", "300#0#0#2.5#2.0#900.0#0.0#2.5#2.0#",
+                                       "999#0#", "102#1000#"}));
+    play.run(100);
+    EXPECT_THAT(play.log, IsEmpty());
+    EXPECT_THAT(play.player().position, IsAt(1.79, 2));
+
+    EXPECT_ERROR(replayOf(TwoRings, {"110#0#-1#204#"}).update(0), "PlayBoard::handleReplay(): ReplayEventFlag is invalid.");
+    EXPECT_THROW(play.board.setReplayFactor(0), libp::error);
+}
+
+} // namespace
