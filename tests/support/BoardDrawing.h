@@ -29,7 +29,8 @@ struct BoardDrawing {
     std::vector<std::string> lines;
     std::map<char, Monster> monsters;
 
-    /// Cells of room round the drawing, so its lower left vertex is (1, 1). With none, paths cross the borders.
+    /// Cells of room round the drawing, so its lower left vertex is (1, 1). With none, paths cross the
+    /// borders.
     int margin = 1;
 
     std::string mapText() const
@@ -37,8 +38,8 @@ struct BoardDrawing {
         const int width = static_cast<int>(std::ranges::max(lines, {}, &std::string::size).size());
         const int height = static_cast<int>(lines.size());
 
-        std::string text = libp::make_str("<MapData rows=\"%0\" cols=\"%1\" version=\"6\">\n", height / 2 + 2 * margin,
-                                          width / 2 + 2 * margin);
+        std::string text = libp::make_str("<MapData rows=\"%0\" cols=\"%1\" version=\"6\">\n",
+                                          height / 2 + 2 * margin, width / 2 + 2 * margin);
         for (int row = 0; row < height; ++row) {
             for (int column = 1 - row % 2; column < width; column += 2)
                 text += edgeRecords(row, column);
@@ -63,7 +64,8 @@ struct BoardDrawing {
 private:
     char at(int row, int column) const
     {
-        const bool drawn = row >= 0 && row < std::ssize(lines) && column >= 0 && column < std::ssize(lines[row]);
+        const bool drawn =
+            row >= 0 && row < std::ssize(lines) && column >= 0 && column < std::ssize(lines[row]);
         return drawn ? lines[row][column] : ' ';
     }
 
@@ -84,7 +86,8 @@ private:
         };
         const auto character = [&](CharacterType type, libp::QuadDirection heading, int index) {
             const auto dir = std::ranges::find(map_format::Headings, heading) - map_format::Headings.begin();
-            return record("Character", type, libp::make_str("dir=\"%0\" index=\"%1\" ", static_cast<int>(dir), index));
+            return record("Character", type,
+                          libp::make_str("dir=\"%0\" index=\"%1\" ", static_cast<int>(dir), index));
         };
 
         if (std::isdigit(mark))
@@ -94,7 +97,8 @@ private:
 
         std::string text = record("Path", isArm(row, column) ? PathType::Bridge : PathType::Path);
         if (const auto heading = std::string_view(">^<v").find(mark); heading != std::string_view::npos)
-            text += character(CharacterType::Player, libp::quad_directions[heading], CharacterInfo::NoRosterIndex);
+            text += character(CharacterType::Player, libp::quad_directions[heading],
+                              CharacterInfo::NoRosterIndex);
         else if (const auto monster = monsters.find(mark); monster != monsters.end())
             text += character(monsterType(monster->second.kind), monster->second.heading, mark - 'a');
         else if (mark == '*')

@@ -26,13 +26,16 @@ public:
         board.on_item_expired += [this](ItemObject& item) { note("item %0 expired", item.index); };
         board.on_bridge_rotated += [this](int bridge) { note("bridge %0 turns", bridge); };
         board.on_focus_changed += [this](int bridge) { note("bridge %0 rests", bridge); };
-        board.on_bridge_entered +=
-            [this](CharacterObject& who, BridgeObject* bridge) { note("%0 enters %1", who.index, bridge->index); };
-        board.on_bridge_left +=
-            [this](CharacterObject& who, BridgeObject* bridge) { note("%0 leaves %1", who.index, bridge->index); };
+        board.on_bridge_entered += [this](CharacterObject& who, BridgeObject* bridge) {
+            note("%0 enters %1", who.index, bridge->index);
+        };
+        board.on_bridge_left += [this](CharacterObject& who, BridgeObject* bridge) {
+            note("%0 leaves %1", who.index, bridge->index);
+        };
         board.on_triggered +=
             [this](CharacterObject& who, TriggerInfo&, int phase) { note("%0 acts %1", who.index, phase); };
-        board.on_missile_created += [this](CharacterObject& who, MissileObject&) { note("%0 fires", who.index); };
+        board.on_missile_created +=
+            [this](CharacterObject& who, MissileObject&) { note("%0 fires", who.index); };
         board.on_missile_removed +=
             [this](CharacterObject& who, MissileObject&) { note("missile of %0 goes", who.index); };
     }

@@ -14,8 +14,8 @@ const Point LowerRight(0.5f, -0.5f);
 } // namespace
 
 BridgeObject::BridgeObject(const libp::Segment& a, const libp::Segment& b)
-    : horizontal(!a.line.infinite()),
-      corners{a.getVertices().first, a.getVertices().second, b.getVertices().first, b.getVertices().second},
+    : horizontal(!a.line.infinite()), corners{a.getVertices().first, a.getVertices().second,
+                                              b.getVertices().first, b.getVertices().second},
       centre((corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f)
 {
 }

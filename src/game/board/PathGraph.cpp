@@ -114,7 +114,8 @@ void PathGraph::addPlainPieces(const MapData& map, bool horizontal, WarpPairs& w
 
 void PathGraph::addBridges(const MapData& map, bool horizontal)
 {
-    // Horizontal halves pair up column by column and vertical ones row by row; that order numbers the bridges.
+    // Horizontal halves pair up column by column and vertical ones row by row; that order numbers the
+    // bridges.
     const auto swapIfVertical = [horizontal](int a, int b) {
         return horizontal ? libp::Point<int>(a, b) : libp::Point<int>(b, a);
     };

@@ -24,8 +24,8 @@ public:
         libp::Point<float> midpoint;
         std::array<libp::Point<float>, 2> ends; ///< The right or upper one first.
         std::array<int, 2> vertices;            ///< Of the two ends.
-        SegmentId side;                         ///< The first piece on this side of the cell; an arm may share it.
-        int bridge;                             ///< `NoBridge` for a plain or warp piece.
+        SegmentId side; ///< The first piece on this side of the cell; an arm may share it.
+        int bridge;     ///< `NoBridge` for a plain or warp piece.
 
         libp::Point<float> otherEnd(libp::Point<float> end) const { return ends[ends[0] == end ? 1 : 0]; }
     };

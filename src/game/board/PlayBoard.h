@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-/// The simulation of one maze. It draws nothing and leaves nothing to chance: a play follows from the map, the
-/// frame times and the player's two inputs, and is told through the events, which fire inside `update`.
+/// The simulation of one maze. It draws nothing and leaves nothing to chance: a play follows from the map,
+/// the frame times and the player's two inputs, and is told through the events, which fire inside `update`.
 ///
 /// A board is a value. A copy shares the layout, takes the handlers along and plays on by itself; boards that
 /// `useFrameClock` can each run on a thread of their own.
@@ -206,7 +206,8 @@ public:
     /// The recording so far or, in a replay, the events still to come.
     ReplayEventList& getReplayData() { return replayEvents; }
 
-    /// Board time goes on from where it is, at the new speed. Sets the clock running even on a disabled board.
+    /// Board time goes on from where it is, at the new speed. Sets the clock running even on a disabled
+    /// board.
     void setReplayFactor(int factor);
     float getReplayFactor() const { return static_cast<float>(replayFactor); }
 

@@ -66,7 +66,8 @@ void PlayBoard::updateCollision(long long time, int skipIndex)
 
 bool PlayBoard::isInPlay(const CharacterObject& monster, int skipIndex) const
 {
-    return monster.index != playerIndex && monster.info.index != skipIndex && !monster.hasBuff(BuffType::Banished);
+    return monster.index != playerIndex && monster.info.index != skipIndex &&
+           !monster.hasBuff(BuffType::Banished);
 }
 
 bool PlayBoard::isBeforeBlade(const CharacterObject& monster) const
@@ -143,7 +144,8 @@ void PlayBoard::collideMonsters(long long time, int skipIndex)
     const Point position = getPlayer().position;
     for (CharacterObject& monster : characters) {
         if (position.manhattanDist(monster.position) < PlayerReach && isInPlay(monster, skipIndex)) {
-            if (const ReplayEventFlag outcome = handlePlayerCollided(monster); outcome != ReplayEventFlag::None)
+            if (const ReplayEventFlag outcome = handlePlayerCollided(monster);
+                outcome != ReplayEventFlag::None)
                 recordHit(time, monster, outcome);
         }
     }

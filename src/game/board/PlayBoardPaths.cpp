@@ -70,7 +70,8 @@ MovementInfo PlayBoard::makeTargetState(const MovementInfo& movement) const
     return {passage.segment, exitPoint(passage), entryOf(passage).step};
 }
 
-int PlayBoard::pathSearch(const CharacterObject& from, const CharacterObject& to, int maxSteps, bool forward) const
+int PlayBoard::pathSearch(const CharacterObject& from, const CharacterObject& to, int maxSteps,
+                          bool forward) const
 {
     const MovementInfo start(from);
     std::optional<Passage> passage = forward ? passageAhead(start) : passageBehind(start);
@@ -118,7 +119,8 @@ SegmentId PlayBoard::chooseSegment(const PathGraph::Vertex& vertex, SegmentId fr
     int bestRank = std::numeric_limits<int>::max();
     for (const SegmentId candidate : vertex.segments) {
         const PathGraph::Piece& piece = graph->piece(candidate);
-        if (piece.side != graph->piece(from).side && carriesPath(candidate) && rankOf(piece.bridge) < bestRank) {
+        if (piece.side != graph->piece(from).side && carriesPath(candidate) &&
+            rankOf(piece.bridge) < bestRank) {
             best = candidate;
             bestRank = rankOf(piece.bridge);
         }

@@ -75,7 +75,8 @@ void PlayBoard::trigger_replay(const ReplayEvent& event)
 void PlayBoard::apply_snapshot(int index, Point position, Point heading, Point origin)
 {
     const SegmentId segment = graph->findByMidpoint(origin);
-    if (!isIndexOf(index, characters) || segment == NoSegment || !isPoseOn(graph->piece(segment), position, heading))
+    if (!isIndexOf(index, characters) || segment == NoSegment ||
+        !isPoseOn(graph->piece(segment), position, heading))
         return;
     CharacterObject& character = characters[index];
     character.segment = segment;
@@ -91,7 +92,8 @@ void PlayBoard::record(const ReplayEvent& event)
 
 void PlayBoard::recordSnapshot(long long time, const CharacterObject& character)
 {
-    record({time, character.index, character.position, character.heading, graph->piece(character.segment).midpoint});
+    record({time, character.index, character.position, character.heading,
+            graph->piece(character.segment).midpoint});
 }
 
 void PlayBoard::recordHit(long long time, const CharacterObject& monster, ReplayEventFlag outcome)
@@ -115,8 +117,8 @@ void PlayBoard::replayEvent(long long now, const ReplayEvent& event)
     }
 }
 
-/// The record doesn't say which bridge a turn is for. So when a snapshot puts the player back on a bridge that
-/// the playback had already left, or the other way round, the focus has to follow.
+/// The record doesn't say which bridge a turn is for. So when a snapshot puts the player back on a bridge
+/// that the playback had already left, or the other way round, the focus has to follow.
 void PlayBoard::replaySnapshot(const ReplayEvent& event)
 {
     const SegmentId before = getPlayer().segment;

@@ -53,7 +53,8 @@ bool isOver(const TriggerInfo& info, State state, long long now)
 
 libp::Rect<float> beamOf(const CharacterObject& monster)
 {
-    const Point size = fequals(monster.heading.y, 0) ? Point(BeamLength, BeamWidth) : Point(BeamWidth, BeamLength);
+    const Point size =
+        fequals(monster.heading.y, 0) ? Point(BeamLength, BeamWidth) : Point(BeamWidth, BeamLength);
     const Point corner = monster.position - size * 0.5f;
     return {corner.x, corner.y, size.x, size.y};
 }

@@ -23,7 +23,8 @@ Point turnQuarter(Point point, bool counterClockwise)
 
 int PlayBoard::rotateBridge()
 {
-    const bool busy = rotateRequested || rotatingBridge != NoBridge || getBoardTime() < rotationStart + TurnMs;
+    const bool busy =
+        rotateRequested || rotatingBridge != NoBridge || getBoardTime() < rotationStart + TurnMs;
     if (busy || focusedBridge == NoBridge || bridges[focusedBridge].frozenFor)
         return NoBridge;
 

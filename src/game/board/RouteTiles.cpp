@@ -20,7 +20,8 @@ PathSpriteInfo makeTile(Point point, PathForm form, QuadDirection direction)
 PathSpriteInfo makeJoint(Point vertex, QuadDirection a, QuadDirection b)
 {
     if (b == opposite(a))
-        return makeTile(vertex, PathForm::Linear, is_horizontal(a) ? QuadDirection::Right : QuadDirection::Up);
+        return makeTile(vertex, PathForm::Linear,
+                        is_horizontal(a) ? QuadDirection::Right : QuadDirection::Up);
     return makeTile(vertex, PathForm::Curved, b == turned(a, 1) ? a : b);
 }
 
@@ -81,7 +82,8 @@ private:
 
     bool leadsOn(Point from, QuadDirection direction) const
     {
-        return midpoints.contains(grid::halfStep(from, direction)) && !visited.contains(from + unit_vector(direction));
+        return midpoints.contains(grid::halfStep(from, direction)) &&
+               !visited.contains(from + unit_vector(direction));
     }
 
     void leave(QuadDirection direction)
@@ -102,7 +104,8 @@ private:
 
 } // namespace
 
-std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::vector<SegmentId>& route, Point ahead)
+std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::vector<SegmentId>& route,
+                                           Point ahead)
 {
     std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead).layTiles();
     for (auto id = route.rbegin(); id != route.rend(); ++id) {

@@ -35,7 +35,7 @@ private:
     }
 
     template <typename Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     bool readField(Enum& code)
     {
         int number = 0;
@@ -46,7 +46,7 @@ private:
 
     /// A point or a trigger.
     template <typename Record>
-        requires std::is_class_v<Record>
+    requires std::is_class_v<Record>
     bool readField(Record& record)
     {
         position += record.deserialize(&text[position]);

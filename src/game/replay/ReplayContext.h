@@ -15,7 +15,10 @@ public:
     void monster_info(const libp::DynamicList& list) { data.monster_info = list; }
     void monster_upgrade(const libp::DynamicList& list) { data.monster_upgrade = list; }
     MonsterInfoBaseRef<false> monster_info() { return MonsterInfoBaseRef<false>(data.monster_info); }
-    MonsterUpgradeBaseRef<false> monster_upgrade() { return MonsterUpgradeBaseRef<false>(data.monster_upgrade); }
+    MonsterUpgradeBaseRef<false> monster_upgrade()
+    {
+        return MonsterUpgradeBaseRef<false>(data.monster_upgrade);
+    }
     libp::shared_buf& map() { return data.map; }
 
     void push(ReplayEventList&& attempt);

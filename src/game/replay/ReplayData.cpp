@@ -71,7 +71,8 @@ int ReplayData::findPermanentItem(int cursor) const
 
 int ReplayData::findConsumeableItem(int cursor) const
 {
-    return findOpeningFlag(cursor, ReplayEventType::ConsumeableItem, "ReplayData::findConsumeableItem() cursor");
+    return findOpeningFlag(cursor, ReplayEventType::ConsumeableItem,
+                           "ReplayData::findConsumeableItem() cursor");
 }
 
 int ReplayData::findOpeningFlag(int cursor, ReplayEventType type, const char* failure) const

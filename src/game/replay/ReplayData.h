@@ -6,7 +6,8 @@
 
 #include <deque>
 
-/// All that is needed to watch an invasion again: the defender's maze and monsters, and every attempt on them.
+/// All that is needed to watch an invasion again: the defender's maze and monsters, and every attempt on
+/// them.
 class ReplayData {
 public:
     libp::DynamicList monster_info;
@@ -28,7 +29,8 @@ public:
     /// Appends the replay text and returns its length.
     int serialize(libp::shared_buf& out) const;
 
-    /// The text may come from anyone. A damaged one throws, not always a `libp::error`, and is left half read.
+    /// The text may come from anyone. A damaged one throws, not always a `libp::error`, and is left half
+    /// read.
     void deserialize(const char* text);
 
     /// The `ReplayEventFlag` of the attempt's outfit or starting item; 0 if it had none.

@@ -37,7 +37,10 @@ void writeField(libp::shared_buf& line, const Field& field)
 
 ReplayEvent::ReplayEvent(long long time, ReplayEventType type) : time(time), type(type) {}
 
-ReplayEvent::ReplayEvent(long long time, int index, ReplayEventType type) : time(time), index(index), type(type) {}
+ReplayEvent::ReplayEvent(long long time, int index, ReplayEventType type)
+    : time(time), index(index), type(type)
+{
+}
 
 ReplayEvent::ReplayEvent(long long time, int index, ReplayEventFlag flag, ReplayEventType type)
     : time(time), index(index), flag(flag), type(type)
@@ -50,7 +53,8 @@ ReplayEvent::ReplayEvent(long long time, int index, Point point, ReplayEventType
 }
 
 ReplayEvent::ReplayEvent(long long time, int index, Point position, Point heading, Point origin)
-    : time(time), index(index), type(ReplayEventType::Snapshot), position(position), heading(heading), origin(origin)
+    : time(time), index(index), type(ReplayEventType::Snapshot), position(position), heading(heading),
+      origin(origin)
 {
 }
 

@@ -28,12 +28,12 @@ TEST(PlayBoardBuild, PlacesCharactersItemsAndAGemOnEveryOtherPlainPiece)
 
 TEST(PlayBoardBuild, NumbersHorizontalBridgesByColumnAndThenVerticalOnesByRow)
 {
-    PlayBoard board = BoardDrawing{{"+ + + +>+", //
-                                    " V     H ", //
-                                    "+ + + + +", //
-                                    "     H   ", //
-                                    "+ + + + +"}}
-                          .board();
+    PlayBoard board = BoardDrawing{
+        {"+ + + +>+", //
+         " V     H ", //
+         "+ + + + +", //
+         "     H   ", //
+         "+ + + + +"}}.board();
 
     EXPECT_THAT(board.getBridge(0)->centre, IsAt(3.5, 1.5));
     EXPECT_THAT(board.getBridge(1)->centre, IsAt(4.5, 2.5));
@@ -56,7 +56,8 @@ TEST(PlayBoardBuild, RefusesMapsThatCannotBePlayed)
         {player, "PlayBoard::addCharacter() failed to find matching segment."},
         {piece + player, "PlayBoard::init() the player faces a dead end."},
         {R"(<Path pos="1#1" ori="0" type="2"/>)", "PlayBoard::init_paths() a bridge lacks its second piece."},
-        {R"(<Path pos="1#1" ori="0" type="3" warp="7"/>)", "PlayBoard::init_paths() a warp lacks its second piece."},
+        {R"(<Path pos="1#1" ori="0" type="3" warp="7"/>)",
+         "PlayBoard::init_paths() a warp lacks its second piece."},
         {R"(<Path pos="0#1" ori="0" type="1"/>)",
          "PlayBoard::makeWarpTargetForBoundary() failed to find proper target."},
         {R"(<Path pos="0#1" ori="1" type="2"/><Path pos="1#1" ori="1" type="2"/>)" + player,

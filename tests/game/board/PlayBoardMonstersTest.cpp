@@ -231,7 +231,8 @@ TEST(StartingItems, AnyOtherBuffIsRefused)
 
 TEST(Outfits, AResistanceSoftensOnlyTheBlowOfItsOwnKindAndRevivesNobody)
 {
-    for (const auto& [kind, percent] : {std::pair(MonsterKind::Walker, 90), std::pair(MonsterKind::Sprinter, 100)}) {
+    for (const auto& [kind, percent] :
+         {std::pair(MonsterKind::Walker, 90), std::pair(MonsterKind::Sprinter, 100)}) {
         constexpr int AgainstWalkers = 1;
         BoardPlay play(headOn(kind));
         int share = 0;

@@ -22,8 +22,8 @@ void watchRoute(PlayBoard& board, std::vector<std::string>& route)
         constexpr const char* Forms[]{"linear", "half", "curved"};
         route.clear();
         for (const PathSpriteInfo& tile : tiles) {
-            route.push_back(libp::make_str("%0%1 %2,%3", Forms[static_cast<int>(tile.form)], int{tile.direction()},
-                                           tile.point.x, tile.point.y));
+            route.push_back(libp::make_str("%0%1 %2,%3", Forms[static_cast<int>(tile.form)],
+                                           int{tile.direction()}, tile.point.x, tile.point.y));
         }
     };
 }
@@ -46,7 +46,9 @@ TEST(PlayBoardMovement, AStepEndsOnTheVertexOrAsFarPastItAsItIsLong)
 {
     PlayBoard board = Ring.board();
     const CharacterObject& player = board.getPlayer();
-    const auto stepBy = [&](float x) { return board.makeTargetState({player.segment, player.position, {x, 0}}); };
+    const auto stepBy = [&](float x) {
+        return board.makeTargetState({player.segment, player.position, {x, 0}});
+    };
 
     EXPECT_EQ(stepBy(0.5f).segment, player.segment);
     EXPECT_THAT(stepBy(0.5f).position, IsAt(2, 2));
@@ -110,9 +112,9 @@ TEST(PlayBoardMovement, TheRouteShowsTheWayToTheFocusedBridge)
 
     play.board.reversePlayer();
     play.run(10);
-    EXPECT_THAT(route, ElementsAre("linear0 2.00,2.00", "curved3 1.00,2.00", "curved0 1.00,1.00", "linear0 2.00,1.00",
-                                   "half2 3.00,1.00", "linear0 2.50,1.00", "linear0 1.50,1.00", "linear1 1.00,1.50",
-                                   "linear0 1.50,2.00"));
+    EXPECT_THAT(route, ElementsAre("linear0 2.00,2.00", "curved3 1.00,2.00", "curved0 1.00,1.00",
+                                   "linear0 2.00,1.00", "half2 3.00,1.00", "linear0 2.50,1.00",
+                                   "linear0 1.50,1.00", "linear1 1.00,1.50", "linear0 1.50,2.00"));
 
     play.runUntil("0 enters 0");
     EXPECT_THAT(route, IsEmpty());
@@ -125,8 +127,8 @@ TEST(PlayBoardMovement, TheRouteCrossesTheSideBorders)
     watchRoute(play.board, route);
 
     play.run(200);
-    EXPECT_THAT(route, ElementsAre("linear0 4.00,2.00", "linear0 0.00,2.00", "half2 1.00,2.00", "linear0 0.50,2.00",
-                                   "linear0 3.50,2.00"));
+    EXPECT_THAT(route, ElementsAre("linear0 4.00,2.00", "linear0 0.00,2.00", "half2 1.00,2.00",
+                                   "linear0 0.50,2.00", "linear0 3.50,2.00"));
 }
 
 TEST(PlayBoardMovement, ATimedItemExpiresOnceAndAnUntimedOneWaitsToBeTaken)

@@ -52,9 +52,12 @@ TEST(PlayBoardTurning, RidersAreCarriedRoundAndLand)
 TEST(PlayBoardTurning, TheSenseFollowsThePlayersWayAlongTheArm)
 {
     const std::pair<std::vector<std::string>, int> cases[]{
-        {{"+ +", "^V ", "+ +"}, PlayBoard::Clockwise},        {{"+ +", "vV ", "+ +"}, PlayBoard::CounterClockwise},
-        {{"+ +", " Vv", "+ +"}, PlayBoard::Clockwise},        {{"+>+", " H ", "+ +"}, PlayBoard::Clockwise},
-        {{"+ +", " H ", "+>+"}, PlayBoard::CounterClockwise}, {{"+ +<+", " H", "+ +"}, PlayBoard::CounterClockwise},
+        {{"+ +", "^V ", "+ +"}, PlayBoard::Clockwise},
+        {{"+ +", "vV ", "+ +"}, PlayBoard::CounterClockwise},
+        {{"+ +", " Vv", "+ +"}, PlayBoard::Clockwise},
+        {{"+>+", " H ", "+ +"}, PlayBoard::Clockwise},
+        {{"+ +", " H ", "+>+"}, PlayBoard::CounterClockwise},
+        {{"+ +<+", " H", "+ +"}, PlayBoard::CounterClockwise},
         {{"+ +", " H", "+ +<+"}, PlayBoard::Clockwise},
     };
     for (const auto& [lines, sense] : cases)
@@ -82,10 +85,10 @@ TEST(PlayBoardTurning, OthersWaitAtTheEdgeAndNobodyIsTouchedMeanwhile)
 
 TEST(PlayBoardTurning, APlainPieceOnTheSideOfABridgeSurvivesItsTurns)
 {
-    PlayBoard board = BoardDrawing{{"+>+ +", //
-                                    "  |H ", //
-                                    "+-+ +"}}
-                          .board();
+    PlayBoard board = BoardDrawing{
+        {"+>+ +", //
+         "  |H ", //
+         "+-+ +"}}.board();
     const SegmentId side = board.getGraph().findByMidpoint({2, 1.5f});
     const auto wayOn = [&] { return board.findAnotherSegment(board.getPlayer().segment, {2, 2}); };
     ASSERT_EQ(wayOn(), board.getBridge(0)->top());
@@ -95,7 +98,8 @@ TEST(PlayBoardTurning, APlainPieceOnTheSideOfABridgeSurvivesItsTurns)
     EXPECT_EQ(wayOn(), side);
     board.getPlayer().segment = board.getBridge(0)->right();
     ASSERT_TRUE(board.rotateBridge(200, 0));
-    EXPECT_EQ(board.findAnotherSegment(board.getBridge(0)->top(), {2, 2}), board.getGraph().findByMidpoint({1.5f, 2}));
+    EXPECT_EQ(board.findAnotherSegment(board.getBridge(0)->top(), {2, 2}),
+              board.getGraph().findByMidpoint({1.5f, 2}));
     EXPECT_EQ(board.findAnotherSegment(board.getGraph().findByMidpoint({1.5f, 2}), {2, 2}), side);
 }
 

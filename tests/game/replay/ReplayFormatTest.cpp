@@ -53,7 +53,8 @@ TEST(ReplayEvent, EveryTypeHasItsLineAndIsReadBackFromIt)
 
 TEST(ReplayEvent, ALineCutShortIsRefused)
 {
-    for (const std::string line : {"100#5", "130#1#2#3", "120#1#2.0#3.0", "200#1#2#3#4#5#6", "300#1#2#3.0#4.0#5.0#6.0#7.0#8.0"}) {
+    for (const std::string line :
+         {"100#5", "130#1#2#3", "120#1#2.0#3.0", "200#1#2#3#4#5#6", "300#1#2#3.0#4.0#5.0#6.0#7.0#8.0"}) {
         EXPECT_NO_THROW(eventOf(line));
         for (std::size_t length = 0; length <= line.rfind('#') + 1; ++length)
             EXPECT_THROW(eventOf(line.substr(0, length)), libp::error) << line.substr(0, length);

@@ -157,15 +157,17 @@ TEST(ReplayPlayback, AnAttemptEndsOnceWithOrWithoutAClosingEvent)
 
 TEST(ReplayPlayback, SkipsEventsThatNameWhatTheBoardLacks)
 {
-    BoardPlay play(replayOf(TwoRings, {"130#0#9#100#", "121#0#-1#0.00#0.00#", "120#0#40.50#2.00#", "111#0#-1#399#",
-                                       "200#0#7#0#0#0#0#", "200#0#0#5#0#0#0#", "300#0#2#2.5#2.0#1.0#0.0#2.5#2.0#",
-                                       "300#0#0#9.0#9.0#1.0#0.0#9.0#9.0#", "300#0#0#900.0#2.0#1.0#0.0#2.5#2.0#", "300#0#0#2.5#2.0#900.0#0.0#2.5#2.0#",
-                                       "999#0#", "102#1000#"}));
+    BoardPlay play(
+        replayOf(TwoRings, {"130#0#9#100#", "121#0#-1#0.00#0.00#", "120#0#40.50#2.00#", "111#0#-1#399#",
+                            "200#0#7#0#0#0#0#", "200#0#0#5#0#0#0#", "300#0#2#2.5#2.0#1.0#0.0#2.5#2.0#",
+                            "300#0#0#9.0#9.0#1.0#0.0#9.0#9.0#", "300#0#0#900.0#2.0#1.0#0.0#2.5#2.0#",
+                            "300#0#0#2.5#2.0#900.0#0.0#2.5#2.0#", "999#0#", "102#1000#"}));
     play.run(100);
     EXPECT_THAT(play.log, IsEmpty());
     EXPECT_THAT(play.player().position, IsAt(1.79, 2));
 
-    EXPECT_ERROR(replayOf(TwoRings, {"110#0#-1#204#"}).update(0), "PlayBoard::handleReplay(): ReplayEventFlag is invalid.");
+    EXPECT_ERROR(replayOf(TwoRings, {"110#0#-1#204#"}).update(0),
+                 "PlayBoard::handleReplay(): ReplayEventFlag is invalid.");
     EXPECT_THROW(play.board.setReplayFactor(0), libp::error);
 }
 
