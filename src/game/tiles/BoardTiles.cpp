@@ -193,7 +193,7 @@ BoardTiles BoardTiles::lay(const std::vector<libp::Point<float>>& pieces)
 void BoardTiles::indent(std::vector<PathSpriteInfo>& path)
 {
     const auto isHalf = [](const PathSpriteInfo& tile) { return tile.form == PathForm::Half; };
-    std::ranges::stable_partition(path, isHalf);
+    std::stable_partition(path.begin(), path.end(), isHalf);
 
     std::unordered_set<Point> taken;
     for (PathSpriteInfo& tile : path) {
