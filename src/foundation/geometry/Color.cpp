@@ -1,14 +1,9 @@
 #include "foundation/geometry/Color.h"
 
-#include <cmath>
+#include "foundation/numbers/rounding.h"
 
 namespace libp {
 namespace {
-
-bool fequals(float a, float b)
-{
-    return std::abs(a - b) < 0.0001;
-}
 
 /// One RGB channel, which swings between `low` and `high` around the hue circle.
 float channelAt(float hue, float low, float high)

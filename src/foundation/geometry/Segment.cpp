@@ -1,6 +1,8 @@
 #include "foundation/geometry/Segment.h"
 
+#include "foundation/containers/StandardContainerRef.h"
 #include "foundation/error.h"
+#include "foundation/numbers/rounding.h"
 
 #include <algorithm>
 
@@ -9,7 +11,7 @@ namespace {
 
 std::uint64_t keyPart(float value)
 {
-    return static_cast<std::uint16_t>(std::clamp(std::llround(value * 100), -32768LL, 32767LL));
+    return static_cast<std::uint16_t>(fconv_i2(value * 100));
 }
 
 } // namespace
@@ -63,6 +65,53 @@ Point<float> Segment::getIntersectsPoint(const Segment& other, bool* ok) const
 Segment Segment::move(Point<float> offset) const
 {
     return {line.move(offset), origin() + offset, length};
+}
+
+int Segment::rayCastCount(StandardContainerRef<Segment> segments) const
+{
+    int count = 0;
+    for (const Segment& segment : segments) {
+        bool crossed = false;
+        getIntersectsPoint(segment, &crossed);
+        count += crossed;
+    }
+    return count;
+}
+
+std::deque<std::pair<Segment, Point<float>>> Segment::rayCast(Point<float> from, Point<float> to, StandardContainerRef<Segment> segments)
+{
+    const Segment ray(from, to);
+    std::deque<std::pair<Segment, Point<float>>> hits;
+    for (const Segment& segment : segments) {
+        bool crossed = false;
+        const Point<float> crossing = ray.getIntersectsPoint(segment, &crossed);
+        if (crossed)
+            hits.emplace_back(segment, crossing);
+    }
+    std::sort(hits.begin(), hits.end(), [from](const auto& a, const auto& b) { return a.second.dist(from) < b.second.dist(from); });
+    return hits;
+}
+
+std::deque<Segment> Segment::getPolygonFromPoints(StandardContainerRef<Point<float>> points)
+{
+    if (points.empty())
+        throw error("Segment::getPolygonFromPoints() list is empty!");
+
+    auto cursor = points.begin();
+    const Point<float> first = *cursor;
+    Point<float> last = first;
+    std::deque<Segment> edges;
+    for (++cursor; cursor != points.end(); ++cursor) {
+        edges.emplace_back(last, *cursor);
+        last = *cursor;
+    }
+
+    if (edges.size() < 3)
+        throw error("Segment::getPolygonFromPoints() count of points should be greater than 3. "
+                    "(minimal requirement to make triangle)");
+    if (last != first)
+        throw error("Segment::getPolygonFromPoints() first point and last point should be identical.");
+    return edges;
 }
 
 } // namespace libp

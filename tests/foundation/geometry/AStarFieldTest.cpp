@@ -1,0 +1,61 @@
+#include "foundation/geometry/AStarField.h"
+
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace libp;
+
+namespace {
+
+using Route = std::forward_list<Point<int>>;
+
+/// '#' is blocked and '>' can only be entered from the left. The first row is y = 0.
+struct Grid : IAStarFieldChecker {
+    Grid(std::initializer_list<std::string> rows) : rows(rows) {}
+
+    bool isBlocked(Point<int> p) override { return rows.at(p.y).at(p.x) == '#'; }
+    bool isPassable(Point<int> from, Point<int> to) override { return rows[to.y][to.x] != '>' || from.x < to.x; }
+
+    std::vector<std::string> rows;
+};
+
+} // namespace
+
+TEST(AStarField, GoesDiagonallyButNeverCutsACorner)
+{
+    Grid open{"...", "...", "..."};
+    AStarField field(3, 3, open);
+    ASSERT_TRUE(field.findPath({0, 0}, {2, 2}));
+    EXPECT_EQ(field.getRoute(), (Route{{0, 0}, {1, 1}, {2, 2}}));
+
+    open.rows[0] = ".#.";
+    ASSERT_TRUE(field.findPath({0, 0}, {2, 0}));
+    EXPECT_EQ(field.getRoute(), (Route{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}));
+}
+
+TEST(AStarField, AFailedSearchKeepsTheLastRoute)
+{
+    Grid corridor{".>.#."};
+    AStarField field(5, 1, corridor);
+    ASSERT_TRUE(field.findPath({0, 0}, {2, 0}));
+
+    for (const int goal : {0, 3, 4, 5, -1})
+        EXPECT_FALSE(field.findPath({2, 0}, {goal, 0})) << goal;
+    EXPECT_EQ(field.getRoute(), (Route{{0, 0}, {1, 0}, {2, 0}}));
+}
+
+TEST(AStarNodeSet, OffersTheCheapestAndThenTheOldest)
+{
+    AStarNodeSet nodes;
+    for (int x = 0; x < 3; ++x)
+        nodes.addToOpenSet(nodes.retainNode(nullptr, {x, 0}, 100, 100));
+    nodes.renewNode(nullptr, {2, 0}, 100, 50, 200);
+    EXPECT_ERROR(nodes.removeNode(200, {2, 0}), "AStarNodeSet::removeNode() matching point not found. cost: 200, p: (2, 0) ");
+
+    for (const int x : {2, 0, 1}) {
+        EXPECT_EQ(nodes.getNextNode()->pos.x, x);
+        nodes.moveToClosedSet(nodes.getNextNode());
+    }
+    EXPECT_THROW(nodes.removeNode({0, 0}), std::out_of_range);
+}
