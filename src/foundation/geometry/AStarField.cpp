@@ -66,7 +66,8 @@ void AStarField::expand(AStarNodeSet& nodes, AStarNode* current, Point<int> goal
 bool AStarField::step(AStarNodeSet& nodes, AStarNode* current, Point<int> direction, Point<int> goal) const
 {
     const Point<int> cell = current->pos + direction;
-    if (!isValid(cell) || checker->isBlocked(cell) || !checker->isPassable(current->pos, cell) || nodes.isClosedSet(cell))
+    if (!isValid(cell) || checker->isBlocked(cell) || !checker->isPassable(current->pos, cell) ||
+        nodes.isClosedSet(cell))
         return false;
 
     const int travelled = current->travelled + euclideanDist(direction, StepCost);

@@ -10,7 +10,10 @@ namespace libp {
 class AStarField {
 public:
     /// `checker` must outlive the field.
-    AStarField(int width, int height, IAStarFieldChecker& checker) : width(width), height(height), checker(&checker) {}
+    AStarField(int width, int height, IAStarFieldChecker& checker)
+        : width(width), height(height), checker(&checker)
+    {
+    }
 
     /// Without a route, the previous one is kept.
     bool findPath(Point<int> start, Point<int> goal);

@@ -40,7 +40,8 @@ void AStarNodeSet::removeNode(Point<int> pos)
 void AStarNodeSet::removeNode(int cost, Point<int> pos)
 {
     if (!eraseByCost(cost, pos))
-        throw error(make_str("AStarNodeSet::removeNode() matching point not found. cost: %0, p: (%1, %2) ", cost, pos.x, pos.y));
+        throw error(make_str("AStarNodeSet::removeNode() matching point not found. cost: %0, p: (%1, %2) ",
+                             cost, pos.x, pos.y));
 }
 
 void AStarNodeSet::renewNode(AStarNode* parent, Point<int> pos, int estimate, int travelled, int oldCost)
@@ -54,7 +55,8 @@ void AStarNodeSet::renewNode(AStarNode* parent, Point<int> pos, int estimate, in
 bool AStarNodeSet::eraseByCost(int cost, Point<int> pos)
 {
     const auto [first, last] = openByCost.equal_range(cost);
-    const auto found = std::find_if(first, last, [pos](const auto& entry) { return entry.second->pos == pos; });
+    const auto found =
+        std::find_if(first, last, [pos](const auto& entry) { return entry.second->pos == pos; });
     if (found == last)
         return false;
     openByCost.erase(found);

@@ -79,7 +79,8 @@ std::set<int> OverlayAligner::frontObjects(const std::set<int>& remaining) const
 
     std::set<int> front;
     for (const auto& [index, crossings] : rays) {
-        if (const auto first = std::find_if(crossings.begin(), crossings.end(), remains); first != crossings.end())
+        if (const auto first = std::find_if(crossings.begin(), crossings.end(), remains);
+            first != crossings.end())
             front.insert(first->first);
     }
     for (const auto& [index, crossings] : rays) {
@@ -112,7 +113,8 @@ std::deque<Segment> OverlayAligner::getSegmentsForObject(Rect<int> rect)
             Segment(Point(corner.x, static_cast<float>(rect.Bottom())), corner)};
 }
 
-bool OverlayAligner::getUpperPoint(const Line& ray, const std::pair<Point<float>, Point<float>>& ends, float slope)
+bool OverlayAligner::getUpperPoint(const Line& ray, const std::pair<Point<float>, Point<float>>& ends,
+                                   float slope)
 {
     if (slope < 0)
         throw error("OverlayAligner::getUpperPoint() slope should not be negative zero.");

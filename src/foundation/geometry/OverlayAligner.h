@@ -44,7 +44,8 @@ public:
     static std::deque<Segment> getSegmentsForObject(Rect<int> rect);
 
     /// Whether the second end of a segment of that slope lies on a higher ray than the first.
-    static bool getUpperPoint(const Line& ray, const std::pair<Point<float>, Point<float>>& ends, float slope);
+    static bool getUpperPoint(const Line& ray, const std::pair<Point<float>, Point<float>>& ends,
+                              float slope);
 
     /// The rays that cross the segment: the first, and one past the last.
     std::pair<int, int> getRaycastRange(const Segment& segment) const;

@@ -78,7 +78,8 @@ int Segment::rayCastCount(StandardContainerRef<Segment> segments) const
     return count;
 }
 
-std::deque<std::pair<Segment, Point<float>>> Segment::rayCast(Point<float> from, Point<float> to, StandardContainerRef<Segment> segments)
+std::deque<std::pair<Segment, Point<float>>> Segment::rayCast(Point<float> from, Point<float> to,
+                                                              StandardContainerRef<Segment> segments)
 {
     const Segment ray(from, to);
     std::deque<std::pair<Segment, Point<float>>> hits;
@@ -88,7 +89,8 @@ std::deque<std::pair<Segment, Point<float>>> Segment::rayCast(Point<float> from,
         if (crossed)
             hits.emplace_back(segment, crossing);
     }
-    std::sort(hits.begin(), hits.end(), [from](const auto& a, const auto& b) { return a.second.dist(from) < b.second.dist(from); });
+    std::sort(hits.begin(), hits.end(),
+              [from](const auto& a, const auto& b) { return a.second.dist(from) < b.second.dist(from); });
     return hits;
 }
 

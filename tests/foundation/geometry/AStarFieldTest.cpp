@@ -15,7 +15,10 @@ struct Grid : IAStarFieldChecker {
     Grid(std::initializer_list<std::string> rows) : rows(rows) {}
 
     bool isBlocked(Point<int> p) override { return rows.at(p.y).at(p.x) == '#'; }
-    bool isPassable(Point<int> from, Point<int> to) override { return rows[to.y][to.x] != '>' || from.x < to.x; }
+    bool isPassable(Point<int> from, Point<int> to) override
+    {
+        return rows[to.y][to.x] != '>' || from.x < to.x;
+    }
 
     std::vector<std::string> rows;
 };
@@ -51,7 +54,8 @@ TEST(AStarNodeSet, OffersTheCheapestAndThenTheOldest)
     for (int x = 0; x < 3; ++x)
         nodes.addToOpenSet(nodes.retainNode(nullptr, {x, 0}, 100, 100));
     nodes.renewNode(nullptr, {2, 0}, 100, 50, 200);
-    EXPECT_ERROR(nodes.removeNode(200, {2, 0}), "AStarNodeSet::removeNode() matching point not found. cost: 200, p: (2, 0) ");
+    EXPECT_ERROR(nodes.removeNode(200, {2, 0}),
+                 "AStarNodeSet::removeNode() matching point not found. cost: 200, p: (2, 0) ");
 
     for (const int x : {2, 0, 1}) {
         EXPECT_EQ(nodes.getNextNode()->pos.x, x);

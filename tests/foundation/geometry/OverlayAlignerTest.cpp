@@ -32,13 +32,16 @@ TEST(OverlayAligner, ObjectsThatPrecedeEachOtherAreDumpedAndRefused)
 
     testing::internal::CaptureStdout();
     EXPECT_ERROR(aligner.sort(), "OverlayAligner::sort() failed!");
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr(">>>> for index 0\n>>>>>> key: 2, point: 2.000000, 2.500000\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::HasSubstr(">>>> for index 0\n>>>>>> key: 2, point: 2.000000, 2.500000\n"));
 }
 
 TEST(OverlayAligner, RefusesWhatRaysCannotCross)
 {
     OverlayAligner aligner;
     EXPECT_ERROR(aligner.add(1, Rect(-200, 0, 1, 1)), "OverlayAligner::raycast() failed!");
-    EXPECT_ERROR(aligner.add(2, Segment({0, 1}, {2, 0})), "OverlayAligner::getUpperPoint() slope should not be negative zero.");
-    EXPECT_ERROR(aligner.add(3, Segment({0, 0}, {2, 2})), "OverlayAligner::getUpperPoint() slope should not be identical to segment.");
+    EXPECT_ERROR(aligner.add(2, Segment({0, 1}, {2, 0})),
+                 "OverlayAligner::getUpperPoint() slope should not be negative zero.");
+    EXPECT_ERROR(aligner.add(3, Segment({0, 0}, {2, 2})),
+                 "OverlayAligner::getUpperPoint() slope should not be identical to segment.");
 }

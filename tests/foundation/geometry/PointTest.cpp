@@ -76,11 +76,14 @@ TEST(Rect, OwnsItsEdges)
 
 TEST(intpol, CurvesEaseBetweenTheirEndsAndClampOutside)
 {
-    const std::tuple<int, float, float> curves[]{{intpol_linear, 2.5f, 7.5f}, {intpol_u, 4.375f, 9.375f}, {intpol_d, 0.625f, 5.625f},
-        {intpol_ud, 3.75f, 6.25f}, {intpol_du, 1.25f, 8.75f}, {7, 2.5f, 7.5f}};
+    const std::tuple<int, float, float> curves[]{{intpol_linear, 2.5f, 7.5f}, {intpol_u, 4.375f, 9.375f},
+                                                 {intpol_d, 0.625f, 5.625f},  {intpol_ud, 3.75f, 6.25f},
+                                                 {intpol_du, 1.25f, 8.75f},   {7, 2.5f, 7.5f}};
     for (const auto& [type, early, late] : curves) {
-        for (const auto& [t, expected] : {std::pair(-1.0f, 0.0f), {0.25f, early}, {0.75f, late}, {2.0f, 10.0f}})
-            EXPECT_FLOAT_EQ(intpol(0, 10, t, static_cast<intpol_type>(type)), expected) << type << " at " << t;
+        for (const auto& [t, expected] :
+             {std::pair(-1.0f, 0.0f), {0.25f, early}, {0.75f, late}, {2.0f, 10.0f}})
+            EXPECT_FLOAT_EQ(intpol(0, 10, t, static_cast<intpol_type>(type)), expected)
+                << type << " at " << t;
     }
 }
 
@@ -124,12 +127,16 @@ TEST(Color, ClampsItsChannels)
 
 TEST(Color, ConvertsToHslAndBack)
 {
-    const float colors[][6]{{1, 0, 0, 0, 1, 0.5f}, {0, 1, 0, 1 / 3.0f, 1, 0.5f}, {0, 0.25f, 0.5f, 7 / 12.0f, 1, 0.25f},
-        {0.9f, 0.5f, 0.7f, 11 / 12.0f, 2 / 3.0f, 0.7f}, {0.3f, 0.3f, 0.3f, 0, 0, 0.3f}};
+    const float colors[][6]{{1, 0, 0, 0, 1, 0.5f},
+                            {0, 1, 0, 1 / 3.0f, 1, 0.5f},
+                            {0, 0.25f, 0.5f, 7 / 12.0f, 1, 0.25f},
+                            {0.9f, 0.5f, 0.7f, 11 / 12.0f, 2 / 3.0f, 0.7f},
+                            {0.3f, 0.3f, 0.3f, 0, 0, 0.3f}};
     for (const auto& row : colors) {
         ColorHSL hsl = ColorRGB(row[0], row[1], row[2]).toHSL();
         ColorRGB rgb = hsl.toRGB();
-        const float actual[]{rgb.red(), rgb.green(), rgb.blue(), hsl.hue(), hsl.saturation(), hsl.lightness()};
+        const float actual[]{rgb.red(), rgb.green(),      rgb.blue(),
+                             hsl.hue(), hsl.saturation(), hsl.lightness()};
         for (int i = 0; i < 6; ++i)
             EXPECT_NEAR(actual[i], row[i], 1e-5) << "column " << i;
     }

@@ -36,7 +36,8 @@ TEST(Line, CrossesAndMeasures)
     EXPECT_EQ(diagonal.getIntersectsPoint(Line(-1, 2)), PointF(1, 1));
     EXPECT_EQ(diagonal.getIntersectsPoint(vertical), PointF(3, 3));
     EXPECT_EQ(vertical.getIntersectsPoint(diagonal), PointF(3, 3));
-    EXPECT_ERROR(diagonal.getIntersectsPoint(Line(1.00005f, 1)), "Line::getIntersectsPoint() slope is identical!");
+    EXPECT_ERROR(diagonal.getIntersectsPoint(Line(1.00005f, 1)),
+                 "Line::getIntersectsPoint() slope is identical!");
 
     EXPECT_TRUE(diagonal.contains(1, 1.00009f));
     EXPECT_FALSE(diagonal.contains(1, 1.0002f));
@@ -78,7 +79,8 @@ TEST(Segment, TouchingIsNotCrossing)
         EXPECT_EQ(rising.getIntersectsPoint(other, &ok), PointF());
         EXPECT_FALSE(ok);
     }
-    EXPECT_ERROR(rising.getIntersectsPoint(rising, nullptr), "Segment::getIntersectsPoint() result pointer is null!");
+    EXPECT_ERROR(rising.getIntersectsPoint(rising, nullptr),
+                 "Segment::getIntersectsPoint() result pointer is null!");
 }
 
 TEST(Segment, ARayMeetsTheNearestFirst)
@@ -103,15 +105,21 @@ TEST(Segment, APolygonMustBeClosed)
 
     const std::string name = "Segment::getPolygonFromPoints() ";
     EXPECT_ERROR(polygon({}), name + "list is empty!");
-    EXPECT_ERROR(polygon({{0, 0}, {1, 0}, {0, 0}}), name + "count of points should be greater than 3. (minimal requirement to make triangle)");
-    EXPECT_ERROR(polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), name + "first point and last point should be identical.");
+    EXPECT_ERROR(polygon({{0, 0}, {1, 0}, {0, 0}}),
+                 name + "count of points should be greater than 3. (minimal requirement to make triangle)");
+    EXPECT_ERROR(polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
+                 name + "first point and last point should be identical.");
 }
 
 TEST(Circle, MeetsALineTwiceOnceOrNever)
 {
     const Circle circle{{1, 2}, 5};
-    const std::pair<Line, Points> cases[]{{Line(0, 2), {{6, 2}, {-4, 2}}}, {Line(1, 2), {{4, 6}, {-3, -1}}}, {Line(0, 7), {{1, 7}}}, {Line(0, 8), {}},
-        {Line(Line::VerticalSlope, 4), {{4, 6}, {4, -2}}}, {Line(Line::VerticalSlope, 6), {{6, 2}}}};
+    const std::pair<Line, Points> cases[]{{Line(0, 2), {{6, 2}, {-4, 2}}},
+                                          {Line(1, 2), {{4, 6}, {-3, -1}}},
+                                          {Line(0, 7), {{1, 7}}},
+                                          {Line(0, 8), {}},
+                                          {Line(Line::VerticalSlope, 4), {{4, 6}, {4, -2}}},
+                                          {Line(Line::VerticalSlope, 6), {{6, 2}}}};
     for (const auto& [line, crossings] : cases)
         EXPECT_EQ(circle.getIntersectsPoint(line), crossings);
 }

@@ -23,7 +23,11 @@ protected:
         builder.callback = [this](const Dynamic& value) { results.push_back(value.cast<int>()); };
     }
 
-    ~AsyncTasks() override { pool.timer_init(nullptr); }
+    ~AsyncTasks() override
+    {
+        pass(2 * AsyncTaskReleasePool::KeepMs);
+        pool.timer_init(nullptr);
+    }
 
     counted_ptr<AsyncTask> reportedTask(int result)
     {
@@ -60,7 +64,8 @@ TEST(waithandle, HoldsItsMutexForItsScope)
 {
     std::mutex mutex;
     const auto isFree = [&] {
-        return std::async(std::launch::async, [&] { return bool(std::unique_lock(mutex, std::try_to_lock)); }).get();
+        return std::async(std::launch::async, [&] { return bool(std::unique_lock(mutex, std::try_to_lock)); })
+            .get();
     };
     {
         const auto handle = waithandle::create(&mutex);
@@ -109,7 +114,8 @@ TEST_F(AsyncTasks, AWorkerThreadsResultReachesThePoller)
 {
     builder.async = true;
     builder.argument = 21;
-    builder.task = [poller = std::this_thread::get_id()](const Dynamic& argument, const AsyncTaskReporter& given) {
+    builder.task = [poller = std::this_thread::get_id()](const Dynamic& argument,
+                                                         const AsyncTaskReporter& given) {
         given.report(std::this_thread::get_id() == poller ? 0 : argument.cast<int>() * 2);
     };
     const auto task = builder.build();

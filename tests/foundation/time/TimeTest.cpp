@@ -58,12 +58,14 @@ TEST(TimeSpan, OnlyTheLargestUnitIsUnlimited)
 {
     constexpr long long length = MillisPerDay + 2 * MillisPerHour + 3 * MillisPerMinute + 4005;
     const TimeSpanByDays span(length);
-    EXPECT_EQ(std::tuple(span.days(), span.hours(), span.minutes(), span.seconds(), span.milliseconds()), std::tuple(1, 2, 3, 4, 5));
+    EXPECT_EQ(std::tuple(span.days(), span.hours(), span.minutes(), span.seconds(), span.milliseconds()),
+              std::tuple(1, 2, 3, 4, 5));
     EXPECT_EQ(TimeSpanByHours(length).hours(), 26);
     EXPECT_EQ(TimeSpanByMinutes(length).minutes(), 26 * 60 + 3);
 
     const TimeSpanByMinutes overdue(-1500);
-    EXPECT_EQ(std::tuple(overdue.minutes(), overdue.seconds(), overdue.milliseconds()), std::tuple(0, -1, -500));
+    EXPECT_EQ(std::tuple(overdue.minutes(), overdue.seconds(), overdue.milliseconds()),
+              std::tuple(0, -1, -500));
 }
 
 TEST(RepeatTask, IsToldTheTimeItWasEnabled)

@@ -1,0 +1,204 @@
+#include "net/NetContract.h"
+
+#include "foundation/error.h"
+#include "foundation/log.h"
+#include "foundation/time/Clock.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Room for a long message's chunks, or a request from each of a few thousand peers, arriving at once.
+constexpr int ReceiveBufferBytes = 4 << 20;
+
+/// Keeps a flood of datagrams from holding up the send step.
+constexpr int DatagramsPerStep = 256;
+
+thread_local const NetContract* contractOfThisThread = nullptr;
+
+libp::counted_ptr<libp::UdpSocket> openSocket(const NetContractConf& conf)
+{
+    if (conf.broker() && conf.broker_addr.type() != libp::NetAddressType::IPv4)
+        throw libp::error("NetContract::NetContract() only ipv4 is supported. (broker_addr)");
+
+    auto socket = conf.explicit_bind() ? libp::UdpSocket::create(conf.bind_addr)
+                                       : libp::UdpSocket::create(conf.addr_type);
+    socket->reserve_receive_buffer(ReceiveBufferBytes);
+    return socket;
+}
+
+/// Runs a piece of the network thread's work whose failure must not end the thread.
+template <typename Action>
+bool attempt(const Action& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const libp::error&) {
+        // It has logged itself.
+    } catch (const std::exception& failure) {
+        libp::log("NetContract::process() caught: %0", failure.what());
+    }
+    return false;
+}
+
+} // namespace
+
+NetContractResponse::NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload,
+                                         NetContract* contract)
+    : sender(sender), contract(contract), payload(std::move(payload)),
+      extra_contract(contract->get_extra_contract()), extra_peer(contract->get_extra(sender.hash()))
+{
+}
+
+libp::counted_ptr<NetContract> NetContract::create(NetContractConf conf)
+{
+    return libp::counted_ptr<NetContract>::adopt(new NetContract(std::move(conf)));
+}
+
+NetContract::NetContract(NetContractConf settings)
+    : conf(std::move(settings)), socket(openSocket(conf)), local(socket->local_endpoint()),
+      exchange(conf, *this), thread([this] { process(); })
+{
+}
+
+NetContract::~NetContract()
+{
+    shutdown();
+    if (onNetworkThread())
+        thread.detach();
+    else
+        thread.join();
+}
+
+void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload)
+{
+    if (stopped)
+        return;
+    std::unique_lock lock(mutex);
+    const bool stepIsDue = !pending.empty() || onNetworkThread();
+    pending.push_back({to, std::move(payload)});
+    lock.unlock();
+
+    if (!stepIsDue)
+        socket->interrupt();
+}
+
+void NetContract::shutdown()
+{
+    if (!stopped.exchange(true))
+        socket->interrupt();
+}
+
+int NetContract::release()
+{
+    if (released)
+        throw libp::error("NetContract::release() trying to release again.");
+    if (refcounter() > 1)
+        return ReferenceObject::release();
+
+    released = true;
+    shutdown();
+    if (!onNetworkThread())
+        return ReferenceObject::release();
+    deleteWhenDone = true;
+    return 0;
+}
+
+bool NetContract::is_connected(const libp::IPEndPoint& peer) const
+{
+    const std::scoped_lock lock(mutex);
+    return alive() && connectedPeers.contains(peer.hash());
+}
+
+libp::StandardContainerRef<long long> NetContract::get_peers() const
+{
+    if (!conf.connective)
+        throw libp::error("NetContract::get_peers() contract should be connective.");
+    return libp::StandardContainerRef<long long>::make_keys(exchange.get_peers());
+}
+
+void NetContract::process()
+{
+    contractOfThisThread = this;
+    while (!stopped) {
+        if (wait())
+            attempt([this] { receive(); });
+        send();
+    }
+    exchange.disconnect_all();
+    socket->shutdown();
+    if (deleteWhenDone)
+        ReferenceObject::release();
+}
+
+bool NetContract::wait()
+{
+    const std::optional<long long> deadline = exchange.next_deadline();
+    if (!deadline)
+        return socket->wait(libp::UdpSocket::Forever);
+    return socket->wait(static_cast<int>(std::max(*deadline - libp::system_monotonic_now(), 0LL)));
+}
+
+void NetContract::receive()
+{
+    std::array<char, libp::UdpSocket::Mtu> buffer;
+    libp::IPEndPoint sender;
+    for (int count = 0; count < DatagramsPerStep && !stopped; ++count) {
+        const int length = socket->receive_nonblock(sender, buffer.data(), buffer.size());
+        if (length == 0)
+            return;
+        exchange.receive(sender, std::string_view(buffer.data(), length), libp::system_monotonic_now());
+    }
+}
+
+void NetContract::send()
+{
+    // Silent peers go first, so that a new message greets them afresh instead of being dropped with them.
+    exchange.update(libp::system_monotonic_now());
+
+    std::unique_lock lock(mutex);
+    const std::vector<NetPendingMessage> requests = std::exchange(pending, {});
+    lock.unlock();
+
+    for (const NetPendingMessage& request : requests)
+        attempt([&] { exchange.send(request.endpoint, request.payload, libp::system_monotonic_now()); });
+}
+
+bool NetContract::onNetworkThread() const
+{
+    return contractOfThisThread == this;
+}
+
+void NetContract::notify(const std::function<void(NetContractResponse)>& callback,
+                         const libp::IPEndPoint& peer, libp::Dynamic payload)
+{
+    if (callback && !stopped)
+        attempt([&] { callback(NetContractResponse(peer, std::move(payload), this)); });
+}
+
+bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram)
+{
+    return attempt([&] { socket->send(to, datagram.data(), static_cast<int>(datagram.size())); });
+}
+
+void NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message)
+{
+    notify(conf.message_callback, from, std::move(message));
+}
+
+void NetContract::connected(const libp::IPEndPoint& peer)
+{
+    const std::scoped_lock lock(mutex);
+    connectedPeers.insert(peer.hash());
+}
+
+void NetContract::disconnected(const libp::IPEndPoint& peer)
+{
+    std::unique_lock lock(mutex);
+    connectedPeers.erase(peer.hash());
+    lock.unlock();
+
+    if (conf.connective)
+        notify(conf.disconnected_callback, peer, {});
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "foundation/containers/StandardContainerRef.h"
+#include "net/NetContractConf.h"
+#include "net/messages/NetExchange.h"
+#include "net/socket/UdpSocket.h"
+
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+/// Carries values between UDP endpoints: whole, at most once, and one at a time to each peer. A message that
+/// stays unacknowledged for eight seconds is given up without notice.
+///
+/// Its network thread sleeps until there is work. It keeps the system's time, not the clocks that tests set,
+/// so a game clock that stands still or jumps by days neither stalls nor drops a connection.
+class NetContract final : public libp::ReferenceObject<true>, private NetExchange::Host {
+public:
+    /// Opens the socket, or throws, and starts the network thread.
+    static libp::counted_ptr<NetContract> create(NetContractConf conf);
+
+    /// Queues a message, from any thread; one that cannot be encoded is logged and dropped. In connection
+    /// mode an empty endpoint means every peer. Buffers inside `payload` must not be written to afterwards.
+    void send(const libp::IPEndPoint& to, libp::Dynamic payload);
+
+    /// Asks the network thread to take leave of its peers and end, and returns at once.
+    void shutdown();
+    bool alive() const { return !stopped; }
+
+    /// The last one shuts down and waits for the network thread, so no callback runs afterwards. From inside
+    /// a callback it takes effect when that returns.
+    int release() override;
+
+    /// Where a contract with a `bind_addr` listens.
+    const libp::IPEndPoint& local_endpoint() const { return local; }
+
+    /// Whether the peer has been heard from and has neither left nor timed out since. For any thread.
+    bool is_connected(const libp::IPEndPoint& peer) const;
+
+    /// These three are for callbacks only. Peers go by their endpoint's hash.
+    libp::StandardContainerRef<long long> get_peers() const;
+    libp::Dynamic& get_extra(long long peer) { return exchange.get_extra(peer); }
+    libp::Dynamic& get_extra_contract() { return extra_contract; }
+
+private:
+    struct NetPendingMessage {
+        libp::IPEndPoint endpoint;
+        libp::Dynamic payload;
+    };
+
+    explicit NetContract(NetContractConf settings);
+    ~NetContract() override;
+
+    /// The network thread and its steps.
+    void process();
+    bool wait();
+    void receive();
+    void send();
+
+    bool onNetworkThread() const;
+    void notify(const std::function<void(NetContractResponse)>& callback, const libp::IPEndPoint& peer,
+                libp::Dynamic payload);
+
+    bool transmit(const libp::IPEndPoint& to, std::string_view datagram) override;
+    void deliver(const libp::IPEndPoint& from, libp::Dynamic message) override;
+    void connected(const libp::IPEndPoint& peer) override;
+    void disconnected(const libp::IPEndPoint& peer) override;
+
+    const NetContractConf conf;
+    const libp::counted_ptr<libp::UdpSocket> socket;
+    const libp::IPEndPoint local;
+
+    // The network thread's own.
+    libp::Dynamic extra_contract;
+    NetExchange exchange;
+    bool deleteWhenDone = false;
+
+    mutable std::mutex mutex; // guards the next two
+    std::vector<NetPendingMessage> pending;
+    std::unordered_set<long long> connectedPeers;
+
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> released{false};
+    std::thread thread;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/NetContractResponse.h"
+
+#include <cstddef>
+#include <functional>
+
+/// What peers can make a contract hold. Whatever exceeds a limit is dropped as if the network had lost it.
+struct NetContractLimits {
+    /// With this many peers, unknown senders are ignored.
+    std::size_t peers = 16'384;
+    /// Bytes of half-received and not yet acknowledged messages, for one peer and for all together. A
+    /// message of one chunk that need not wait is exempt, so that ordinary traffic gets past a flood.
+    std::size_t buffered_bytes_per_peer = 8 << 20;
+    std::size_t buffered_bytes = 64 << 20;
+    /// A received message's text once it is decompressed.
+    int text_bytes = 8 << 20;
+};
+
+struct NetContractConf {
+    /// Connection mode: peers are kept alive, dropped after 12 silent seconds rather than two hours, and
+    /// reported when dropped; they can be listed and broadcast to.
+    bool connective = false;
+    /// Used when there is no `bind_addr`.
+    libp::NetAddressType addr_type = libp::NetAddressType::None;
+    /// With port 0 the system picks one; see NetContract::local_endpoint().
+    libp::IPEndPoint bind_addr;
+    /// When set, all datagrams travel through this broker. Nobody else's relayed datagrams are believed.
+    libp::IPEndPoint broker_addr;
+
+    /// Both run on the network thread, which does nothing else meanwhile. They may send.
+    std::function<void(NetContractResponse)> message_callback;
+    std::function<void(NetContractResponse)> disconnected_callback;
+
+    /// Makes this contract a broker, which forwards datagrams for anyone.
+    bool relay = false;
+    /// For a server that sends at most one reply per message. A peer that is in mid-conversation but unknown
+    /// here, as after a restart, would drop replies numbered from 1 as duplicates. With this set they are
+    /// numbered from the peer's own message on, so it needs no new greeting and loses no request.
+    bool resume_numbering = false;
+    NetContractLimits limits;
+
+    bool explicit_bind() const { return bind_addr.type() != libp::NetAddressType::None; }
+    bool broker() const { return broker_addr.type() != libp::NetAddressType::None; }
+};

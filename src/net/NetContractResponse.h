@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/values/Dynamic.h"
+#include "net/socket/IPEndPoint.h"
+
+class NetContract;
+
+/// Points at a contract without keeping it alive.
+class NetContractRef {
+public:
+    explicit NetContractRef(NetContract* contract) : contract(contract) {}
+
+    NetContract* get() const { return contract; }
+    NetContract* operator->() const { return contract; }
+
+private:
+    NetContract* contract;
+};
+
+/// What a contract's callbacks are given. The references are valid during the call only.
+struct NetContractResponse {
+    /// `sender` must be a peer of the contract.
+    NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload, NetContract* contract);
+
+    const libp::IPEndPoint& sender;
+    NetContractRef contract;
+    /// The message; empty for a disconnection.
+    libp::Dynamic payload;
+    /// Slots for the owner's own data, one for the contract and one for this peer.
+    libp::Dynamic& extra_contract;
+    libp::Dynamic& extra_peer;
+};

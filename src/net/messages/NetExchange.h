@@ -1,0 +1,106 @@
+#pragma once
+
+#include "net/NetContractConf.h"
+#include "net/messages/NetContractPeer.h"
+#include "net/wire/NetMessageHeader.h"
+
+#include <unordered_map>
+
+/// The rules of the message protocol (docs/protocol.md), without socket, thread or clock: it is handed
+/// datagrams, messages and the time in milliseconds, and answers through its host. No call walks the peers
+/// that have nothing to do, apart from a broadcast and the farewell.
+class NetExchange {
+public:
+    /// Must not send, receive or update from inside these calls.
+    class Host {
+    public:
+        /// False when the datagram could not be sent.
+        virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
+        virtual void deliver(const libp::IPEndPoint& from, libp::Dynamic message) = 0;
+        /// The peer was heard from for the first time.
+        virtual void connected(const libp::IPEndPoint& peer) = 0;
+        /// The peer's record is about to be dropped.
+        virtual void disconnected(const libp::IPEndPoint& peer) = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    static constexpr int MaxPasses = 8;
+    static constexpr long long ResendMs = 1000;
+    static constexpr long long KeepAliveMs = 1000;
+    static constexpr long long PartialMessageMs = 9000;
+    static constexpr long long ConnectiveTimeoutMs = 12'000;
+    static constexpr long long PlainTimeoutMs = 7'200'000;
+    /// How long after a peer opened a conversation its `Hello` may still be under way.
+    static constexpr long long StrayHelloMs = 1000;
+
+    /// Both must outlive the exchange.
+    NetExchange(const NetContractConf& conf, Host& host) : conf(conf), host(host) {}
+
+    /// Throws, and changes nothing, when the payload cannot be encoded.
+    void send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time);
+
+    /// Takes any bytes of at most one datagram's length from anyone.
+    void receive(const libp::IPEndPoint& sender, std::string_view datagram, long long time);
+
+    /// Resends, gives up, keeps alive and drops whatever is due.
+    void update(long long time);
+
+    /// Nothing falls due before this; nothing at all without peers.
+    std::optional<long long> next_deadline() const;
+
+    /// Tells every peer that this side is leaving.
+    void disconnect_all();
+
+    const std::unordered_map<long long, NetContractPeer>& get_peers() const { return peers; }
+    libp::Dynamic& get_extra(long long peer) { return peers.at(peer).extra; }
+    std::size_t buffered_bytes() const { return buffered; }
+
+private:
+    // Peers, their deadlines and their memory: NetExchange.cpp
+    NetContractPeer* peer_get(const libp::IPEndPoint& endpoint);
+    NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
+    NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
+    void peer_heard(NetContractPeer& peer);
+    void peer_drop(NetContractPeer& peer);
+    void update_peer(NetContractPeer& peer);
+    long long deadline_of(const NetContractPeer& peer) const;
+    void schedule(NetContractPeer& peer, long long time);
+    bool has_room(const NetContractPeer& peer, std::size_t bytes) const;
+    void charge(NetContractPeer& peer, std::size_t bytes);
+    void refund(NetContractPeer& peer, std::size_t bytes);
+
+    // Sending: NetExchangeSend.cpp
+    void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
+    void send_outgoing(NetContractPeer& peer);
+    bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
+    void finish_outgoing(NetContractPeer& peer);
+    void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
+    void send_signal(NetContractPeer& peer, const NetMessageHeader& header);
+    bool route(const libp::IPEndPoint& to, NetMessageHeader header, std::string_view payload);
+    bool transmit(const libp::IPEndPoint& to, const NetMessageHeader& header, std::string_view payload);
+
+    // Receiving: NetExchangeReceive.cpp
+    std::optional<libp::IPEndPoint> relayed_sender(const libp::IPEndPoint& broker,
+                                                   const NetMessageHeader& header) const;
+    void redirect_packet(const libp::IPEndPoint& sender, NetMessageHeader header, std::string_view payload);
+    void receive_signal(const libp::IPEndPoint& sender, const NetMessageHeader& header);
+    void receive_hello(const libp::IPEndPoint& sender);
+    void receive_message(const libp::IPEndPoint& sender, const NetMessageHeader& header,
+                         std::string_view payload);
+    void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
+    void complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body);
+    void finish_ingoing(NetContractPeer& peer, std::uint32_t index);
+    void drop_expired_message(NetContractPeer& peer);
+
+    const NetContractConf& conf;
+    Host& host;
+    /// The time handed to the running call.
+    long long now = 0;
+    /// By the hash of their endpoint.
+    std::unordered_map<long long, NetContractPeer> peers;
+    /// Every peer's `time_due` and key. An entry may be early, never late.
+    std::set<std::pair<long long, long long>> agenda;
+    std::size_t buffered = 0;
+};

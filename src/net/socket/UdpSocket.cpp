@@ -1,0 +1,189 @@
+#include "net/socket/UdpSocket.h"
+
+#include "foundation/error.h"
+#include "foundation/text/make_str.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+
+namespace libp {
+
+counted_ptr<UdpSocket> UdpSocket::create(NetAddressType type)
+{
+    auto socket = counted_ptr<UdpSocket>::adopt(new UdpSocket);
+    socket->init(type);
+    return socket;
+}
+
+counted_ptr<UdpSocket> UdpSocket::create(const IPEndPoint& local)
+{
+    auto socket = create(local.type());
+    socket->bind(local);
+    return socket;
+}
+
+void UdpSocket::init(NetAddressType addressType)
+{
+    if (type != NetAddressType::None)
+        throw error("UdpSocket::init() already initialized.");
+    if (addressType != NetAddressType::IPv4)
+        throw error("UdpSocket::init() only ipv4 is supported.");
+
+    descriptor.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP));
+    interruption.reset(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (!descriptor || !interruption)
+        throw error("UdpSocket::init() failed to create socket.");
+    type = addressType;
+    open = true;
+}
+
+void UdpSocket::bind(const IPEndPoint& local)
+{
+    const auto inUse = use();
+    requireOwnType(local, "bind");
+    if (::bind(descriptor.get(), &local.addr(), sizeof(sockaddr_in)) == -1)
+        throw error("UdpSocket::bind() failed to bind.");
+}
+
+IPEndPoint UdpSocket::local_endpoint()
+{
+    const auto inUse = use();
+    IPEndPoint local;
+    socklen_t size = sizeof(sockaddr_in);
+    if (::getsockname(descriptor.get(), &local.addr(), &size) == -1)
+        throw error("UdpSocket::local_endpoint() failed to get the address.");
+    local.init(type, local.addr());
+    return local;
+}
+
+void UdpSocket::reserve_receive_buffer(int bytes)
+{
+    const auto inUse = use();
+    ::setsockopt(descriptor.get(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
+void UdpSocket::send(const IPEndPoint& to, const void* data, int length)
+{
+    const auto inUse = use();
+    requireOwnType(to, "send");
+    if (!data)
+        throw error("UdpSocket::send() input is null");
+    if (length < 1)
+        throw error("UdpSocket::send() length is not valid.");
+    if (length > Mtu)
+        throw error("UdpSocket::send() length is greater than MTU.");
+    if (::sendto(descriptor.get(), data, length, 0, &to.addr(), sizeof(sockaddr_in)) == -1)
+        throw error("UdpSocket::send() failed to send.");
+}
+
+int UdpSocket::receive(IPEndPoint& from, char* buffer, int size)
+{
+    const auto inUse = use();
+    while (true) {
+        if (const int length = receiveWaiting(from, buffer, size); length > 0)
+            return length;
+        poll(Forever);
+    }
+}
+
+int UdpSocket::receive_nonblock(IPEndPoint& from, char* buffer, int size)
+{
+    const auto inUse = use();
+    return receiveWaiting(from, buffer, size);
+}
+
+bool UdpSocket::wait(int timeoutMs)
+{
+    const auto inUse = use();
+    return poll(timeoutMs);
+}
+
+void UdpSocket::interrupt()
+{
+    ::eventfd_write(interruption.get(), 1);
+}
+
+void UdpSocket::shutdown()
+{
+    if (open.exchange(false))
+        interrupt();
+    const std::unique_lock alone(users);
+    descriptor.reset();
+    type = NetAddressType::None;
+}
+
+int UdpSocket::retain()
+{
+    throw error("UdpSocket::retain() is not supported.");
+}
+
+int UdpSocket::release()
+{
+    if (released.exchange(true))
+        throw error("UdpSocket::release() trying to release again.");
+    shutdown();
+    return ReferenceObject::release();
+}
+
+std::shared_lock<std::shared_mutex> UdpSocket::use()
+{
+    std::shared_lock inUse(users);
+    requireOpen();
+    return inUse;
+}
+
+void UdpSocket::requireOpen() const
+{
+    if (!open)
+        throw NullSocketException();
+}
+
+void UdpSocket::requireOwnType(const IPEndPoint& endpoint, const char* function) const
+{
+    if (endpoint.type() == NetAddressType::None)
+        throw error(make_str("UdpSocket::%0() endpoint is not valid.", function));
+    if (endpoint.type() != type)
+        throw error(make_str("UdpSocket::%0() net address type is not matches.", function));
+}
+
+int UdpSocket::receiveWaiting(IPEndPoint& from, char* buffer, int size)
+{
+    if (!buffer)
+        throw error("UdpSocket::receive() output is null");
+    if (size < 1)
+        throw error("UdpSocket::receive() bufsize is not valid.");
+
+    from.init();
+    sockaddr sender{};
+    socklen_t senderSize = sizeof sender;
+    const auto length =
+        ::recvfrom(descriptor.get(), buffer, std::min(size, Mtu), MSG_DONTWAIT, &sender, &senderSize);
+    if (length < 0 && errno != EAGAIN)
+        throw error("UdpSocket::receive() failed to receive.");
+    if (length <= 0)
+        return 0;
+    from.init(type, sender);
+    return static_cast<int>(length);
+}
+
+bool UdpSocket::poll(int timeoutMs)
+{
+    std::array<pollfd, 2> watched{{{descriptor.get(), POLLIN}, {interruption.get(), POLLIN}}};
+    ::poll(watched.data(), watched.size(), timeoutMs);
+    const auto& [datagrams, interruptions] = watched;
+
+    if (eventfd_t count = 0; interruptions.revents != 0)
+        ::eventfd_read(interruption.get(), &count);
+    if (!open) {
+        interrupt(); // Passes the news on to any other waiting thread.
+        throw NullSocketException();
+    }
+    return datagrams.revents != 0;
+}
+
+} // namespace libp

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/threads/ReferenceObject.h"
+#include "foundation/threads/counted_ptr.h"
+#include "net/socket/Descriptor.h"
+#include "net/socket/IPEndPoint.h"
+#include "net/socket/NullSocketException.h"
+
+#include <atomic>
+#include <shared_mutex>
+
+namespace libp {
+
+/// Process-wide set-up and tear-down; POSIX sockets need none.
+inline void socket_init() {}
+inline void socket_finalize() {}
+
+/// An IPv4 UDP socket with one owner. Any thread may send, receive and shut it down; once it is shut down,
+/// calls throw NullSocketException, also those that were waiting.
+class UdpSocket final : public ReferenceObject<false> {
+public:
+    /// The longest datagram sent; longer ones arrive cut to this.
+    static constexpr int Mtu = 1440;
+    static constexpr int Forever = -1;
+
+    /// The system picks the local port at the first send.
+    static counted_ptr<UdpSocket> create(NetAddressType type);
+    /// Port 0 lets the system pick one.
+    static counted_ptr<UdpSocket> create(const IPEndPoint& local);
+
+    void init(NetAddressType type);
+    void bind(const IPEndPoint& local);
+    IPEndPoint local_endpoint();
+
+    /// Asks for room for bursts of datagrams; the system may grant less.
+    void reserve_receive_buffer(int bytes);
+
+    void send(const IPEndPoint& to, const void* data, int length);
+
+    /// Waits for a datagram and returns its length.
+    int receive(IPEndPoint& from, char* buffer, int size);
+    /// Returns 0, with `from` empty, when nothing is waiting.
+    int receive_nonblock(IPEndPoint& from, char* buffer, int size);
+
+    /// Blocks until a datagram is there to receive (true), the time is up or interrupt() is called.
+    bool wait(int timeoutMs);
+    /// Ends the current wait(), or else the next.
+    void interrupt();
+
+    /// Closes the socket, once the calls running on other threads have left it.
+    void shutdown();
+
+    /// Always throws: the reference that create() returns is the only one.
+    int retain() override;
+    int release() override;
+
+private:
+    UdpSocket() = default;
+
+    /// Keeps the descriptor open for the length of a call.
+    std::shared_lock<std::shared_mutex> use();
+    void requireOpen() const;
+    void requireOwnType(const IPEndPoint& endpoint, const char* function) const;
+    int receiveWaiting(IPEndPoint& from, char* buffer, int size);
+    bool poll(int timeoutMs);
+
+    std::atomic<bool> released{false};
+    std::atomic<bool> open{false};
+    NetAddressType type = NetAddressType::None;
+    Descriptor descriptor;
+    Descriptor interruption;
+    std::shared_mutex users;
+};
+
+} // namespace libp

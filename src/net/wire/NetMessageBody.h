@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/buffers/shared_buf.h"
+#include "foundation/values/Dynamic.h"
+
+#include <cstdint>
+#include <string_view>
+
+/// A value as it travels: the length of its text form, then that text as one LZ4 block. Copies share the
+/// bytes.
+class NetMessageBody {
+public:
+    static constexpr int ChunkSize = 1410;
+
+    /// Throws when the value cannot be written or needs too many chunks.
+    explicit NetMessageBody(const libp::Dynamic& value);
+
+    /// Throws unless `body` holds a value whose text is at most `maxTextBytes` long.
+    static libp::Dynamic decode(std::string_view body, int maxTextBytes);
+
+    /// The last chunk is never full, and so may be empty. Throws beyond 65535 chunks.
+    static std::uint16_t chunk_count_for(int length);
+
+    std::string_view bytes() const { return buffer.view(); }
+    std::uint16_t chunk_count() const { return chunk_count_for(buffer.length()); }
+    std::string_view chunk(std::size_t index) const { return bytes().substr(index * ChunkSize, ChunkSize); }
+
+private:
+    libp::shared_buf buffer;
+};
