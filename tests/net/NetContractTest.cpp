@@ -1,0 +1,170 @@
+#include "net/NetContract.h"
+
+#include "LossyProxy.h"
+#include "foundation/geometry/Point.h"
+#include "foundation/time/TimeSpan.h"
+#include "support/ManualClock.h"
+#include "support/RandomText.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+
+namespace {
+
+const libp::IPEndPoint AnyLoopbackPort(libp::IPEndPoint::Loopback, 0);
+
+/// A contract on loopback whose messages the test can wait for. A disconnection reads as "bye".
+class Party {
+public:
+    explicit Party(NetContractConf conf = {.connective = true})
+    {
+        conf.bind_addr = AnyLoopbackPort;
+        if (!conf.message_callback)
+            conf.message_callback = [this](NetContractResponse response) { put(response.payload.cast<std::string>()); };
+        conf.disconnected_callback = [this](const NetContractResponse&) { put("bye"); };
+        contract = NetContract::create(conf);
+    }
+
+    libp::IPEndPoint endpoint() const { return contract->local_endpoint(); }
+    void send(const Party& to, std::string text) const { contract->send(to.endpoint(), std::move(text)); }
+
+    std::string next()
+    {
+        std::unique_lock lock(mutex);
+        if (!arrived.wait_for(lock, std::chrono::seconds(60), [this] { return !inbox.empty(); }))
+            return "(nothing came)";
+        std::string text = std::move(inbox.front());
+        inbox.pop_front();
+        return text;
+    }
+
+private:
+    void put(const std::string& text)
+    {
+        const std::scoped_lock lock(mutex);
+        inbox.push_back(text);
+        arrived.notify_one();
+    }
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<std::string> inbox;
+
+public:
+    /// Last, so that its thread ends before the inbox goes.
+    libp::counted_ptr<NetContract> contract;
+};
+
+} // namespace
+
+TEST(NetContract, AConnectionLastsFromTheFirstMessageToTheLastReleaseWhateverTheGameClockDoes)
+{
+    ManualClock clock;
+    Party server;
+    Party client;
+    const libp::IPEndPoint clientAddress = client.endpoint();
+    EXPECT_FALSE(server.contract->is_connected(clientAddress));
+
+    client.send(server, "ping");
+    EXPECT_EQ(server.next(), "ping");
+    clock.advance(30 * libp::MillisPerDay);
+    server.send(client, "pong");
+    EXPECT_EQ(client.next(), "pong");
+
+    client.contract->retain();
+    EXPECT_EQ(client.contract->release(), 1);
+    EXPECT_TRUE(server.contract->is_connected(clientAddress));
+    client.contract.reset();
+    EXPECT_EQ(server.next(), "bye");
+    EXPECT_FALSE(server.contract->is_connected(clientAddress));
+}
+
+TEST(NetContract, ACallbackKnowsItsPeersAndKeepsNotesOnThem)
+{
+    const auto answer = [](const NetContractResponse& response) {
+        int peers = 0;
+        for ([[maybe_unused]] const long long key : response.contract->get_peers())
+            ++peers;
+        response.extra_peer = response.extra_peer ? response.extra_peer.cast<int>() + 1 : 1;
+        response.contract->send(response.sender, libp::make_str("visit %0, %1 here", response.extra_peer.cast<int>(), peers));
+    };
+    Party server({.connective = true, .message_callback = answer});
+    Party first;
+    Party second;
+
+    for (const auto& [client, expected] : {std::pair(&first, "visit 1, 1 here"), {&second, "visit 1, 2 here"}, {&first, "visit 2, 2 here"}}) {
+        client->send(server, "hello");
+        EXPECT_EQ(client->next(), expected);
+    }
+}
+
+TEST(NetContract, AnUnwritableRequestOrAThrowingCallbackCostsOnlyThatMessage)
+{
+    Party server;
+    Party client;
+    client.contract->send(server.endpoint(), libp::Point<float>());
+    client.contract->send(server.endpoint(), 7);
+    client.send(server, "still here");
+    EXPECT_EQ(server.next(), "still here");
+}
+
+TEST(NetContract, CanBeReleasedFromItsOwnCallback)
+{
+    std::promise<std::string> secondRelease;
+    Party server({.message_callback = [&](const NetContractResponse& response) {
+        response.contract->release();
+        secondRelease.set_value(errorOf([&] { response.contract->release(); }));
+    }});
+    Party client;
+    const libp::IPEndPoint address = server.endpoint();
+    server.contract->retain();
+    server.contract.reset();
+
+    client.contract->send(address, "leave");
+    EXPECT_EQ(client.next(), "bye");
+    EXPECT_EQ(secondRelease.get_future().get(), "NetContract::release() trying to release again.");
+}
+
+TEST(NetContract, RefusesWhatItsSettingsDoNotAllow)
+{
+    const Party plain(NetContractConf{});
+    EXPECT_ERROR(plain.contract->get_peers(), "NetContract::get_peers() contract should be connective.");
+    EXPECT_ERROR(NetContract::create({.bind_addr = plain.endpoint()}), "UdpSocket::bind() failed to bind.");
+    EXPECT_ERROR(NetContract::create({}), "UdpSocket::init() only ipv4 is supported.");
+}
+
+TEST(NetContract, TwoPeersMeetThroughABroker)
+{
+    const Party broker({.relay = true});
+    Party first({.broker_addr = broker.endpoint()});
+    Party second({.broker_addr = broker.endpoint()});
+    first.send(second, randomText(5000));
+    EXPECT_EQ(second.next(), randomText(5000));
+    EXPECT_TRUE(second.contract->is_connected(first.endpoint()));
+}
+
+TEST(NetContract, ThroughALossyProxyMessagesArriveIntactAndOnce)
+{
+    struct Line {
+        explicit Line(std::size_t size) : text(randomText(size)), proxy(server.endpoint(), size) {}
+
+        std::string text;
+        Party server;
+        LossyProxy proxy;
+        Party client;
+    };
+    std::deque<Line> lines;
+    for (const std::size_t size : {1, 200, 1410, 20'000, 200'000}) {
+        const Line& line = lines.emplace_back(size);
+        line.client.contract->send(line.proxy.endpoint(), line.text);
+        line.client.contract->send(line.proxy.endpoint(), "over");
+    }
+    for (Line& line : lines) {
+        EXPECT_TRUE(line.server.next() == line.text) << line.text.size() << " bytes";
+        EXPECT_TRUE(line.server.next() == "over") << line.text.size() << " bytes";
+    }
+}

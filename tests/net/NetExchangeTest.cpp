@@ -1,0 +1,370 @@
+#include "foundation/error.h"
+#include "foundation/geometry/Point.h"
+#include "support/NetStation.h"
+#include "support/RandomText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Signal = NetMessageSignal;
+using Type = NetMessageType;
+
+const libp::IPEndPoint Here({10, 0, 0, 1}, 1);
+const libp::IPEndPoint Peer({10, 0, 0, 2}, 2);
+const libp::IPEndPoint Other({10, 0, 0, 3}, 3);
+const libp::IPEndPoint Broker({10, 0, 0, 4}, 4);
+
+const NetMessageBody& threeChunks()
+{
+    static const NetMessageBody body(randomText(3000));
+    return body;
+}
+
+std::string chunk(std::uint32_t message, std::uint16_t index, std::uint16_t count, std::string_view payload)
+{
+    NetMessageHeader header;
+    header.type(Type::Chunk);
+    header.msg_index(message);
+    header.chunk_index(index);
+    header.chunk_count(count);
+    return std::string(header.bytes()).append(payload);
+}
+
+std::string whole(std::uint32_t message)
+{
+    return chunk(message, 0, 1, NetMessageBody(7).bytes());
+}
+
+std::string third(std::uint32_t message, std::uint16_t index)
+{
+    return chunk(message, index, 3, threeChunks().chunk(index));
+}
+
+std::string retyped(const std::string& datagram, Type type, const libp::IPEndPoint& relayField)
+{
+    NetMessageHeader header = NetMessageHeader::read(datagram).value();
+    header.type(type);
+    header.redirect_endpoint(relayField);
+    return std::string(header.bytes()) + datagram.substr(NetMessageHeader::Size);
+}
+
+/// "2.0" is chunk 0 of message 2, "got2.0" its acknowledgement and "got2" that of the message.
+std::string describe(const NetMessageHeader& header)
+{
+    const std::string message = std::to_string(header.msg_index());
+    const std::string part = message + '.' + std::to_string(header.chunk_index());
+    switch (header.signal()) {
+    case Signal::Hello: return "hello";
+    case Signal::KeepAlive: return "alive";
+    case Signal::MessageReceived: return "got" + message;
+    case Signal::ChunkReceived: return "got" + part;
+    case Signal::Disconnect: return "bye";
+    }
+    return part;
+}
+
+class Exchange : public testing::Test {
+protected:
+    void send(const libp::Dynamic& value, const libp::IPEndPoint& to = Peer) { exchange.send(to, value, now); }
+    void receive(std::string_view datagram, const libp::IPEndPoint& from = Peer) { exchange.receive(from, datagram, now); }
+    void signal(Signal kind, std::uint32_t message = 0, std::uint16_t index = 0) { receive(NetMessageHeader(kind, message, index).bytes()); }
+
+    /// Wakes only at the deadlines that the exchange names, as the network thread does.
+    void pass(long long ms)
+    {
+        now += ms;
+        for (auto due = exchange.next_deadline(); due && *due <= now; due = exchange.next_deadline())
+            exchange.update(*due);
+    }
+
+    /// What was sent since the last call.
+    std::string wire()
+    {
+        std::string text;
+        for (const auto& datagram : std::exchange(station.sent, {}))
+            text += (text.empty() ? "" : " ") + describe(datagram.header());
+        return text;
+    }
+
+    NetStation station;
+    NetExchange& exchange = station.exchange;
+    long long now = 5000;
+};
+
+} // namespace
+
+TEST_F(Exchange, GreetsThenSendsOneMessageAtATimeAndResendsOnlyWhatIsMissing)
+{
+    send(randomText(3000));
+    send(7);
+    EXPECT_EQ(station.sent.at(1).bytes, third(1, 0));
+    EXPECT_EQ(wire(), "hello 1.0 1.1 1.2");
+
+    signal(Signal::ChunkReceived, 1, 1);
+    signal(Signal::ChunkReceived, 1, 999);
+    signal(Signal::MessageReceived, 2);
+    pass(999);
+    EXPECT_EQ(wire(), "");
+    pass(1);
+    EXPECT_EQ(wire(), "1.0 1.2");
+
+    signal(Signal::MessageReceived, 1);
+    EXPECT_EQ(wire(), "2.0");
+    signal(Signal::MessageReceived, 2);
+    pass(60'000);
+    EXPECT_EQ(wire(), "");
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, GivesUpAfterEightPassesAndStartsTheNext)
+{
+    send(1);
+    send(2);
+    pass(7999);
+    EXPECT_EQ(wire(), "hello 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0");
+    pass(1);
+    EXPECT_EQ(wire(), "2.0");
+}
+
+TEST_F(Exchange, FailuresToEncodeOrSendSpoilNothingElse)
+{
+    EXPECT_THROW(send(libp::Point<float>()), libp::error);
+    station.socketWorks = false;
+    send(randomText(3000));
+    EXPECT_EQ(wire(), "hello 1.0");
+
+    station.socketWorks = true;
+    pass(1000);
+    EXPECT_EQ(wire(), "1.0 1.1 1.2");
+}
+
+TEST_F(Exchange, ConnectionModeKeepsAPeerAliveUntilItHasBeenSilentTwelveSeconds)
+{
+    station.conf.connective = true;
+    signal(Signal::Hello);
+    pass(1000);
+    EXPECT_EQ(wire(), "");
+    pass(1);
+    EXPECT_EQ(wire(), "alive");
+
+    signal(Signal::KeepAlive);
+    pass(11'999);
+    EXPECT_TRUE(station.dropped.empty());
+    pass(1);
+    EXPECT_EQ(station.dropped, std::vector{Peer});
+    EXPECT_FALSE(exchange.next_deadline());
+}
+
+TEST_F(Exchange, OtherwiseAPeerIsKeptTwoHoursWithoutAWord)
+{
+    signal(Signal::Hello);
+    pass(7'199'999);
+    EXPECT_TRUE(station.dropped.empty());
+    pass(1);
+    EXPECT_EQ(station.dropped, std::vector{Peer});
+    EXPECT_EQ(wire(), "");
+}
+
+TEST_F(Exchange, BroadcastsAndFarewellsReachEveryPeer)
+{
+    station.conf.connective = true;
+    send(1, {});
+    receive(whole(1));
+    receive(whole(1), Other);
+    send(2, {});
+    exchange.disconnect_all();
+    EXPECT_EQ(wire(), "got1 got1 1.0 1.0 bye bye");
+
+    signal(Signal::Disconnect);
+    signal(Signal::Disconnect);
+    EXPECT_EQ(station.dropped, std::vector{Peer});
+}
+
+TEST_F(Exchange, ReassemblesInAnyOrderAndDeliversOnce)
+{
+    for (const int index : {2, 0, 2, 1, 0})
+        receive(third(1, index));
+    EXPECT_EQ(wire(), "got1.2 got1.0 got1.2 got1 got1");
+    ASSERT_EQ(station.delivered.size(), 1u);
+    EXPECT_EQ(station.delivered[0].cast<std::string>(), randomText(3000));
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, AnUndecodableMessageIsAcknowledgedOnItsResend)
+{
+    receive(chunk(1, 0, 1, "rubbish"));
+    EXPECT_EQ(wire(), "");
+    receive(chunk(1, 0, 1, "rubbish"));
+    EXPECT_EQ(wire(), "got1");
+    EXPECT_TRUE(station.delivered.empty());
+}
+
+TEST_F(Exchange, APartialMessageExpiresAfterNineIdleSeconds)
+{
+    receive(third(1, 0));
+    pass(9000);
+    receive(third(1, 1));
+    pass(9001);
+    receive(third(1, 2));
+    EXPECT_EQ(wire(), "got1.0 got1.1 got1");
+    EXPECT_TRUE(station.delivered.empty());
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, AnExpiringLeftoverDoesNotReopenLaterMessages)
+{
+    receive(third(1, 0));
+    for (int message = 2; message <= 9; ++message)
+        receive(whole(message));
+    pass(9001);
+    receive(whole(5));
+    EXPECT_EQ(station.delivered.size(), 8u);
+}
+
+TEST_F(Exchange, AHelloStartsOverUnlessItIsAStrayCopyOfTheFirst)
+{
+    receive(whole(1));
+    send(1);
+    send(2);
+    signal(Signal::Hello);
+    receive(whole(1));
+    EXPECT_EQ(station.delivered.size(), 1u);
+    pass(NetExchange::StrayHelloMs);
+    EXPECT_EQ(wire(), "got1 1.0 got1 1.0");
+
+    signal(Signal::Hello);
+    receive(whole(1));
+    send(3);
+    EXPECT_EQ(station.delivered.size(), 2u);
+    signal(Signal::MessageReceived, 1);
+    EXPECT_EQ(wire(), "got1 1.0");
+}
+
+TEST_F(Exchange, NoiseMakesNoPeer)
+{
+    for (const auto kind : {Signal::KeepAlive, Signal::MessageReceived, Signal::ChunkReceived, Signal::Disconnect, Signal{6}})
+        signal(kind, 1);
+    for (const auto& datagram : {whole(1).substr(0, 29), chunk(1, 0, 0, ""), chunk(1, 3, 3, ""), retyped(whole(1), Type{3}, Other),
+             retyped(whole(1), Type::ChunkToBroker, Other), retyped(whole(1), Type::ChunkFromBroker, Other)})
+        receive(datagram);
+    EXPECT_EQ(wire(), "");
+    EXPECT_TRUE(exchange.get_peers().empty());
+}
+
+TEST_F(Exchange, AChunkBeyondTheFirstAnnouncedCountIsDropped)
+{
+    receive(third(1, 0));
+    receive(chunk(1, 5, 9, "intruder"));
+    receive(third(1, 1));
+    receive(third(1, 2));
+    EXPECT_EQ(wire(), "got1.0 got1.1 got1");
+}
+
+TEST_F(Exchange, LimitsHoldAgainstAFloodWhileOrdinaryMessagesGetThrough)
+{
+    auto& limits = station.conf.limits;
+    limits = {.peers = 20, .buffered_bytes_per_peer = 10'000, .buffered_bytes = 50'000};
+    signal(Signal::Hello);
+    for (unsigned short port = 100; port < 200; ++port) {
+        const libp::IPEndPoint flooder({10, 9, 9, 9}, port);
+        for (int message = 1; message < 50; ++message)
+            receive(third(message, 0), flooder);
+    }
+    EXPECT_EQ(exchange.get_peers().size(), limits.peers);
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
+    for (const auto& [key, peer] : exchange.get_peers())
+        EXPECT_LE(peer.buffered_bytes, limits.buffered_bytes_per_peer);
+
+    wire();
+    receive(whole(1));
+    for (int reply = 0; reply < 1000; ++reply)
+        send(reply);
+    EXPECT_EQ(wire(), "got1 1.0");
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes + 1000);
+
+    pass(NetExchange::PlainTimeoutMs);
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, ABrokerChangesOnlyTheTypeAndTheRelayField)
+{
+    station.conf.relay = true;
+    const std::string hello(NetMessageHeader(Signal::Hello).bytes());
+    receive(retyped(third(4, 1), Type::ChunkToBroker, Other));
+    receive(retyped(hello, Type::SignalToBroker, Other));
+
+    ASSERT_EQ(station.sent.size(), 2u);
+    EXPECT_EQ(station.sent[0].to, Other);
+    EXPECT_EQ(station.sent[0].bytes, retyped(third(4, 1), Type::ChunkFromBroker, Peer));
+    EXPECT_EQ(station.sent[1].bytes, retyped(hello, Type::SignalFromBroker, Peer));
+    EXPECT_TRUE(exchange.get_peers().empty());
+}
+
+TEST_F(Exchange, TalksThroughItsOwnBrokerAndBelievesNoOther)
+{
+    station.conf.broker_addr = Broker;
+    receive(retyped(whole(1), Type::ChunkFromBroker, Peer), Other);
+    EXPECT_TRUE(station.delivered.empty());
+    receive(retyped(whole(1), Type::ChunkFromBroker, Peer), Broker);
+    EXPECT_EQ(station.delivered.size(), 1u);
+
+    send(7);
+    send(7, Broker);
+    ASSERT_EQ(station.sent.size(), 4u);
+    EXPECT_EQ(station.sent[0].header().type(), Type::SignalToBroker);
+    EXPECT_EQ(station.sent[1].to, Broker);
+    EXPECT_EQ(station.sent[1].bytes, retyped(whole(1), Type::ChunkToBroker, Peer));
+    EXPECT_EQ(station.sent[3].bytes, whole(1));
+}
+
+TEST_F(Exchange, ARestartedServersRepliesAreNotTakenForDuplicates)
+{
+    int asked = 0;
+    for (int life = 0; life < 3; ++life) {
+        NetStation server;
+        server.conf.resume_numbering = true;
+        for (int request = 0; request < 6; ++request) {
+            send(++asked);
+            for (const auto& datagram : std::exchange(station.sent, {}))
+                server.exchange.receive(Here, datagram.bytes, now);
+            server.exchange.send(Here, server.delivered.at(request), now);
+            for (const auto& datagram : std::exchange(server.sent, {}))
+                receive(datagram.bytes);
+            ASSERT_EQ(std::ssize(station.delivered), asked);
+        }
+    }
+}
+
+TEST_F(Exchange, OverAnyBadLineMessagesArriveIntactAndOnce)
+{
+    const std::vector<std::size_t> sizes{5000, 1, 1390, 200'000, 2, 20'000};
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::minstd_rand random(seed);
+        const auto oneInFive = [&] { return random() % 5 == 0; };
+        std::array<NetStation, 2> ends;
+        std::multimap<long long, NetStation::Datagram> underWay;
+        for (const std::size_t size : sizes)
+            ends[0].exchange.send(Peer, randomText(size), 0);
+
+        for (long long time = 0; time < 50'000; time += 20) {
+            for (NetStation& end : ends) {
+                end.exchange.update(time);
+                for (const auto& datagram : std::exchange(end.sent, {})) {
+                    for (int copies = oneInFive() ? 0 : 1 + oneInFive(); copies > 0; --copies)
+                        underWay.emplace(time + (oneInFive() ? random() % 500 : 0), datagram);
+                }
+            }
+            for (auto next = underWay.begin(); next != underWay.end() && next->first <= time; next = underWay.erase(next)) {
+                const bool outward = next->second.to == Peer;
+                ends[outward].exchange.receive(outward ? Here : Peer, next->second.bytes, time);
+            }
+        }
+
+        ASSERT_EQ(ends[1].delivered.size(), sizes.size()) << "seed " << seed;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            EXPECT_TRUE(ends[1].delivered[i].cast<std::string>() == randomText(sizes[i])) << "seed " << seed;
+    }
+}

@@ -1,0 +1,83 @@
+#include "foundation/buffers/shared_buf.h"
+#include "net/socket/UdpSocket.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace libp;
+using namespace std::string_literals;
+
+namespace {
+
+const IPEndPoint AnyLoopbackPort(IPEndPoint::Loopback, 0);
+
+}
+
+TEST(IPEndPoint, HasATextAWireFormAndAKey)
+{
+    IPEndPoint endpoint;
+    EXPECT_EQ(endpoint.hash(), 0);
+    endpoint.init(NetAddressType::IPv4, "10.0.0.1", 8080);
+    EXPECT_EQ(endpoint.make_str(true), "10.0.0.1:8080");
+    EXPECT_EQ(endpoint.make_str(false), "10.0.0.1");
+    EXPECT_EQ(endpoint.hash(), 0x901F'0100'000A);
+
+    const shared_buf wire;
+    EXPECT_EQ(endpoint.serialize(wire), 8);
+    EXPECT_EQ(wire.make_str(), "\x64\x00\x90\x1F\x01\x00\x00\x0A"s);
+    IPEndPoint read;
+    read.deserialize(wire.get());
+    EXPECT_EQ(read, IPEndPoint({10, 0, 0, 1}, 8080));
+}
+
+TEST(IPEndPoint, RefusesAllButIpv4)
+{
+    IPEndPoint empty;
+    EXPECT_ERROR(empty.init(NetAddressType::IPv4, "ten", 1), "IPEndPoint::init() failed to parse address.");
+    EXPECT_ERROR(empty.init(NetAddressType::None, "10.0.0.1", 1), "IPEndPoint::init() only ipv4 is supported.");
+    EXPECT_ERROR(empty.deserialize("\x65\0\0\0\0\0\0"), "IPEndPoint::deserialize() only ipv4 is supported.");
+    EXPECT_ERROR(empty.make_str(true), "IPEndPoint::make_str() not initialized.");
+    EXPECT_ERROR(empty.get_ipv4_port(), "IPEndPoint::get_ipv4_port() type is not ipv4.");
+}
+
+TEST(UdpSocket, CarriesDatagramsUpToItsLimit)
+{
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const IPEndPoint self = socket->local_endpoint();
+    std::array<char, 4096> buffer{};
+    IPEndPoint from = self;
+    EXPECT_EQ(socket->receive_nonblock(from, buffer.data(), buffer.size()), 0);
+    EXPECT_EQ(from.type(), NetAddressType::None);
+
+    socket->send(self, buffer.data(), 1440);
+    EXPECT_EQ(socket->receive(from, buffer.data(), buffer.size()), 1440);
+    EXPECT_EQ(from, self);
+
+    EXPECT_ERROR(socket->send(self, buffer.data(), 1441), "UdpSocket::send() length is greater than MTU.");
+    EXPECT_ERROR(socket->send(self, buffer.data(), 0), "UdpSocket::send() length is not valid.");
+    EXPECT_ERROR(socket->send({}, buffer.data(), 1), "UdpSocket::send() endpoint is not valid.");
+    EXPECT_ERROR(socket->retain(), "UdpSocket::retain() is not supported.");
+    EXPECT_ERROR(UdpSocket::create(self), "UdpSocket::bind() failed to bind.");
+}
+
+TEST(UdpSocket, ShuttingDownEndsEveryCallAlsoThoseThatWait)
+{
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const IPEndPoint self = socket->local_endpoint();
+    const auto receive = [&] {
+        IPEndPoint from;
+        char byte = 0;
+        socket->receive(from, &byte, 1);
+    };
+    std::array waiters{std::async(std::launch::async, receive), std::async(std::launch::async, receive)};
+    EXPECT_EQ(waiters[0].wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+
+    socket->shutdown();
+    socket->shutdown();
+    for (auto& waiter : waiters)
+        EXPECT_THROW(waiter.get(), NullSocketException);
+    EXPECT_THROW(socket->send(self, "x", 1), NullSocketException);
+    EXPECT_THROW(socket->bind(self), NullSocketException);
+}

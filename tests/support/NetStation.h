@@ -1,0 +1,33 @@
+#pragma once
+
+#include "net/messages/NetExchange.h"
+
+#include <string>
+#include <vector>
+
+/// One end of the message protocol on no network: keeps what it sends, delivers and drops.
+struct NetStation final : NetExchange::Host {
+    struct Datagram {
+        libp::IPEndPoint to;
+        std::string bytes;
+
+        NetMessageHeader header() const { return NetMessageHeader::read(bytes).value(); }
+    };
+
+    bool transmit(const libp::IPEndPoint& to, std::string_view datagram) override
+    {
+        sent.push_back({to, std::string(datagram)});
+        return socketWorks;
+    }
+
+    void deliver(const libp::IPEndPoint&, libp::Dynamic message) override { delivered.push_back(std::move(message)); }
+    void connected(const libp::IPEndPoint&) override {}
+    void disconnected(const libp::IPEndPoint& peer) override { dropped.push_back(peer); }
+
+    NetContractConf conf;
+    NetExchange exchange{conf, *this};
+    bool socketWorks = true;
+    std::vector<Datagram> sent;
+    std::vector<libp::Dynamic> delivered;
+    std::vector<libp::IPEndPoint> dropped;
+};
