@@ -32,7 +32,8 @@ public:
     bool another()
     {
         const auto now = Clock::now();
-        microseconds.push_back(std::chrono::duration<double, std::micro>(now - std::exchange(last, now)).count());
+        microseconds.push_back(
+            std::chrono::duration<double, std::micro>(now - std::exchange(last, now)).count());
         return microseconds.size() < TripsPerRound;
     }
 
@@ -69,7 +70,10 @@ public:
     }
 
 private:
-    static void bounce(NetContractResponse response) { response.contract->send(response.sender, std::move(response.payload)); }
+    static void bounce(NetContractResponse response)
+    {
+        response.contract->send(response.sender, std::move(response.payload));
+    }
 
     void finishTrip(NetContractResponse response)
     {
@@ -81,7 +85,8 @@ private:
 
     static libp::counted_ptr<NetContract> open(std::function<void(NetContractResponse)> callback)
     {
-        return NetContract::create({.connective = true, .bind_addr = AnyLoopbackPort, .message_callback = std::move(callback)});
+        return NetContract::create(
+            {.connective = true, .bind_addr = AnyLoopbackPort, .message_callback = std::move(callback)});
     }
 
     Laps laps;
@@ -142,7 +147,8 @@ private:
 
 /// Takes turns, so that a busy spell of the machine hits both alike.
 template <typename Measured, typename Reference>
-void compare(const char* title, Measured& measured, const char* referenceName, Reference& reference, std::size_t bytes)
+void compare(const char* title, Measured& measured, const char* referenceName, Reference& reference,
+             std::size_t bytes)
 {
     const std::string text = randomText(bytes);
     std::vector<double> ours;
@@ -151,7 +157,8 @@ void compare(const char* title, Measured& measured, const char* referenceName, R
         ours.push_back(measured.roundTrip(text));
         theirs.push_back(reference.roundTrip(text));
     }
-    std::printf("%-32s %7.1f us   %-10s %7.1f us   ratio %.2f\n", title, median(ours), referenceName, median(theirs), median(ours) / median(theirs));
+    std::printf("%-32s %7.1f us   %-10s %7.1f us   ratio %.2f\n", title, median(ours), referenceName,
+                median(theirs), median(ours) / median(theirs));
 }
 
 void measureIdle()
@@ -163,7 +170,8 @@ void measureIdle()
     const std::clock_t start = std::clock();
     std::this_thread::sleep_for(Span);
     const double busySeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    std::printf("%-32s %7.3f %% of a core (aim: under 1 %%)\n", "two idle, connected contracts", 100 * busySeconds / Span.count());
+    std::printf("%-32s %7.3f %% of a core (aim: under 1 %%)\n", "two idle, connected contracts",
+                100 * busySeconds / Span.count());
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void checkLimits(const NetExchange& exchange)
     std::size_t ofPeers = 0;
     for (const auto& [key, peer] : exchange.get_peers())
         ofPeers += peer.buffered_bytes;
-    if (exchange.get_peers().size() > Limits.peers || ofPeers > MostBuffered || ofPeers != exchange.buffered_bytes())
+    if (exchange.get_peers().size() > Limits.peers || ofPeers > MostBuffered ||
+        ofPeers != exchange.buffered_bytes())
         std::abort();
 }
 

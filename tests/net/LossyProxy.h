@@ -73,9 +73,13 @@ private:
             send(late.back());
     }
 
-    void send(const Datagram& datagram) { socket->send(datagram.to, datagram.bytes.data(), static_cast<int>(datagram.bytes.size())); }
+    void send(const Datagram& datagram)
+    {
+        socket->send(datagram.to, datagram.bytes.data(), static_cast<int>(datagram.bytes.size()));
+    }
 
-    libp::counted_ptr<libp::UdpSocket> socket = libp::UdpSocket::create(libp::IPEndPoint(libp::IPEndPoint::Loopback, 0));
+    libp::counted_ptr<libp::UdpSocket> socket =
+        libp::UdpSocket::create(libp::IPEndPoint(libp::IPEndPoint::Loopback, 0));
     libp::IPEndPoint server;
     libp::IPEndPoint client;
     std::mt19937 random;

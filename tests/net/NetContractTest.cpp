@@ -24,7 +24,9 @@ public:
     {
         conf.bind_addr = AnyLoopbackPort;
         if (!conf.message_callback)
-            conf.message_callback = [this](NetContractResponse response) { put(response.payload.cast<std::string>()); };
+            conf.message_callback = [this](NetContractResponse response) {
+                put(response.payload.cast<std::string>());
+            };
         conf.disconnected_callback = [this](const NetContractResponse&) { put("bye"); };
         contract = NetContract::create(conf);
     }
@@ -90,13 +92,15 @@ TEST(NetContract, ACallbackKnowsItsPeersAndKeepsNotesOnThem)
         for ([[maybe_unused]] const long long key : response.contract->get_peers())
             ++peers;
         response.extra_peer = response.extra_peer ? response.extra_peer.cast<int>() + 1 : 1;
-        response.contract->send(response.sender, libp::make_str("visit %0, %1 here", response.extra_peer.cast<int>(), peers));
+        response.contract->send(response.sender,
+                                libp::make_str("visit %0, %1 here", response.extra_peer.cast<int>(), peers));
     };
     Party server({.connective = true, .message_callback = answer});
     Party first;
     Party second;
 
-    for (const auto& [client, expected] : {std::pair(&first, "visit 1, 1 here"), {&second, "visit 1, 2 here"}, {&first, "visit 2, 2 here"}}) {
+    for (const auto& [client, expected] :
+         {std::pair(&first, "visit 1, 1 here"), {&second, "visit 1, 2 here"}, {&first, "visit 2, 2 here"}}) {
         client->send(server, "hello");
         EXPECT_EQ(client->next(), expected);
     }

@@ -68,9 +68,18 @@ std::string describe(const NetMessageHeader& header)
 
 class Exchange : public testing::Test {
 protected:
-    void send(const libp::Dynamic& value, const libp::IPEndPoint& to = Peer) { exchange.send(to, value, now); }
-    void receive(std::string_view datagram, const libp::IPEndPoint& from = Peer) { exchange.receive(from, datagram, now); }
-    void signal(Signal kind, std::uint32_t message = 0, std::uint16_t index = 0) { receive(NetMessageHeader(kind, message, index).bytes()); }
+    void send(const libp::Dynamic& value, const libp::IPEndPoint& to = Peer)
+    {
+        exchange.send(to, value, now);
+    }
+    void receive(std::string_view datagram, const libp::IPEndPoint& from = Peer)
+    {
+        exchange.receive(from, datagram, now);
+    }
+    void signal(Signal kind, std::uint32_t message = 0, std::uint16_t index = 0)
+    {
+        receive(NetMessageHeader(kind, message, index).bytes());
+    }
 
     /// Wakes only at the deadlines that the exchange names, as the network thread does.
     void pass(long long ms)
@@ -245,10 +254,12 @@ TEST_F(Exchange, AHelloStartsOverUnlessItIsAStrayCopyOfTheFirst)
 
 TEST_F(Exchange, NoiseMakesNoPeer)
 {
-    for (const auto kind : {Signal::KeepAlive, Signal::MessageReceived, Signal::ChunkReceived, Signal::Disconnect, Signal{6}})
+    for (const auto kind :
+         {Signal::KeepAlive, Signal::MessageReceived, Signal::ChunkReceived, Signal::Disconnect, Signal{6}})
         signal(kind, 1);
-    for (const auto& datagram : {whole(1).substr(0, 29), chunk(1, 0, 0, ""), chunk(1, 3, 3, ""), retyped(whole(1), Type{3}, Other),
-             retyped(whole(1), Type::ChunkToBroker, Other), retyped(whole(1), Type::ChunkFromBroker, Other)})
+    for (const auto& datagram :
+         {whole(1).substr(0, 29), chunk(1, 0, 0, ""), chunk(1, 3, 3, ""), retyped(whole(1), Type{3}, Other),
+          retyped(whole(1), Type::ChunkToBroker, Other), retyped(whole(1), Type::ChunkFromBroker, Other)})
         receive(datagram);
     EXPECT_EQ(wire(), "");
     EXPECT_TRUE(exchange.get_peers().empty());
@@ -357,7 +368,8 @@ TEST_F(Exchange, OverAnyBadLineMessagesArriveIntactAndOnce)
                         underWay.emplace(time + (oneInFive() ? random() % 500 : 0), datagram);
                 }
             }
-            for (auto next = underWay.begin(); next != underWay.end() && next->first <= time; next = underWay.erase(next)) {
+            for (auto next = underWay.begin(); next != underWay.end() && next->first <= time;
+                 next = underWay.erase(next)) {
                 const bool outward = next->second.to == Peer;
                 ends[outward].exchange.receive(outward ? Here : Peer, next->second.bytes, time);
             }

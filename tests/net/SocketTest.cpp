@@ -36,7 +36,8 @@ TEST(IPEndPoint, RefusesAllButIpv4)
 {
     IPEndPoint empty;
     EXPECT_ERROR(empty.init(NetAddressType::IPv4, "ten", 1), "IPEndPoint::init() failed to parse address.");
-    EXPECT_ERROR(empty.init(NetAddressType::None, "10.0.0.1", 1), "IPEndPoint::init() only ipv4 is supported.");
+    EXPECT_ERROR(empty.init(NetAddressType::None, "10.0.0.1", 1),
+                 "IPEndPoint::init() only ipv4 is supported.");
     EXPECT_ERROR(empty.deserialize("\x65\0\0\0\0\0\0"), "IPEndPoint::deserialize() only ipv4 is supported.");
     EXPECT_ERROR(empty.make_str(true), "IPEndPoint::make_str() not initialized.");
     EXPECT_ERROR(empty.get_ipv4_port(), "IPEndPoint::get_ipv4_port() type is not ipv4.");

@@ -20,7 +20,10 @@ struct NetStation final : NetExchange::Host {
         return socketWorks;
     }
 
-    void deliver(const libp::IPEndPoint&, libp::Dynamic message) override { delivered.push_back(std::move(message)); }
+    void deliver(const libp::IPEndPoint&, libp::Dynamic message) override
+    {
+        delivered.push_back(std::move(message));
+    }
     void connected(const libp::IPEndPoint&) override {}
     void disconnected(const libp::IPEndPoint& peer) override { dropped.push_back(peer); }
 

@@ -69,7 +69,9 @@ int Point<T>::deserialize(const char* text)
 
 template struct PointParser<int>;
 template struct PointParser<float>;
-template struct Point<int>;
-template struct Point<float>;
+template int Point<int>::serialize(shared_buf&) const;
+template int Point<int>::deserialize(const char*);
+template int Point<float>::serialize(shared_buf&) const;
+template int Point<float>::deserialize(const char*);
 
 } // namespace libp
