@@ -2,6 +2,8 @@
 
 #include "game/map/Grid.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace {
@@ -108,9 +110,9 @@ std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::ve
                                            Point ahead)
 {
     std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead).layTiles();
-    for (auto id = route.rbegin(); id != route.rend(); ++id) {
-        const Point midpoint = graph.piece(*id).midpoint;
-        tiles.push_back(makeTile(midpoint, PathForm::Linear, grid::along(midpoint)));
-    }
+    std::transform(route.rbegin(), route.rend(), std::back_inserter(tiles), [&](SegmentId id) {
+        const Point midpoint = graph.piece(id).midpoint;
+        return makeTile(midpoint, PathForm::Linear, grid::along(midpoint));
+    });
     return tiles;
 }

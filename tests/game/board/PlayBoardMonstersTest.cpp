@@ -14,8 +14,9 @@ constexpr int Monster = 1;
 /// The player and a monster on a ring of 26 pieces. The gem beside it keeps the board from being cleared.
 BoardDrawing ring(const char* top, int kind, libp::QuadDirection heading)
 {
-    return {{top, //
-             "|                       |", "+-+-+-+-+-+-+-+-+-+-+-+-+ +-+"},
+    return {{top,                         //
+             "|                       |", //
+             "+-+-+-+-+-+-+-+-+-+-+-+-+ +-+"},
             {{'a', {kind, heading}}}};
 }
 
@@ -85,10 +86,9 @@ TEST(Monsters, TheBeamerStopsToChargeAndHitsWhateverIsInLine)
     EXPECT_EQ(inLine.count("1 acts 1"), 1);
     EXPECT_THAT(inLine.recorded("200#"), ElementsAre("200#10#1#0#2746#1#0#"));
 
-    BoardPlay below(beamer("+-+ +-+-+-+-+-+-+-+-+-+", "+>+ +-+-+-+-+-+-+-+-+-+"));
+    BoardPlay below(beamer("+-+ +a+-+-+-+-+-+-+-+-+", "+>+ +-+-+-+-+-+-+-+-+-+"));
     standStill(below.player());
-    below.board.addCharacter({3, 0}, {monsterType(MonsterKind::Beamer), Right, 0});
-    below.runUntil("1 acts 1");
+    EXPECT_THAT(below.runUntil("0 acts 1"), IsAbout(4246));
     EXPECT_FALSE(below.board.isDead());
 }
 

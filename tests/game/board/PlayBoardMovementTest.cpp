@@ -163,6 +163,23 @@ TEST(PlayBoardClock, BoardTimeCountsOnlyWhileTheBoardIsEnabled)
     EXPECT_EQ(board.getBoardTime(), 11000);
 }
 
+/// A replay recorded by one build is watched on another, so these lines must not depend on the compiler.
+TEST(PlayBoardDeterminism, TheSameInputsGiveTheSamePlayInEveryBuild)
+{
+    BoardPlay play(fullMaze());
+    play.board.setInitBuff(BuffType::Cloak);
+    for (int turn = 0; turn < 16; ++turn) {
+        play.run(700);
+        play.board.rotateBridge();
+    }
+    play.run(10);
+
+    EXPECT_THAT(play.recorded("300#11210#"), IsSupersetOf({"300#11210#0#7.04#8.00#1.00#0.00#7.50#8.00#",
+                                                           "300#11210#4#4.55#4.00#1.00#0.00#4.50#4.00#",
+                                                           "300#11210#7#7.99#4.00#-1.00#0.00#7.50#4.00#",
+                                                           "300#11210#9#12.00#7.51#0.00#-1.00#12.00#7.50#"}));
+}
+
 TEST(PlayBoardCopy, CopiesPlayOnAloneAndAlikeOnThreadsOfTheirOwn)
 {
     const auto playOn = [](PlayBoard& board) {
