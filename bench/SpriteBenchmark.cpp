@@ -35,7 +35,8 @@ Image makeSheet()
     Image sheet(Screen.width, Screen.height + SpriteSide);
     for (int y = 0; y < sheet.getHeight(); ++y) {
         for (int x = 0; x < sheet.getWidth(); ++x) {
-            const float inside = SpriteSide / 2.F - Vec2(x, y - Screen.height).dist(Vec2(1, 1) * (SpriteSide / 2.F));
+            const float inside =
+                SpriteSide / 2.F - Vec2(x, y - Screen.height).dist(Vec2(1, 1) * (SpriteSide / 2.F));
             const Rgba color = toRgba({x / 1334.F, y / 800.F, 0.5F, y < Screen.height ? 1 : inside / 4});
             std::copy_n(std::array{color.r, color.g, color.b, color.a}.begin(), 4, sheet.pixel(x, y).begin());
         }
@@ -82,7 +83,8 @@ public:
         for (const auto& [source, place] : pieces) {
             for (const int corner : {0, 1, 2, 0, 2, 3})
                 indices.push_back(static_cast<GLushort>(vertices.size() + corner));
-            for (const Vertex& corner : makeQuad({place.x, place.y, source.width, source.height}, sheet.toUv(source)))
+            for (const Vertex& corner :
+                 makeQuad({place.x, place.y, source.width, source.height}, sheet.toUv(source)))
                 vertices.push_back({toDevice.apply(corner.position), corner.uv});
         }
         glBindBuffer(GL_ARRAY_BUFFER, buffer.getName());
@@ -106,7 +108,8 @@ public:
 private:
     static void describe(GLuint attribute, GLint count, GLenum type, std::size_t offset)
     {
-        glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     }
 
     Texture& sheet;
@@ -159,7 +162,8 @@ public:
         const auto start = std::chrono::steady_clock::now();
         drawFrame();
         awaitPixels();
-        return seconds.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return seconds.emplace_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
     double medianMilliseconds()
@@ -203,14 +207,20 @@ void drawSprites(benchmark::State& state)
     const double engineMs = engineTimes.medianMilliseconds();
     const double rawMs = rawTimes.medianMilliseconds();
     std::array<char, 160> label{};
-    std::snprintf(label.data(), label.size(),
-                  "engine %.2f ms in %d call | raw GL %.2f ms | ratio %.2f (at most %.2f) | SDL_Renderer %.2f ms",
-                  engineMs, director.getDrawStats().drawCalls, rawMs, engineMs / rawMs, AllowedRatio,
-                  sdlTimes.medianMilliseconds());
+    std::snprintf(
+        label.data(), label.size(),
+        "engine %.2f ms in %d call | raw GL %.2f ms | ratio %.2f (at most %.2f) | SDL_Renderer %.2f ms",
+        engineMs, director.getDrawStats().drawCalls, rawMs, engineMs / rawMs, AllowedRatio,
+        sdlTimes.medianMilliseconds());
     state.SetLabel(label.data());
 }
 
-BENCHMARK(drawSprites)->Arg(900)->Arg(10'000)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawSprites)
+    ->Arg(900)
+    ->Arg(10'000)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,9 +5,12 @@
 #include "foundation/error.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -46,11 +49,8 @@ public:
     bool lacksDisplay() const { return isOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER); }
 };
 
-void requestContext(const SurfaceAttributes& surface)
+void requestSurface(const SurfaceAttributes& surface)
 {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blueBits);
@@ -58,6 +58,38 @@ void requestContext(const SurfaceAttributes& surface)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencilBits);
 }
+
+/// Makes the shared libraries that are loaded now stay until the process ends.
+void pinLoadedLibraries()
+{
+    using Names = std::vector<std::string>;
+    Names names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<Names*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// The driver for OpenGL ES 2, for as long as the object lives.
+class GlDriver {
+public:
+    GlDriver()
+    {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        if (SDL_GL_LoadLibrary(nullptr) != 0)
+            fail("cannot load a driver for OpenGL ES 2");
+        // Mesa leaks its global state each time its code is unloaded.
+        pinLoadedLibraries();
+    }
+    GlDriver(const GlDriver&) = delete;
+    GlDriver& operator=(const GlDriver&) = delete;
+    ~GlDriver() { SDL_GL_UnloadLibrary(); }
+};
 
 PixelSize fitToDesktop(PixelSize wanted)
 {
@@ -76,6 +108,7 @@ struct Window::Handles {
     explicit Handles(bool offscreen) : video(offscreen) {}
 
     VideoSystem video;
+    std::optional<GlDriver> driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
@@ -85,7 +118,8 @@ Window::Window(const WindowOptions& options) : handles(std::make_unique<Handles>
     if (handles->video.lacksDisplay())
         throw libp::error("Window::Window() there is no display; set DISPLAY or WAYLAND_DISPLAY.");
 
-    requestContext(options.surface);
+    handles->driver.emplace();
+    requestSurface(options.surface);
     const PixelSize size = handles->video.isOffscreen() ? options.size : fitToDesktop(options.size);
     handles->window.reset(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

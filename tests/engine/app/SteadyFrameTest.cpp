@@ -19,8 +19,10 @@ TEST_F(EngineFixture, ASteadyFrameAllocatesNothing)
     const Ref<Texture> texture = Texture::createBlank({8, 8});
     DrawNode* disc = DrawNode::create();
     disc->drawCircle({}, 50, 20);
-    Node* parent = scene().addChild(RectClipNode::create({0, 0, 99, 99}))->addChild(StencilClipNode::create(disc));
-    const Action pulse = repeatForever(sequence(spawn(moveBy(0.05F, {1, 1}), fadeTo(0.03F, 99)), fadeIn(0), call([] {})));
+    Node* parent =
+        scene().addChild(RectClipNode::create({0, 0, 99, 99}))->addChild(StencilClipNode::create(disc));
+    const Action pulse =
+        repeatForever(sequence(spawn(moveBy(0.05F, {1, 1}), fadeTo(0.03F, 99)), fadeIn(0), call([] {})));
     for (int index = 0; index < 100; ++index) {
         Node* sprite = parent->addChild(Sprite::create(texture));
         sprite->scheduleUpdate();
