@@ -9,10 +9,13 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 find_package(CLI11 REQUIRED)
 find_path(RAPIDXML_INCLUDE_DIR rapidxml/rapidxml.hpp REQUIRED)
+# The game is playable without it. Naming the JVM as optional leaves only the headers to be found.
+find_package(JNI OPTIONAL_COMPONENTS JVM)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
     include(GoogleTest)
+    find_package(Java COMPONENTS Runtime Development)
 endif()
 if(QUANTIVER_BENCHMARKS)
     find_package(benchmark REQUIRED)

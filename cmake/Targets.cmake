@@ -13,6 +13,7 @@ function(quantiver_library name)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUANTIVER_LIBRARIES ${name})
 endfunction()
 
 # The tests below tests/<folder>, as the program <folder>_tests and under the ctest label <folder>.

@@ -1,0 +1,24 @@
+#include "services/files/TextData.h"
+
+#include "foundation/serializer/DynamicNetTextSerializer.h"
+#include "services/files/ResourceBank.h"
+
+TextData* TextData::instance()
+{
+    static TextData data;
+    return &data;
+}
+
+void TextData::load(const std::string& language)
+{
+    texts.clear();
+    const libp::shared_buf file = ResourceBank::instance()->load(libp::make_str("locale_%0.ns", language));
+    libp::Dynamic content = DynamicNetTextSerializer::instance()->deserialize(file.get());
+    texts.move(content.cast<libp::DynamicMap<std::string>>());
+}
+
+std::string TextData::get(std::string_view key) const
+{
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string(key) : found->second.cast<std::string>();
+}

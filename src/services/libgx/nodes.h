@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
+
+#include <string>
+
+// The game's small additions to the engine's nodes. What they create is anchored at its centre.
+namespace libgx {
+
+engine::Sprite* createRectangle(engine::Size size, engine::Rgba color);
+engine::Sprite* createRectangle(engine::Size size, engine::Rgb color, int opacity = engine::Opaque);
+
+/// An empty node that has a size.
+engine::Node* createPlaceHolder(engine::Size size);
+
+/// In the system's font.
+engine::Label* createTextLabel(const std::string& text, int pointSize, engine::Rgb color);
+engine::Label* createTextLabel(const std::string& text, int pointSize, engine::Rgb color,
+                               engine::Vec2 shadowOffset, engine::Rgba shadowColor);
+engine::Label* createTextLabel(const std::string& fontFile, const std::string& text, int pointSize,
+                               engine::Rgb color);
+engine::Label* createTextLabel(const std::string& fontFile, const std::string& text, int pointSize,
+                               engine::Rgb color, engine::Vec2 shadowOffset, engine::Rgba shadowColor);
+
+/// A new sprite of the same picture; placement and tint are not copied.
+engine::Sprite* makeCloneSprite(const engine::Sprite* sprite);
+
+/// The new node takes over the old one's parent, position, anchor, scale and rotation, but not its z order or
+/// tag.
+void replaceNode(engine::Node* oldNode, engine::Node* newNode);
+/// The new node takes over the parent alone.
+void replaceNodeSimple(engine::Node* oldNode, engine::Node* newNode);
+
+void setOpacityRecursively(engine::Node* node, int opacity);
+
+/// Whether a world point lies within the content size, counted from the node's origin with the edges
+/// included. The size is neither scaled nor turned.
+bool containsPoint(const engine::Node* node, float x, float y);
+
+/// Board points and engine vectors are one type; these mark where one becomes the other.
+constexpr engine::Vec2 toVec2(libp::Point<float> point)
+{
+    return point;
+}
+
+constexpr libp::Point<float> toFloatPoint(engine::Vec2 vector)
+{
+    return vector;
+}
+
+} // namespace libgx

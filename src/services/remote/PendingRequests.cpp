@@ -1,0 +1,131 @@
+#include "services/remote/PendingRequests.h"
+
+#include "foundation/log.h"
+#include "foundation/time/Clock.h"
+#include "records/remote/RemoteBindResultBaseRef.h"
+#include "services/libgx/schedule.h"
+
+namespace {
+
+using Record = libp::DynamicMap<std::string>;
+
+constexpr std::chrono::milliseconds WatchdogPeriod{100};
+constexpr auto NoErrorInfo = "(null)";
+
+Record unreachableResult()
+{
+    Record record;
+    const RemoteBindResultBaseRef<false> result(record);
+    result.code(RemoteBindResultCode::NetworkUnreachable);
+    result.errorinfo(NoErrorInfo);
+    return record;
+}
+
+bool hasMessageKey(const libp::Dynamic& message)
+{
+    if (!message.cast_check<Record>())
+        return false;
+    const auto& record = message.cast<Record>();
+    return record.contains("msgkey") && record.get("msgkey").cast_check<long long>();
+}
+
+} // namespace
+
+void PendingRequests::startWatchdog()
+{
+    if (watchdog.joinable())
+        return;
+    stopping = false;
+    watchdog = std::thread([this] { watch(); });
+}
+
+void PendingRequests::stopWatchdog()
+{
+    if (!watchdog.joinable())
+        return;
+    std::unique_lock lock(mutex);
+    stopping = true;
+    lock.unlock();
+    changed.notify_all();
+    watchdog.join();
+}
+
+void PendingRequests::watch()
+{
+    while (true) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return stopping || !requests.empty(); });
+        if (changed.wait_for(lock, WatchdogPeriod, [this] { return stopping; }))
+            return;
+        lock.unlock();
+        expireOverdue();
+    }
+}
+
+void PendingRequests::add(long long key, Request request)
+{
+    const std::scoped_lock lock(mutex);
+    requests.emplace(key, std::move(request));
+    changed.notify_all();
+}
+
+void PendingRequests::receive(const libp::IPEndPoint& sender, libp::Dynamic message)
+{
+    if (!hasMessageKey(message))
+        return;
+    auto& record = message.cast<Record>();
+    const RemoteBindResultBaseRef<false> reply(record);
+    // The detail is optional, but whoever logs a failure reads it.
+    if (!record.contains("errorinfo"))
+        reply.errorinfo(NoErrorInfo);
+
+    const std::scoped_lock lock(mutex);
+    auto [entry, end] = requests.equal_range(reply.msgkey());
+    if (entry == end || entry->second.server != sender)
+        return;
+    if (!entry->second.shape.fits(record)) {
+        libp::log("RemoteBind: dropped a malformed reply to request %0", reply.msgkey());
+        return;
+    }
+    while (entry != end)
+        entry = complete(entry, record);
+}
+
+void PendingRequests::expireOverdue()
+{
+    const long long now = libp::now();
+    const std::scoped_lock lock(mutex);
+    for (auto entry = requests.begin(); entry != requests.end();)
+        entry = entry->second.deadline < now ? complete(entry, unreachableResult()) : std::next(entry);
+}
+
+PendingRequests::Table::iterator PendingRequests::complete(Table::iterator entry, const Record& result)
+{
+    // Posting under the lock lets a thread that finds the table empty rely on the results being posted.
+    libgx::schedule([reporter = std::move(entry->second.reporter), result] { reporter.report(result); });
+    changed.notify_all();
+    return requests.erase(entry);
+}
+
+void PendingRequests::abandonAll()
+{
+    std::unique_lock lock(mutex);
+    const Table abandoned = std::exchange(requests, {});
+    lock.unlock();
+    changed.notify_all();
+
+    for (const auto& [key, request] : abandoned)
+        request.reporter.report(unreachableResult());
+}
+
+bool PendingRequests::empty() const
+{
+    const std::scoped_lock lock(mutex);
+    return requests.empty();
+}
+
+bool PendingRequests::waitUntilEmpty(std::chrono::milliseconds patience)
+{
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, patience, [this] { return requests.empty(); });
+}

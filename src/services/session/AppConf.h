@@ -1,0 +1,122 @@
+#pragma once
+
+#include "foundation/values/DynamicMap.h"
+
+#include <string>
+
+/// A setting stored under its name: `name()` reads it and `name(value)` writes it.
+#define APP_SETTING(name, Type)                                                                              \
+    Type name() const                                                                                        \
+    {                                                                                                        \
+        return values.get<Type>(#name);                                                                      \
+    }                                                                                                        \
+    void name(Type value)                                                                                    \
+    {                                                                                                        \
+        values.insert_override(#name, std::move(value));                                                     \
+    }
+
+/// The same with `name_safe()`, which gives 0 or false where `name()` would throw.
+#define APP_SAFE_SETTING(name, Type)                                                                         \
+    APP_SETTING(name, Type)                                                                                  \
+    Type name##_safe() const                                                                                 \
+    {                                                                                                        \
+        return valueOr<Type>(#name, {});                                                                     \
+    }
+
+/// A setting that reads as the default when it is missing or of another kind.
+#define APP_DEFAULTED_SETTING(name, Type, fallback)                                                          \
+    Type name() const                                                                                        \
+    {                                                                                                        \
+        return valueOr<Type>(#name, fallback);                                                               \
+    }                                                                                                        \
+    void name(Type value)                                                                                    \
+    {                                                                                                        \
+        values.insert_override(#name, value);                                                                \
+    }
+
+/// The player's settings: all that the client keeps between runs. Nothing is saved until `save` is called.
+///
+/// A file is taken as it is, so one from an earlier release lacks keys. The language, the volumes and `push`
+/// then read as their defaults; other plain getters throw `std::out_of_range`, or `std::bad_cast` for a value
+/// of another kind.
+class AppConf {
+public:
+    static constexpr auto FileName = "appconf.ns";
+
+    static AppConf* instance();
+
+    /// Empties the settings in memory.
+    void init() { values.clear(); }
+    /// Back to not loaded.
+    void reset() { *this = AppConf(); }
+
+    /// Reads the file and applies it. Without a usable file it saves the defaults; a damaged one is first
+    /// renamed, because it may hold the only copy of a guest's identity.
+    void load();
+    void save() const;
+    /// Leaves `loginid` alone.
+    void setDefault();
+    /// Hands the volumes to the audio.
+    void apply() const;
+    /// There is one layout so far, so there is nothing to convert.
+    void migrate() {}
+
+    bool loaded() const { return isLoaded; }
+    AppConf& loaded(bool value);
+
+    /// The number of keys, by which a file from an earlier release is recognised.
+    int size() const { return values.size(); }
+
+    APP_SETTING(version, int)
+    /// From 0 to 1.
+    APP_DEFAULTED_SETTING(volume_bgm, float, DefaultVolume)
+    APP_DEFAULTED_SETTING(volume_sfx, float, DefaultVolume)
+    /// Whether local notifications are allowed.
+    APP_DEFAULTED_SETTING(push, bool, DefaultPush)
+
+    /// Always a language that the game has: the device's unless the settings name one.
+    std::string locale() const;
+    void locale(std::string language) { values.insert_override("locale", std::move(language)); }
+
+    /// The player's account on the server; 0 for none yet.
+    APP_SETTING(localid, long long)
+    /// Empty for a guest, and missing before the first sign-in.
+    APP_SETTING(loginid, std::string)
+    /// Whether the last sign-in went through the game services.
+    APP_SETTING(google, bool)
+    /// The wall time until which the shop's video for free rubies is locked.
+    APP_SETTING(last_freeruby, long long)
+    /// Whether the lobby has done its once-a-run set-up.
+    APP_SETTING(runfirst, bool)
+
+    /// How far the tutorial has come.
+    APP_SAFE_SETTING(tutostep, int)
+    /// The outfit last chosen.
+    APP_SAFE_SETTING(outfit, int)
+    /// How often the edited maze has been cleared in test plays.
+    APP_SAFE_SETTING(mapclear, int)
+    /// Set by the first clear of the first planet's last level, until the editor has shown the new maze.
+    APP_SAFE_SETTING(first10, bool)
+    /// The plays since the last interstitial advertisement.
+    APP_SAFE_SETTING(fuel, int)
+
+private:
+    static constexpr float DefaultVolume = 1;
+    static constexpr bool DefaultPush = true;
+
+    AppConf() = default;
+
+    template <typename T>
+    T valueOr(std::string_view key, T fallback) const
+    {
+        const auto found = values.find(key);
+        return found != values.end() && found->second.cast_check<T>() ? found->second.cast<T>() : fallback;
+    }
+
+    bool isLoaded = false;
+    libp::DynamicMap<std::string> values;
+};
+
+#undef APP_SETTING
+#undef APP_SAFE_SETTING
+#undef APP_DEFAULTED_SETTING
