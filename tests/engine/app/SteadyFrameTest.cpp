@@ -1,8 +1,12 @@
 #include "engine/actions/Actions.h"
+#include "engine/effects/MotionStreak.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ProgressTimer.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/RectClipNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/StencilClipNode.h"
+#include "engine/text/Label.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
@@ -28,6 +32,11 @@ TEST_F(EngineFixture, ASteadyFrameAllocatesNothing)
         sprite->scheduleUpdate();
         sprite->run(pulse);
     }
+    parent->addChild(Label::createWithSystemFont("Steady", "Arial", 24))->run(pulse);
+    parent->addChild(
+        ParticleSystem::create(SpriteFrame::of(texture), {.count = 40, .life = {0.1F}, .size = {9}}));
+    parent->addChild(MotionStreak::create({.fadeSeconds = 0.04F, .shortestSegment = 0.1F}))->run(pulse);
+    parent->addChild(ProgressTimer::create(SpriteFrame::of(texture), 70));
     const auto allocationsOfFrames = [this](int frames) {
         const int before = allocations;
         for (int frame = 0; frame < frames; ++frame) {
