@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/geometry/Point.h"
+
+class InteractiveNode;
+struct CharacterObject;
+
+namespace character_node {
+
+/// The art faces down; this is the rotation, in whole quarters, that turns it to a heading on the board.
+float rotationFor(libp::Point<float> heading);
+
+} // namespace character_node
+
+namespace player_node {
+
+/// Of the runner's pictures on the board.
+constexpr float BodyScale = 0.72F;
+
+/// Marked node.
+constexpr int Face = 1300000;
+
+// Commands. A `Show` command takes null for off and anything else for on; it swaps the face for its part
+// and back, whatever the other parts are doing.
+constexpr int Chomp = 1010000;
+constexpr int ShowCloak = 1020000;
+constexpr int ShowCannon = 1030000;
+constexpr int ShowBlade = 1040000;
+constexpr int Strike = 1050000;
+
+/// Replaces the outfit on the face. Use this rather than a merged portrait, whose still face would cover the
+/// blinks and the chomp.
+void wearOutfit(InteractiveNode& player, int outfit);
+
+} // namespace player_node
+
+namespace monster_node {
+
+constexpr float BodyScale = 0.76F;
+
+/// Command of the fast monster (kind 4): null for off, anything else for on.
+constexpr int ShowTrail = 1010000;
+
+/// Commands of the charger (kind 13). The second shows nothing before the monster's last stage.
+constexpr int FlashBody = 1010000;
+constexpr int FlashHorns = 1020000;
+
+/// Commands of the hopper (kind 15).
+constexpr int Vanish = 1010000;
+constexpr int Appear = 1020000;
+
+} // namespace monster_node
+
+namespace NodeBuilder {
+
+/// The player or a monster, turned to its heading and animating itself. `level` picks a monster's stage.
+/// Throws `libp::error` for any other type.
+InteractiveNode* createCharacterNode(const CharacterObject& character, int level);
+
+} // namespace NodeBuilder
