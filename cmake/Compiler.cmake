@@ -40,5 +40,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT QUANTIVER_FUZZERS)
-    add_link_options(-fuse-ld=mold)
+    # Unless segments start on a page, mold 1.10 now and then puts the thread-local section on one that is
+    # never mapped, and the program fails to load.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
