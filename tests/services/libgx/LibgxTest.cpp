@@ -1,0 +1,142 @@
+#include "services/libgx/DockingAxis.h"
+#include "services/libgx/LanguageCode.h"
+#include "services/libgx/nodes.h"
+#include "services/libgx/schedule.h"
+#include "support/PackageFixture.h"
+#include "support/errors.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace libgx;
+using testing::ElementsAre;
+
+namespace {
+
+using Libgx = PackageFixture;
+
+TEST(Docking, PlacesTheChildsCentre)
+{
+    using enum DockingAxis;
+    const std::pair<DockingAxis, Vec2> cases[] = {
+        {Right | Top, {85, 46}}, {Left | Bottom, {5, 6}},   {Center, {45, 26}},
+        {Top, {45, 46}},         {DockingAxis{}, {45, 26}}, {DockingAxis{0x77}, {45, 26}},
+    };
+    for (const auto& [docking, expected] : cases)
+        EXPECT_EQ(getRelativePos({100, 50}, {20, 10}, docking, {-5, 1}), expected)
+            << static_cast<int>(docking);
+}
+
+TEST(Language, ALocaleBecomesOneOfTheGames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko", "ko"},    {"de_AT", "de"}, {"FR-ca", "fr"}, {"zh-Hans", "cn"}, {"zh", "cn"},
+        {"pt_BR", "en"}, {"DE", "en"},    {"", "en"},      {"d", "en"},
+    };
+    for (const auto& [locale, expected] : cases)
+        EXPECT_STREQ(LanguageCode::fromLocale(locale).get(), expected) << locale;
+}
+
+TEST(Language, CodesCompareByThreeCharactersAndTextsInFull)
+{
+    LanguageCode first;
+    LanguageCode second;
+    first.set("en_US_long", 8);
+    first.set("en_US", 5);
+    second.set("en_GB", 5);
+
+    EXPECT_TRUE(first.equals(second));
+    EXPECT_TRUE(first.equals("en_US"));
+    EXPECT_FALSE(first.equals("en_"));
+    EXPECT_FALSE(first.equals(nullptr));
+    EXPECT_THROW(first.set("en_US_long", 9), libp::error);
+}
+
+TEST_F(Libgx, TheDeviceIsAskedForItsLanguageOnce)
+{
+    setenv("LANG", "ja_JP.UTF-8", 1);
+    LanguageCode::forgetSystemLanguage();
+    EXPECT_STREQ(LanguageCode::getSystemLanguage().get(), "ja");
+
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    EXPECT_STREQ(LanguageCode::getSystemLanguage().get(), "ja");
+}
+
+TEST_F(Libgx, RectanglesAndTheirClonesAreDrawnAboutTheirCentres)
+{
+    Sprite* half = scene().addChild(createRectangle({40, 20}, Rgba{200, 0, 0, 128}));
+    half->setPosition(100, 100);
+    scene().addChild(makeCloneSprite(half))->setPosition(300, 100);
+
+    EXPECT_TRUE(shows({82, 92}, {100, 0, 0}));
+    EXPECT_TRUE(shows({122, 100}, colors::Black));
+    EXPECT_TRUE(shows({318, 108}, colors::White));
+}
+
+TEST_F(Libgx, ALabelCastsItsShadowAtTheOffset)
+{
+    scene()
+        .addChild(createTextLabel("\u2588", 60, colors::Green, {100, -100}, withAlpha(colors::Blue)))
+        ->setPosition(200, 200);
+
+    EXPECT_TRUE(shows({200, 200}, colors::Green));
+    EXPECT_TRUE(shows({300, 100}, colors::Blue));
+}
+
+TEST_F(Libgx, AReplacementTakesOverThePlacementButKeepsItsTag)
+{
+    Node* old = scene().addChild(createPlaceHolder({10, 20}), 5, 77);
+    old->setPosition(30, 40);
+    old->setScale(2, 3);
+    old->setRotation(45);
+    Node* fresh = Node::create();
+    fresh->setContentSize({10, 20});
+
+    EXPECT_ERROR(replaceNode(old, nullptr), "replaceNode(): newnode is null!");
+    EXPECT_ERROR(replaceNode(nullptr, fresh), "replaceNode(): oldnode is null!");
+    EXPECT_ERROR(replaceNode(fresh, old), "replaceNode(): oldnode has no parent!");
+    const Vec2 corner = old->toWorldSpace({10, 20});
+    replaceNode(old, fresh);
+
+    EXPECT_THAT(scene().getChildren(), ElementsAre(fresh));
+    EXPECT_EQ(fresh->toWorldSpace({10, 20}), corner);
+    EXPECT_EQ(fresh->getTag(), Node::NoTag);
+}
+
+TEST_F(Libgx, OpacityReachesEveryDescendant)
+{
+    const Node* grandchild = scene().addChild(Node::create())->addChild(Node::create());
+
+    setOpacityRecursively(&scene(), 40);
+
+    EXPECT_EQ(grandchild->getOpacity(), 40);
+}
+
+TEST_F(Libgx, TheHitTestIncludesTheEdgesAndDoesNotScaleTheSize)
+{
+    Node* node = scene().addChild(createPlaceHolder({20, 10}));
+    node->setPosition(100, 100);
+    node->setScale(2);
+
+    EXPECT_TRUE(containsPoint(node, 80, 90));
+    EXPECT_TRUE(containsPoint(node, 100, 100));
+    EXPECT_FALSE(containsPoint(node, 101, 100));
+    EXPECT_FALSE(containsPoint(node, 80, 89));
+}
+
+TEST_F(Libgx, ScheduledWorkRunsOnceWhenItIsDue)
+{
+    std::vector<int> done;
+    schedule(500, [&] { done.push_back(3); });
+    schedule(0, [&] { done.push_back(1); });
+    schedule([&] { done.push_back(2); });
+    EXPECT_TRUE(done.empty());
+
+    stepAfter(499);
+    EXPECT_THAT(done, ElementsAre(1, 2));
+    stepAfter(1);
+    step();
+    EXPECT_THAT(done, ElementsAre(1, 2, 3));
+}
+
+} // namespace
