@@ -8,6 +8,7 @@ right. The cast and its props are imported by name: `kit.runner`, `kit.monsters`
     yield "badge", document(80, 80, solid(circle(32), BLUE) + place(trophy(), scale=0.7))
 """
 
+from .dialogs import *
 from .emblems import *
 from .faces import *
 from .lighting import *

@@ -1,37 +1,17 @@
 #include "engine/text/TextLayout.h"
 
-#include <fontconfig/fontconfig.h>
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
-
 struct Line {
     std::vector<TextLayout::PlacedGlyph> glyphs;
     float width = 0;
 };
-
-/// Refuses surrogates, values beyond Unicode and over-long encodings.
-bool isWellFormed(char32_t character, int length)
-{
-    std::array<FcChar8, FC_UTF8_MAX_LEN> shortest{};
-    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    return !isSurrogate && character <= 0x10FFFF && length == FcUcs4ToUtf8(character, shortest.data());
-}
-
-char32_t takeCharacter(std::string_view& text)
-{
-    FcChar32 character = 0;
-    const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character,
-                                    static_cast<int>(text.size()));
-    text.remove_prefix(std::max(length, 1));
-    return isWellFormed(character, length) ? character : ReplacementCharacter;
-}
 
 /// Control characters, zero-width marks and variation selectors.
 bool isInvisible(char32_t character)

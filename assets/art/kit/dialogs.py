@@ -1,0 +1,81 @@
+"""Dialog frames, the two faces of a button, and the white symbols that buttons carry."""
+
+from .emblems import gem
+from .lighting import glowing, haze, neon, outlined, solid
+from .palette import AMBER, CYAN, INK, NAVY, PANEL_RIM, SNOW, WHITE
+from .shapes import box, circle, rounded_polygon, twinkle
+from .svg import blurred, clipped, document, fill, linear, mirrored, place, stroke
+from .widgets import BUTTON_LIP, BUTTON_STATES, button, panel
+
+FRAME_MARGIN = 14
+
+
+def _track_corner():
+    """A bend of track with two gems, faint enough to lie under text. The origin is the corner of the plate."""
+    bend = "M22 -104V-52Q22 -22 52 -22H104"
+    studs = fill(twinkle(6, 0.4), PANEL_RIM)
+    return place(
+        stroke(bend, PANEL_RIM, 3) + place(studs, 122, -22) + place(studs, 22, -122), opacity=0.22
+    )
+
+
+def _crest():
+    """The clasp on a frame's upper rim."""
+    clasp = rounded_polygon([(-78, -9), (78, -9), (58, 15), (-58, 15)], 9)
+    lights = mirrored(neon("M24 3H50", CYAN.base, 4, 2.5))
+    return solid(clasp, NAVY) + lights + haze(30, AMBER.base, 0.6, y=4) + place(gem(), y=4, scale=0.56)
+
+
+def dialog_frame(width, height, *contents, crest=True):
+    """The whole picture of a dialog's frame. The plate ends `FRAME_MARGIN` inside it, leaving room for a glow."""
+    across, down = width - 2 * FRAME_MARGIN, height - 2 * FRAME_MARGIN
+    inside = box(across - 15, down - 15, 34)
+    sheen = place(place(haze(100, PANEL_RIM, 0.2), scale=(across / 150, 1.5)), -across * 0.08, -down / 2)
+    corners = mirrored(place(_track_corner(), 6 - across / 2, down / 2 - 6))
+    return document(
+        width,
+        height,
+        blurred(fill(box(across, down, 42), "#3f8cff", 0.6), 5.5),
+        panel(across, down, 42),
+        clipped(inside, sheen, corners),
+        place(_crest(), y=4 - down / 2) if crest else "",
+        *contents,
+    )
+
+
+def button_faces(stem, canvas, size, material, radius=26, face=""):
+    """Yields "<stem>_off" and "<stem>_on": a button of `size` in a picture of `canvas`.
+
+    The code centres icons and labels on the picture, so the cap is centred as far as the canvas has room.
+    """
+    drop = min(BUTTON_LIP, canvas[1] - size[1]) / 2
+    for state, pressed in BUTTON_STATES:
+        drawing = place(button(*size, material, pressed, radius, face), y=drop)
+        yield f"{stem}_{state}", document(*canvas, drawing)
+
+
+def socket(radius):
+    """The lit hollow in which a round button sits."""
+    ring = circle(radius - 6)
+    rim = linear((0, PANEL_RIM, 0.25), (1, PANEL_RIM, 0.85))
+    return fill(ring, INK, 0.55) + glowing(stroke(ring, rim, 2.5), PANEL_RIM, 2)
+
+
+def line_symbol(line, width=11):
+    """A white sign drawn with a thick line, outlined and casting a short shadow."""
+    edge = stroke(line, INK, width + 6)
+    return place(edge, y=2, opacity=0.55) + edge + stroke(line, WHITE, width)
+
+
+def shape_symbol(shape, material=SNOW):
+    """The same for a filled sign."""
+    paint = linear(material.light, material.base, material.dark, end=(0, 1.5))
+    return place(outlined(shape, INK), y=2, opacity=0.55) + outlined(shape, paint)
+
+
+def tick():
+    return line_symbol("M-18 1L-6 13L18 -13")
+
+
+def cross():
+    return line_symbol("M-14 -14L14 14M14 -14L-14 14")

@@ -1,0 +1,67 @@
+#include "builders/dialogs/Popups.h"
+
+#include "builders/dialogs/Dialog.h"
+#include "engine/effects/MotionStreak.h"
+#include "foundation/geometry/PolarPoint.h"
+#include "foundation/geometry/intpol.h"
+#include "services/tasks/FrameTasks.h"
+
+#include <numbers>
+
+using engine::Node;
+
+namespace {
+
+constexpr double BodyFontSize = 48;
+
+Dialog createMessage(const std::string& text, int size, engine::Vec2 offset)
+{
+    const Dialog dialog(Dialog::AlertFrame);
+    addText(dialog.frame, FontId::Body, text,
+            docked(Dock::Top, offset.x, offset.y - 120).scaled(static_cast<float>(size / BodyFontSize)));
+    return dialog;
+}
+
+void addAnswer(const Dialog& dialog, int id, const std::string& stem, float dx)
+{
+    Node* plate = addSprite(dialog.frame, "btn_alert_frame.png", centered(dx, -84));
+    dialog.add(id, *plate, createButton(stem, plate->getContentSize()));
+}
+
+void addSpinner(Node& parent, const Place& where)
+{
+    auto* trail = engine::MotionStreak::create({.fadeSeconds = 0.5F, .shortestSegment = 1, .width = 10});
+    addGroup(parent, where)->addChild(trail);
+    animateLoop(trail, 700, [trail](float ratio, bool /*last*/) {
+        const float angle = libp::intpol(2 * std::numbers::pi_v<float>, 0, ratio);
+        trail->setPosition(libp::PolarPoint(40, angle).toFloatPoint());
+    });
+}
+
+} // namespace
+
+Panel* NodeBuilder::createAlertPopup(const std::string& text, int size, engine::Vec2 offset)
+{
+    const Dialog dialog = createMessage(text, size, offset);
+    addAnswer(dialog, DialogId::Close, "btn_alert_yes", 0);
+    return &dialog.panel;
+}
+
+Panel* NodeBuilder::createConfirmPopup(const std::string& text, int size, engine::Vec2 offset)
+{
+    const Dialog dialog = createMessage(text, size, offset);
+    addAnswer(dialog, DialogId::No, "btn_alert_no", -130);
+    addAnswer(dialog, DialogId::Yes, "btn_alert_yes", 130);
+    return &dialog.panel;
+}
+
+Panel* NodeBuilder::createWaitPopup()
+{
+    Panel* panel = createScreenPanel();
+    Node* holder = addGroup(*panel);
+    addText(*holder, FontId::Body, "Processing...", at(50, 0));
+    addSpinner(*holder, at(-150, 0));
+    holder->setVisible(false);
+    after(holder, 500, [holder] { holder->setVisible(true); });
+    return panel;
+}

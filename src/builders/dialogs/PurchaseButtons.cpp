@@ -1,0 +1,49 @@
+#include "builders/dialogs/PurchaseButtons.h"
+
+#include "builders/dialogs/Dialog.h"
+#include "foundation/text/make_str.h"
+
+namespace {
+
+constexpr const char* Faces = "dlg_outfit_btn";
+
+Button* createTextButton(const std::string& text, float scale)
+{
+    Button* button = createButton(Faces, {230, 126});
+    button->addMarkedNode(DialogId::PriceLabel,
+                          addText(*button, FontId::Body, text, centered().scaled(scale)));
+    return button;
+}
+
+Button* createPriceButton(const std::string& icon, float iconScale, int price, float priceScale)
+{
+    Button* button = createButton(Faces, {256, 130});
+    button->addMarkedNode(DialogId::CurrencyIcon,
+                          addSprite(*button, icon, centered(-47, 0).scaled(iconScale)));
+    button->addMarkedNode(
+        DialogId::PriceLabel,
+        addNumber(*button, price, centered(70, 0).anchored(engine::anchor::Right).scaled(priceScale)));
+    return button;
+}
+
+} // namespace
+
+Button* NodeBuilder::createPurchaseButtonCash(int cents)
+{
+    return createTextButton(libp::make_str("$ %0", cents * 0.01), 0.8F);
+}
+
+Button* NodeBuilder::createPurchaseButtonRuby(int rubies)
+{
+    return createPriceButton("icon_ruby.png", 0.4F, rubies, 0.7F);
+}
+
+Button* NodeBuilder::createPurchaseButtonGold(int gold)
+{
+    return createPriceButton("icon_gold.png", 0.8F, gold, 0.6F);
+}
+
+Button* NodeBuilder::createPurchaseButtonFree()
+{
+    return createTextButton(localized("free"), 0.6F);
+}
