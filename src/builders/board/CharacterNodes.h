@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/geometry/Point.h"
+#include "ui/widgets/Commands.h"
 
-class InteractiveNode;
 struct CharacterObject;
 
 namespace character_node {
@@ -20,13 +20,13 @@ constexpr float BodyScale = 0.72F;
 /// Marked node.
 constexpr int Face = 1300000;
 
-// Commands. A `Show` command takes null for off and anything else for on; it swaps the face for its part
+// Commands. A `Show` command swaps the face for its part
 // and back, whatever the other parts are doing.
-constexpr int Chomp = 1010000;
-constexpr int ShowCloak = 1020000;
-constexpr int ShowCannon = 1030000;
-constexpr int ShowBlade = 1040000;
-constexpr int Strike = 1050000;
+constexpr Command<> Chomp{1010000};
+constexpr Command<bool> ShowCloak{1020000};
+constexpr Command<bool> ShowCannon{1030000};
+constexpr Command<bool> ShowBlade{1040000};
+constexpr Command<> Strike{1050000};
 
 /// Replaces the outfit on the face. Use this rather than a merged portrait, whose still face would cover the
 /// blinks and the chomp.
@@ -38,16 +38,16 @@ namespace monster_node {
 
 constexpr float BodyScale = 0.76F;
 
-/// Command of the fast monster (kind 4): null for off, anything else for on.
-constexpr int ShowTrail = 1010000;
+/// Command of the fast monster (kind 4).
+constexpr Command<bool> ShowTrail{1010000};
 
 /// Commands of the charger (kind 13). The second shows nothing before the monster's last stage.
-constexpr int FlashBody = 1010000;
-constexpr int FlashHorns = 1020000;
+constexpr Command<> FlashBody{1010000};
+constexpr Command<> FlashHorns{1020000};
 
 /// Commands of the hopper (kind 15).
-constexpr int Vanish = 1010000;
-constexpr int Appear = 1020000;
+constexpr Command<> Vanish{1010000};
+constexpr Command<> Appear{1020000};
 
 } // namespace monster_node
 

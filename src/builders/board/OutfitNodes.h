@@ -8,11 +8,14 @@ class Sprite;
 namespace outfit_node {
 
 /// Tag of the outfit in a portrait, and on the face of the player's node.
-constexpr int Outfit = 1300000;
+constexpr int Costume = 1300000;
 
 /// Tags of the two forms of outfit 12, which starts out as the phoenix.
 constexpr int AshesForm = 1300000;
 constexpr int PhoenixForm = 1310000;
+
+/// Replaces the outfit that a portrait or the face of the player's node wears.
+void dress(engine::Node& runner, int outfit);
 
 /// Turns the phoenix that a portrait wears to ashes, or back. Any other outfit stays as it is.
 void showAshes(engine::Node& portrait, bool ashes);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,8 @@ struct ParticleSettings;
 } // namespace engine
 
 namespace motion {
+
+constexpr float Pi = std::numbers::pi_v<float>;
 
 using Curve = libp::intpol_type;
 constexpr Curve Linear = libp::intpol_linear;

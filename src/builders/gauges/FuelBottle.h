@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/widgets/Commands.h"
+
 class Panel;
 
 namespace fuel_bottle {
 
-/// Command; takes a percentage as an integer.
-constexpr int Redraw = 1010000;
+/// Takes a percentage.
+constexpr Command<int> Redraw{1010000};
 
 } // namespace fuel_bottle
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/widgets/Commands.h"
+
 #include <array>
 
-class InteractiveNode;
 class Panel;
 
 namespace gold_gauge {
@@ -16,10 +17,11 @@ constexpr int Maximum = 1;
 constexpr int GaugeButton = 1300000;
 
 // Commands
-constexpr int Redraw = 1010000;
+constexpr Command<> Redraw{1010000};
 constexpr int GetValues = 1020000; ///< Returns the address of the gauge's `Values`.
-constexpr int ShowPile = 1030000;  ///< Invade look only. Takes the stars held less one; others show none.
-constexpr int Bump = 1040000;      ///< Invade look only.
+constexpr Command<int> ShowPile{
+    1030000};                      ///< Invade look only. Takes the stars held less one; others show none.
+constexpr Command<> Bump{1040000}; ///< Invade look only.
 
 Values& values(InteractiveNode& gauge);
 

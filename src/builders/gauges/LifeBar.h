@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Commands.h"
+
 class Panel;
 
 namespace life_bar {
@@ -8,8 +10,8 @@ namespace life_bar {
 constexpr int FirstStar = 1300000;
 constexpr int StarCount = 3;
 
-/// Command; takes the life as an integer.
-constexpr int Redraw = 1010000;
+/// Takes the life.
+constexpr Command<int> Redraw{1010000};
 
 } // namespace life_bar
 

@@ -1,6 +1,7 @@
 #pragma once
 
-class InteractiveNode;
+#include "ui/widgets/Commands.h"
+
 class Panel;
 
 namespace supply_bar {
@@ -8,8 +9,8 @@ namespace supply_bar {
 /// Marked and touchable.
 constexpr int AddButton = 1300000;
 
-/// Command; takes the address of a `libp::IntTupleRef` pair: the supply, and how much of it is in use.
-constexpr int Redraw = 1010000;
+/// Takes a `libp::IntTupleRef` pair: the supply, and how much of it is in use.
+constexpr Command<long long> Redraw{1010000};
 
 void show(InteractiveNode& bar, int supply, int inUse);
 
