@@ -29,17 +29,15 @@ libp::counted_ptr<libp::UdpSocket> openSocket(const NetContractConf& conf)
 
 /// Runs a piece of the network thread's work whose failure must not end the thread.
 template <typename Action>
-bool attempt(const Action& action)
+void attempt(const Action& action)
 {
     try {
         action();
-        return true;
     } catch (const libp::error&) {
         // It has logged itself.
     } catch (const std::exception& failure) {
         libp::log("NetContract::process() caught: %0", failure.what());
     }
-    return false;
 }
 
 } // namespace
@@ -125,8 +123,10 @@ void NetContract::process()
         if (wait())
             attempt([this] { receive(); });
         send();
+        outbox.flush();
     }
     exchange.disconnect_all();
+    outbox.flush();
     socket->shutdown();
     if (deleteWhenDone)
         ReferenceObject::release();
@@ -173,13 +173,14 @@ bool NetContract::onNetworkThread() const
 void NetContract::notify(const std::function<void(NetContractResponse)>& callback,
                          const libp::IPEndPoint& peer, libp::Dynamic payload)
 {
+    outbox.flush(); // Acknowledgements don't wait for the callback.
     if (callback && !stopped)
         attempt([&] { callback(NetContractResponse(peer, std::move(payload), this)); });
 }
 
 bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram)
 {
-    return attempt([&] { socket->send(to, datagram.data(), static_cast<int>(datagram.size())); });
+    return outbox.add(to, datagram);
 }
 
 void NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message)

@@ -1,5 +1,5 @@
 #include "foundation/buffers/shared_buf.h"
-#include "net/socket/UdpSocket.h"
+#include "net/socket/DatagramBatch.h"
 #include "support/errors.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +61,27 @@ TEST(UdpSocket, CarriesDatagramsUpToItsLimit)
     EXPECT_ERROR(socket->send({}, buffer.data(), 1), "UdpSocket::send() endpoint is not valid.");
     EXPECT_ERROR(socket->retain(), "UdpSocket::retain() is not supported.");
     EXPECT_ERROR(UdpSocket::create(self), "UdpSocket::bind() failed to bind.");
+}
+
+TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
+{
+    const std::array sockets{UdpSocket::create(AnyLoopbackPort), UdpSocket::create(AnyLoopbackPort)};
+    std::vector<std::pair<int, std::string>> datagrams{{0, "aaa"}, {0, "bbb"}, {0, "c"}, {0, "d"}, {0, "ee"}, {1, "ff"}};
+    for (char letter = 'A'; letter <= 'z'; ++letter)
+        datagrams.emplace_back(1, std::string(UdpSocket::Mtu, letter));
+
+    DatagramBatch batch(*sockets[0]);
+    batch.add({}, "for nobody");
+    for (const auto& [receiver, bytes] : datagrams)
+        EXPECT_TRUE(batch.add(sockets[receiver]->local_endpoint(), bytes));
+    ASSERT_TRUE(batch.flush());
+
+    for (const auto& [receiver, bytes] : datagrams) {
+        std::string buffer(UdpSocket::Mtu, '\0');
+        IPEndPoint from;
+        buffer.resize(sockets[receiver]->receive(from, buffer.data(), UdpSocket::Mtu));
+        ASSERT_EQ(buffer, bytes);
+    }
 }
 
 TEST(UdpSocket, ShuttingDownEndsEveryCallAlsoThoseThatWait)

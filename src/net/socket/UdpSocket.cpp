@@ -3,12 +3,14 @@
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
 
+#include <netinet/udp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace libp {
@@ -81,6 +83,14 @@ void UdpSocket::send(const IPEndPoint& to, const void* data, int length)
         throw error("UdpSocket::send() failed to send.");
 }
 
+void UdpSocket::send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length)
+{
+    if (bytes.size() > length && length > 0 && length <= Mtu && sendSegmented(to, bytes, length))
+        return;
+    for (std::size_t start = 0; start < bytes.size(); start += length)
+        send(to, &bytes[start], static_cast<int>(std::min(length, bytes.size() - start)));
+}
+
 int UdpSocket::receive(IPEndPoint& from, char* buffer, int size)
 {
     const auto inUse = use();
@@ -149,6 +159,24 @@ void UdpSocket::requireOwnType(const IPEndPoint& endpoint, const char* function)
         throw error(make_str("UdpSocket::%0() endpoint is not valid.", function));
     if (endpoint.type() != type)
         throw error(make_str("UdpSocket::%0() net address type is not matches.", function));
+}
+
+/// Lets the system do the cutting. Not every route supports that; then nothing is sent.
+bool UdpSocket::sendSegmented(const IPEndPoint& to, std::string_view bytes, std::uint16_t length)
+{
+    const auto inUse = use();
+    sockaddr_in address = to.addr_v4();
+    iovec data{const_cast<char*>(bytes.data()), bytes.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof length)> control{};
+    const msghdr message{.msg_name = &address, .msg_namelen = sizeof address, .msg_iov = &data, .msg_iovlen = 1,
+                   .msg_control = control.data(), .msg_controllen = control.size()};
+
+    cmsghdr* option = CMSG_FIRSTHDR(&message);
+    option->cmsg_level = SOL_UDP;
+    option->cmsg_type = UDP_SEGMENT;
+    option->cmsg_len = CMSG_LEN(sizeof length);
+    std::memcpy(CMSG_DATA(option), &length, sizeof length);
+    return ::sendmsg(descriptor.get(), &message, 0) != -1;
 }
 
 int UdpSocket::receiveWaiting(IPEndPoint& from, char* buffer, int size)

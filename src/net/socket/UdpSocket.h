@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <shared_mutex>
+#include <string_view>
 
 namespace libp {
 
@@ -21,6 +22,8 @@ class UdpSocket final : public ReferenceObject<false> {
 public:
     /// The longest datagram sent; longer ones arrive cut to this.
     static constexpr int Mtu = 1440;
+    /// The most datagrams that send_run() hands to the system at once.
+    static constexpr std::size_t LongestRun = 40;
     static constexpr int Forever = -1;
 
     /// The system picks the local port at the first send.
@@ -36,6 +39,8 @@ public:
     void reserve_receive_buffer(int bytes);
 
     void send(const IPEndPoint& to, const void* data, int length);
+    /// Sends `bytes` cut into datagrams of `length` each, with one system call where that is possible.
+    void send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length);
 
     /// Waits for a datagram and returns its length.
     int receive(IPEndPoint& from, char* buffer, int size);
@@ -61,6 +66,7 @@ private:
     std::shared_lock<std::shared_mutex> use();
     void requireOpen() const;
     void requireOwnType(const IPEndPoint& endpoint, const char* function) const;
+    bool sendSegmented(const IPEndPoint& to, std::string_view bytes, std::uint16_t length);
     int receiveWaiting(IPEndPoint& from, char* buffer, int size);
     bool poll(int timeoutMs);
 

@@ -14,11 +14,23 @@ namespace {
 
 using LengthPrefix = std::uint32_t;
 
+/// An empty buffer for a message's text. An ordinary one is used again, which spares the heap from growing
+/// and shrinking with every long message.
+libp::shared_buf scratchText()
+{
+    constexpr int LargestKept = 256 << 10;
+    thread_local libp::shared_buf scratch;
+    if (scratch.capacity() > LargestKept)
+        scratch.init();
+    scratch.length(0);
+    return scratch;
+}
+
 } // namespace
 
 NetMessageBody::NetMessageBody(const libp::Dynamic& value)
 {
-    libp::shared_buf text;
+    libp::shared_buf text = scratchText();
     DynamicNetTextSerializer::instance()->serialize(value, text);
 
     std::array<char, sizeof(LengthPrefix)> prefix{};
@@ -38,7 +50,7 @@ libp::Dynamic NetMessageBody::decode(std::string_view body, int maxTextBytes)
         throw libp::error("NetMessageBody::decode() text is too long.");
 
     // This refuses a length that the block cannot expand to, before it reserves anything.
-    libp::shared_buf text;
+    libp::shared_buf text = scratchText();
     libp::lz4_decompress(block.data(), text, static_cast<int>(block.size()), static_cast<int>(textLength));
     text.print('\0');
     return DynamicNetTextSerializer::instance()->deserialize(text.get());
