@@ -66,7 +66,8 @@ TEST(UdpSocket, CarriesDatagramsUpToItsLimit)
 TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
 {
     const std::array sockets{UdpSocket::create(AnyLoopbackPort), UdpSocket::create(AnyLoopbackPort)};
-    std::vector<std::pair<int, std::string>> datagrams{{0, "aaa"}, {0, "bbb"}, {0, "c"}, {0, "d"}, {0, "ee"}, {1, "ff"}};
+    std::vector<std::pair<int, std::string>> datagrams{{0, "aaa"}, {0, "bbb"}, {0, "c"},
+                                                       {0, "d"},   {0, "ee"},  {1, "ff"}};
     for (char letter = 'A'; letter <= 'z'; ++letter)
         datagrams.emplace_back(1, std::string(UdpSocket::Mtu, letter));
 

@@ -31,8 +31,8 @@ bool DatagramBatch::flush()
 
 bool DatagramBatch::canJoin(const IPEndPoint& to, std::size_t length) const
 {
-    return !bytes.empty() && to == destination && length <= datagramLength && bytes.size() % datagramLength == 0 &&
-           bytes.size() / datagramLength < UdpSocket::LongestRun;
+    return !bytes.empty() && to == destination && length <= datagramLength &&
+           bytes.size() % datagramLength == 0 && bytes.size() / datagramLength < UdpSocket::LongestRun;
 }
 
 } // namespace libp

@@ -168,8 +168,12 @@ bool UdpSocket::sendSegmented(const IPEndPoint& to, std::string_view bytes, std:
     sockaddr_in address = to.addr_v4();
     iovec data{const_cast<char*>(bytes.data()), bytes.size()};
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof length)> control{};
-    const msghdr message{.msg_name = &address, .msg_namelen = sizeof address, .msg_iov = &data, .msg_iovlen = 1,
-                   .msg_control = control.data(), .msg_controllen = control.size()};
+    const msghdr message{.msg_name = &address,
+                         .msg_namelen = sizeof address,
+                         .msg_iov = &data,
+                         .msg_iovlen = 1,
+                         .msg_control = control.data(),
+                         .msg_controllen = control.size()};
 
     cmsghdr* option = CMSG_FIRSTHDR(&message);
     option->cmsg_level = SOL_UDP;

@@ -51,10 +51,10 @@ protected:
     std::vector<int> results;
 };
 
-/// The sweeper may be the one that found the task due, and still be letting go of it.
-void waitForRelease(const counted_ptr<AsyncTask>& task)
+/// Other threads let go of a task in their own time.
+void waitForOwners(const counted_ptr<AsyncTask>& task, int owners)
 {
-    while (task->refcounter() > 1)
+    while (task->refcounter() > owners)
         yield();
 }
 
@@ -125,6 +125,7 @@ TEST_F(AsyncTasks, AWorkerThreadsResultReachesThePoller)
 
     task->invoke();
     EXPECT_EQ(results, std::vector{42});
+    waitForOwners(task, 2); // The worker has left it to the pool and to us.
 }
 
 TEST_F(AsyncTasks, ThePoolLetsGoAfterAMinuteOfGameTimeButAPolledTaskLivesOn)
@@ -139,7 +140,7 @@ TEST_F(AsyncTasks, ThePoolLetsGoAfterAMinuteOfGameTimeButAPolledTaskLivesOn)
     EXPECT_EQ(first->refcounter(), 2);
 
     pass(1);
-    waitForRelease(first);
+    waitForOwners(first, 1);
     EXPECT_EQ(second->refcounter(), 2);
     first->invoke();
     EXPECT_EQ(results, std::vector{1});
