@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ShopTab { Rubies = 0, Fuel = 1 };

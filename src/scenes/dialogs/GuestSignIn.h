@@ -1,0 +1,12 @@
+#pragma once
+
+class BaseSceneEx;
+
+/// Whether the player has not signed in with the game services. Guests can neither pay nor take revenge.
+bool isGuest();
+
+/// Asks a guest who wants one of those things to sign in. Yes deletes the guest account and starts over.
+void askGuestToSignIn(BaseSceneEx& scene);
+
+/// The same from the options. It also forgets the outfit, the first run and the session's sign-in state.
+void askToSwitchAccount(BaseSceneEx& scene);
