@@ -42,8 +42,10 @@ void finishRestore(const libp::Dynamic& payload, IPluginReceivable& scene)
     const int outcome = read<int>(payload, key::Return);
     const int count = outcome == result::Purchased ? read<int>(payload, key::Count) : 0;
     std::vector<std::string> items;
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < count; ++index) {
+        // NOLINTNEXTLINE(performance-inefficient-vector-operation): the count is not to be trusted
         items.push_back(read<std::string>(payload, libp::make_str(key::ItemPattern, index)));
+    }
     scene.onRestoreFinished(outcome, std::move(items));
 }
 
