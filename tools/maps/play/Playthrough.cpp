@@ -1,0 +1,42 @@
+#include "maps/play/Playthrough.h"
+
+#include "game/map/MapData.h"
+
+namespace maps {
+
+PlayBoard boardOf(const std::string& mapText)
+{
+    MapData map;
+    map.parse(mapText.c_str());
+    PlayBoard board;
+    board.useFrameClock();
+    board.init(&map);
+    board.setEnabled(true);
+    return board;
+}
+
+void Playthrough::runUntil(int ms)
+{
+    const float frame = 1.0F / static_cast<float>(timing.framesPerSecond);
+    while (!isOver() && board.getBoardTime() < ms)
+        board.update(frame);
+}
+
+void Playthrough::make(Press press)
+{
+    runUntil(press.ms + timing.lateMs);
+    if (press.button == Button::Turn)
+        board.rotateBridge();
+    else
+        board.reversePlayer();
+}
+
+std::optional<int> Playthrough::follow(const Solution& solution)
+{
+    for (const Press& press : solution.presses)
+        make(press);
+    runUntil(LongestMs);
+    return board.isFinished() ? std::optional(static_cast<int>(board.getBoardTime())) : std::nullopt;
+}
+
+} // namespace maps
