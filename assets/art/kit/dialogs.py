@@ -2,12 +2,14 @@
 
 from .emblems import gem
 from .lighting import glowing, haze, neon, outlined, solid
-from .palette import AMBER, CYAN, INK, NAVY, PANEL_RIM, SNOW, WHITE
+from .palette import AMBER, CYAN, INK, NAVY, PANEL_RIM, SNOW, WHITE, Material
 from .shapes import box, circle, rounded_polygon, twinkle
 from .svg import blurred, clipped, document, fill, linear, mirrored, place, stroke
 from .widgets import BUTTON_LIP, BUTTON_STATES, button, panel
 
 FRAME_MARGIN = 14
+# The buttons that buy something: amber, but deep enough to carry a white label and the gold coin.
+BUY = Material("#ffdf7e", "#ffa91f", "#c85c06")
 
 
 def _track_corner():

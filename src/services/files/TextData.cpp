@@ -1,5 +1,6 @@
 #include "services/files/TextData.h"
 
+#include "engine/text/FontLibrary.h"
 #include "foundation/serializer/DynamicNetTextSerializer.h"
 #include "services/files/ResourceBank.h"
 
@@ -12,6 +13,7 @@ TextData* TextData::instance()
 void TextData::load(const std::string& language)
 {
     texts.clear();
+    engine::FontLibrary::instance().setLanguage(language == "cn" ? "zh-cn" : language);
     const libp::shared_buf file = ResourceBank::instance()->load(libp::make_str("locale_%0.ns", language));
     libp::Dynamic content = DynamicNetTextSerializer::instance()->deserialize(file.get());
     texts.move(content.cast<libp::DynamicMap<std::string>>());
@@ -20,5 +22,8 @@ void TextData::load(const std::string& language)
 std::string TextData::get(std::string_view key) const
 {
     const auto found = texts.find(key);
-    return found == texts.end() ? std::string(key) : found->second.cast<std::string>();
+    if (found != texts.end())
+        return found->second.cast<std::string>();
+    on_missing(key);
+    return std::string(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/event.h"
 #include "foundation/text/make_str.h"
 #include "foundation/values/DynamicMap.h"
 
@@ -17,7 +18,10 @@ public:
     /// The key itself if the language has no such text.
     std::string get(std::string_view key) const;
 
-    void reset() { texts.clear(); }
+    void reset() { *this = TextData(); }
+
+    /// With each key that was asked for in vain; the gallery listens.
+    libp::event<std::string_view> on_missing;
 
 private:
     TextData() = default;

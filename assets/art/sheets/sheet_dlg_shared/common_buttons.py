@@ -18,7 +18,7 @@ def pictures():
             yield f"btn_alert_{answer}_{state}", document(130, 130, answer_button)
 
     yield from button_faces("btn_action", (180, 90), (176, 84), GREEN, 30)
-    yield from button_faces("dlg_outfit_btn", (256, 130), (192, 82), AMBER)
+    yield from button_faces("dlg_outfit_btn", (256, 130), (192, 82), BUY)
     yield "dlg_btn_close", document(80, 80, button(68, 72, RED, False, ROUND, place(cross(), scale=0.72)))
     yield "icon_action_ok", document(64, 64, tick())
     yield "dlg_upgp_arrow", document(40, 40, upgrade_arrow())
