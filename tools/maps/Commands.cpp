@@ -6,12 +6,14 @@
 #include "maps/MapFiles.h"
 #include "maps/MapRules.h"
 #include "maps/design/Casting.h"
+#include "maps/play/Novice.h"
 #include "maps/play/Solver.h"
 #include "records/MonsterInfoItemBaseRef.h"
 #include "records/UpgradeBaseRef.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <iostream>
 #include <thread>
 
@@ -22,7 +24,7 @@ constexpr int ThrowsPerResult = 30;
 
 /// A casting that so narrow a search cannot win is too hard for a person as well.
 constexpr int CastingWidth = 20;
-constexpr std::array SolvingWidths{32, 128};
+constexpr int SolvingWidth = 128;
 
 bool isSelected(const std::string& name, const Selection& selection)
 {
@@ -83,10 +85,20 @@ std::string figuresOf(const std::string& name)
     const PlayBoard board = boardOf(readMap(name));
     const Solution solution = readSolution(name);
     const std::optional<int> ms = Playthrough(board).follow(solution);
-    return libp::make_str("%0: %1 gems, %2 bridges, %3 monsters, %4 presses, %5%6", name,
+    return libp::make_str("%0: %1 gems, %2 bridges, %3 monsters, a novice lives %4 s, %5 presses %6%7", name,
                           board.getGems().size(), board.getBridges().size(), board.getCharacters().size() - 1,
-                          solution.presses.size(), ms ? libp::make_str("%0 s", (*ms + 500) / 1000) : "LOST",
+                          noviceSurvival(board), solution.presses.size(),
+                          ms ? libp::make_str("win in %0 s", (*ms + 500) / 1000) : "LOSE",
                           winsOnOtherDevices(board, solution) ? "" : " (60 Hz only)");
+}
+
+/// For other devices too, if that can be done.
+std::optional<Solution> bestSolution(const PlayBoard& board, int width)
+{
+    std::vector<Timing> timings(ProvedTimings.begin(), ProvedTimings.end());
+    timings.insert(timings.end(), OtherDevices.begin(), OtherDevices.end());
+    const std::optional<Solution> solution = solve(board, timings, width);
+    return solution ? solution : solve(board, ProvedTimings, width);
 }
 
 void requireRulesKept(const std::string& name, const std::string& mapText)
@@ -98,8 +110,19 @@ void requireRulesKept(const std::string& name, const std::string& mapText)
 struct Candidate {
     std::string mapText;
     Solution solution;
-    int missMs;
+    double miss; ///< How far it is from what the plan asks.
 };
+
+double missOf(const Plan& plan, const PlayBoard& board, const Solution& solution)
+{
+    constexpr double LengthWeight = 2;
+    constexpr double OneDeviceMiss = 0.5;
+
+    const auto apart = [](double actual, int aim) { return aim > 0 ? std::abs(std::log(actual / aim)) : 0; };
+    return LengthWeight * apart(Playthrough(board).follow(solution).value() / 1000.0, plan.seconds) +
+           apart(noviceSurvival(board), plan.survival) +
+           (winsOnOtherDevices(board, solution) ? 0 : OneDeviceMiss);
+}
 
 std::optional<Candidate> tryCasting(const Plan& plan, Dice& dice)
 {
@@ -110,11 +133,10 @@ std::optional<Candidate> tryCasting(const Plan& plan, Dice& dice)
     requireRulesKept(plan.name, mapText);
 
     const PlayBoard board = boardOf(mapText);
-    const std::optional<Solution> solution = solve(board, ProvedTimings, CastingWidth);
+    const std::optional<Solution> solution = bestSolution(board, CastingWidth);
     if (!solution)
         return std::nullopt;
-    return Candidate{mapText, *solution,
-                     std::abs(Playthrough(board).follow(*solution).value() - plan.seconds * 1000)};
+    return Candidate{mapText, *solution, missOf(plan, board, *solution)};
 }
 
 void buildMap(const Plan& plan, int castings)
@@ -122,14 +144,14 @@ void buildMap(const Plan& plan, int castings)
     const std::size_t wanted = plan.seconds > 0 ? castings : 1;
     Dice dice(0);
     std::vector<Candidate> candidates;
-    for (int tried = 0; tried < ThrowsPerResult && candidates.size() < wanted; ++tried) {
+    for (int tried = 0; tried < castings + ThrowsPerResult && candidates.size() < wanted; ++tried) {
         if (std::optional<Candidate> candidate = tryCasting(plan, dice))
             candidates.push_back(std::move(*candidate));
     }
     if (candidates.empty())
         throw libp::error(plan.name + " has no casting that opens safely and can be won");
 
-    const Candidate& best = *std::ranges::min_element(candidates, {}, &Candidate::missMs);
+    const Candidate& best = *std::ranges::min_element(candidates, {}, &Candidate::miss);
     writeMap(plan.name, best.mapText);
     writeSolution(plan.name, best.solution);
     std::cout << figuresOf(plan.name) + '\n' << std::flush;
@@ -140,27 +162,18 @@ void solveMap(const std::string& name)
     const std::string mapText = readMap(name);
     requireRulesKept(name, mapText);
 
-    std::vector<Timing> timings(ProvedTimings.begin(), ProvedTimings.end());
-    timings.insert(timings.end(), OtherDevices.begin(), OtherDevices.end());
-    for (const std::size_t count : {timings.size(), ProvedTimings.size()}) {
-        for (const int width : SolvingWidths) {
-            if (const auto solution = solve(boardOf(mapText), std::span(timings).first(count), width)) {
-                writeSolution(name, *solution);
-                std::cout << figuresOf(name) + '\n' << std::flush;
-                return;
-            }
-        }
-    }
-    throw libp::error(name + " could not be won");
+    const std::optional<Solution> solution = bestSolution(boardOf(mapText), SolvingWidth);
+    if (!solution)
+        throw libp::error(name + " could not be won");
+    writeSolution(name, *solution);
+    std::cout << figuresOf(name) + '\n' << std::flush;
 }
 
+/// With the runner alone.
 std::string previewOf(Plan plan)
 {
     Dice dice(0);
-    std::erase_if(plan.cast,
-                  [](const Plan::Role& role) { return role.kind != MonsterKind::None && !role.place; });
-    if (!plan.cast.front().place)
-        plan.cast.resize(1);
+    plan.cast.resize(1);
     return withCastPlaced(plan, dice).value().mapText();
 }
 

@@ -16,7 +16,7 @@ void printDrafts(const std::string& style, DraftSize size, unsigned seed, int co
 /// Of the plans as they stand, or else of the maps that were built from them.
 void printContactSheet(const Selection& selection, bool ofPlans, int columns);
 
-/// Writes each plan's map and solution. Of `castings` that are won, it takes the one nearest the plan's time.
+/// Writes each plan's map and solution. Of `castings` that are won, it takes the one nearest the plan's aims.
 void buildMaps(const Selection& selection, int castings, int jobs);
 
 /// Solves the maps as they stand, for other devices too where it can.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/design/Dice.h"
+#include "maps/Dice.h"
 #include "maps/design/Style.h"
 
 #include <optional>

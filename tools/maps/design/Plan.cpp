@@ -81,6 +81,8 @@ void readBody(std::istream& words, const std::vector<Plan>& earlier, Plan& plan)
             model = read<std::string>(words);
         else if (word == "seconds")
             plan.seconds = read<int>(words);
+        else if (word == "survival")
+            plan.survival = read<int>(words);
         else if (word == "rostered")
             plan.rostered = true;
         else if (word == "star")

@@ -37,7 +37,10 @@ struct Plan {
     std::vector<Role> cast; ///< The runner first.
     std::vector<Star> stars;
     bool rostered = false; ///< The monsters are the slots of a roster, in order.
-    int seconds = 0;       ///< How long a play should take; 0 if it doesn't matter.
+
+    // What the casting aims for; 0 if it doesn't matter.
+    int seconds = 0;  ///< Of the solution.
+    int survival = 0; ///< See `noviceSurvival`.
 };
 
 } // namespace maps
