@@ -1,0 +1,50 @@
+#include "scenes/base/Routes.h"
+
+#include "app/GameApplication.h"
+#include "foundation/error.h"
+#include "foundation/text/make_str.h"
+
+namespace {
+
+[[noreturn]] void failAsMissing(libp::constant_string<char> scene)
+{
+    throw libp::error(libp::make_str("Routes::open() this build has no %0.", scene));
+}
+
+} // namespace
+
+BaseSceneEx* Routes::createStartup()
+{
+    failAsMissing("start-up scene");
+}
+
+BaseSceneEx* Routes::createLobby()
+{
+    failAsMissing("lobby");
+}
+
+BaseSceneEx* Routes::createLevel()
+{
+    failAsMissing("level scene");
+}
+
+BaseSceneEx* Routes::createPreview()
+{
+    failAsMissing("preview scene");
+}
+
+BaseSceneEx* Routes::createPlay()
+{
+    failAsMissing("play scene");
+}
+
+BaseSceneEx* Routes::createEditor()
+{
+    failAsMissing("editor");
+}
+
+void Routes::pushCheck()
+{
+    if (GameApplication* application = GameApplication::instance())
+        application->pushCheck();
+}

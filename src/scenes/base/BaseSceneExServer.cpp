@@ -1,0 +1,119 @@
+#include "foundation/error.h"
+#include "foundation/log.h"
+#include "scenes/base/BaseSceneEx.h"
+#include "services/files/TextData.h"
+#include "services/remote/RemoteBind.h"
+#include "services/session/VolatileData.h"
+#include "services/tasks/DependentAsyncTask.h"
+#include "services/tasks/FrameTasks.h"
+
+namespace {
+
+using Record = libp::DynamicMap<std::string>;
+
+constexpr int MaxSends = 2;
+
+RemoteBindPayloadBaseRef<false> requestOf(libp::AsyncTaskBuilder& builder)
+{
+    return RemoteBindPayloadBaseRef<false>(builder.argument.cast<Record>());
+}
+
+void mergeIntoSession(RemoteBindSignal signal, ServerResult reply)
+{
+    VolatileData* session = VolatileData::instance();
+    if (signal == RemoteBindSignal::Handshake)
+        session->localuser_update(reply.local().cast<Record>());
+    else if (!isTransaction(signal))
+        return;
+    else if (reply.local())
+        session->localuser_update_partial(reply.local().cast<Record>());
+    session->time_server_update(reply.time());
+    RemoteBind::instance()->token(reply.token());
+}
+
+} // namespace
+
+void BaseSceneEx::invokeRemoteBind(libp::AsyncTaskBuilder builder, const ResultHandler& callback, bool modal)
+{
+    const RemoteBindSignal signal = requestOf(builder).signal();
+    builder.callback = [this](libp::Dynamic result) { handleResult(ServerResult(result.cast<Record>())); };
+    scheduledTasks.push_back({.builder = std::move(builder),
+                              .callback = callback,
+                              .signal = signal,
+                              .modal = modal,
+                              .inputHold = modal ? holdInput() : InputGate::Hold()});
+}
+
+void BaseSceneEx::update(float /*seconds*/)
+{
+    if (scheduledTasks.empty() || getPendingStack() > 0)
+        return;
+    if (scheduledTasks.front().failedSends < MaxSends)
+        sendFrontCall();
+    else
+        giveUpCalls();
+}
+
+void BaseSceneEx::sendFrontCall()
+{
+    RemoteBindScheduledTask& call = scheduledTasks.front();
+    // The counter is the one of the moment of sending: the calls before this one have advanced it.
+    if (isTransaction(call.signal))
+        requestOf(call.builder).token().cast_mutable().ctr_tr(RemoteBind::instance()->token().ctr_tr());
+    pushPendingStack();
+    addChild(DependentAsyncTask::create(call.builder));
+    if (call.modal && !call.waitPopup)
+        call.waitPopup = pushPendingDialog();
+}
+
+void BaseSceneEx::handleResult(ServerResult result)
+{
+    if (getPendingStack() > 0)
+        popPendingStack();
+    RemoteBind* remote = RemoteBind::instance();
+    switch (result.code()) {
+    case RemoteBindResultCode::TransactionCounterError:
+        remote->token().cast_mutable().ctr_tr(result.ret().cast<int>());
+        return;
+    case RemoteBindResultCode::NetworkUnreachable:
+        libp::log("last request: %0", RemoteBind::conv_signal_to_text(remote->last_request()));
+        ++scheduledTasks.front().failedSends;
+        return;
+    case RemoteBindResultCode::Okay: mergeIntoSession(scheduledTasks.front().signal, result); break;
+    default: break;
+    }
+    if (const ResultHandler callback = endFrontCall())
+        callback(result);
+}
+
+ResultHandler BaseSceneEx::endFrontCall()
+{
+    RemoteBindScheduledTask call = std::move(scheduledTasks.front());
+    scheduledTasks.pop_front();
+    closeDialog(call.waitPopup);
+    return std::move(call.callback);
+}
+
+void BaseSceneEx::giveUpCalls()
+{
+    while (!scheduledTasks.empty())
+        endFrontCall();
+    callsDropped = true;
+    onNetworkDisconnected();
+}
+
+void BaseSceneEx::popPendingStack()
+{
+    if (pendingStack == 0)
+        throw libp::error("BaseScene::popPendingStack() stack is zero.");
+    --pendingStack;
+}
+
+void BaseSceneEx::onNetworkDisconnected()
+{
+    const auto isLoaded = [] { return VolatileData::instance()->resource_loaded(); };
+    if (isLoaded())
+        showErrorMessage(localized("network_is_unreachable"));
+    else
+        when(this, isLoaded, [this] { onNetworkDisconnected(); });
+}
