@@ -11,7 +11,8 @@ _DATA_SUFFIXES = (".xml", ".ns")
 
 
 def build_maps(assets):
-    return _copy_data(assets / "maps", layout.MAPS)
+    maps = _copy_data(assets / "maps", layout.MAPS)
+    return [file for file in maps if not file.path.startswith(layout.SERVER_MAPS)]
 
 
 def build_level_tables(workshop, assets):

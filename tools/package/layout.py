@@ -8,6 +8,7 @@ FONTS = "fonts"
 SOUNDS = "sounds"
 MAPS = "maps"
 MAP_FOLDERS = (MAPS, "maps/single", "maps/template")
+SERVER_MAPS = "maps/opponents/"  # Built into the server, so not part of the package.
 IMAGES = "images"
 SHEETS_FOLDER = "images/sheets"
 SETS_FOLDER = "images/sheets_set"
