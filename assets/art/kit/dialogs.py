@@ -2,8 +2,8 @@
 
 from .emblems import gem
 from .lighting import glowing, haze, neon, outlined, solid
-from .palette import AMBER, CYAN, INK, NAVY, PANEL_RIM, SNOW, WHITE, Material
-from .shapes import box, circle, rounded_polygon, twinkle
+from .palette import AMBER, CYAN, INK, NAVY, PANEL_RIM, PANEL_TOP, SNOW, WHITE, Material, mix
+from .shapes import arc, box, circle, polar, rounded_polygon, twinkle
 from .svg import blurred, clipped, document, fill, linear, mirrored, place, stroke
 from .widgets import BUTTON_LIP, BUTTON_STATES, button, panel
 
@@ -81,3 +81,31 @@ def tick():
 
 def cross():
     return line_symbol("M-14 -14L14 14M14 -14L-14 14")
+
+
+def plus():
+    return line_symbol("M-14 0H14M0 -14V14", 9)
+
+
+def play_sign():
+    """A triangle that points right."""
+    return shape_symbol(rounded_polygon([(-15, -24), (25, 0), (-15, 24)], 8))
+
+
+def again_sign():
+    """An arrow that runs clockwise in a ring."""
+    head = place(
+        outlined(rounded_polygon([(-13, 0), (13, 0), (0, 17)], 2), WHITE, 2.5), *polar(21, -50), turn=-50
+    )
+    ring = arc(21, 20, 312)
+    return stroke(ring, INK, 13) + head + stroke(ring, WHITE, 8)
+
+
+def question_mark():
+    return line_symbol("M-12 -12C-12 -27 13 -27 13 -12C13 -3 0 -4 0 5M0 22V22.1", 9)
+
+
+def showcase(shape, radius, colour=PANEL_RIM):
+    """A dark window with a rim, in which an icon stands in a pool of light of `radius`."""
+    inside = outlined(shape, linear("#141a58", "#23339a")) + clipped(shape, haze(radius, colour, 0.65))
+    return inside + stroke(shape, linear(colour, mix(colour, PANEL_TOP, 0.6)), 2.5)

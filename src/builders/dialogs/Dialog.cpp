@@ -34,11 +34,16 @@ Button* Dialog::addCloseButton(float dx, float dy, int id) const
     return add(id, createPictureButton("dlg_btn_close.png"), docked(Dock::Right | Dock::Top, dx, dy));
 }
 
-Button* createOkButton()
+Button* createActionButton(const std::string& icon)
 {
     Button* button = createButton("btn_action", {180, 90});
-    addSprite(*button, "icon_action_ok.png");
+    addSprite(*button, icon);
     return button;
+}
+
+Button* createOkButton()
+{
+    return createActionButton("icon_action_ok.png");
 }
 
 void popIn(engine::Node& icon)

@@ -41,6 +41,8 @@ struct Dialog {
     engine::Sprite& frame;
 };
 
+/// The wide button at the foot of a result, showing the frame `icon`.
+Button* createActionButton(const std::string& icon);
 /// The green button with a tick that ends a result or a notice.
 Button* createOkButton();
 

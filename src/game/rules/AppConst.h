@@ -23,6 +23,14 @@ public:
     static constexpr int HighestLeague = 15;
     static constexpr int MaxStars = 3;
     static constexpr int MaxMonsterLevel = 29;
+    static constexpr int MaxMineLevel = 29;
+    static constexpr int MaxOutfitLevel = 4;
+    /// What a new player's tank holds.
+    static constexpr int StartingFuel = 7;
+    /// The monster supply grows in steps from a new player's to the maximum.
+    static constexpr int StartingSupply = 8;
+    static constexpr int SupplyStep = 4;
+    static constexpr int MaxSupply = 40;
 
     // Outfits
 

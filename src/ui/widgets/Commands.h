@@ -11,7 +11,7 @@
 ///     addCommand(*panel, SetGold, [holder](int gold) { ... });
 ///     sendCommand(*panel, SetGold, 600);
 ///
-/// An int, a bool or an enumerator travels in the pointer itself, anything else by address.
+/// An int, an intptr_t, a bool or an enumerator travels in the pointer itself, anything else by address.
 template <class Data = void, class Result = void>
 struct Command {
     int id = 0;
@@ -23,7 +23,8 @@ struct Command {
 namespace command_data {
 
 template <class T>
-concept Immediate = std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_enum_v<T>;
+concept Immediate = std::is_same_v<T, int> || std::is_same_v<T, std::intptr_t> || std::is_same_v<T, bool> ||
+    std::is_enum_v<T>;
 
 template <class T>
 void* pack(const T& value)

@@ -1,4 +1,4 @@
-"""The ruby wheel, the video button under it, and the banner of extra gold."""
+"""The ruby wheel, the video buttons, and the banner of extra gold."""
 
 from kit import *
 from kit.effects import mote
@@ -35,21 +35,31 @@ def television():
     return aerial + solid(box(88, 72, 18), PINK, depth=4) + screen
 
 
-def again_arrow():
-    head = place(
-        outlined(rounded_polygon([(-13, 0), (13, 0), (0, 17)], 2), WHITE, 2.5), *polar(21, -50), turn=-50
+def small_wheel():
+    """Stands for the roulette in the dialog of a cleared invasion."""
+    sectors = "".join(
+        fill(sector(33, 60 * i, 60 * i + 60), lit(material)) + stroke(polyline((0, 0), polar(33, 60 * i)), INK, 2)
+        for i, material in enumerate((BLUE, VIOLET, ORANGE) * 2)
     )
-    ring = arc(21, 20, 312)
-    return stroke(ring, INK, 13) + head + stroke(ring, WHITE, 8)
+    lamps = around(fill(circle(1.8, 37.5, 0), WHITE), 12, 15)
+    pointer = outlined(rounded_polygon([(-8, -46), (8, -46), (0, -28)], 2), RED.base, 2.5)
+    hub = outlined(circle(19), NAVY.dark, 2) + place(ruby(), y=1, scale=0.52)
+    return solid(circle(41), AMBER) + sectors + stroke(circle(33), INK, 2) + lamps + hub + pointer
 
 
 def pictures():
     yield "play_clear_circle", document(480, 480, place(wheel(), *WHEEL_CENTRE))
     yield "play_clear_cursor", document(68, NEEDLE_HEIGHT, place(needle(), y=NEEDLE_PIVOT_Y))
     # The icon is placed 103 left of the plate and under it, so it is drawn further left still.
-    yield "play_clear_ad_icon", document(170, 136, place(television(), -27, 10, turn=-8))
+    yield "play_clear_ad_icon", document(170, 136, place(television(), -14, 16, 0.8, -8))
     yield "play_clear_ad1_btn", document(338, 158, place(button(196, 92, GREEN), 4, 4))
-    yield "play_clear_ad1_front", document(80, 76, place(again_arrow(), 4, 1))
+    yield "play_clear_ad1_front", document(80, 76, place(again_sign(), 4, 1))
+    # The picture of the bonus button reaches beyond its dialog, so the button is drawn to the left.
+    yield "play_clear_ad0_btn", document(200, 150, place(button(128, 76, AMBER), -42, -14))
+    doubled = place(gold(), -74, -18, 0.62) + place(lettering("×2", 38, outline=3), -22, -19)
+    yield "play_clear_ad0_front", document(200, 150, doubled)
+    yield "play_clear_circle_icon", document(100, 100, small_wheel())
+    yield "play_clear_circle_icon_gray", document(100, 100, place(greyed(small_wheel()), opacity=0.6))
     yield "play_clear_extra_frame", document(256, 84, glowing(pill(232, 62, AMBER.base), AMBER.dark))
     yield "play_clear_extra_plus", document(48, 48, tube("M-13 0H13M0 -13V13", AMBER.base, 10))
     yield "play_clear_extra_ptc", document(64, 64, mote(32, AMBER))

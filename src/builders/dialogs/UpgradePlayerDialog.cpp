@@ -1,0 +1,84 @@
+#include "builders/dialogs/UpgradePlayerDialog.h"
+
+#include "builders/board/OutfitNodes.h"
+#include "builders/dialogs/Dialog.h"
+#include "builders/dialogs/OutfitParts.h"
+#include "foundation/text/make_str.h"
+
+using engine::Node;
+
+namespace {
+
+/// An empty line, the `index`th from the top of `count`.
+Node& addStatLine(Node& content, std::size_t index, std::size_t count)
+{
+    constexpr float Heights[3][3]{{0}, {40, -40}, {70, 0, -70}};
+    return *addGroup(content, at(0, Heights[count - 1][index]));
+}
+
+Node* createUpgradePlayerContent(const OutfitData& current, const OutfitData& next)
+{
+    Node* content = Node::create();
+    const std::vector<OutfitStat> before = listOutfitStats(current);
+    const std::vector<OutfitStat> after = listOutfitStats(next);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        Node& line = addStatLine(*content, i, before.size());
+        addSprite(line, before[i].icon, at(0, 0).scaled(0.6F));
+        addText(line, FontId::Body, before[i].text, at(40, -10).anchored(engine::anchor::Left).scaled(0.6F));
+        addSprite(line, "dlg_upgp_arrow.png", at(115, 0));
+        addText(line, FontId::Body, after.at(i).text, at(140, 0).anchored(engine::anchor::Left));
+    }
+    return content;
+}
+
+Node* createBuyPlayerContent(const OutfitData& offered)
+{
+    Node* content = Node::create();
+    const std::vector<OutfitStat> stats = listOutfitStats(offered);
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        Node& line = addStatLine(*content, i, stats.size());
+        addSprite(line, stats[i].icon, at(20, 0).scaled(0.6F));
+        addText(line, FontId::Body, stats[i].text, at(210, 0).anchored(engine::anchor::Right));
+    }
+    return content;
+}
+
+void addPriceButton(const Dialog& dialog, const OutfitData& offered, const char* captionKey)
+{
+    Button* button = dialog.add(DialogId::Yes, createOutfitButton(), docked(Dock::Bottom, 0, 40));
+    addOutfitCurrency(*button, offered.outfit);
+    addOutfitPrice(*button, offered.outfit, offered.level);
+    const engine::Size size = button->getContentSize();
+    addLocalizedText(*button, FontId::Small, captionKey,
+                     at(size.width - 30, size.height - 30).anchored(engine::anchor::BottomRight));
+}
+
+Panel* createOffer(const OutfitData& offered, const char* actionKey, Node* content,
+                   const std::string& question)
+{
+    const Dialog dialog(Dialog::PlayFrame);
+    addLocalizedText(dialog.frame, FontId::Title, actionKey, centered(0, 220));
+    dialog.addCloseButton(-20, -20);
+    addPriceButton(dialog, offered, actionKey);
+
+    Node* plate = addSprite(dialog.frame, "dlg_upgp_frame0.png", centered(0, 30));
+    place(*plate, content);
+    Node* portraitPlate = addSprite(*plate, "dlg_upgp_frame1.png", centered(-134, 0));
+    place(*portraitPlate, NodeBuilder::createMergedPortrait(offered.outfit));
+    addText(dialog.frame, FontId::Body, question, centered(0, -120).scaled(0.6F));
+    return &dialog.panel;
+}
+
+} // namespace
+
+Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& current, const OutfitData& next)
+{
+    // Players count levels from 1.
+    const std::string question = libp::make_str(localized("upgrade_to"), next.level + 1);
+    return createOffer(next, "upgrade", createUpgradePlayerContent(current, next), question);
+}
+
+Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& offered)
+{
+    return createOffer(offered, "buy", createBuyPlayerContent(offered), localized("are_you_sure_to_buy"));
+}
