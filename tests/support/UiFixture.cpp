@@ -1,6 +1,8 @@
 #include "support/UiFixture.h"
 
 #include "engine/text/Label.h"
+#include "foundation/text/make_str.h"
+#include "services/session/VolatileData.h"
 #include "ui/Helper.h"
 #include "ui/fonts/FontId.h"
 #include "ui/fonts/IFontLabel.h"
@@ -26,6 +28,16 @@ void loadGameArt()
     }
     for (const int font : FontId::All)
         Helper::loadFont(font);
+}
+
+void loadTrackSet(int set)
+{
+    VolatileData& session = *VolatileData::instance();
+    for (const std::string pattern : {"sheet_play_path_set%0.plist", "bg_play_set%0.jpg"}) {
+        TextureBank::instance()->unload(libp::make_str(pattern, session.sheets_set()));
+        TextureBank::instance()->load(libp::make_str(pattern, set));
+    }
+    session.sheets_set(set);
 }
 
 void switchLanguage(const std::string& language)

@@ -10,6 +10,9 @@
 /// them.
 void loadGameArt();
 
+/// Loads a track set and its background in place of the one that the session names, as a scene does.
+void loadTrackSet(int set);
+
 /// Switches the texts and the title font, as the language dialog does.
 void switchLanguage(const std::string& language);
 

@@ -42,8 +42,8 @@ constexpr float BodyScale = 0.76F;
 constexpr Command<bool> ShowTrail{1010000};
 
 /// Commands of the charger (kind 13). The second shows nothing before the monster's last stage.
-constexpr Command<> FlashBody{1010000};
-constexpr Command<> FlashHorns{1020000};
+constexpr Command<> FlashEyes{1010000};
+constexpr Command<> FlashSteam{1020000};
 
 /// Commands of the hopper (kind 15).
 constexpr Command<> Vanish{1010000};

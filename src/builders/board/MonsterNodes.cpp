@@ -90,11 +90,11 @@ void addFlash(const CharacterRig& monster, Command<> command, const std::string&
 
 void equipCharger(const CharacterRig& monster, int stage)
 {
-    addFlash(monster, monster_node::FlashBody, "char_enemy13_a0.png", {0, 4});
+    addFlash(monster, monster_node::FlashEyes, "char_enemy13_a0.png", {0, 4});
     if (stage == LastStage)
-        addFlash(monster, monster_node::FlashHorns, "char_enemy13_a1.png", {0, -23});
+        addFlash(monster, monster_node::FlashSteam, "char_enemy13_a1.png", {0, -23});
     else
-        addCommand(*monster.root, monster_node::FlashHorns, [] {});
+        addCommand(*monster.root, monster_node::FlashSteam, [] {});
 }
 
 struct CrossPose {
