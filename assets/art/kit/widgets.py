@@ -57,12 +57,12 @@ def button(width, height, material=BLUE, pressed=False, radius=26, face=""):
     return outlined(lip, mix(material.dark, INK, 0.3)) + place(cap, y=travel - BUTTON_LIP / 2)
 
 
-def bar(width, height, material, radius=None):
+def bar(width, height, material, radius=None, shine=0.4):
     """The glossy filling of a gauge."""
     shape = box(width, height, height if radius is None else radius)
     gloss = box(width - height * 0.6, height * 0.26, height, 0, -height * 0.24)
     return fill(shape, linear((0, material.light), (0.35, material.base), (1, material.dark))) + fill(
-        gloss, WHITE, 0.4
+        gloss, WHITE, shine
     )
 
 

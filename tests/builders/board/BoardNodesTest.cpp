@@ -34,7 +34,8 @@ TEST_F(BoardNodes, TheHaloIsDrawnOverThePathAndTurnedToFaceItsWay)
 
 TEST_F(BoardNodes, AStraightTrackHasNoSeamAtAnyScale)
 {
-    const PlayBoard board = BoardDrawing{.lines = {"+>+-+-+-+-+-+-+-+", "|               |", "+-+-+-+-+-+-+-+-+"}}.board();
+    const PlayBoard board =
+        BoardDrawing{.lines = {"+>+-+-+-+-+-+-+-+", "|               |", "+-+-+-+-+-+-+-+-+"}}.board();
     Node* paths = put(NodeBuilder::createPathNode(board));
 
     for (const float scale : {1.F, 0.613F, 0.96F}) {

@@ -93,7 +93,8 @@ TEST_F(CharacterNodes, PowerUpsReplaceTheFaceAndIgnoreEachOther)
 {
     InteractiveNode* player = showPlayer();
     const auto looks = [player] {
-        return std::array{displays(player, "char_player0_def.png"), displays(player, "char_player0_cloak.png"),
+        return std::array{displays(player, "char_player0_def.png"),
+                          displays(player, "char_player0_cloak.png"),
                           displays(player, "char_player0_cannon.png")};
     };
     sendCommand(*player, player_node::ShowCloak, true);

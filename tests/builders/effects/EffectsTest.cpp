@@ -38,7 +38,8 @@ TEST_F(Effects, AConditionalBlinkEndsOnceAndOnlyBetweenPeriods)
 {
     bool goOn = true;
     int endings = 0;
-    playAnimationBlink(node, 0, 100, 0, 1, [&] { return goOn; }, [&] { ++endings; });
+    playAnimationBlink(
+        node, 0, 100, 0, 1, [&] { return goOn; }, [&] { ++endings; });
     play(210);
     goOn = false;
     play(80);
@@ -102,10 +103,12 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
         int amount, coins;
         const char* share;
     };
-    for (const Case& gold : {Case{30, 30, "+1"}, {31, 15, "+2"}, {100, 25, "+4"}, {1000, 30, "+33"}, {0, 0, ""}}) {
+    for (const Case& gold :
+         {Case{30, 30, "+1"}, {31, 15, "+2"}, {100, 25, "+4"}, {1000, 30, "+33"}, {0, 0, ""}}) {
         Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
         bool done = false;
-        const int ms = playAnimationGoldAbsorb(node, gauge, {}, {300, 200}, {}, gold.amount, [&] { done = true; });
+        const int ms =
+            playAnimationGoldAbsorb(node, gauge, {}, {300, 200}, {}, gold.amount, [&] { done = true; });
         EXPECT_EQ(ms, gold.coins * 34 + 400);
 
         play(ms - 20);

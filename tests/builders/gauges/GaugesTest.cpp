@@ -39,8 +39,11 @@ struct Reading {
     const char* text;
 };
 
-constexpr Reading Readings[]{{3, 5, 0.6F, "3/5"}, {150, 100, 1, "150/100"}, {-5, 100, 0, "-5/100"},
-                             {0, 0, 0, "0/0"},    {7, 0, 0, "7/0"}};
+constexpr Reading Readings[]{{3, 5, 0.6F, "3/5"},
+                             {150, 100, 1, "150/100"},
+                             {-5, 100, 0, "-5/100"},
+                             {0, 0, 0, "0/0"},
+                             {7, 0, 0, "7/0"}};
 
 TEST_F(Gauges, GoldAndSupplyShowTheTrueNumbersOnABarThatStaysInBounds)
 {
@@ -83,8 +86,12 @@ TEST_F(Gauges, TheLifeBarAlwaysKeepsOneStar)
         int life, maximum, stars;
         float fill;
     };
-    for (const Case& life : {Case{100, 100, 3, 1}, {65, 100, 2, 0.65F}, {0, 100, 1, 0}, {120, 100, 3, 1},
-                             {0, 0, 1, 0}, {5, 0, 1, 0}}) {
+    for (const Case& life : {Case{100, 100, 3, 1},
+                             {65, 100, 2, 0.65F},
+                             {0, 100, 1, 0},
+                             {120, 100, 3, 1},
+                             {0, 0, 1, 0},
+                             {5, 0, 1, 0}}) {
         Panel* bar = NodeBuilder::createLifeBar(life.maximum);
         sendCommand(*bar, life_bar::Redraw, life.life);
         EXPECT_THAT(visibleTexts(*bar), ElementsAre(std::to_string(life.life)));
@@ -97,7 +104,8 @@ TEST_F(Gauges, TheFuelSurfaceIsWidestAtTheBottlesBelly)
 {
     Panel* bottle = NodeBuilder::createFuelBottle();
     const Node* surface = sprite(bottle, "play_fuel_surface.png");
-    for (const auto& [percent, width] : {std::pair{0, 0.F}, {20, 0.84375F}, {40, 1.F}, {65, 0.825F}, {90, 0.1F}}) {
+    for (const auto& [percent, width] :
+         {std::pair{0, 0.F}, {20, 0.84375F}, {40, 1.F}, {65, 0.825F}, {90, 0.1F}}) {
         sendCommand(*bottle, fuel_bottle::Redraw, percent);
         EXPECT_NEAR(surface->getScaleX(), width, 0.001) << percent;
         EXPECT_NEAR(surface->getPosition().y, 0.9 * percent - 45, 0.001);

@@ -21,7 +21,8 @@ void showBoard(Studio& studio, int set, const PlayBoard& board)
     const auto on = [](PlayBoard::Point point) { return at(path_node::toPosition(point)); };
 
     for (const BridgeObject& bridge : board.getBridges()) {
-        engine::Node* node = place(paths, NodeBuilder::createBridgeNode(bridge.index, &bridge), on(bridge.centre));
+        engine::Node* node =
+            place(paths, NodeBuilder::createBridgeNode(bridge.index, &bridge), on(bridge.centre));
         bridge_node::showFocus(*node, bridge.index == board.getFocusedBridge());
     }
     for (const PlayBoard::Point gem : board.getGems())
@@ -49,8 +50,9 @@ std::vector<gallery::Picture> boards()
         pictures.push_back({libp::make_str("set%0_all_monsters", set),
                             [set](Studio& studio) { showBoard(studio, set, fullMaze().board()); }});
         for (const int planet : {set, set + 3, set + 6})
-            pictures.push_back({libp::make_str("set%0_planet%1", set, planet),
-                                [=](Studio& studio) { showBoard(studio, set, loadLevel(planet, planet + 1)); }});
+            pictures.push_back({libp::make_str("set%0_planet%1", set, planet), [=](Studio& studio) {
+                                    showBoard(studio, set, loadLevel(planet, planet + 1));
+                                }});
     }
     return pictures;
 }

@@ -94,7 +94,8 @@ gallery::Picture runnerFilm(const char* name, int outfit, float seconds,
             }};
 }
 
-gallery::Picture monsterFilm(const char* name, int kind, float seconds, const std::vector<Command<>>& commands = {})
+gallery::Picture monsterFilm(const char* name, int kind, float seconds,
+                             const std::vector<Command<>>& commands = {})
 {
     return {name, [=](Studio& studio) {
                 InteractiveNode* monster = studio.put(createCharacter(monsterType(kind), TopLevel));
@@ -104,27 +105,39 @@ gallery::Picture monsterFilm(const char* name, int kind, float seconds, const st
             }};
 }
 
+void hop(Studio& studio)
+{
+    InteractiveNode* hopper = studio.put(createCharacter(monsterType(Hopper), TopLevel));
+    sendCommand(*hopper, monster_node::Vanish);
+    studio.film({.seconds = 0.22F, .area = CloseUp}, "vanish");
+    sendCommand(*hopper, monster_node::Appear);
+    studio.film({.seconds = 0.22F, .area = CloseUp}, "appear");
+}
+
 void strike(InteractiveNode& runner)
 {
     sendCommand(runner, player_node::ShowBlade, true);
     sendCommand(runner, player_node::Strike);
 }
 
-const gallery::Topic Characters("character", {
-    {"line_up", lineUp},
-    {"outlines", outlines},
-    runnerFilm("blink", 1, 1.4F),
-    runnerFilm("chomp", 7, 0.117F, [](InteractiveNode& runner) { sendCommand(runner, player_node::Chomp); }),
-    runnerFilm("cannon", 0, 2, [](InteractiveNode& runner) { sendCommand(runner, player_node::ShowCannon, true); }),
-    runnerFilm("blade", 0, 0.3F, strike),
-    runnerFilm("robot", Outfit::Veteran, 1.3F),
-    runnerFilm("phoenix", Outfit::Legend, 1.15F),
-    monsterFilm("beamer", Beamer, 1.4F),
-    monsterFilm("turner", Turner, 1.4F),
-    monsterFilm("freezer", Freezer, 2.4F),
-    monsterFilm("charger", Charger, 1.3F, {monster_node::FlashEyes, monster_node::FlashSteam}),
-    monsterFilm("hopper_vanish", Hopper, 0.22F, {monster_node::Vanish}),
-    monsterFilm("hopper_appear", Hopper, 0.22F, {monster_node::Vanish, monster_node::Appear}),
-});
+const gallery::Topic Characters(
+    "character",
+    {
+        {"line_up", lineUp},
+        {"outlines", outlines},
+        runnerFilm("blink", 1, 1.4F),
+        runnerFilm("chomp", 7, 0.117F,
+                   [](InteractiveNode& runner) { sendCommand(runner, player_node::Chomp); }),
+        runnerFilm("cannon", 0, 2,
+                   [](InteractiveNode& runner) { sendCommand(runner, player_node::ShowCannon, true); }),
+        runnerFilm("blade", 0, 0.3F, strike),
+        runnerFilm("robot", Outfit::Veteran, 1.3F),
+        runnerFilm("phoenix", Outfit::Legend, 1.15F),
+        monsterFilm("beamer", Beamer, 1.4F),
+        monsterFilm("turner", Turner, 1.4F),
+        monsterFilm("freezer", Freezer, 2.4F),
+        monsterFilm("charger", Charger, 1.3F, {monster_node::FlashEyes, monster_node::FlashSteam}),
+        {"hopper", hop},
+    });
 
 } // namespace

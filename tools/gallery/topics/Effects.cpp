@@ -55,7 +55,7 @@ void deadStock(Node* stage)
 
 void orbitingSpark(Node* stage)
 {
-    addSprite(*stage, "dlg_mine_icon_frame.png");
+    addSprite(*stage, "icon_gold.png");
     playAnimationRotatingParticle(stage, {0, -2}, 69, 55);
 }
 
@@ -63,13 +63,17 @@ constexpr engine::Size Small{240, 240};
 constexpr engine::Size Large{480, 380};
 
 const gallery::Topic Effects("effect", {
-    effect("basics", 0.5F, Small, basics),
-    effect("floating_numbers", 0.9F, Large, floatingNumbers),
-    effect("gold_absorb", 1.6F, Large, goldAbsorb),
-    effect("dead_stock", 0.6F, Large, deadStock),
-    effect("extra_gold", 1.6F, Large, [](Node* stage) { playAnimationExtraGold(stage, {0, -110}, 1249); }),
-    effect("firework", 0.58F, Small, [](Node* stage) { playAnimationFirework(stage, {}); }),
-    effect("orbiting_spark", 1.75F, Small, orbitingSpark),
-});
+                                           effect("basics", 0.5F, Small, basics),
+                                           effect("floating_numbers", 0.9F, Large, floatingNumbers),
+                                           effect("gold_absorb", 1.6F, Large, goldAbsorb),
+                                           effect("dead_stock", 0.6F, Large, deadStock),
+                                           effect("extra_gold", 1.6F, Large,
+                                                  [](Node* stage) {
+                                                      playAnimationExtraGold(stage, {0, -110}, 1249);
+                                                  }),
+                                           effect("firework", 0.58F, Small,
+                                                  [](Node* stage) { playAnimationFirework(stage, {}); }),
+                                           effect("orbiting_spark", 1.75F, Small, orbitingSpark),
+                                       });
 
 } // namespace

@@ -19,7 +19,8 @@ void bars(Studio& studio)
         studio.put(NodeBuilder::createGoldGauge(120'000, 1200 * percent, true), at(230, y));
         sendCommand(*studio.put(NodeBuilder::createGoldGauge(600, 200 * stars, false), at(680, y)),
                     gold_gauge::ShowPile, stars - 1);
-        sendCommand(*studio.put(NodeBuilder::createLifeBar(1200), at(1100, y)), life_bar::Redraw, 12 * percent);
+        sendCommand(*studio.put(NodeBuilder::createLifeBar(1200), at(1100, y)), life_bar::Redraw,
+                    12 * percent);
         studio.put(NodeBuilder::createSupplyBar(20, percent / 5), at(230, y - 360));
         y -= 115;
     }
@@ -36,7 +37,8 @@ void bars(Studio& studio)
 void goldShine(Studio& studio)
 {
     studio.put(NodeBuilder::createGoldGauge(900, 500, true), centered(150, 55));
-    sendCommand(*studio.put(NodeBuilder::createGoldGauge(900, 900, false), centered(150, -55)), gold_gauge::ShowPile, 2);
+    sendCommand(*studio.put(NodeBuilder::createGoldGauge(900, 900, false), centered(150, -55)),
+                gold_gauge::ShowPile, 2);
     studio.stepFor(0.8F);
     studio.film({.seconds = 0.45F, .area = {180, 230}});
 }
@@ -47,11 +49,12 @@ void capsule(Studio& studio)
     studio.film({.seconds = 1.75F, .area = {240, 200}});
 }
 
-const gallery::Topic Gauges("gauge", {
-    {"bars", bars},
-    {"gold_shine", goldShine},
-    {"capsule", capsule},
-    {"spin_circle", [](Studio& studio) { studio.put(NodeBuilder::createSpinCircle()); }},
-});
+const gallery::Topic
+    Gauges("gauge", {
+                        {"bars", bars},
+                        {"gold_shine", goldShine},
+                        {"capsule", capsule},
+                        {"spin_circle", [](Studio& studio) { studio.put(NodeBuilder::createSpinCircle()); }},
+                    });
 
 } // namespace

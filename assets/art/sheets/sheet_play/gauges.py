@@ -3,6 +3,8 @@
 from kit import *
 
 FLASK_RADIUS = 45
+# Dark enough for the small white number that stands on the heart.
+DEEP_RED = Material(RED.base, mix(RED.base, RED.dark, 0.75), mix(RED.dark, INK, 0.3))
 
 
 def flask():
@@ -13,7 +15,7 @@ def pictures():
     yield "play_lifebar_back", document(228, 84, place(pill(176, 34), -3.5))
     yield "play_lifebar_front", document(151, 20, bar(151, 20, RED))
     yield "play_lifebar_star", document(30, 30, place(prize_star(), scale=0.44))
-    yield "icon_heart_ex", document(92, 92, place(heart(), scale=1.34))
+    yield "icon_heart_ex", document(92, 92, place(heart(DEEP_RED), scale=1.34))
 
     cork = solid(box(26, 18, 5, 0, -74), BRONZE) + solid(box(40, 10, 5, 0, -63), STEEL, depth=2)
     glass = stroke(flask(), ICE.base, 2.5) + stroke(arc(39, 195, 240), WHITE, 5, 0.7)
