@@ -4,6 +4,7 @@
 #include "game/rules/AppConst.h"
 #include "game/rules/MonsterKind.h"
 #include "records/LocalUserDataBaseRef.h"
+#include "services/files/ResourceBank.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void setLeague(const User& user, long long now)
 void setHome(const User& user, long long now)
 {
     user.planet_level(HomePlanet);
-    user.map({});
+    user.map(ResourceBank::instance()->load("basic0.xml").clone());
     user.dead_pos({});
     user.mine_last(now - 2 * Hour);
     user.mine_level({4, 3, 1});
@@ -73,7 +74,7 @@ void setProgress(const User& user)
 {
     libp::DynamicList templates;
     for (int planet = 0; planet < AppConst::PlanetCount; ++planet)
-        templates.push_back(packed(planet, 0));
+        templates.push_back(packed(planet % 2, planet));
     user.map_indices(std::move(templates));
 
     constexpr int LevelsCleared = HomePlanet * AppConst::LevelsPerPlanet + 4;

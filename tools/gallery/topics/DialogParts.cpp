@@ -5,6 +5,7 @@
 #include "gallery/Topic.h"
 #include "game/rules/AppConst.h"
 #include "game/rules/MonsterKind.h"
+#include "ui/Helper.h"
 
 using engine::Node;
 using gallery::Studio;
@@ -86,10 +87,16 @@ void popInFilm(Studio& studio)
     studio.film({.shots = 12, .seconds = 1.375F, .area = {260, 260}});
 }
 
+void loadingCover(Studio& studio)
+{
+    Helper::initLoadingScreenFirst(&studio.scene());
+}
+
 const gallery::Topic DialogParts("parts", {{"fonts", fonts},
                                            {"buttons", buttons},
                                            {"league_names", leagueNames},
                                            {"upgrades", upgrades},
-                                           {"pop_in", popInFilm}});
+                                           {"pop_in", popInFilm},
+                                           {"loading_cover", loadingCover}});
 
 } // namespace
