@@ -6,6 +6,7 @@
 #include "game/rules/StartingItem.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     static const std::array<int, Outfit::Count>& ListOutfitValid();
     /// Gold for `Outfit::Starter`, otherwise rubies; level 0 is the purchase.
     static int CostOutfitUpgrade(int outfit, int level);
+    /// The gold that the outfit adds to a clear's reward.
+    static int ValueOutfitBonus(int outfit, int level, int gold);
 
     // The store
 
@@ -53,6 +56,8 @@ public:
     static int ValueGoldRetainBonus(int pack);
     /// Rubies.
     static int CostFuel(int pack);
+    /// Rubies; a larger tank costs more to fill.
+    static int CostFullTank(int fuelMax);
     static int CostUnlimitedFuel(int pack);
     /// {duration, extra time}.
     static std::array<long long, 2> TimeUFuelDuration(int pack);
@@ -71,6 +76,12 @@ public:
     static int CostSkip(int league);
     /// {gold, rubies} for raising the monster supply to `cap`; one of the two is 0.
     static std::array<int, 2> CostSupplyExtend(int cap);
+    /// The planet that must be reached before a supply of `cap` can be extended.
+    static int PlanetForSupplyExtend(int cap);
+    /// What a cap that was counted in threes becomes; any multiple of `SupplyStep` stays.
+    static int ValueSupplyConverted(int cap);
+    /// Rubies to finish a running upgrade.
+    static int CostFinishUpgrade(long long remainingMs);
     static std::array<int, 3> ValueSpecialOffer();
     /// The prizes of the ruby roulette.
     static std::array<int, 4> ValueRewardRuby();
@@ -127,6 +138,16 @@ public:
     /// Throws unless `lifeMax` is positive.
     static int ValueStarFromLife(int life, int lifeMax);
     static int ValueRewardQuest(int quest);
+
+    struct PromotionReward {
+        int gold = 0;
+        int rubies = 0;
+        int blades = 0;
+        int shields = 0;
+    };
+
+    /// What a promotion code of this type gives; nothing for a type that does not exist.
+    static std::optional<PromotionReward> ValuePromotionReward(int type);
 
     // Leagues
 

@@ -88,3 +88,9 @@ int AppConst::CostOutfitUpgrade(int outfit, int level)
         PremiumOutfits, outfit, "AppConst::CostOutfitUpgrade() index is out of range.", Outfit::Elite);
     return level == 0 ? premium.price : premium.upgradePrice;
 }
+
+int AppConst::ValueOutfitBonus(int outfit, int level, int gold)
+{
+    const long long percent = MakeOutfitData(outfit, level).attribute2.value;
+    return static_cast<int>(percent * gold / 100);
+}

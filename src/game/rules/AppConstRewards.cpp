@@ -69,6 +69,18 @@ int AppConst::ValueRewardQuest(int quest)
     return lookUp(std::array{50, 100, 200}, quest, "AppConst::ValueRewardQuest() index is out of range.");
 }
 
+std::optional<AppConst::PromotionReward> AppConst::ValuePromotionReward(int type)
+{
+    // Types 11 to 16 are the shop's ruby packs 1 to 6.
+    if (type >= 11 && type <= 16)
+        return PromotionReward{.rubies = ValueRubyRetain(type - 10)};
+    if (type == 1)
+        return PromotionReward{.gold = 5000, .rubies = 50, .blades = 2};
+    if (type == 2)
+        return PromotionReward{.gold = 30'000, .rubies = 100, .blades = 5, .shields = 5};
+    return std::nullopt;
+}
+
 std::array<int, 2> AppConst::ValueRewardLeague(int league)
 {
     requireRange(league, LowestLeague, HighestLeague, "AppConst::ValueRewardLeague() index is out of range.");

@@ -84,6 +84,11 @@ int AppConst::CostFuel(int pack)
     return lookUp(std::array{0, 15, 200}, pack, "AppConst::CostFuel() index is not valid.");
 }
 
+int AppConst::CostFullTank(int fuelMax)
+{
+    return CostFuel(1) + 2 * (fuelMax - StartingFuel);
+}
+
 int AppConst::CostUnlimitedFuel(int pack)
 {
     return lookUp(std::array{499, 999, 1999, 2999}, pack,
@@ -149,6 +154,23 @@ std::array<int, 2> AppConst::CostSupplyExtend(int cap)
     if (extension == SupplyExtensions.end())
         throw libp::error("AppConst::CostSupplyExtend() index is out of range.");
     return {extension->gold, extension->rubies};
+}
+
+int AppConst::PlanetForSupplyExtend(int cap)
+{
+    if (cap == StartingSupply)
+        return 0;
+    return cap <= 20 ? 1 : 5;
+}
+
+int AppConst::ValueSupplyConverted(int cap)
+{
+    return cap % SupplyStep == 0 ? cap : std::min(cap / 3 * SupplyStep, MaxSupply);
+}
+
+int AppConst::CostFinishUpgrade(long long remainingMs)
+{
+    return static_cast<int>(remainingMs / (10 * balance::Minute)) + 1;
 }
 
 std::array<int, 3> AppConst::ValueSpecialOffer()

@@ -1,0 +1,61 @@
+#include "server/storage/MatchStore.h"
+
+#include "server/storage/Database.h"
+
+namespace server {
+
+std::optional<Match> MatchStore::find(UserId attacker) const
+{
+    Query row = database.query("SELECT defender, gold_at_stake, defender_trophies, avenges, reserved_until "
+                               "FROM matches WHERE attacker = ?",
+                               attacker);
+    if (!row.next())
+        return std::nullopt;
+    Match match{.attacker = attacker};
+    row.read(match.defender, match.goldAtStake, match.defenderTrophies, match.avenges, match.reservedUntil);
+    return match;
+}
+
+void MatchStore::save(const Match& match)
+{
+    database.run("REPLACE INTO matches VALUES (?, ?, ?, ?, ?, ?)", match.attacker, match.defender,
+                 match.goldAtStake, match.defenderTrophies, match.avenges, match.reservedUntil);
+}
+
+void MatchStore::remove(UserId attacker)
+{
+    database.run("DELETE FROM matches WHERE attacker = ?", attacker);
+}
+
+bool MatchStore::isReserved(UserId defender, UserId attacker, long long time) const
+{
+    return database
+        .query("SELECT 1 FROM matches WHERE defender = ? AND reserved_until > ? AND attacker != ?", defender,
+               time, attacker)
+        .next();
+}
+
+std::optional<Victory> MatchStore::findVictory(UserId attacker) const
+{
+    Query row =
+        database.query("SELECT defender, stars, gold_lost, trophies_lost, revenge, gold_won, replay_due, "
+                       "doubling_due, spin_due FROM victories WHERE attacker = ?",
+                       attacker);
+    if (!row.next())
+        return std::nullopt;
+    Victory victory{.attacker = attacker};
+    Outcome& outcome = victory.outcome;
+    row.read(outcome.defender, outcome.stars, outcome.goldLost, outcome.trophiesLost, outcome.revenge,
+             victory.goldWon, victory.replayDue, victory.doublingDue, victory.spinDue);
+    return victory;
+}
+
+void MatchStore::save(const Victory& victory)
+{
+    const Outcome& outcome = victory.outcome;
+    database.run("REPLACE INTO victories VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", victory.attacker,
+                 outcome.defender, outcome.stars, outcome.goldLost, outcome.trophiesLost, outcome.revenge,
+                 victory.goldWon, victory.replayDue, victory.doublingDue, victory.spinDue);
+}
+
+} // namespace server
