@@ -3,6 +3,7 @@
 #include "builders/NodeFixture.h"
 #include "builders/board/Backgrounds.h"
 #include "engine/effects/ProgressTimer.h"
+#include "engine/images/Image.h"
 #include "support/FullMaze.h"
 
 using namespace engine;
@@ -41,10 +42,14 @@ TEST_F(BoardNodes, AStraightTrackHasNoSeamAtAnyScale)
     for (const float scale : {1.F, 0.613F, 0.96F}) {
         paths->setScale(scale);
         const auto onTrack = [paths](float x) { return paths->toWorldSpace(path_node::toPosition({x, 1})); };
-        const Rgb track = pixelAt(onTrack(2));
-        EXPECT_NE(track, colors::Black);
-        for (float x = onTrack(3).x; x < onTrack(4).x; ++x)
-            ASSERT_TRUE(shows({x, onTrack(3).y}, track, 3)) << "at scale " << scale;
+        const Image screen = director.capture();
+        const int row = screen.getHeight() - static_cast<int>(onTrack(2).y);
+        const auto blueAt = [&](float x) { return screen.pixel(static_cast<int>(x), row)[2]; };
+
+        const int track = blueAt(onTrack(2).x);
+        EXPECT_GT(track, 30);
+        for (float x = onTrack(2).x; x < onTrack(8).x; ++x)
+            ASSERT_NEAR(blueAt(x), track, 3) << "at scale " << scale;
     }
 }
 
