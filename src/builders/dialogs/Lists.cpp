@@ -1,0 +1,35 @@
+#include "builders/dialogs/Lists.h"
+
+#include "foundation/log.h"
+#include "ui/widgets/ScrollViewIndicator.h"
+
+ScrollView& addList(const Dialog& dialog, int id, engine::Node* content, float height, const Place& where)
+{
+    const engine::Size size = content->getContentSize();
+    ScrollView* list = ScrollView::create({size.width, height}, content, {0, height - size.height});
+    dialog.panel.addInteractiveNode(id, list);
+    return *place(dialog.frame, list, where);
+}
+
+void addScrollBar(ScrollView& list, float dx, float height)
+{
+    auto* bar = ScrollViewIndicator::create(&list, {255, 255, 255, 128}, libp::Orientation::Vertical, {4, height});
+    place(*list.getParent(), bar, at(list.getPosition() + engine::Vec2{dx, 0}).layered(list.getZOrder()));
+}
+
+engine::Node* tryBuildRow(const libp::Dynamic& entry, const RowBuilder& build)
+{
+    try {
+        return build(entry.cast<libp::DynamicMap<std::string>>());
+    } catch (const std::exception& failure) {
+        libp::log("A list entry is left out: %0", std::string(failure.what()));
+        return nullptr;
+    }
+}
+
+void addNickname(engine::Node& row, const std::string& nickname, engine::Vec2 start, float room)
+{
+    engine::Label* label = libgx::createTextLabel(nickname, 24, engine::colors::White);
+    const float scale = room / std::max(room, label->getContentSize().width);
+    place(row, label, at(start).anchored(engine::anchor::Left).scaled(scale));
+}
