@@ -80,6 +80,13 @@ Button* addRowButton(Node& row, const char* frame, const char* key, float dy)
     return button;
 }
 
+/// Throws unless the entry has what its buttons will need.
+void requireIds(Attack attack)
+{
+    attack.idx_user();
+    attack.idx_replay();
+}
+
 /// From the bottom up.
 std::vector<Row> createRows(const libp::DynamicList& attacks)
 {
@@ -88,6 +95,7 @@ std::vector<Row> createRows(const libp::DynamicList& attacks)
         Row row{.number = number};
         row.node = tryBuildRow(attacks.get(attacks.size() - 1 - number), [&row](const auto& entry) {
             const Attack attack(entry);
+            requireIds(attack);
             Node* node = createSprite("dlg_def_frame.png");
             addAttacker(*node, attack);
             addOutcome(*node, attack);

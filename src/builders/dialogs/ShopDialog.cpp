@@ -6,6 +6,7 @@
 #include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
 #include "services/AudioHandle.h"
+#include "services/Sounds.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "services/tasks/DependentRepeatTask.h"
@@ -206,7 +207,7 @@ void addDepartment(const Dialog& dialog, const Department& department)
     addLocalizedText(*button, FontId::Title, department.titleKey, centered().scaled(0.35F));
     button->on_pressed += [panel = &dialog.panel, tab = department.tab](PushButton*) {
         sendCommand(*panel, SelectTab, tab);
-        AudioHandle::instance()->playEffect("snd_shop_tab.mp3");
+        AudioHandle::instance()->playEffect(Sound::ShopTab.make_str());
     };
 
     Panel* page = dialog.add(FirstPage + index, Panel::create({980, CardSize.height}), centered(0, -100));

@@ -3,6 +3,9 @@
 class BaseSceneEx;
 class Panel;
 
-/// Makes the price button of an outfit's upgrade dialog buy the next level. The scene's outfit picker must be
-/// open beneath it; the close button is left to the caller.
+/// The id under which a scene marks its outfit picker while that is open.
+constexpr int OutfitPickerMark = 2301;
+
+/// Makes the price button of an outfit's upgrade dialog buy the next level and refresh the scene's outfit
+/// picker. The close button is left to the caller.
 void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit);

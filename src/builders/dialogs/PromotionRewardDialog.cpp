@@ -1,0 +1,57 @@
+#include "builders/dialogs/PromotionRewardDialog.h"
+
+#include "builders/dialogs/Dialog.h"
+#include "foundation/error.h"
+#include "game/rules/AppConst.h"
+
+namespace {
+
+struct Prize {
+    const char* icon;
+    float iconScale;
+    /// From the frame's middle to the icon, and from the icon to the end of the amount.
+    float x;
+    float width;
+};
+
+constexpr Prize Gold{"icon_gold.png", 1, -320, 140};
+constexpr Prize Rubies{"icon_ruby.png", 0.5F, -110, 120};
+constexpr Prize Blades{"icon_starting_blade.png", 0.9F, 90, 90};
+constexpr Prize Shields{"icon_starting_shield.png", 0.9F, 250, 80};
+constexpr Prize RubiesAlone{"icon_ruby.png", 0.5F, -40, 130};
+
+void addPrize(engine::Node& line, const Prize& prize, int amount)
+{
+    addSprite(line, prize.icon, at(prize.x, 0).scaled(prize.iconScale));
+    addText(line, FontId::Body, libp::make_str("+%0", amount),
+            at(prize.x + prize.width, 0).scaled(0.7F).anchored(engine::anchor::Right));
+}
+
+void addPrizes(engine::Node& frame, const AppConst::PromotionReward& reward)
+{
+    if (reward.gold == 0) {
+        addPrize(*addGroup(frame, centered(0, -30)), RubiesAlone, reward.rubies);
+        return;
+    }
+    engine::Node& line = *addGroup(frame, centered(reward.shields > 0 ? 0 : 80, -30));
+    addPrize(line, Gold, reward.gold);
+    addPrize(line, Rubies, reward.rubies);
+    addPrize(line, Blades, reward.blades);
+    if (reward.shields > 0)
+        addPrize(line, Shields, reward.shields);
+}
+
+} // namespace
+
+Panel* NodeBuilder::createPromotionCodeRewardDialog(int type)
+{
+    const auto reward = AppConst::ValuePromotionReward(type);
+    if (!reward)
+        throw libp::error("createPromotionCodeRewardDialog() type is unexpected.");
+
+    const Dialog dialog(Dialog::AlertFrame);
+    addLocalizedText(dialog.frame, FontId::Title, "reward", centered(0, 110));
+    dialog.addCloseButton(-30, -30);
+    addPrizes(dialog.frame, *reward);
+    return &dialog.panel;
+}

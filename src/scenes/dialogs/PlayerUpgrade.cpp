@@ -1,0 +1,36 @@
+#include "scenes/dialogs/PlayerUpgrade.h"
+
+#include "builders/dialogs/CompletedDialog.h"
+#include "builders/dialogs/OutfitPickDialog.h"
+#include "game/rules/AppConst.h"
+#include "scenes/base/BaseSceneEx.h"
+#include "services/files/TextData.h"
+#include "services/remote/RemoteBind.h"
+#include "services/session/VolatileData.h"
+#include "ui/widgets/Controls.h"
+
+namespace {
+
+void announce(BaseSceneEx& scene, int outfit)
+{
+    BaseScene::playSound(Sound::OutfitBuy);
+    scene.refreshUpperBar();
+    if (auto* picker = scene.getMarkedNode<Panel>(OutfitPickerMark))
+        sendCommand(*picker, outfit_pick::RefreshOutfit, outfit);
+    scene.swapDialog([&scene, outfit] {
+        const int level = VolatileData::instance()->localuser().outfit().get(outfit);
+        return scene.closeOnClick(NodeBuilder::createCompletedDialog(localized("purchase_complete"),
+                                                                     AppConst::MakeOutfitData(outfit, level)));
+    });
+}
+
+} // namespace
+
+void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit)
+{
+    onClick(dialog, DialogId::Yes, [&scene, outfit] {
+        scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::OutfitUpgrade, outfit),
+                             [&scene, outfit](ServerResult) { announce(scene, outfit); },
+                             {Refusal::NoGold, Refusal::NoRubies});
+    });
+}
