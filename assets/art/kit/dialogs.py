@@ -28,15 +28,17 @@ def _crest():
     return solid(clasp, NAVY) + lights + haze(30, AMBER.base, 0.6, y=4) + place(gem(), y=4, scale=0.56)
 
 
-def dialog_frame(width, height, *contents, crest=True):
-    """The whole picture of a dialog's frame. The plate ends `FRAME_MARGIN` inside it, leaving room for a glow."""
+def dialog_frame(width, height, *contents, crest=True, canvas=None):
+    """The whole picture of a dialog's frame. The plate ends `FRAME_MARGIN` inside it, leaving room for a glow.
+
+    A layout that measures from a larger picture gives that size as `canvas`.
+    """
     across, down = width - 2 * FRAME_MARGIN, height - 2 * FRAME_MARGIN
     inside = box(across - 15, down - 15, 34)
     sheen = place(place(haze(100, PANEL_RIM, 0.2), scale=(across / 150, 1.5)), -across * 0.08, -down / 2)
     corners = mirrored(place(_track_corner(), 6 - across / 2, down / 2 - 6))
     return document(
-        width,
-        height,
+        *(canvas or (width, height)),
         blurred(fill(box(across, down, 42), "#3f8cff", 0.6), 5.5),
         panel(across, down, 42),
         clipped(inside, sheen, corners),

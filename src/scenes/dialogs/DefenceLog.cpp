@@ -2,6 +2,7 @@
 
 #include "builders/dialogs/DefenceDialog.h"
 #include "foundation/log.h"
+#include "game/map/MapData.h"
 #include "records/DefenceUserDataBaseRef.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/base/NavigatePayload.h"
@@ -23,9 +24,9 @@ constexpr int ReplaySpeed = 2;
 std::optional<ReplayData> parseReplay(const libp::Dynamic& download)
 {
     try {
-        const auto& bytes = download.cast<libp::shared_buf>();
         ReplayData replay;
-        replay.deserialize(std::string(bytes.get(), bytes.length()).c_str());
+        replay.deserialize(download.cast<libp::shared_buf>().make_str().c_str());
+        MapData::create()->parse(replay.map.make_str().c_str());
         if (replay.attempts.empty())
             throw libp::error("parseReplay() there is no attempt.");
         return replay;
