@@ -2,7 +2,7 @@
 
 from .emblems import gem
 from .lighting import glowing, haze, neon, outlined, solid
-from .palette import AMBER, CYAN, INK, NAVY, PANEL_RIM, PANEL_TOP, SNOW, WHITE, Material, mix
+from .palette import AMBER, BLUE, CYAN, INK, NAVY, PANEL_RIM, PANEL_TOP, SNOW, WHITE, Material, mix, Material, tinted
 from .shapes import arc, box, circle, polar, rounded_polygon, twinkle
 from .svg import blurred, clipped, document, fill, linear, mirrored, place, stroke
 from .widgets import BUTTON_LIP, BUTTON_STATES, button, panel
@@ -111,3 +111,18 @@ def showcase(shape, radius, colour=PANEL_RIM):
     """A dark window with a rim, in which an icon stands in a pool of light of `radius`."""
     inside = outlined(shape, linear("#141a58", "#23339a")) + clipped(shape, haze(radius, colour, 0.65))
     return inside + stroke(shape, linear(colour, mix(colour, PANEL_TOP, 0.6)), 2.5)
+
+
+def tabbed_page(width, height):
+    """The dark sheet on which a dialog's tabs stand."""
+    paint = linear((0, "#2b3da6"), (0.2, "#17206b"), (1, "#10164f"))
+    rim = linear((0, PANEL_RIM, 0.9), (1, PANEL_RIM, 0.25))
+    return outlined(box(width, height, 26), paint) + stroke(box(width - 3, height - 3, 24.5), rim, 2)
+
+
+def page_tab(half_width, top, foot, selected, *markings):
+    """A tab that rises from the height `foot`, where it is cut off, to `top`."""
+    material = Material(BLUE.base, "#3f8cf0", BLUE.dark) if selected else tinted(NAVY, INK, 0.3)
+    low = foot + 30
+    corners = [(-half_width - 3, low), (3 - half_width, top), (half_width - 3, top), (half_width + 3, low)]
+    return clipped(box(400, 400, 0, 0, foot - 200), solid(rounded_polygon(corners, 22), material, *markings))

@@ -1,9 +1,9 @@
 """The currencies and prizes. Each fits a picture of 64 x 64."""
 
 from .lighting import outlined, shine, solid, sparkle, tube
-from .palette import AMBER, BRONZE, MINT, RED, WHITE, mix
-from .shapes import box, moved, polar, polygon, regular, rounded_polygon, star, symmetric
-from .svg import clipped, fill, linear, mirrored, stroke
+from .palette import AMBER, BRONZE, INK, IVORY, MINT, RED, WHITE, mix
+from .shapes import box, ellipse, moved, polar, polygon, regular, rounded_polygon, star, symmetric
+from .svg import clipped, fill, linear, mirrored, place, stroke
 
 HEART = symmetric("M0 -13C6 -29 28 -26 28 -7C28 7 13 18 0 26")
 SHIELD = symmetric("M0 -28C8 -23 16 -21 24 -21C26 3 18 20 0 29")
@@ -82,3 +82,10 @@ def trophy(material=AMBER):
 
 def heart(material=RED):
     return solid(HEART, material) + shine(-16, -13, 6.5)
+
+
+def skull():
+    """What a fallen invader leaves behind. It is a little larger than the others: 68 across."""
+    bone = symmetric("M0 -34C20 -34 31 -21 31 -5C31 6 26 12 18 15L17 28L0 28")
+    holes = mirrored(fill(ellipse(8.5, 9.5, 13, -3), INK)) + place(fill(regular(3, 5, 1), INK), y=11)
+    return solid(bone, IVORY, depth=4) + holes + stroke("M-6 20V28M6 20V28", INK, 2.5)

@@ -45,7 +45,7 @@ void addAttacker(Node& row, Attack attack)
     Node& border = *addSprite(row, "dlg_def_portrait.png", at(12, middle).anchored(anchor::Left));
     place(border, NodeBuilder::createMergedPortrait(attack.outfit()), centered(0, -2).scaled(0.7F));
     addSprite(row, AppConst::IconLeague(attack.idx_league()), docked(Dock::Left, 65, 25).scaled(0.3F));
-    addNickname(row, attack.nickname(), {210, middle + 25}, 165);
+    addNickname(row, attack.nickname(), {210, middle + 25}, 155);
     addText(row, FontId::Body, timeAgoText(libp::TimeSpanByDays(attack.elapsed())),
             at(150, 28).scaled(0.6F).anchored(anchor::BottomLeft));
 }
@@ -54,7 +54,8 @@ void addAttacker(Node& row, Attack attack)
 void addFigure(Node& row, const char* icon, const Place& where, Node* figure, float x, engine::Vec2 side)
 {
     Node& picture = *addSprite(row, icon, where);
-    place(picture, figure, at(x, picture.getContentCenter().y).anchored(side).scaled(0.64F / picture.getScaleX()));
+    place(picture, figure,
+          at(x, picture.getContentCenter().y).anchored(side).scaled(0.64F / picture.getScaleX()));
 }
 
 void addOutcome(Node& row, Attack attack)
@@ -64,10 +65,11 @@ void addOutcome(Node& row, Attack attack)
                   docked(Dock::Left, 625 + 50 * static_cast<float>(star), 28).scaled(0.8F));
     addFigure(row, "dlg_def_icon_dead.png", docked(Dock::Left, 520, 25).scaled(0.8F),
               createNumber(attack.death_count()), 65, anchor::Left);
-    addFigure(row, "icon_gold.png", docked(Dock::Left, 370, 25).scaled(0.7F), createNumber(attack.gold_lost()), 74,
-              anchor::Left);
+    addFigure(row, "icon_gold.png", docked(Dock::Left, 370, 25).scaled(0.7F),
+              createNumber(attack.gold_lost()), 74, anchor::Left);
     addFigure(row, "icon_trophy_on.png", docked(Dock::Left, 700, -27).scaled(0.7F),
-              NodeBuilder::buildTextNode(FontId::Body, make_str("-%0", attack.trophy_changed())), 5, anchor::Right);
+              NodeBuilder::buildTextNode(FontId::Body, make_str("-%0", attack.trophy_changed())), 5,
+              anchor::Right);
     if (attack.starting_item() > 0)
         addSprite(row, AppConst::IconStartingItem(attack.starting_item()).make_str(),
                   docked(Dock::Left, 525, -27).scaled(0.5F));

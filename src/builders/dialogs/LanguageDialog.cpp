@@ -16,9 +16,11 @@ engine::Node* createRowFace(const std::string& name, bool checked)
 {
     engine::Node* face = engine::Node::create();
     const engine::Rgb color = checked ? engine::colors::White : engine::Rgb{128, 128, 128};
-    const engine::Node* label = place(*face, libgx::createTextLabel(name, 48, color, {2, -2}, {0, 0, 0, 128}), at(26, 0));
+    const engine::Node* label =
+        place(*face, libgx::createTextLabel(name, 48, color, {2, -2}, {0, 0, 0, 128}), at(26, 0));
     if (checked)
-        addSprite(*face, "btn_alert_yes_off.png", at(-label->getContentSize().width / 2 - 20, 0).scaled(0.55F));
+        addSprite(*face, "btn_alert_yes_off.png",
+                  at(-label->getContentSize().width / 2 - 20, 0).scaled(0.55F));
     return face;
 }
 
@@ -38,7 +40,8 @@ std::vector<PushButton*> addRows(Panel& rows)
     float y = rows.getContentSize().height;
     for (const auto& description : AppConst::LocaleDescripionList()) {
         const std::string name = libp::conv_to_u8(description);
-        PushButton* button = PushButton::create(false, RowSize, createRowFace(name, true), createRowFace(name, false));
+        PushButton* button =
+            PushButton::create(false, RowSize, createRowFace(name, true), createRowFace(name, false));
         y -= RowSize.height;
         rows.addInteractiveNode(id++, place(rows, button, at(0, y).anchored(engine::anchor::BottomLeft)));
         buttons.push_back(button);
@@ -62,6 +65,7 @@ Panel* NodeBuilder::createLanguageDialog(const std::string& language)
     dialog.panel.addMarkedNode(Group, group);
     dialog.panel.addMarkedNode(List, group);
 
+    addSprite(dialog.frame, "dlg_option_list.png", centered(0, -50));
     addList(dialog, List, rows, 400, centered(0, -50)).addInteractiveNode(Rows, rows);
     addCommand(dialog.panel, GetCheckedRow, [group] { return group->getPressedButton(); });
     return &dialog.panel;

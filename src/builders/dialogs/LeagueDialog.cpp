@@ -105,7 +105,8 @@ void addNextLeague(Node& preview, int league)
 void fillHeader(Panel& panel, Node& header, int league)
 {
     addSprite(header, AppConst::IconLeague(league), docked(Dock::Left, 4, 2).scaled(0.55F));
-    const float nameEnd = addLeagueName(header, NodeBuilder::createLeagueName(league), {175, 130}, 0.55F, 0.6F);
+    const float nameEnd =
+        addLeagueName(header, NodeBuilder::createLeagueName(league), {175, 130}, 0.55F, 0.6F);
     panel.addMarkedNode(RemainingTimeHolder, addGroup(header, at(175, 90)));
     addSeasonReward(*addGroup(header, at(175, 60)), league);
     addTrophyRange(*addGroup(header, at(nameEnd + 30, 130)), league);
@@ -130,7 +131,9 @@ std::vector<Node*> createRows(const libp::DynamicList& players)
 {
     std::vector<Node*> rows;
     for (int index = 0; index < players.size(); ++index) {
-        const auto build = [index](const auto& entry) { return createRow(index + 1, BasicUserDataBaseRef<true>(entry)); };
+        const auto build = [index](const auto& entry) {
+            return createRow(index + 1, BasicUserDataBaseRef<true>(entry));
+        };
         if (Node* row = tryBuildRow(players.get(index), build))
             rows.push_back(row);
     }
@@ -157,7 +160,8 @@ void setRemainingTime(const Panel& panel, const std::string& text)
     if (auto* label = dynamic_cast<IFontLabel*>(holder.getChildByTag(DisplayTag::Value)))
         label->setTextFromUtf8(text);
     else
-        addText(holder, FontId::Body, text, at(0, 0).scaled(0.5F).anchored(anchor::Left).tagged(DisplayTag::Value));
+        addText(holder, FontId::Body, text,
+                at(0, 0).scaled(0.5F).anchored(anchor::Left).tagged(DisplayTag::Value));
 }
 
 } // namespace
@@ -175,6 +179,7 @@ Panel* NodeBuilder::createLeagueDialog()
         fillHeader(dialog.panel, *header, league);
         addRanking(dialog, players);
     });
-    addCommand(dialog.panel, SetRemainingTime, [dialog](const std::string& text) { setRemainingTime(dialog.panel, text); });
+    addCommand(dialog.panel, SetRemainingTime,
+               [dialog](const std::string& text) { setRemainingTime(dialog.panel, text); });
     return &dialog.panel;
 }

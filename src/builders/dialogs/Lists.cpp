@@ -13,7 +13,8 @@ ScrollView& addList(const Dialog& dialog, int id, engine::Node* content, float h
 
 void addScrollBar(ScrollView& list, float dx, float height)
 {
-    auto* bar = ScrollViewIndicator::create(&list, {255, 255, 255, 128}, libp::Orientation::Vertical, {4, height});
+    auto* bar =
+        ScrollViewIndicator::create(&list, {255, 255, 255, 128}, libp::Orientation::Vertical, {4, height});
     place(*list.getParent(), bar, at(list.getPosition() + engine::Vec2{dx, 0}).layered(list.getZOrder()));
 }
 

@@ -70,15 +70,17 @@ void addSettings(const Dialog& dialog)
 
 void addLink(const Dialog& dialog, int id, const std::string& text, float y)
 {
-    addText(*dialog.add(id, createButton("dlg_btn_play", {290, 120}), at(LinkColumn, y)), FontId::Small, text);
+    addText(*dialog.add(id, createButton("dlg_btn_play", {290, 120}), at(LinkColumn, y)), FontId::Small,
+            text);
 }
 
 void addAudioSwitch(const Dialog& dialog, int id, const std::string& stem, float dx)
 {
-    engine::Node& socket = *addSprite(dialog.frame, "btn_alert_frame.png", at(LinkColumn + dx, 180));
+    engine::Node& socket = *addSprite(dialog.frame, "btn_alert_frame.png", at(LinkColumn + dx, 160));
+    engine::Node* silenced = createSprite(stem + "_off.png");
+    addSprite(*silenced, "menu_unchecked.png");
     dialog.add(id, socket,
-               CheckBox::create(false, socket.getContentSize(), createSprite(stem + "_on.png"),
-                                createSprite(stem + "_off.png")));
+               CheckBox::create(false, socket.getContentSize(), createSprite(stem + "_on.png"), silenced));
 }
 
 void addLinks(const Dialog& dialog)

@@ -59,8 +59,10 @@ void addKeypad(const Dialog& dialog)
         if (Keys[cell] == Gap)
             continue;
         const int row = cell / Columns;
-        const engine::Vec2 corner{KeySide * static_cast<float>(cell % Columns), KeySide * static_cast<float>(row)};
-        Button* key = place(keypad, createKey(dialog.panel, Keys[cell]), at(corner).anchored(engine::anchor::BottomLeft));
+        const engine::Vec2 corner{KeySide * static_cast<float>(cell % Columns),
+                                  KeySide * static_cast<float>(row)};
+        Button* key = place(keypad, createKey(dialog.panel, Keys[cell]),
+                            at(corner).anchored(engine::anchor::BottomLeft));
         dialog.panel.addInteractiveNode(promotion_code::FirstKey + cell, key);
     }
 }
@@ -80,7 +82,8 @@ Panel* NodeBuilder::createPromotionalCodeDialog()
     panel->setExtra(std::string());
     addCommand(*panel, promotion_code::RefreshDisplay, [panel, display] {
         const std::string text = inGroupsOfFour(panel->getExtra<std::string>());
-        replaceChild(*display, DisplayTag::Value, buildTextNode(FontId::Title, text), centered().scaled(0.7F));
+        replaceChild(*display, DisplayTag::Value, buildTextNode(FontId::Title, text),
+                     centered().scaled(0.7F));
     });
 
     addKeypad(dialog);

@@ -14,7 +14,7 @@ struct Prize {
     float width;
 };
 
-constexpr Prize Gold{"icon_gold.png", 1, -320, 140};
+constexpr Prize Gold{"icon_gold.png", 1, -320, 148};
 constexpr Prize Rubies{"icon_ruby.png", 0.5F, -110, 120};
 constexpr Prize Blades{"icon_starting_blade.png", 0.9F, 90, 90};
 constexpr Prize Shields{"icon_starting_shield.png", 0.9F, 250, 80};

@@ -23,14 +23,15 @@ namespace {
 constexpr engine::Size CardSize{266, 342};
 constexpr const char* CardFrame = "dlg_shop_frame_item.png";
 
-/// A page's sideways list of cards.
+/// A page's sideways list of cards. A few stand in the page's middle.
 class Shelf {
 public:
     Shelf(Panel& dialog, Panel& page, int cards, int firstButtonId)
         : dialog(dialog), strip(*Node::create()), firstButtonId(firstButtonId)
     {
         strip.setContentSize({CardSize.width * static_cast<float>(cards), CardSize.height});
-        list = place(page, ScrollView::create(page.getContentSize(), &strip, {}), at(0, 0).anchored(anchor::BottomLeft));
+        const float width = std::min(page.getContentSize().width, strip.getContentSize().width);
+        list = place(page, ScrollView::create({width, CardSize.height}, &strip, {}));
         page.addInteractiveNode(PageList, list);
     }
 
@@ -58,8 +59,9 @@ void addRubyAmount(Node& card, int pack)
     const int bonus = AppConst::ValueRubyRetainBonus(pack);
     Node& line = *addGroup(card, centered(pack < 3 ? 15 : -10, 125));
     addSprite(line, "icon_ruby.png", at(-50, 0).scaled(0.3F));
-    const Node* amount = addNumber(line, AppConst::ValueRubyRetain(pack) - bonus,
-                                   at(pack == FreeRubyPack ? -10 : -25, 0).scaled(0.6F).anchored(anchor::Left));
+    const Node* amount =
+        addNumber(line, AppConst::ValueRubyRetain(pack) - bonus,
+                  at(pack == FreeRubyPack ? -10 : -25, 0).scaled(0.6F).anchored(anchor::Left));
     if (bonus > 0)
         addText(line, FontId::Small, make_str("+%0", bonus),
                 at(amount->getContentSize().width * 0.6F - 20, 10).scaled(0.8F).anchored(anchor::Left));
@@ -251,7 +253,8 @@ std::string shop_dialog::fuelOfferPicture(int offer)
 Panel* NodeBuilder::createShopDialog()
 {
     const Dialog dialog(Dialog::LargeFrame);
-    addLocalizedText(dialog.frame, FontId::Title, "shop", at(dialog.frame.getContentCenter().x, 610).scaled(0.85F));
+    addLocalizedText(dialog.frame, FontId::Title, "shop",
+                     at(dialog.frame.getContentCenter().x, 610).scaled(0.85F));
     dialog.addCloseButton(-30, -30);
     addSprite(dialog.frame, "dlg_shop_frame_page.png", centered(0, -69));
     addBalance(dialog);

@@ -56,7 +56,8 @@ void watchReplay(BaseSceneEx& scene, long long replayId)
         if (auto replay = parseReplay(result.ret()))
             playReplay(scene, std::move(*replay));
     };
-    scene.requestQuietly(RemoteBind::instance()->download(RemoteBindDownloadCategory::DefenceReplay, replayId), downloaded);
+    scene.requestQuietly(
+        RemoteBind::instance()->download(RemoteBindDownloadCategory::DefenceReplay, replayId), downloaded);
 }
 
 void takeRevenge(BaseSceneEx& scene, long long attacker, long long replayId)
@@ -73,10 +74,12 @@ void bindDefenceLog(BaseSceneEx& scene, const Panel& dialog, const libp::Dynamic
         const bool isLeftOut = dialog.getMarkedNode(FirstReplayButton + row) == nullptr;
         if (isLeftOut)
             continue;
-        const DefenceUserDataBaseRef<true> attack(attacks.get<libp::DynamicMap<std::string>>(attacks.size() - 1 - row));
+        const DefenceUserDataBaseRef<true> attack(
+            attacks.get<libp::DynamicMap<std::string>>(attacks.size() - 1 - row));
         const long long attacker = attack.idx_user();
         const long long replayId = attack.idx_replay();
-        onClick(dialog, FirstRevengeButton + row, [&scene, attacker, replayId] { takeRevenge(scene, attacker, replayId); });
+        onClick(dialog, FirstRevengeButton + row,
+                [&scene, attacker, replayId] { takeRevenge(scene, attacker, replayId); });
         onClick(dialog, FirstReplayButton + row, [&scene, replayId] { watchReplay(scene, replayId); });
     }
 }
@@ -107,5 +110,6 @@ void showDefenceLog(BaseSceneEx& scene, bool recentOnly)
         if (!recentOnly || !attacks.empty())
             showAttacks(scene, attacks);
     };
-    scene.requestQuietly(RemoteBind::instance()->download(RemoteBindDownloadCategory::DefenceLog, since), downloaded);
+    scene.requestQuietly(RemoteBind::instance()->download(RemoteBindDownloadCategory::DefenceLog, since),
+                         downloaded);
 }

@@ -56,7 +56,8 @@ void deleteAccount(BaseSceneEx& scene, Restart restart)
 
 void askToDeleteAccount(BaseSceneEx& scene, const char* questionKey, Restart restart)
 {
-    scene.pushConfirmDialog(localized(questionKey), [&scene, restart] { deleteAccount(scene, restart); }, 30, {0, 50});
+    scene.pushConfirmDialog(localized(questionKey), [&scene, restart] { deleteAccount(scene, restart); }, 30,
+                            {0, 50});
 }
 
 } // namespace

@@ -39,9 +39,11 @@ libp::DynamicList ranked(const libp::DynamicList& players)
 std::string seasonTimeLeft()
 {
     VolatileData& session = *VolatileData::instance();
-    const libp::TimeSpanByDays left(std::max(session.localuser().league_expire() - session.time_estimated(), 0LL));
-    return libp::make_str("%0: %1%4 %2%5 %3%6", localized("remaining_time"), left.days(), left.hours(), left.minutes(),
-                          localized("day_postfix"), localized("hour_postfix"), localized("minute_postfix"));
+    const libp::TimeSpanByDays left(
+        std::max(session.localuser().league_expire() - session.time_estimated(), 0LL));
+    return libp::make_str("%0: %1%4 %2%5 %3%6", localized("remaining_time"), left.days(), left.hours(),
+                          left.minutes(), localized("day_postfix"), localized("hour_postfix"),
+                          localized("minute_postfix"));
 }
 
 void showTable(BaseSceneEx& scene, const libp::DynamicList& players)
@@ -57,6 +59,7 @@ void showTable(BaseSceneEx& scene, const libp::DynamicList& players)
 void showLeagueList(BaseSceneEx& scene)
 {
     const long long lastLogin = VolatileData::instance()->localuser().login_last();
-    scene.requestQuietly(RemoteBind::instance()->download(RemoteBindDownloadCategory::LeagueList, lastLogin),
-                         [&scene](ServerResult result) { showTable(scene, result.ret().cast<libp::DynamicList>()); });
+    scene.requestQuietly(
+        RemoteBind::instance()->download(RemoteBindDownloadCategory::LeagueList, lastLogin),
+        [&scene](ServerResult result) { showTable(scene, result.ret().cast<libp::DynamicList>()); });
 }

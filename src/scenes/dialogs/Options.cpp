@@ -47,8 +47,10 @@ void bindButtons(BaseSceneEx& scene, const Panel& dialog)
     };
     closeThen(LanguageButton, [&scene] { showLanguagePicker(scene); });
     closeThen(PromotionCodeButton, [&scene] { showPromotionalCode(scene); });
-    closeThen(SupportButton, [] { Plugin::instance()->launchMailClient(services::launchSettings().supportAddress); });
-    closeThen(MoreGamesButton, [] { Plugin::instance()->launchWebPage(services::launchSettings().publisherPage); });
+    closeThen(SupportButton,
+              [] { Plugin::instance()->launchMailClient(services::launchSettings().supportAddress); });
+    closeThen(MoreGamesButton,
+              [] { Plugin::instance()->launchWebPage(services::launchSettings().publisherPage); });
     if (isGuest())
         onClick(dialog, AccountButton, [&scene] { askToSwitchAccount(scene); });
 }

@@ -19,8 +19,8 @@ void announce(BaseSceneEx& scene, int outfit)
         sendCommand(*picker, outfit_pick::RefreshOutfit, outfit);
     scene.swapDialog([&scene, outfit] {
         const int level = VolatileData::instance()->localuser().outfit().get(outfit);
-        return scene.closeOnClick(NodeBuilder::createCompletedDialog(localized("purchase_complete"),
-                                                                     AppConst::MakeOutfitData(outfit, level)));
+        return scene.closeOnClick(NodeBuilder::createCompletedDialog(
+            localized("purchase_complete"), AppConst::MakeOutfitData(outfit, level)));
     });
 }
 

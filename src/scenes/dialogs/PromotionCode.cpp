@@ -29,7 +29,8 @@ void redeem(BaseSceneEx& scene, Panel* keypad)
         scene.closeDialog(keypad);
         showReward(scene, result.ret());
     };
-    scene.requestQuietly(RemoteBind::instance()->take(RemoteBindTakeCategory::PromotionCode, code), credited, {BadCode});
+    scene.requestQuietly(RemoteBind::instance()->take(RemoteBindTakeCategory::PromotionCode, code), credited,
+                         {BadCode});
 }
 
 } // namespace

@@ -35,12 +35,14 @@ struct Receipt {
 /// The store's products are named after their rubies without the bonus.
 std::string productOf(int pack)
 {
-    return make_str("quantiver_goldstone%0", AppConst::ValueRubyRetain(pack) - AppConst::ValueRubyRetainBonus(pack));
+    return make_str("quantiver_goldstone%0",
+                    AppConst::ValueRubyRetain(pack) - AppConst::ValueRubyRetainBonus(pack));
 }
 
 Panel* createNotice(BaseSceneEx& scene, const Receipt& receipt)
 {
-    Panel* notice = NodeBuilder::createCompletedDialog(receipt.picture, localized("purchase_complete"), receipt.text);
+    Panel* notice =
+        NodeBuilder::createCompletedDialog(receipt.picture, localized("purchase_complete"), receipt.text);
     onClick(*notice, DialogId::Close, [&scene, notice, sound = receipt.closingSound] {
         scene.closeDialog(notice);
         BaseScene::playSound(sound);
@@ -84,8 +86,8 @@ void claimFuel(BaseSceneEx& scene, const ShopRef& shop, int offer)
 {
     const auto credited = [&scene, shop, offer](ServerResult) {
         VolatileData& session = *VolatileData::instance();
-        scene.setUpperText(UpperTextType::Fuel,
-                           session.ufuel_remain() > 0 ? upper_bar::UnlimitedFuel : session.localuser().fuel());
+        scene.setUpperText(UpperTextType::Fuel, session.ufuel_remain() > 0 ? upper_bar::UnlimitedFuel
+                                                                           : session.localuser().fuel());
         announce(scene, shop, {fuelOfferPicture(offer), fuelGained(offer)});
     };
     scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::FuelPack, offer), credited,

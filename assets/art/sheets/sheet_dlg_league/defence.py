@@ -24,7 +24,7 @@ def row_button(material):
 def pictures():
     yield "dlg_def_frame", document(1050, 148, row())
     yield "dlg_def_portrait", document(110, 110, portrait())
-    yield "dlg_def_icon_dead", document(58, 58, place(skull(), scale=0.85))
+    yield "dlg_def_icon_dead", document(58, 58, place(skull(), y=2, scale=0.78))
     yield "dlg_def_icon_star_on", document(58, 58, place(prize_star(), scale=0.88))
     yield "dlg_def_icon_star_off", document(58, 58, place(prize_star(NAVY), scale=0.88))
     for name, material in BUTTONS.items():

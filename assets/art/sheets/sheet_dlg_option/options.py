@@ -6,8 +6,7 @@ DEEP_BLUE = Material(BLUE.light, "#479cf5", BLUE.dark)
 
 
 def settings_well():
-    rules = "".join(stroke(f"M-290 {y}H284", PANEL_RIM, 1.5, 0.22) for y in (-78, 22, 112))
-    return place(well(616, 452), -3, -3) + rules
+    return place(well(624, 452), -6, -3) + stroke("M-290 -78H284", PANEL_RIM, 1.5, 0.22)
 
 
 def splitter():
@@ -22,8 +21,9 @@ def switch_mark():
 
 
 def pictures():
-    yield "dlg_option_border", document(630, 464, settings_well())
+    yield "dlg_option_border", document(640, 464, settings_well())
     yield "dlg_option_splitter", document(96, 560, splitter())
+    yield "dlg_option_list", document(510, 410, well(506, 404, opacity=0.92))
     yield "dlg_option_btn_check", document(108, 48, switch_mark())
     yield from button_faces("dlg_option_btn", (232, 62), (232, 60), DEEP_BLUE, 22)
     yield from button_faces("dlg_btn_play", (290, 120), (280, 86), DEEP_BLUE)

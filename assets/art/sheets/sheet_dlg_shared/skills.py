@@ -61,12 +61,7 @@ def speed():
 
 
 def dead_stock():
-    skull = symmetric("M0 -34C20 -34 31 -21 31 -5C31 6 26 12 18 15L17 28L0 28")
-    holes = mirrored(fill(ellipse(8.5, 9.5, 13, -3), INK)) + fill(
-        regular(3, 5, 1), INK, transform="translate(0 11)"
-    )
-    head = solid(skull, IVORY, depth=4) + holes + stroke("M-6 20V28M6 20V28", INK, 2.5)
-    return place(head, -6, -4) + coins((24, 23))
+    return place(skull(), -6, -4) + coins((24, 23))
 
 
 def pictures():

@@ -106,7 +106,7 @@ def larger_tank():
 def pictures():
     for index, hoard in enumerate((few, pile, pouch, bowl, chest, saucer)):
         glints = [sparkle(10, RED.light, *at) for at in ((52, -42), (-60, -24), (-38, -54))[: index // 2 + 1]]
-        yield f"dlg_shop_ruby{index}", document(*SIZE, haze(74, RED.base, 0.6), hoard(), *glints)
+        yield f"dlg_shop_ruby{index}", document(*SIZE, haze(74, RED.base, 0.6), place(hoard(), y=2, scale=0.92), *glints)
     for index, percent in BONUS_PERCENT.items():
         yield f"dlg_shop_ruby{index}_ex", document(176, 48, ribbon(f"+{percent}%"))
     for index, offer in enumerate((fuel_for_video, tank, larger_tank)):

@@ -18,5 +18,6 @@ def pictures():
     yield "lobby_frame_text", document(200, 86, pill(200, 54))
     yield from button_faces("lobby_btn_shop", (66, 68), (60, 64), GREEN, 20, place(plus(), scale=0.8))
     yield from button_faces("lobby_btn0", (143, 143), (127, 129), BLUE, 36)
+    yield from button_faces("lobby_btn1", (115, 115), (103, 105), BLUE, 30)
     yield "lobby_icon_conf", document(60, 60, place(cog(), scale=0.95))
     yield "icon_inf", document(64, 40, infinity())
