@@ -85,7 +85,7 @@ std::string figuresOf(const std::string& name)
     const PlayBoard board = boardOf(readMap(name));
     const Solution solution = readSolution(name);
     const std::optional<int> ms = Playthrough(board).follow(solution);
-    return libp::make_str("%0: %1 gems, %2 bridges, %3 monsters, a novice lives %4 s, %5 presses %6%7", name,
+    return libp::make_str("%0: %1 gems, %2 bridges, %3 monsters, %4 gems a life, %5 presses %6%7", name,
                           board.getGems().size(), board.getBridges().size(), board.getCharacters().size() - 1,
                           noviceSurvival(board), solution.presses.size(),
                           ms ? libp::make_str("win in %0 s", (*ms + 500) / 1000) : "LOSE",

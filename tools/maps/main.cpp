@@ -14,7 +14,7 @@ struct Options {
     int count = 10;
     bool ofPlans = false;
     int columns = 5;
-    int castings = 16;
+    int castings = 20;
     int jobs = 3;
 };
 

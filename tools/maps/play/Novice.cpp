@@ -8,13 +8,13 @@
 namespace maps {
 namespace {
 
-constexpr int Plays = 60;
+constexpr int Plays = 100;
 constexpr int PlayMs = 40'000;
 constexpr int ForesightMs = 750;
 
 // For each moment at which a press could be made.
 constexpr double LookingOdds = 0.6;
-constexpr double WhimOdds = 0.1;
+constexpr double WhimOdds = 0.2;
 
 bool livesOn(Playthrough play, std::optional<Button> button, int ms)
 {
@@ -40,7 +40,7 @@ std::optional<Button> choose(const Playthrough& play, int ms, Dice& dice)
 int noviceSurvival(const PlayBoard& board)
 {
     Dice dice(0);
-    long long livedMs = 0;
+    std::size_t eaten = 0;
     int deaths = 0;
     for (int count = 0; count < Plays; ++count) {
         Playthrough play(board, {.framesPerSecond = 30});
@@ -50,10 +50,10 @@ int noviceSurvival(const PlayBoard& board)
                 play.make({ms, *button});
             play.runUntil(ms + Solution::LeastGapMs);
         }
-        livedMs += play.board.getBoardTime();
+        eaten += board.getGems().size() - play.board.getGems().size();
         deaths += play.board.isDead() ? 1 : 0;
     }
-    return static_cast<int>(livedMs / 1000 / std::max(deaths, 1));
+    return static_cast<int>(eaten) / std::max(deaths, 1);
 }
 
 } // namespace maps

@@ -1,0 +1,83 @@
+#include "foundation/error.h"
+#include "maps/MapRules.h"
+#include "maps/design/Casting.h"
+#include "maps/design/Drafter.h"
+#include "maps/play/Novice.h"
+#include "maps/play/Solver.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace maps;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A plan whose sketch is empty but for this row, which lies between y = 4 and y = 5.
+Plan planOf(const std::string& cast, const std::string& row)
+{
+    const std::string space = ".................\n.................\n.................\n";
+    return Plan::parseAll("; A comment.\nsample " + cast + '\n' + space + row + '\n' + space).at(0);
+}
+
+TEST(MapTools, EveryStyleDraftsMazesThatCanBeCastAndWon)
+{
+    for (const auto& [name, style] : styles()) {
+        SCOPED_TRACE(name);
+        Dice dice(1);
+        std::optional<Sketch> sketch;
+        for (int attempt = 0; attempt < 30 && !sketch; ++attempt)
+            sketch = draft(style, {}, dice);
+        ASSERT_TRUE(sketch);
+
+        const Plan plan = Plan::parseAll("sample walker walker\n" + sketch->text()).at(0);
+        const std::string mapText = withCastPlaced(plan, dice).value().mapText();
+
+        EXPECT_THAT(brokenRules(mapText), IsEmpty());
+        const Solution solution = solve(boardOf(mapText), ProvedTimings, 20).value();
+        EXPECT_TRUE(Playthrough(boardOf(mapText)).follow(Solution::parse(solution.text())));
+    }
+}
+
+TEST(MapTools, TheRulesCatchUnfairAndUnwinnableMaps)
+{
+    const std::string runner = "runner at 1.5 5 > ";
+    const std::vector<std::array<std::string, 3>> cases{
+        {runner, ".#####O##.####...", "reached"},
+        {runner, ".#####OO######...", "room to turn"},
+        {runner, ".#############...", "a bridge"},
+        {runner + "walker at 7.5 5 <", ".##########O##...", "nobody is hit"},
+        // Only a runner who reverses at once meets this walker.
+        {runner + "walker at 6.5 4 <", ".##########O##...", "nobody is hit"},
+    };
+    for (const auto& [cast, row, rule] : cases)
+        EXPECT_THAT(brokenRules(planOf(cast, row).mapText()), ElementsAre(HasSubstr(rule))) << cast << row;
+}
+
+TEST(MapTools, TheSolverAdmitsDefeat)
+{
+    const Plan apart = planOf("runner at 1.5 5 >", ".#O#.####........");
+    EXPECT_FALSE(solve(boardOf(apart.mapText()), ProvedTimings, 4));
+}
+
+TEST(MapTools, ANoviceFaresWorseAgainstMoreMonsters)
+{
+    const auto survival = [](const std::string& monsters) {
+        return noviceSurvival(
+            boardOf(planOf("runner at 1.5 5 > " + monsters, ".####O#####O####.").mapText()));
+    };
+    EXPECT_LT(survival("walker at 14.5 5 < sprinter at 14.5 4 >"), survival("walker at 14.5 5 <"));
+}
+
+TEST(MapTools, MistakesInPlansAndSolutionsAreRefused)
+{
+    EXPECT_THROW(planOf("dragon", ".#####O#######..."), libp::error);
+    EXPECT_THROW(planOf("walker at 3.5 5", ".#####O#######..."), libp::error);
+    EXPECT_THROW(planOf("", ".O############..."), libp::error);
+    EXPECT_THROW(planOf("", "######O#######..."), libp::error);
+    EXPECT_THROW(planOf("bridges 2", ".####...####....."), libp::error);
+    EXPECT_THROW(Solution::parse("740 turn\n990 jump\n"), libp::error);
+}
+
+} // namespace
