@@ -2,16 +2,19 @@
 // changes an account and is on the disk before its reply. The reference is SQLite alone, with the same
 // settings.
 
-#include "net/NetContract.h"
+#include "foundation/time/Clock.h"
+#include "net/messages/NetExchange.h"
+#include "net/socket/UdpSocket.h"
 #include "records/RemoteBindRewardPayloadBaseRef.h"
 #include "server/requests/RequestHandler.h"
 #include "support/ProtocolClient.h"
 #include "support/ServerProcess.h"
 
+#include <sys/epoll.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <condition_variable>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -22,36 +25,53 @@ using Seconds = std::chrono::duration<double>;
 using server::Record;
 
 constexpr int ClientCount = 1000;
-constexpr int SteadyRate = 6000;
+constexpr int SteadyRate = 5500;
 constexpr auto RunTime = 10s;
 constexpr auto Patience = 20s;
 
+void expect(bool condition, const char* problem)
+{
+    if (!condition)
+        throw std::runtime_error(problem);
+}
+
 /// One connection with one request in flight, as the game has. Requests that fall due meanwhile wait their
-/// turn, and that wait counts as latency.
-class LoadClient {
+/// turn, and that wait counts as latency. It has no thread: a thousand would starve the server.
+class LoadClient final : private NetExchange::Host {
 public:
-    LoadClient(const libp::IPEndPoint& server, int number)
-        : server(server), player({}, "load" + std::to_string(number))
+    LoadClient(const libp::IPEndPoint& server, int number) : server(server), player({}, "load" + std::to_string(number))
     {
+        socket.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
+        expect(socket && ::connect(socket.get(), &server.addr(), sizeof(sockaddr_in)) == 0, "cannot open a socket");
     }
 
-    /// The first request is the handshake. Until `repeatUntil`, each reply brings another request due.
-    void ask(Clock::time_point time, Clock::time_point repeatUntil = {})
+    int descriptor() const { return socket.get(); }
+    bool idle() const { return due.empty(); }
+    void keepAlive() { exchange.update(libp::system_monotonic_now()); }
+
+    /// The first request is the handshake.
+    void ask(Clock::time_point time)
     {
-        const std::scoped_lock lock(mutex);
-        busyUntil = repeatUntil;
         due.push_back(time);
         if (due.size() == 1)
             sendNext();
     }
 
-    /// Waits for all replies and hands over their latencies in milliseconds.
-    std::vector<double> collect()
+    /// Reads a datagram. If that completes a reply, returns its latency.
+    std::optional<Seconds> receive()
     {
-        std::unique_lock lock(mutex);
-        if (!idle.wait_for(lock, Patience, [this] { return due.empty(); }) || refused)
-            throw std::runtime_error("a request was refused or not answered");
-        return std::exchange(latencies, {});
+        std::array<char, libp::UdpSocket::Mtu> datagram;
+        const ssize_t length = recv(socket.get(), datagram.data(), datagram.size(), 0);
+        expect(length > 0, "the server has gone");
+        exchange.receive(server, std::string_view(datagram.data(), length), libp::system_monotonic_now());
+        if (!std::exchange(answered, false))
+            return std::nullopt;
+
+        const Seconds latency = Clock::now() - due.front();
+        due.pop_front();
+        if (!idle())
+            sendNext();
+        return latency;
     }
 
 private:
@@ -73,85 +93,119 @@ private:
         }
     }
 
-    void sendNext() { contract->send(server, nextRequest()); }
+    void sendNext() { exchange.send(server, nextRequest(), libp::system_monotonic_now()); }
 
-    void receive(const ServerReply& reply)
+    bool transmit(const libp::IPEndPoint& /*to*/, std::string_view datagram) override
     {
-        const auto now = Clock::now();
-        const std::scoped_lock lock(mutex);
-        refused |= reply.code() != RemoteBindResultCode::Okay;
-        player.merge(reply);
-        latencies.push_back(Seconds(now - due.front()).count() * 1000);
-        due.pop_front();
-        if (now < busyUntil)
-            due.push_back(now);
-        if (due.empty())
-            idle.notify_one();
-        else
-            sendNext();
+        return send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
     }
+
+    void deliver(const libp::IPEndPoint& /*from*/, libp::Dynamic message) override
+    {
+        const ServerReply reply{std::move(message.cast<Record>())};
+        expect(reply.code() == RemoteBindResultCode::Okay, "a request was refused");
+        player.merge(reply);
+        answered = true;
+    }
+
+    void connected(const libp::IPEndPoint& /*peer*/) override {}
+    void disconnected(const libp::IPEndPoint& /*peer*/) override { expect(false, "a connection was lost"); }
 
     const libp::IPEndPoint server;
-    std::mutex mutex;
-    std::condition_variable idle;
+    const NetContractConf conf{.connective = true};
+    libp::Descriptor socket;
+    NetExchange exchange{conf, *this};
     ProtocolClient player;
     int sent = 0;
-    bool refused = false;
-    Clock::time_point busyUntil;
+    bool answered = false;
     std::deque<Clock::time_point> due;
-    std::vector<double> latencies;
-    const libp::counted_ptr<NetContract> contract =
-        NetContract::create({.connective = true,
-                             .addr_type = libp::NetAddressType::IPv4,
-                             .message_callback = [this](NetContractResponse heard) {
-                                 receive({std::move(heard.payload.cast<Record>())});
-                             }});
 };
 
-using Clients = std::deque<LoadClient>;
+class LoadGenerator {
+public:
+    /// Connects and signs in every client.
+    explicit LoadGenerator(const libp::IPEndPoint& server)
+    {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
 
-void report(const char* name, Clients& clients, Clock::time_point start)
-{
-    std::vector<double> latencies;
-    for (LoadClient& client : clients)
-        std::ranges::copy(client.collect(), std::back_inserter(latencies));
-    const double rate = static_cast<double>(latencies.size()) / Seconds(Clock::now() - start).count();
-    std::ranges::sort(latencies);
-    std::printf("%-32s %7.0f requests/s   median %5.1f ms   99th percentile %5.1f ms\n", name, rate,
-                latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100]);
-}
-
-void connect(Clients& clients, const libp::IPEndPoint& server)
-{
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-
-    for (int number = 0; number < ClientCount; ++number)
-        clients.emplace_back(server, number).ask(Clock::now());
-    for (LoadClient& client : clients)
-        client.collect();
-}
-
-void runSteadily(Clients& clients)
-{
-    const auto start = Clock::now();
-    for (int request = 0; request < SteadyRate * RunTime.count(); ++request) {
-        const auto due = start + std::chrono::nanoseconds(1s) * request / SteadyRate;
-        std::this_thread::sleep_until(due);
-        clients[request % ClientCount].ask(due);
+        poller.reset(epoll_create1(0));
+        for (int number = 0; number < ClientCount; ++number) {
+            LoadClient& client = clients.emplace_back(server, number);
+            epoll_event readable{.events = EPOLLIN, .data = {.ptr = &client}};
+            expect(epoll_ctl(poller.get(), EPOLL_CTL_ADD, client.descriptor(), &readable) == 0, "cannot watch a socket");
+            client.ask(Clock::now());
+            poll(0);
+        }
+        drain();
     }
-    report("server, at a steady rate", clients, start);
-}
 
-void runFlatOut(Clients& clients)
-{
-    const auto start = Clock::now();
-    for (LoadClient& client : clients)
-        client.ask(Clock::now(), start + RunTime);
-    report("server, flat out", clients, start);
-}
+    /// Requests fall due by the clock, whether or not the server keeps up.
+    void runSteadily()
+    {
+        const auto start = Clock::now();
+        for (int request = 0; request < SteadyRate * RunTime.count(); ++request) {
+            const auto due = start + std::chrono::nanoseconds(1s) * request / SteadyRate;
+            while (Clock::now() < due)
+                poll(1);
+            clients[request % ClientCount].ask(due);
+        }
+        report("server, at a steady rate", start);
+    }
+
+    /// Every client asks again as soon as it has its reply.
+    void runFlatOut()
+    {
+        const auto start = Clock::now();
+        for (; Clock::now() < start + RunTime; poll(1)) {
+            for (LoadClient& client : clients) {
+                if (client.idle())
+                    client.ask(Clock::now());
+            }
+        }
+        report("server, flat out", start);
+    }
+
+private:
+    void poll(int timeoutMs)
+    {
+        std::array<epoll_event, 256> events;
+        const int count = epoll_wait(poller.get(), events.data(), events.size(), timeoutMs);
+        for (int i = 0; i < count; ++i) {
+            if (const auto latency = static_cast<LoadClient*>(events[i].data.ptr)->receive())
+                latencies.push_back(latency->count() * 1000);
+        }
+        if (Clock::now() < nextKeepAlive)
+            return;
+        nextKeepAlive = Clock::now() + 100ms;
+        for (LoadClient& client : clients)
+            client.keepAlive();
+    }
+
+    /// Waits for all replies and hands over their latencies in milliseconds.
+    std::vector<double> drain()
+    {
+        for (const auto limit = Clock::now() + Patience; !std::ranges::all_of(clients, &LoadClient::idle); poll(1))
+            expect(Clock::now() < limit, "a request was not answered");
+        return std::exchange(latencies, {});
+    }
+
+    void report(const char* name, Clock::time_point start)
+    {
+        std::vector<double> sorted = drain();
+        const double rate = static_cast<double>(sorted.size()) / Seconds(Clock::now() - start).count();
+        std::ranges::sort(sorted);
+        std::printf("%-32s %7.0f requests/s   median %5.1f ms   99th percentile %5.1f ms\n", name, rate,
+                    sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100]);
+    }
+
+    libp::Descriptor poller;
+    std::deque<LoadClient> clients;
+    std::vector<double> latencies;
+    Clock::time_point nextKeepAlive;
+};
 
 /// Rewrites rows of an account's size.
 void runBareSqlite(const std::string& file, int rowsPerCommit)
@@ -182,10 +236,9 @@ try {
     runBareSqlite(folder.path("bare.db"), 100);
 
     ServerProcess process({"--listen", "127.0.0.1:0", "--database", folder.path("server.db")});
-    Clients clients;
-    connect(clients, process.endpoint());
-    runSteadily(clients);
-    runFlatOut(clients);
+    LoadGenerator load(process.endpoint());
+    load.runSteadily();
+    load.runFlatOut();
     std::printf("server's peak memory             %7ld MB\n", process.peakMemoryKb() / 1024);
     std::printf("goal: 5000 requests/s from %d clients, 99th percentile under 100 ms, under 200 MB\n",
                 ClientCount);

@@ -80,6 +80,7 @@ public:
             const server::UserId id = accounts.addPlayer(player->token().native_id());
             accounts.edit(id, [](server::User user) { user.gold(100'000); });
             player->signIn();
+            playerIds.push_back(id);
         }
     }
 
@@ -105,7 +106,7 @@ private:
     std::string state() const
     {
         std::string text;
-        for (const server::UserId id : {acting.id(), other.id()}) {
+        for (const server::UserId id : playerIds) {
             const server::Account account = accounts.account(id);
             text += server::toText(account.user().get_rawdata()) + accounts.maze(id) +
                     std::to_string(account.login.transactionCounter);
@@ -127,8 +128,8 @@ private:
         expect(reply.code() == RemoteBindResultCode::Okay || state() == before);
         // Throws if the reply cannot be sent.
         server::toText(reply.record);
-        checkBalances(accounts.account(acting.id()).user());
-        checkBalances(accounts.account(other.id()).user());
+        for (const server::UserId id : playerIds)
+            checkBalances(accounts.account(id).user());
     }
 
     static void checkBalances(server::ConstUser user)
@@ -141,6 +142,8 @@ private:
     ManualClock clock;
     TestAccounts accounts{server::Database::InMemory};
     server::RequestHandler handler{accounts.storage, server::PromotionCodes::parse("A1 2")};
+    /// A handshake can turn either client into someone else.
+    std::vector<server::UserId> playerIds;
     ProtocolClient acting{transport(), "ada"};
     ProtocolClient other{transport(), "bob"};
 };
