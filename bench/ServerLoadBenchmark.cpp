@@ -39,10 +39,12 @@ void expect(bool condition, const char* problem)
 /// turn, and that wait counts as latency. It has no thread: a thousand would starve the server.
 class LoadClient final : private NetExchange::Host {
 public:
-    LoadClient(const libp::IPEndPoint& server, int number) : server(server), player({}, "load" + std::to_string(number))
+    LoadClient(const libp::IPEndPoint& server, int number)
+        : server(server), player({}, "load" + std::to_string(number))
     {
         socket.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
-        expect(socket && ::connect(socket.get(), &server.addr(), sizeof(sockaddr_in)) == 0, "cannot open a socket");
+        expect(socket && ::connect(socket.get(), &server.addr(), sizeof(sockaddr_in)) == 0,
+               "cannot open a socket");
     }
 
     int descriptor() const { return socket.get(); }
@@ -135,7 +137,8 @@ public:
         for (int number = 0; number < ClientCount; ++number) {
             LoadClient& client = clients.emplace_back(server, number);
             epoll_event readable{.events = EPOLLIN, .data = {.ptr = &client}};
-            expect(epoll_ctl(poller.get(), EPOLL_CTL_ADD, client.descriptor(), &readable) == 0, "cannot watch a socket");
+            expect(epoll_ctl(poller.get(), EPOLL_CTL_ADD, client.descriptor(), &readable) == 0,
+                   "cannot watch a socket");
             client.ask(Clock::now());
             poll(0);
         }
@@ -187,7 +190,8 @@ private:
     /// Waits for all replies and hands over their latencies in milliseconds.
     std::vector<double> drain()
     {
-        for (const auto limit = Clock::now() + Patience; !std::ranges::all_of(clients, &LoadClient::idle); poll(1))
+        for (const auto limit = Clock::now() + Patience; !std::ranges::all_of(clients, &LoadClient::idle);
+             poll(1))
             expect(Clock::now() < limit, "a request was not answered");
         return std::exchange(latencies, {});
     }
