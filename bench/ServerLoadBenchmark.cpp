@@ -80,7 +80,7 @@ private:
     Record nextRequest()
     {
         if (sent++ == 0)
-            return player.request(RemoteBindSignal::Handshake, server::RequestHandler::ProtocolVersion);
+            return player.request(RemoteBindSignal::Handshake, ProtocolVersion);
         switch (sent % 3) {
         case 0:
             return player.request(RemoteBindSignal::Buy, 1,

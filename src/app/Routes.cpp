@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
+#include "scenes/startup/InitScene.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 
 BaseSceneEx* Routes::createStartup()
 {
-    failAsMissing("start-up scene");
+    return InitScene::create();
 }
 
 BaseSceneEx* Routes::createLobby()

@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/images/Image.h"
 #include "gallery/Topic.h"
+#include "gallery/Tour.h"
 #include "game/rules/AppConst.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,20 @@ TEST_P(GalleryIn, EveryPictureHasItsFramesTextsAndGlyphs)
 
 INSTANTIATE_TEST_SUITE_P(Language, GalleryIn, testing::ValuesIn(AppConst::LocaleList()),
                          [](const auto& language) { return language.param.make_str(); });
+
+class TourIn : public testing::TestWithParam<std::tuple<gallery::Tour, libp::constant_string<char>>> {};
+
+TEST_P(TourIn, HasItsFramesTextsAndGlyphs)
+{
+    EXPECT_THAT(std::get<0>(GetParam()).take(std::get<1>(GetParam()).make_str()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, TourIn,
+                         testing::Combine(testing::ValuesIn(gallery::allTours()),
+                                          testing::ValuesIn(AppConst::LocaleList())),
+                         [](const auto& pair) {
+                             return std::get<0>(pair.param).name + "_" + std::get<1>(pair.param).make_str();
+                         });
 
 TEST(Gallery, NoPictureOverwritesAnother)
 {

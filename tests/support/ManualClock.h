@@ -1,8 +1,11 @@
 #pragma once
 
 #include "foundation/time/Clock.h"
+#include "foundation/time/TimeSpan.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 /// Freezes the wall clock and the stopwatches' clock for as long as it lives; they move only when told to.
 /// One at a time. Other threads may read the clocks meanwhile.
@@ -35,10 +38,20 @@ public:
         monotonic += ms;
     }
 
+    /// The same for a frame's time, carrying fractions of a millisecond over.
+    void advanceSeconds(float seconds)
+    {
+        owedMs += static_cast<double>(seconds) * libp::MillisPerSecond;
+        const long long wholeMs = std::max(std::llround(owedMs), 0LL);
+        owedMs -= static_cast<double>(wholeMs);
+        advance(wholeMs);
+    }
+
     /// Sets the wall clock alone, as a player who changes the date does.
     void setWallTime(long long wallTime) { wall = wallTime; }
 
 private:
+    double owedMs = 0;
     static inline std::atomic<long long> wall;
     static inline std::atomic<long long> monotonic;
 };

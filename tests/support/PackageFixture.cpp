@@ -40,10 +40,7 @@ void PackageServices::setLanguage(const std::string& language)
 
 void PackageServices::passTime(float seconds)
 {
-    owedMs += static_cast<double>(seconds) * libp::MillisPerSecond;
-    const long long wholeMs = std::max(std::llround(owedMs), 0LL);
-    owedMs -= static_cast<double>(wholeMs);
-    clock.advance(wholeMs);
+    clock.advanceSeconds(seconds);
     RemoteBind::instance()->expireOverdueRequests();
 }
 

@@ -27,9 +27,6 @@ public:
     TempFolder profile;
     /// What frame tasks go by. Stop it to play the background.
     libp::Stopwatch gameClock;
-
-private:
-    double owedMs = 0;
 };
 
 /// The engine off screen with the real package. The clocks move with the frames that a test steps.

@@ -96,7 +96,7 @@ void ProtocolClient::merge(const ServerReply& reply)
 
 ServerReply ProtocolClient::signIn()
 {
-    return send(request(RemoteBindSignal::Handshake, server::RequestHandler::ProtocolVersion));
+    return send(request(RemoteBindSignal::Handshake, ProtocolVersion));
 }
 
 ServerReply ProtocolClient::invade(server::UserId target, server::AttackId attack, bool skipping)

@@ -17,6 +17,7 @@ public:
     void start() { running.emplace(options); }
     void stop() { running.reset(); }
     void restart();
+    bool isRunning() const { return running.has_value(); }
 
     const libp::IPEndPoint& endpoint() const { return options.listen; }
     /// "127.0.0.1:PORT"

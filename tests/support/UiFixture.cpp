@@ -66,14 +66,20 @@ Vec2 middleOf(const Node& node)
     return node.toWorldSpace(node.getContentCenter());
 }
 
+void dragAcross(engine::EventDispatcher& input, Vec2 from, Vec2 to, int moves,
+                const std::function<void()>& stepFrame)
+{
+    input.touchBegan(from);
+    for (int move = 1; move <= moves; ++move) {
+        stepFrame();
+        input.touchMoved(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
+    }
+    input.touchEnded(to);
+}
+
 void TouchFixture::drag(Vec2 from, Vec2 to, int moves)
 {
-    input().touchBegan(from);
-    for (int move = 1; move <= moves; ++move) {
-        step();
-        input().touchMoved(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
-    }
-    input().touchEnded(to);
+    dragAcross(input(), from, to, moves, [this] { step(); });
 }
 
 void TouchFixture::routeTouchesTo(InteractiveNode& node)

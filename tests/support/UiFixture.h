@@ -22,6 +22,10 @@ std::vector<std::string> visibleTexts(const engine::Node& root);
 /// The world point in the middle of a node.
 engine::Vec2 middleOf(const engine::Node& node);
 
+/// Down, `moves` even moves with a frame before each, and up.
+void dragAcross(engine::EventDispatcher& input, engine::Vec2 from, engine::Vec2 to, int moves,
+                const std::function<void()>& stepFrame);
+
 /// For widgets: routes the engine's touches to the nodes that are shown, as a scene does.
 class TouchFixture : public PackageFixture {
 public:

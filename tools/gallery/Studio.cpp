@@ -1,15 +1,11 @@
 #include "gallery/Studio.h"
 
 #include "engine/images/Image.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/text/Utf8.h"
 #include "foundation/geometry/random.h"
 #include "gallery/Topic.h"
-#include "services/files/TextData.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleUser.h"
-#include "ui/fonts/IFontLabel.h"
 
 using engine::Image;
 using engine::Node;
@@ -42,15 +38,14 @@ void copyShot(const Image& screen, const Film& strip, Image& sheet, int left, in
 Studio::Studio(std::string pictureLanguage, std::optional<std::string> outputFolder)
     : language(std::move(pictureLanguage)), folder(std::move(outputFolder))
 {
-    TextData::instance()->on_missing +=
-        [this](std::string_view key) { problems.insert("no text for the key " + std::string(key)); };
+    missing.listenToTexts();
 }
 
 std::set<std::string> Studio::take(const Picture& picture)
 {
     name = picture.name;
     taken = false;
-    const std::set<char32_t> missingBefore = engine::FontLibrary::instance().getMissingCharacters();
+    std::set<std::string> problems;
     try {
         reset();
         picture.arrange(*this);
@@ -62,14 +57,8 @@ std::set<std::string> Studio::take(const Picture& picture)
         problems.insert(failure.what());
     }
 
-    for (const char32_t character : engine::FontLibrary::instance().getMissingCharacters()) {
-        if (!missingBefore.contains(character)) {
-            std::string problem = "no font has ";
-            engine::appendCharacter(problem, character);
-            problems.insert(problem);
-        }
-    }
-    return std::exchange(problems, {});
+    problems.merge(missing.take());
+    return problems;
 }
 
 void Studio::reset()
@@ -109,7 +98,7 @@ void Studio::run(engine::Scene* whole)
 void Studio::snap(const std::string& suffix)
 {
     taken = true;
-    inspect(scene());
+    missing.inspect(scene());
     if (folder)
         director.capture().savePng(pathOf(suffix));
 }
@@ -129,26 +118,12 @@ void Studio::film(const Film& strip, const std::string& suffix)
     for (int shot = 0, frame = 0; shot < strip.shots; ++shot) {
         for (; frame < std::lround(framesApart * static_cast<float>(shot)); ++frame)
             step();
-        inspect(scene());
+        missing.inspect(scene());
         if (folder)
             copyShot(director.capture(), strip, sheet, shot % columns * width, shot / columns * height);
     }
     if (folder)
         sheet.savePng(pathOf(suffix));
-}
-
-/// A bitmap font puts a system label in the place of each glyph that it lacks.
-void Studio::inspect(const Node& node)
-{
-    const auto* label = dynamic_cast<const IFontLabel*>(&node);
-    if (label && label->getInternalNode()) {
-        for (const Node* glyph : label->getInternalNode()->getChildren()) {
-            if (const auto* standIn = dynamic_cast<const engine::Label*>(glyph))
-                problems.insert("a bitmap font lacks " + standIn->getText());
-        }
-    }
-    for (const Node* child : node.getChildren())
-        inspect(*child);
 }
 
 std::string Studio::pathOf(const std::string& suffix) const

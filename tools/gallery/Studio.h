@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/LocalUserDataBaseRef.h"
+#include "support/MissingContent.h"
 #include "support/UiFixture.h"
 #include "ui/Layout.h"
 
@@ -67,14 +68,13 @@ private:
 
     void reset();
     void addShadow();
-    void inspect(const engine::Node& node);
     std::string pathOf(const std::string& suffix) const;
 
     std::string language;
     std::optional<std::string> folder;
     std::string name;
     bool taken = false;
-    std::set<std::string> problems;
+    MissingContent missing;
 };
 
 } // namespace gallery

@@ -1,4 +1,5 @@
 #include "gallery/Topic.h"
+#include "gallery/Tour.h"
 #include "game/rules/AppConst.h"
 
 #include <CLI/CLI.hpp>
@@ -16,26 +17,38 @@ std::vector<std::string> languages()
     return codes;
 }
 
+template <class Entry>
+std::vector<Entry> withWord(std::vector<Entry> entries, const std::string& word)
+{
+    std::erase_if(entries, [&](const Entry& entry) { return entry.name.find(word) == std::string::npos; });
+    return entries;
+}
+
 int draw(const std::string& folder, const std::string& language, const std::string& word)
 {
-    std::vector<gallery::Picture> pictures = gallery::allPictures();
-    std::erase_if(pictures,
-                  [&](const auto& picture) { return picture.name.find(word) == std::string::npos; });
-    if (pictures.empty()) {
-        std::cerr << "No picture has \"" << word << "\" in its name.\n";
+    const auto pictures = withWord(gallery::allPictures(), word);
+    const auto tours = withWord(gallery::allTours(), word);
+    if (pictures.empty() && tours.empty()) {
+        std::cerr << "No picture or tour has \"" << word << "\" in its name.\n";
         return EXIT_FAILURE;
     }
 
     std::filesystem::create_directories(folder);
-    gallery::Studio studio(language, folder);
     int status = EXIT_SUCCESS;
-    for (const gallery::Picture& picture : pictures) {
-        std::cout << picture.name << std::endl;
-        for (const std::string& problem : studio.take(picture)) {
-            std::cerr << picture.name << ": " << problem << '\n';
+    const auto report = [&](const std::string& name, const std::set<std::string>& problems) {
+        std::cout << name << std::endl;
+        for (const std::string& problem : problems) {
+            std::cerr << name << ": " << problem << '\n';
             status = EXIT_FAILURE;
         }
+    };
+    if (!pictures.empty()) {
+        gallery::Studio studio(language, folder);
+        for (const gallery::Picture& picture : pictures)
+            report(picture.name, studio.take(picture));
     }
+    for (const gallery::Tour& tour : tours)
+        report(tour.name, tour.take(language, folder));
     return status;
 }
 

@@ -2,6 +2,9 @@
 
 #include "foundation/text/constant_string.h"
 
+/// What a handshake must name for the server to accept it.
+constexpr int ProtocolVersion = 20;
+
 /// The kind of a request. Those from `Invade` on need a login and are counted as transactions.
 enum class RemoteBindSignal {
     /// Starts a login; the extra is the client's version (int).

@@ -1,8 +1,10 @@
 #include "builders/dialogs/TextNodes.h"
 #include "engine/app/Director.h"
+#include "foundation/error.h"
 #include "foundation/log.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/base/screenCover.h"
+#include "services/libgx/nodes.h"
 #include "services/shell/Plugin.h"
 #include "services/tasks/FrameTasks.h"
 #include "ui/Layout.h"
@@ -16,6 +18,16 @@ constexpr long long WaitDimDelayMs = 500;
 constexpr long long WaitDimMs = 1000;
 /// So that a tap meant for the game does not end it before the message has been read.
 constexpr long long ErrorLockMs = 2000;
+
+void leaveGame()
+{
+    engine::Director::instance().end();
+    try {
+        BaseScene::playSound(Sound::Click);
+    } catch (const libp::error&) {
+        // The error on show may be that this very file is missing.
+    }
+}
 
 } // namespace
 
@@ -103,12 +115,11 @@ void BaseSceneEx::showErrorMessage(const std::string& message)
     Routes::pushCheck();
 
     Node* cover = addChild(createScreenCover(), SceneZ::ErrorOverlay);
-    addText(*cover, FontId::Body, message);
+    Node* label = place(*cover, NodeBuilder::buildTextNode(FontId::Body, message), centered().layered(1));
+    const engine::Size band{getVisibleSize().width, label->getContentSize().height + 80};
+    place(*cover, libgx::createRectangle(band, engine::colors::Black, 190));
     Button* tapArea = place(*cover, Button::create(getVisibleSize()));
-    tapArea->on_pressed += [](Button*) {
-        engine::Director::instance().end();
-        playSound(Sound::Click);
-    };
+    tapArea->on_pressed += [](Button*) { leaveGame(); };
     pushSurface();
     addSurfaceNode(ErrorOverlayKey, tapArea);
     tapArea->setTouchable(false);

@@ -19,7 +19,8 @@ void tellUpperBar(const BaseScene& scene, Command<Data> command, const Data& dat
 
 void BaseSceneEx::setUpperText(UpperTextType type, int value)
 {
-    tellUpperBar(*this, upper_bar::Gold + static_cast<int>(type), value * upper_bar::CounterScale);
+    if (auto* bar = getMarkedNode<InteractiveNode>(UpperBarId))
+        upper_bar::showCount(*bar, upper_bar::Gold + static_cast<int>(type), value);
 }
 
 void BaseSceneEx::setUpperTextFuel(long long milliseconds)

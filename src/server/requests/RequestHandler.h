@@ -12,8 +12,6 @@ namespace server {
 /// For one thread at a time.
 class RequestHandler {
 public:
-    static constexpr int ProtocolVersion = 20;
-
     struct Incoming {
         PeerId peer = 0;
         libp::Dynamic message;

@@ -79,9 +79,9 @@ public:
     void locale(std::string language) { values.insert_override("locale", std::move(language)); }
 
     /// The player's account on the server; 0 for none yet.
-    APP_SETTING(localid, long long)
+    APP_SAFE_SETTING(localid, long long)
     /// Empty for a guest, and missing before the first sign-in.
-    APP_SETTING(loginid, std::string)
+    APP_SAFE_SETTING(loginid, std::string)
     /// Whether the last sign-in went through the game services.
     APP_SETTING(google, bool)
     /// The wall time until which the shop's video for free rubies is locked.

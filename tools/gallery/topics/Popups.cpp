@@ -9,7 +9,7 @@ namespace {
 
 void alert(Studio& studio)
 {
-    studio.showDialog(NodeBuilder::createAlertPopup(localized("network_is_unreachable")));
+    studio.showDialog(NodeBuilder::createAlertPopup(localized("no_opponents")));
 }
 
 void confirm(Studio& studio)

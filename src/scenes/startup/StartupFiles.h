@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What the start-up scene loads, by the names that the package knows.
+namespace StartupFiles {
+
+/// Read into the `ResourceBank`: the tables of sheets, fonts and levels, and the maps.
+std::vector<std::string> tablesAndMaps();
+
+/// Loaded into the `TextureBank`, where they stay.
+std::vector<std::string> textures();
+
+/// One for each of these, each sound effect and each font but the first, and one for the sign-in.
+int stepCount();
+
+} // namespace StartupFiles

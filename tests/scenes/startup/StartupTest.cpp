@@ -1,0 +1,302 @@
+#include "scenes/startup/InitScene.h"
+#include "scenes/startup/StartupFiles.h"
+#include "services/shell/ShellSignals.h"
+#include "support/GameFixture.h"
+#include "support/LogCapture.h"
+#include "support/SoundLog.h"
+
+#include <filesystem>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using Answer = ScriptedShell::Answer;
+using Signal = RemoteBindSignal;
+using Upload = RemoteBindUploadCategory;
+
+namespace {
+
+class Startup : public GameFixture {
+protected:
+    Startup() { useEmptySceneFor({Route::Lobby, Route::Level, Route::Play}); }
+
+    void waitUntilLoaded()
+    {
+        waitUntil([] { return session().resource_loaded(); }, "the resources");
+    }
+
+    void restart()
+    {
+        goTo(Route::Startup);
+        requests.clear();
+        waitForScene(Route::Lobby);
+    }
+
+    /// What the settings file holds, as against the settings in memory.
+    static AppConf& savedSettings()
+    {
+        settings().load();
+        return settings();
+    }
+};
+
+TEST_F(Startup, TwoSplashesLeadToALoadingScreenThatCountsToAHundred)
+{
+    const SoundLog sounds;
+    launch();
+    EXPECT_THAT(shell.sent(shell::code::TrackingEvent), ElementsAre(HasSubstr("LAUNCH")));
+    stepFor(2 * InitScene::SplashMs - 50);
+    EXPECT_THAT(texts(), IsEmpty());
+    pressBack();
+    EXPECT_THAT(shell.sent(shell::code::Quit), SizeIs(1));
+
+    waitForText("%");
+    EXPECT_THAT(sounds.names(), ElementsAre("bgm_lobby.mp3"));
+    std::vector<int> percents;
+    waitUntil([&] {
+        percents.push_back(std::stoi(texts().back()));
+        return scene().isLeaving();
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_THAT(percents, testing::IsSupersetOf({0, 99, 100}));
+    EXPECT_EQ(StartupFiles::stepCount(), 218);
+}
+
+TEST_F(Startup, ANewcomerSignsInGetsAStarterMazeAndBeginsTheTutorial)
+{
+    TestPlayer& newcomer = addNewcomer("Grace");
+    start(newcomer);
+
+    EXPECT_EQ(route(), Route::Play);
+    EXPECT_EQ(payload().playmode(), PlayMode::Tutorial);
+    EXPECT_EQ(payload().index(), 0);
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::FirstPlay);
+    EXPECT_EQ(session().sheets_set(), 0);
+    EXPECT_THAT(requests.signals(),
+                ElementsAre(Signal::Handshake, Signal::Upload, Signal::Upload, Signal::Upload));
+    EXPECT_EQ(server.account(newcomer.id).user().nickname(), "Grace");
+    EXPECT_THAT(server.maze(newcomer.id), HasSubstr("<MapData"));
+    EXPECT_EQ(savedSettings().loginid(), std::to_string(newcomer.id));
+    EXPECT_TRUE(settings().google());
+}
+
+TEST_F(Startup, AFailedSignInMakesAGuestWhoIsKnownNextTime)
+{
+    TestPlayer& newcomer = addNewcomer("Grace");
+    shell.signIn = Answer::No;
+    launch(newcomer);
+    waitForText(localized("sign_google"));
+    EXPECT_THAT(requests.signals(), IsEmpty());
+    const LogCapture log;
+    tap(DialogId::Close);
+    waitForScene(Route::Play);
+    const server::UserId guest = newcomer.id;
+    EXPECT_EQ(server.account(guest).user().nickname(), std::to_string(guest));
+    EXPECT_THAT(log.lines(), Not(Contains(HasSubstr("localid from server: " + std::to_string(guest)))));
+
+    requests.clear();
+    shell.clear();
+    start();
+    EXPECT_EQ(user().idx_user(), guest);
+    EXPECT_THAT(requests.signals(), ElementsAre(Signal::Handshake, Signal::Upload));
+    EXPECT_THAT(shell.sent(shell::code::GameServices), IsEmpty());
+}
+
+TEST_F(Startup, AnAbandonedSignInNeitherAlertsTwiceNorShakesHandsAgain)
+{
+    launch();
+    shell.playerId.reset();
+    waitForDialog();
+    stepFor(InitScene::SignInPatienceMs);
+    EXPECT_EQ(dialogCount(), 1);
+    EXPECT_EQ(savedSettings().localid(), 0);
+    EXPECT_EQ(settings().loginid(), "");
+
+    pressBack();
+    ShellLog::answer(shell::code::PlayerId, {{shell::key::Return, "Ada"}});
+    waitForScene(Route::Play);
+    EXPECT_THAT(requests.of(Signal::Handshake), SizeIs(1));
+    EXPECT_FALSE(settings().google());
+}
+
+TEST_F(Startup, ASlowSignInClosesItsAlertAndGoesOn)
+{
+    shell.signIn = Answer::Never;
+    launch();
+    waitForDialog();
+    ShellLog::answer(shell::code::GameServices, {{shell::key::Action, shell::action::SignedIn}});
+    waitUntil([&] { return dialogCount() == 0; });
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(user().nickname(), "Ada");
+}
+
+TEST_F(Startup, EmptyAnswersOfTheGameServicesDoNotStopIt)
+{
+    launch(addNewcomer("Grace"));
+    shell.nickname = "";
+    waitForScene(Route::Play);
+    EXPECT_EQ(user().nickname(), settings().loginid());
+
+    shell.playerId = "";
+    restart();
+    EXPECT_THAT(requests.of(Signal::MakeId), SizeIs(1));
+    EXPECT_EQ(settings().loginid(), "");
+}
+
+TEST_F(Startup, TheStoredMazeIsKeptCleanedOrReplaced)
+{
+    start();
+    EXPECT_THAT(requests.of(Upload::Map), IsEmpty());
+
+    server.edit(player.id, [](server::User record) {
+        libp::DynamicList roster = record.monster_info().get_rawdata();
+        roster.set(0, libp::IntTupleRef<int, false>::create(MonsterInfoItemBaseRef<true>::Emptied, 0));
+        record.monster_info(roster);
+    });
+    restart();
+    EXPECT_THAT(requests.of(Upload::Map), SizeIs(1));
+    EXPECT_THAT(server.maze(player.id), testing::StartsWith(simpleMaze({}).c_str()));
+
+    std::set<std::string> starters;
+    for (int round = 0; round < 4; ++round) {
+        server.setMaze(player.id, round % 2 ? "<MapData" : "<MapData version=\"5\"/>");
+        restart();
+        EXPECT_THAT(server.maze(player.id), HasSubstr("<Path"));
+        starters.insert(server.maze(player.id));
+    }
+    EXPECT_GT(starters.size(), 1);
+}
+
+struct Resumption {
+    int step;
+    Route route;
+    int stage;
+    bool endsTutorial = false;
+};
+
+class Resuming : public Startup, public testing::WithParamInterface<Resumption> {};
+
+TEST_P(Resuming, TheTutorialGoesOnWhereItWasLeft)
+{
+    server.setFlag(player.id, UserFlag::Tutorial, false);
+    player.prepareSettings = [](AppConf& file) { file.tutostep(GetParam().step); };
+    start();
+    EXPECT_EQ(route(), GetParam().route);
+    EXPECT_EQ(session().tutorial().stage, GetParam().stage);
+    EXPECT_EQ(user().flags().tutorial(), GetParam().endsTutorial);
+    EXPECT_EQ(savedSettings().tutostep(), GetParam().endsTutorial ? 11 : GetParam().step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, Resuming,
+                         testing::Values(Resumption{2, Route::Level, TutorialStage::FirstLevels},
+                                         Resumption{3, Route::Lobby, TutorialStage::ToEditor},
+                                         Resumption{6, Route::Lobby, TutorialStage::MonsterUpgrade},
+                                         Resumption{7, Route::Lobby, TutorialStage::None, true}),
+                         [](const auto& row) { return std::to_string(row.param.step); });
+
+TEST_F(Startup, SettingsOfAnEarlierReleaseBeginTheTutorialAgain)
+{
+    server.setFlag(player.id, UserFlag::Tutorial, false);
+    player.prepareSettings = [](AppConf& file) {
+        file.init();
+        file.locale("en");
+        file.tutostep(5);
+        file.outfit(3);
+    };
+    start();
+    EXPECT_EQ(route(), Route::Play);
+    EXPECT_EQ(savedSettings().outfit(), 0);
+}
+
+TEST_F(Startup, ARestartLoadsNothingAndEndsTheTutorial)
+{
+    start(addNewcomer("Grace"));
+    const long long before = BaseScene::getGameTime();
+    restart();
+    EXPECT_LT(BaseScene::getGameTime() - before, InitScene::SplashMs);
+    EXPECT_TRUE(user().flags().tutorial());
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::None);
+    EXPECT_EQ(savedSettings().tutostep(), 10);
+}
+
+TEST_F(Startup, AWrongVersionStaysOnItsAlert)
+{
+    tamper = [](RemoteBindPayloadBaseRef<false> request) { request.extra(ProtocolVersion - 1); };
+    launch();
+    waitForText(localized("app_new_version"));
+    tap(DialogId::Close);
+    pressBack();
+    stepFor(InitScene::SignInPatienceMs);
+    EXPECT_THAT(shell.sent(shell::code::AppStore), ElementsAre(HasSubstr("com.trevask.quantiver")));
+    EXPECT_EQ(dialogCount(), 1);
+    EXPECT_THAT(requests.signals(), ElementsAre(Signal::Handshake));
+}
+
+TEST_F(Startup, ARefusedUploadIsFatalAndNamesItsStep)
+{
+    tamper = [](RemoteBindPayloadBaseRef<false> request) {
+        if (request.signal() == Signal::Upload)
+            request.extra("neither kind of login");
+    };
+    launch();
+    waitForText("An error occured:\n  initLocalUser() #3\n  ConditionNotMatched");
+    stepFor(1000);
+    EXPECT_EQ(route(), Route::Startup);
+}
+
+TEST_F(Startup, ASilentServerEndsInTheOverlayWhichLeadsOut)
+{
+    server.stop();
+    launch();
+    waitForText(localized("network_is_unreachable"));
+    EXPECT_THAT(requests.signals(), ElementsAre(Signal::Handshake, Signal::Handshake));
+    stepFor(2000);
+    tapAt({10, 10});
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Startup, TheBackKeyAsksBeforeQuitting)
+{
+    shell.signIn = Answer::Never;
+    launch();
+    waitUntilLoaded();
+    pressBack();
+    tap(DialogId::No);
+    pressBack();
+    pressBack();
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_FALSE(hasEnded());
+
+    pressBack();
+    tap(DialogId::Yes);
+    stepFor(AniParam::DialogMs);
+    EXPECT_TRUE(hasEnded());
+}
+
+class Missing : public Startup, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Missing, AFileIsNamedOnTheOverlay)
+{
+    namespace fs = std::filesystem;
+    const TempFolder package;
+    fs::copy(packageFolder, package.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(package.path(GetParam())));
+    packageFolder = package.path();
+
+    launch();
+    waitForText(fs::path(GetParam()).filename());
+    stepFor(2000);
+    tapAt({10, 10});
+    EXPECT_TRUE(hasEnded());
+    EXPECT_THAT(requests.signals(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Resource, Missing,
+                         testing::Values("meta/locale_fr.ns", "sounds/snd_click.mp3",
+                                         "maps/single/single_3_4.xml", "images/logo1.png",
+                                         "images/bg_level.jpg"));
+
+} // namespace
