@@ -19,4 +19,4 @@ def pictures():
     yield "icon_action_play", document(64, 64, play_sign())
     yield "icon_action_quit", document(64, 64, cross())
     yield "icon_action_retry", document(64, 64, place(again_sign(), y=1, scale=0.88))
-    yield from button_faces("dlg_completed_btn", (130, 130), (104, 108), GREEN, 52)
+    yield from button_faces("dlg_completed_btn", (130, 130), (96, 100), GREEN, 52)

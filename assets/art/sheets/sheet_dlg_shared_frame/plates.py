@@ -9,7 +9,7 @@ def rays(radius):
 
 
 def spotlight(side):
-    window = box(side - 8, side - 8, 30)
+    window = circle(side / 2 - 4)
     return showcase(window, side * 0.55) + clipped(window, rays(side * 0.62))
 
 
@@ -20,7 +20,8 @@ def label_plate():
 
 
 def outfit_row():
-    return well(904, 112, 26, 0.42) + stroke(box(904, 112, 26), PANEL_RIM, 1.5, 0.22)
+    """Drawn a little low, to take in the price button."""
+    return place(well(904, 115, 26, 0.42) + stroke(box(904, 115, 26), PANEL_RIM, 1.5, 0.22), y=4)
 
 
 def pictures():

@@ -15,7 +15,8 @@ def infinity():
 
 
 def pictures():
-    yield "lobby_frame_text", document(200, 86, pill(200, 54))
+    # The next counter's icon reaches into the right end of the picture.
+    yield "lobby_frame_text", document(200, 86, place(pill(182, 54), -9))
     yield from button_faces("lobby_btn_shop", (66, 68), (60, 64), GREEN, 20, place(plus(), scale=0.8))
     yield from button_faces("lobby_btn0", (143, 143), (127, 129), BLUE, 36)
     yield from button_faces("lobby_btn1", (115, 115), (103, 105), BLUE, 30)

@@ -36,7 +36,7 @@ def television():
 
 
 def small_wheel():
-    """Stands for the roulette in the dialog of a cleared invasion."""
+    """Stands for the roulette in the dialog of a cleared invasion; drawn to the right, clear of the stars."""
     sectors = "".join(
         fill(sector(33, 60 * i, 60 * i + 60), lit(material)) + stroke(polyline((0, 0), polar(33, 60 * i)), INK, 2)
         for i, material in enumerate((BLUE, VIOLET, ORANGE) * 2)
@@ -44,22 +44,23 @@ def small_wheel():
     lamps = around(fill(circle(1.8, 37.5, 0), WHITE), 12, 15)
     pointer = outlined(rounded_polygon([(-8, -46), (8, -46), (0, -28)], 2), RED.base, 2.5)
     hub = outlined(circle(19), NAVY.dark, 2) + place(ruby(), y=1, scale=0.52)
-    return solid(circle(41), AMBER) + sectors + stroke(circle(33), INK, 2) + lamps + hub + pointer
+    drawing = solid(circle(41), AMBER) + sectors + stroke(circle(33), INK, 2) + lamps + hub + pointer
+    return place(drawing, 16)
 
 
 def pictures():
     yield "play_clear_circle", document(480, 480, place(wheel(), *WHEEL_CENTRE))
     yield "play_clear_cursor", document(68, NEEDLE_HEIGHT, place(needle(), y=NEEDLE_PIVOT_Y))
     # The icon is placed 103 left of the plate and under it, so it is drawn further left still.
-    yield "play_clear_ad_icon", document(170, 136, place(television(), -14, 16, 0.8, -8))
-    yield "play_clear_ad1_btn", document(338, 158, place(button(196, 92, GREEN), 4, 4))
+    yield "play_clear_ad_icon", document(170, 136, place(television(), -14, 12, 0.8, -8))
+    yield "play_clear_ad1_btn", document(338, 158, place(button(192, 82, tinted(GREEN, GREEN.dark, 0.5)), 4, 4))
     yield "play_clear_ad1_front", document(80, 76, place(again_sign(), 4, 1))
     # The picture of the bonus button reaches beyond its dialog, so the button is drawn to the left.
     yield "play_clear_ad0_btn", document(200, 150, place(button(128, 76, AMBER), -42, -14))
     doubled = place(gold(), -74, -18, 0.62) + place(lettering("×2", 38, outline=3), -22, -19)
     yield "play_clear_ad0_front", document(200, 150, doubled)
-    yield "play_clear_circle_icon", document(100, 100, small_wheel())
-    yield "play_clear_circle_icon_gray", document(100, 100, place(greyed(small_wheel()), opacity=0.6))
+    yield "play_clear_circle_icon", document(132, 100, small_wheel())
+    yield "play_clear_circle_icon_gray", document(132, 100, place(greyed(small_wheel()), opacity=0.6))
     yield "play_clear_extra_frame", document(256, 84, glowing(pill(232, 62, AMBER.base), AMBER.dark))
     yield "play_clear_extra_plus", document(48, 48, tube("M-13 0H13M0 -13V13", AMBER.base, 10))
     yield "play_clear_extra_ptc", document(64, 64, mote(32, AMBER))

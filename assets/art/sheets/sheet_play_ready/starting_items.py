@@ -9,7 +9,7 @@ def slot(material, light):
 
 
 def pictures():
-    yield "dlg_attr_border0", document(106, 106, showcase(box(88, 88, 22), 48))
+    yield "dlg_attr_border0", document(106, 106, showcase(box(94, 94, 22), 48))
     yield "dlg_attr_border1", document(146, 146, slot(BLUE, 0.8))
     yield "dlg_attr_border2", document(146, 146, slot(AMBER, 1))
     yield "dlg_attr_border_ex", document(72, 60, place(button(66, 56, GREEN, True, 28), y=-1))

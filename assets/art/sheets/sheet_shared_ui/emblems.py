@@ -10,7 +10,7 @@ def pictures():
         ("fuel", fuel()),
         ("heart", heart()),
         ("trophy_on", trophy()),
-        ("trophy_off", trophy(IRON)),
+        ("trophy_off", place(trophy(SNOW), scale=0.86)),
     ):
         yield f"icon_{name}", document(64, 64, drawing)
     yield "icon_gold_floating", document(88, 88, haze(44, AMBER.base, 1), gold())
