@@ -40,7 +40,8 @@ void columns(Studio& studio)
 {
     studio.put(createExpandedMenu0(), centered(-300, 0));
     marked<CheckBox>(*studio.put(createExpandedMenu1()), expanded_menu::SoundSwitch).setChecked(true);
-    marked<CheckBox>(*studio.put(createLeftMenu(), centered(300, 0)), left_menu::SoundSwitch).setChecked(true);
+    marked<CheckBox>(*studio.put(createLeftMenu(), centered(300, 0)), left_menu::SoundSwitch)
+        .setChecked(true);
 }
 
 void pauseMenu(Studio& studio)

@@ -44,7 +44,8 @@ void gold(Studio& studio)
 auto outfit(int id, int level)
 {
     return [=](Studio& studio) {
-        studio.showDialog(createCompletedDialog(localized("purchase_complete"), AppConst::MakeOutfitData(id, level)));
+        studio.showDialog(
+            createCompletedDialog(localized("purchase_complete"), AppConst::MakeOutfitData(id, level)));
     };
 }
 
@@ -53,17 +54,18 @@ auto league(Panel* (*create)(int), int number)
     return [=](Studio& studio) { studio.showDialog(create(number)); };
 }
 
-const gallery::Topic Notices("notice", {
-    {"item", item},
-    {"mine", mine},
-    {"monster", monster},
-    {"gold", gold},
-    {"outfit_starter", outfit(Outfit::Starter, 1)},
-    {"outfit_legend", outfit(Outfit::Legend, AppConst::MaxOutfitLevel)},
-    {"promotion", league(createPromotionDialog, DiamondThree)},
-    {"demotion", league(createDemotionDialog, 3)},
-    {"season_gold", league(createLeagueRewardDialog, 2)},
-    {"season_rubies", league(createLeagueRewardDialog, DiamondThree)},
-});
+const gallery::Topic Notices("notice",
+                             {
+                                 {"item", item},
+                                 {"mine", mine},
+                                 {"monster", monster},
+                                 {"gold", gold},
+                                 {"outfit_starter", outfit(Outfit::Starter, 1)},
+                                 {"outfit_legend", outfit(Outfit::Legend, AppConst::MaxOutfitLevel)},
+                                 {"promotion", league(createPromotionDialog, DiamondThree)},
+                                 {"demotion", league(createDemotionDialog, 3)},
+                                 {"season_gold", league(createLeagueRewardDialog, 2)},
+                                 {"season_rubies", league(createLeagueRewardDialog, DiamondThree)},
+                             });
 
 } // namespace

@@ -27,7 +27,9 @@ void pick(Studio& studio)
 
 auto help(int outfit)
 {
-    return [=](Studio& studio) { studio.showDialog(createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0))); };
+    return [=](Studio& studio) {
+        studio.showDialog(createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0)));
+    };
 }
 
 auto upgrade(int outfit, int level)
@@ -44,13 +46,13 @@ void buy(Studio& studio)
 }
 
 const gallery::Topic Outfits("outfit", {
-    {"pick", pick},
-    {"help_starter", help(Outfit::Starter)},
-    {"help_knight", help(Knight)},
-    {"help_legend", help(Outfit::Legend)},
-    {"upgrade_starter", upgrade(Outfit::Starter, 3)},
-    {"upgrade_elite", upgrade(Outfit::Elite, 3)},
-    {"buy", buy},
-});
+                                           {"pick", pick},
+                                           {"help_starter", help(Outfit::Starter)},
+                                           {"help_knight", help(Knight)},
+                                           {"help_legend", help(Outfit::Legend)},
+                                           {"upgrade_starter", upgrade(Outfit::Starter, 3)},
+                                           {"upgrade_elite", upgrade(Outfit::Elite, 3)},
+                                           {"buy", buy},
+                                       });
 
 } // namespace

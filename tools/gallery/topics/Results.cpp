@@ -50,14 +50,15 @@ auto failure(ClearDialogType type)
     return [type](Studio& studio) { studio.showDialog(createFailDialog(type)); };
 }
 
-const gallery::Topic Results("result", {
-    {"clear_level", level},
-    {"clear_tutorial", tutorial},
-    {"clear_tutorial_invasion", tutorialInvasion},
-    {"clear_invasion", invasion},
-    {"fail_level", failure(SingleClear)},
-    {"fail_invasion", failure(InvadeClear)},
-    {"dead", [](Studio& studio) { studio.showDialog(createDeadDialog()); }},
-});
+const gallery::Topic Results("result",
+                             {
+                                 {"clear_level", level},
+                                 {"clear_tutorial", tutorial},
+                                 {"clear_tutorial_invasion", tutorialInvasion},
+                                 {"clear_invasion", invasion},
+                                 {"fail_level", failure(SingleClear)},
+                                 {"fail_invasion", failure(InvadeClear)},
+                                 {"dead", [](Studio& studio) { studio.showDialog(createDeadDialog()); }},
+                             });
 
 } // namespace

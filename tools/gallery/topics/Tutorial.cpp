@@ -13,8 +13,7 @@ auto speech(int speaker, int portraitX)
         Panel* popup = studio.showDialog(NodeBuilder::createTutorialPopup(
             libp::make_str("tut_char%0.png", speaker), libp::make_str("tut_name%0.png", speaker), portraitX));
         sendCommand(*popup, tutorial_popup::ShowPage,
-                    localized("tutorial_clear1") + "\n" +
-                        localized("blader_desc"));
+                    localized("tutorial_clear1") + "\n" + localized("blader_desc"));
     };
 }
 
@@ -25,10 +24,10 @@ void cursor(Studio& studio)
 }
 
 const gallery::Topic Tutorial("tutorial", {
-    {"speaker0", speech(0, -10)},
-    {"speaker1", speech(1, -100)},
-    {"speaker2", speech(2, 0)},
-    {"cursor", cursor},
-});
+                                              {"speaker0", speech(0, -10)},
+                                              {"speaker1", speech(1, -100)},
+                                              {"speaker2", speech(2, 0)},
+                                              {"cursor", cursor},
+                                          });
 
 } // namespace

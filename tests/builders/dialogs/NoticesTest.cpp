@@ -1,0 +1,73 @@
+#include "builders/dialogs/CompletedDialog.h"
+#include "builders/dialogs/TextNodes.h"
+#include "builders/dialogs/TutorialPopup.h"
+#include "game/rules/AppConst.h"
+#include "support/UiFixture.h"
+#include "ui/widgets/Controls.h"
+
+#include <gmock/gmock.h>
+
+using namespace NodeBuilder;
+using engine::Node;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Notices = UiFixture;
+
+TEST_F(Notices, TheIconPopsInWhileTheButtonAlreadyAnswers)
+{
+    Node* icon = createSprite("icon_gold.png");
+    Panel& notice = *show(createCompletedDialog(icon, Node::create(), Node::create()));
+    bool closed = false;
+    onClick(notice, DialogId::Close, [&] { closed = true; });
+
+    stepFor(0.2F);
+    tap(marked(notice, DialogId::Close));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(icon->getScaleX(), 0);
+    stepFor(0.68F);
+    EXPECT_GT(icon->getScaleX(), 1);
+    stepFor(0.6F);
+    EXPECT_EQ(icon->getScaleX(), 1);
+}
+
+TEST_F(Notices, LeagueNoticesNameTheLeagueAndItsReward)
+{
+    EXPECT_THAT(visibleTexts(*createPromotionDialog(4)),
+                ElementsAre(localized("promotion"), HasSubstr("Silver League I!")));
+    EXPECT_THAT(visibleTexts(*createDemotionDialog(3)),
+                ElementsAre(localized("demotion"), HasSubstr("Bronze League III")));
+    EXPECT_THAT(visibleTexts(*createLeagueRewardDialog(6)),
+                ElementsAre(HasSubstr("Silver League III"), "24000"));
+    EXPECT_THAT(visibleTexts(*createLeagueRewardDialog(7)),
+                ElementsAre(HasSubstr("Gold League I"), "28000", "20"));
+    EXPECT_THROW(createPromotionDialog(16), std::out_of_range);
+}
+
+TEST_F(Notices, ABoughtOutfitListsTheNumbersThatItHas)
+{
+    EXPECT_THAT(visibleTexts(*createCompletedDialog("Done", AppConst::MakeOutfitData(Outfit::Starter, 1))),
+                ElementsAre("Done", "160"));
+    EXPECT_THAT(visibleTexts(*createCompletedDialog("Done", AppConst::MakeOutfitData(Outfit::Legend, 0))),
+                ElementsAre("Done", "400", "30%", "20%"));
+}
+
+TEST_F(Notices, TheTutorialShowsOnePageAndHearsATapAnywhere)
+{
+    using namespace tutorial_popup;
+    Panel& popup = *show(createTutorialPopup("tut_char1.png", "tut_name1.png", -100));
+    sendCommand(popup, ShowPage, "First");
+    sendCommand(popup, ShowPage, "Second");
+    EXPECT_THAT(visibleTexts(popup), ElementsAre("Second"));
+    EXPECT_EQ(marked<IFontLabel>(popup, PageLabel).getText(), u"Second");
+
+    int presses = 0;
+    onPress(popup, NextButton, [&] { ++presses; });
+    tap({5, 745});
+    tap({1200, 100});
+    EXPECT_EQ(presses, 2);
+}
+
+} // namespace

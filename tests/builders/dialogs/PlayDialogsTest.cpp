@@ -1,0 +1,121 @@
+#include "builders/NodeFixture.h"
+#include "builders/dialogs/ColumnMenus.h"
+#include "builders/dialogs/PauseMenu.h"
+#include "builders/dialogs/ResultDialogs.h"
+#include "builders/dialogs/StartingItemDialogs.h"
+#include "builders/dialogs/StartingItemMenu.h"
+#include "builders/dialogs/TextNodes.h"
+#include "game/rules/StartingItem.h"
+#include "support/ErrorMatchers.h"
+#include "ui/widgets/Controls.h"
+
+using namespace NodeBuilder;
+using namespace result_dialog;
+using enum ClearDialogType;
+using testing::ElementsAre;
+
+namespace {
+
+using PlayDialogs = NodeFixture;
+
+TEST_F(PlayDialogs, ThePauseMenuWaitsOffScreenAndStrikesOutWhatIsOff)
+{
+    Panel& menu = *show(createPauseMenu());
+    EXPECT_EQ(menu.getPosition().x + menu.getContentSize().width / 2, 0);
+
+    menu.setPosition(DesignSize.center());
+    auto& music = marked<CheckBox>(menu, pause_menu::MusicSwitch);
+    EXPECT_TRUE(displays(&music, "menu_unchecked.png"));
+    tap(music);
+    EXPECT_TRUE(music.isChecked());
+    EXPECT_TRUE(displays(&music, "menu_music_off.png"));
+    EXPECT_FALSE(displays(&music, "menu_unchecked.png"));
+    EXPECT_TRUE(displays(&marked(menu, pause_menu::SoundSwitch), "menu_unchecked.png"));
+}
+
+TEST_F(PlayDialogs, ColumnsCountTheirRowsFromTheBottom)
+{
+    Panel& expanded = *createExpandedMenu1();
+    EXPECT_EQ(marked(expanded, expanded_menu::BottomButton).getPosition(), engine::Vec2(79.5F, 79.5F));
+    EXPECT_EQ(marked<CheckBox>(expanded, expanded_menu::SoundSwitch).getPosition().y, 556.5F);
+    EXPECT_EQ(marked<Button>(*createLeftMenu(), left_menu::LanguageButton).getPosition().y, 397.5F);
+}
+
+TEST_F(PlayDialogs, ASlotShowsItsStockAPlusOrATick)
+{
+    using namespace starting_item_menu;
+    Panel& menu = *show(createStartingItemMenu());
+    sendCommand(menu, showStock(StartingItem::Blade), 3);
+    sendCommand(menu, showStock(StartingItem::Cloak), 0);
+    sendCommand(menu, showStock(StartingItem::Shield), 12);
+    EXPECT_THAT(visibleTexts(menu), ElementsAre("3", "12"));
+    EXPECT_TRUE(displays(&menu, "icon_plus.png"));
+
+    sendCommand(menu, showStock(StartingItem::Blade), Chosen);
+    sendCommand(menu, showStock(StartingItem::Cloak), Chosen);
+    EXPECT_THAT(visibleTexts(menu), ElementsAre("12"));
+    EXPECT_FALSE(displays(&menu, "icon_plus.png"));
+    EXPECT_EQ(sprites(&menu, "icon_action_ok.png").size(), 2U);
+}
+
+TEST_F(PlayDialogs, AnItemIsOfferedByNameAndPrice)
+{
+    Panel& offer = *createStartingItemPurchaseDialog(StartingItem::Cloak);
+    EXPECT_THAT(visibleTexts(offer), ElementsAre(localized("starting_items"), "4", "Free", "Cloak"));
+    EXPECT_TRUE(displays(&offer, "icon_starting_cloak.png"));
+    EXPECT_THAT([] { createStartingItemPurchaseDialog(StartingItem::None); }, FailsWith("CostStartingItem"));
+}
+
+TEST_F(PlayDialogs, TheTypeOfAResultPicksItsFiguresAndItsBonus)
+{
+    struct Case {
+        ClearDialogType type;
+        int gold;
+        int trophies;
+        bool bonus;
+    };
+    for (const Case& expected : {Case{TutorialClear, 0, 0, false},
+                                 {TutorialExClear, 1, 1, false},
+                                 {SingleClear, 1, 0, false},
+                                 {SingleClearThreeStars, 1, 0, false},
+                                 {InvadeClear, 1, 1, true},
+                                 {InvadeClearThreeStars, 1, 1, true},
+                                 {ClearDialogType{40}, 0, 0, false}}) {
+        SCOPED_TRACE(static_cast<int>(expected.type));
+        Panel& clear = *createClearDialog(3, 500, 20, expected.type);
+        EXPECT_EQ(std::ssize(sprites(&clear, "icon_gold.png")), expected.gold);
+        EXPECT_EQ(std::ssize(sprites(&clear, "icon_trophy_on.png")), expected.trophies);
+        EXPECT_EQ(clear.getMarkedNode(BonusButton) != nullptr, expected.bonus);
+        EXPECT_EQ(clear.getMarkedNode(RouletteAnchor) != nullptr, expected.bonus);
+        EXPECT_EQ(marked(clear, FirstLitStar + 2).getOpacity(), 0);
+
+        Panel& fail = *createFailDialog(expected.type);
+        EXPECT_EQ(std::ranges::count(visibleTexts(fail), "0"), expected.gold + expected.trophies);
+        EXPECT_EQ(fail.getMarkedNode(BonusButton), nullptr);
+    }
+}
+
+TEST_F(PlayDialogs, AClearShowsOnlyTheFiguresThatItWasSentLast)
+{
+    Panel& dialog = *show(createClearDialog(2, 500, 20, InvadeClear));
+    EXPECT_THAT(visibleTexts(dialog), ElementsAre(localized("clear")));
+
+    sendCommand(dialog, ShowGold, 1200);
+    sendCommand(dialog, ShowGold, 1500);
+    sendCommand(dialog, ShowTrophies, -12);
+    EXPECT_THAT(visibleTexts(dialog), ElementsAre(localized("clear"), "1500", "-12"));
+    EXPECT_THAT([] { sendCommand(*createClearDialog(1, 0, 0, SingleClear), ShowTrophies, 1); },
+                FailsWith("idx is not exists"));
+}
+
+TEST_F(PlayDialogs, HidingTheBonusLeavesItsButtonToTheScene)
+{
+    Panel& dialog = *show(createClearDialog(2, 0, 0, InvadeClear));
+    EXPECT_TRUE(displays(&dialog, "play_clear_ad0_btn.png"));
+    sendCommand(dialog, HideBonus);
+    EXPECT_FALSE(displays(&dialog, "play_clear_ad0_btn.png"));
+    EXPECT_FALSE(displays(&dialog, "play_clear_ad_icon.png"));
+    EXPECT_TRUE(marked<Button>(dialog, BonusButton).isTouchable());
+}
+
+} // namespace
