@@ -54,12 +54,14 @@ std::vector<Place> placesFor(const Plan& plan, std::size_t role, Dice& dice)
     std::vector<Place> places = freePlaces(plan);
     dice.shuffle(places);
     if (role == 0) {
-        std::ranges::stable_partition(
-            places, [](const Place& place) { return std::abs(place.piece.x - Centre.x) <= ElbowRoom; });
+        std::stable_partition(places.begin(), places.end(), [](const Place& place) {
+            return std::abs(place.piece.x - Centre.x) <= ElbowRoom;
+        });
     } else if (const Plan::Role& previous = plan.cast[role - 1]; previous.kind == plan.cast[role].kind) {
         const bool halfTurn = std::ranges::count(symmetryOf(plan.sketch), Fold::HalfTurn) > 0;
-        std::ranges::stable_partition(
-            places, [&](const Place& place) { return areOpposite(*previous.place, place, halfTurn); });
+        std::stable_partition(places.begin(), places.end(), [&](const Place& place) {
+            return areOpposite(*previous.place, place, halfTurn);
+        });
     }
     return places;
 }

@@ -14,8 +14,9 @@ struct Timing {
     int lateMs = 0; ///< Of every press.
 };
 
-/// Every solution wins under these: on time, early and late.
-constexpr std::array<Timing, 3> ProvedTimings{{{}, {.lateMs = -50}, {.lateMs = 50}}};
+/// Every solution wins under these: on time, and early or late by each number of frames up to 50 ms.
+constexpr std::array<Timing, 7> ProvedTimings{
+    {{}, {.lateMs = -50}, {.lateMs = 50}, {.lateMs = -33}, {.lateMs = 33}, {.lateMs = -17}, {.lateMs = 17}}};
 
 /// The solver also tries to win under these.
 constexpr std::array<Timing, 2> OtherDevices{{{.framesPerSecond = 30}, {.framesPerSecond = 120}}};
