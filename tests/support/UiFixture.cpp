@@ -2,7 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "foundation/text/make_str.h"
-#include "services/session/VolatileData.h"
+#include "scenes/base/BaseSceneEx.h"
 #include "ui/Helper.h"
 #include "ui/fonts/FontId.h"
 #include "ui/fonts/IFontLabel.h"
@@ -32,12 +32,7 @@ void loadGameArt()
 
 void loadTrackSet(int set)
 {
-    VolatileData& session = *VolatileData::instance();
-    for (const std::string pattern : {"sheet_play_path_set%0.plist", "bg_play_set%0.jpg"}) {
-        TextureBank::instance()->unload(libp::make_str(pattern, session.sheets_set()));
-        TextureBank::instance()->load(libp::make_str(pattern, set));
-    }
-    session.sheets_set(set);
+    BaseSceneEx::setSheetSet(set);
 }
 
 void switchLanguage(const std::string& language)

@@ -1,0 +1,249 @@
+#include "builders/dialogs/UpperBar.h"
+#include "foundation/time/TimeSpan.h"
+#include "game/rules/AppConst.h"
+#include "scenes/base/EmptySceneFixture.h"
+#include "services/remote/RemoteBind.h"
+#include "support/LogCapture.h"
+
+#include <limits>
+
+using libp::MillisPerMinute;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Code = RemoteBindResultCode;
+using Signal = RemoteBindSignal;
+using Record = libp::DynamicMap<std::string>;
+
+namespace {
+
+class ServerQueue : public EmptySceneFixture {
+protected:
+    static RemoteBind& remote() { return *RemoteBind::instance(); }
+
+    static libp::AsyncTaskBuilder rename(const std::string& name)
+    {
+        return remote().upload(RemoteBindUploadCategory::Nickname, name);
+    }
+
+    static libp::AsyncTaskBuilder buyMonster() { return remote().buy(RemoteBindBuyCategory::MonsterNew, 0); }
+
+    /// The call with its first send lost on the way.
+    static libp::AsyncTaskBuilder losingFirstSend(libp::AsyncTaskBuilder call)
+    {
+        call.task = [send = call.task, sends = std::make_shared<int>()](
+                        const libp::Dynamic& request, const libp::AsyncTaskReporter& reporter) {
+            Record failure;
+            ServerResult(failure).code(Code::NetworkUnreachable);
+            if (++*sends == 1)
+                reporter.report(failure);
+            else
+                send(request, reporter);
+        };
+        return call;
+    }
+};
+
+TEST_F(ServerQueue, CallsRunInOrderAndAreMergedBeforeTheirCallbacks)
+{
+    const auto noteName = [&](ServerResult) { events.push_back(user().nickname()); };
+    scene().invokeRemoteBind(
+        rename("one"),
+        [&](ServerResult result) {
+            noteName(result);
+            scene().invokeRemoteBind(rename("three"), noteName, false);
+        },
+        false);
+    scene().invokeRemoteBind(rename("two"), noteName, true);
+    EXPECT_THAT(requests.signals(), IsEmpty());
+    step();
+    EXPECT_FALSE(scene().canAcceptInput());
+    EXPECT_EQ(dialogCount(), 0);
+    waitUntil([&] { return dialogCount() == 1; });
+
+    settle();
+    EXPECT_THAT(events, ElementsAre("one", "two", "three"));
+    EXPECT_THAT(requests.signals(), SizeIs(3));
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_EQ(user().gold(), server.account(player.id).user().gold());
+}
+
+TEST_F(ServerQueue, ARerunHoldsItsOneBlockToTheEnd)
+{
+    remote().token().cast_mutable().ctr_tr(999);
+    scene().pushAnimationStack();
+    scene().request(losingFirstSend(rename("Eve")), noting("done"));
+    waitUntil([&] {
+        EXPECT_EQ(scene().getAnimationStack(), events.empty() ? 2 : 1);
+        return !events.empty();
+    });
+    EXPECT_THAT(requests.signals(), SizeIs(2));
+    EXPECT_EQ(user().nickname(), "Eve");
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(ServerQueue, ARestartOfTheServerGoesUnnoticed)
+{
+    scene().request(rename("one"), noting("one"));
+    settle();
+    server.restart();
+    scene().request(rename("two"), noting("two"));
+    settle();
+    EXPECT_THAT(events, ElementsAre("one", "two"));
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(ServerQueue, GivingUpDropsEveryCallAndLeavesAWayOut)
+{
+    server.stop();
+    // As a scene does that means to lift its own block in the callback.
+    scene().pushAnimationStack();
+    scene().invokeRemoteBind(rename("one"), noting("one"), true);
+    scene().invokeRemoteBind(rename("two"), noting("two"), true);
+    waitForText(localized("network_is_unreachable"));
+    EXPECT_THAT(requests.signals(), SizeIs(2));
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(scene().getAnimationStack(), 1);
+    EXPECT_EQ(dialogCount(), 0);
+
+    stepFor(2000);
+    tapAt({10, 10});
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(ServerQueue, RefusalsAreExplainedOrLogged)
+{
+    const LogCapture log;
+    server.edit(player.id, [](server::User record) { record.gold(0); });
+    const int goldBefore = user().gold();
+    scene().pushConfirmDialog("buy?", [&] {
+        scene().request(buyMonster(), noting("bought"), {Refusal::NoRubies, Refusal::NoGold});
+    });
+    tap(DialogId::Yes);
+    settle();
+    EXPECT_THAT(texts(), ElementsAre(localized("you_need_more_gems")));
+    tap(DialogId::Close);
+
+    scene().requestQuietly(buyMonster(), noting("bought"));
+    settle();
+    EXPECT_THAT(texts(), IsEmpty());
+    EXPECT_THAT(log.lines(), Contains("An error occured:\n  GoldNotEnough"));
+
+    scene().request(buyMonster(), noting("bought"));
+    settle();
+    EXPECT_THAT(texts(), ElementsAre("An error occured:\n  GoldNotEnough"));
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(user().gold(), goldBefore);
+}
+
+TEST_F(ServerQueue, TheWaitPopupClosesEvenUnderALaterDialog)
+{
+    scene().request(rename("one"), {});
+    waitUntil([&] { return dialogCount() == 1; });
+    scene().pushAlertDialog("meanwhile");
+    settle();
+    EXPECT_THAT(texts(), ElementsAre("meanwhile"));
+    tap(DialogId::Close);
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+using Timers = EmptySceneFixture;
+
+TEST_F(Timers, ALateHeartbeatIsSentButATooLateOneRestarts)
+{
+    scene().initHeartbeat();
+    stepAfter(session().heartbeat_last() - libp::now() - 1);
+    EXPECT_FALSE(scene().hasQueuedCalls());
+    stepAfter(90'001);
+    EXPECT_EQ(session().heartbeat_last(), libp::now() + BaseSceneEx::HeartbeatPeriodMs);
+    skip(10 * MillisPerMinute);
+    EXPECT_THAT(requests.of(Signal::Heartbeat), SizeIs(3));
+
+    stayAway(session().heartbeat_last() - libp::now() + 90'001);
+    waitForScene(Route::Startup);
+    waitForScene(Route::Lobby);
+    EXPECT_THAT(requests.of(Signal::Heartbeat), SizeIs(3));
+    EXPECT_THAT(requests.of(Signal::Handshake), SizeIs(1));
+}
+
+TEST_F(Timers, TheLoginBlockIsReportedAtOnceAndThenByThePeriod)
+{
+    const auto reports = [&] { return requests.of(RemoteBindUploadCategory::LoginBlocker); };
+    scene().initLoginBlocker(42);
+    step(2);
+    ASSERT_THAT(reports(), SizeIs(1));
+    EXPECT_EQ(reports()[0].cast<long long>(), 42);
+    skip(5 * MillisPerMinute);
+    session().connection_timeout(true);
+    skip(5 * MillisPerMinute);
+    EXPECT_THAT(reports(), SizeIs(2));
+}
+
+TEST_F(Timers, TheUpperBarShowsHugeCountsAndEveryStateOfTheFuel)
+{
+    Panel* bar = scene().addChild(NodeBuilder::createBasicMenu());
+    scene().addMarkedNode(BaseSceneEx::UpperBarId, bar);
+    user().gold(std::numeric_limits<int>::max());
+    user().ruby(12);
+    user().fuel(0);
+    user().fuel_last(session().time_estimated() - 10 * MillisPerMinute - 500);
+    scene().refreshUpperBar();
+    scene().initFuelUpdator(bar);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"2147483647", "12"}));
+    EXPECT_TRUE(showsText("19:59")) << testing::PrintToString(texts());
+
+    stepAfter(AppConst::TimeFuelCharged(2));
+    EXPECT_THAT(texts(), Contains("2"));
+    stepAfter(AppConst::TimeFuelCharged(20));
+    EXPECT_THAT(texts(), Contains("7"));
+    user().ufuel_expire(session().time_estimated() + MillisPerMinute);
+    step();
+    EXPECT_THAT(texts(), testing::Not(Contains("7")));
+}
+
+using Invasion = EmptySceneFixture;
+
+TEST_F(Invasion, APlayerWhoHasClosedTheGameIsHandedToThePlayScene)
+{
+    start(addPlayer("Grace"));
+    payload().category(3);
+    session().loginblock_last(libp::now());
+    session().replay().push({});
+    scene().beginInvadeTransaction(user().idx_match(), BaseSceneEx::NoReplay, false);
+    waitForScene(Route::Play);
+
+    EXPECT_EQ(payload().playmode(), PlayMode::Invade);
+    EXPECT_EQ(payload().entry(), PlayScreen::Entry);
+    EXPECT_EQ(payload().life(), NavigatePayload::NewPlay);
+    EXPECT_EQ(payload().nickname(), "Ada");
+    EXPECT_EQ(payload().idx_user(), player.id);
+    EXPECT_THAT(payload().map().make_str(), HasSubstr("<Path"));
+    EXPECT_EQ(payload().category(), 3);
+    EXPECT_EQ(session().loginblock_last(), 0);
+    EXPECT_EQ(session().replay().count(), 0);
+    EXPECT_EQ(session().replay().monster_info().size(), 2);
+}
+
+TEST_F(Invasion, ARefusalOrABadRecordChangesNothing)
+{
+    scene().beginInvadeTransaction(1, /*replay=*/1, true);
+    settle();
+    EXPECT_THAT(texts(), ElementsAre(localized("no_opponents")));
+    EXPECT_TRUE(payload().empty());
+
+    Record opponent;
+    scene().request(RemoteBind::instance()->invade(user().idx_match(), BaseSceneEx::NoReplay, false),
+                    [&](ServerResult result) { opponent = result.ret().cast<Record>(); });
+    settle();
+    for (const char* key : {"trophy", "monster_upgrade", "map"}) {
+        Record damaged = opponent;
+        damaged.insert_override(key, libp::shared_buf());
+        EXPECT_FALSE(payload().takeOpponent(damaged)) << key;
+    }
+    EXPECT_TRUE(payload().empty());
+    EXPECT_TRUE(payload().takeOpponent(opponent));
+}
+
+} // namespace
