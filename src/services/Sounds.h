@@ -27,6 +27,7 @@ constexpr File SellMonster = "snd_sell_monster.mp3";
 constexpr File ShopTab = "snd_shop_tab.mp3";
 constexpr File Slide = "snd_slide.mp3";
 constexpr File Stamp = "snd_stamp.mp3";
+constexpr File StealGem = "snd_steal_gem.mp3";
 constexpr File TakeGem = "snd_take_gem.mp3";
 constexpr File TakeStorage = "snd_take_storage.mp3";
 constexpr File TierDown = "snd_tier_down.mp3";
@@ -38,9 +39,9 @@ constexpr File UfoMine = "snd_ufo_mine.mp3";
 constexpr File UfoMonster = "snd_ufo_monster.mp3";
 
 inline constexpr std::array All{
-    Alert,       BuyMonster, Clear,   Click,    Dead,        FuelUse,      LeagueReward, OutfitBuy, Planet,
-    Reverse,     Rotate,     RubyHit, RubySpin, SellMonster, ShopTab,      Slide,        Stamp,     TakeGem,
-    TakeStorage, TierDown,   TierUp,  UfoBegin, UfoEnd,      UfoCompleted, UfoMine,      UfoMonster};
+    Alert,   BuyMonster,  Clear,    Click,    Dead,        FuelUse, LeagueReward, OutfitBuy, Planet,
+    Reverse, Rotate,      RubyHit,  RubySpin, SellMonster, ShopTab, Slide,        Stamp,     StealGem,
+    TakeGem, TakeStorage, TierDown, TierUp,   UfoBegin,    UfoEnd,  UfoCompleted, UfoMine,   UfoMonster};
 
 } // namespace Sound
 

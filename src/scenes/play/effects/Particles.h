@@ -12,6 +12,9 @@ class Node;
 
 // The particles of a play. The caller places each node and adds it to a parent.
 
+/// How long the runner takes to appear, at normal speed.
+constexpr int BirthMs = 1500;
+
 // These remove themselves when they are over.
 
 engine::Node* createParticleAbsorb();

@@ -1,0 +1,126 @@
+#include "builders/effects/Motion.h"
+#include "engine/actions/Actions.h"
+#include "scenes/base/BaseScene.h"
+#include "scenes/play/effects/PowerUpEffects.h"
+#include "services/tasks/FrameTasks.h"
+#include "ui/Layout.h"
+#include "ui/widgets/ClippingView.h"
+
+#include <array>
+
+using namespace engine;
+using namespace motion;
+
+namespace {
+
+/// A light fades in, fades out and rests, each for this long.
+constexpr float LightSeconds = 0.4F;
+
+struct Light {
+    const char* frame = "";
+    Vec2 offset;
+    /// How many thirds of its rest come before it lights up.
+    int lag = 0;
+};
+
+/// Those on the right are mirror images.
+constexpr std::array<Light, 6> Lights{{
+    {"play_ufo_a0.png", {0, 48}, 0},
+    {"play_ufo_a3.png", {-40, 15}, 0},
+    {"play_ufo_a2.png", {-47, -10}, 1},
+    {"play_ufo_a1.png", {0, -25}, 2},
+    {"play_ufo_a2.png", {47, -10}, 3},
+    {"play_ufo_a3.png", {40, 15}, 1},
+}};
+
+/// One visit. Each step starts the next when it ends.
+class Ufo : public Node {
+public:
+    Ufo(const EffectStage& stage, std::function<void()> beamed, std::function<void()> gone)
+        : pace(stage.pace), inputHold(stage.scene.holdInput()), onBeamed(std::move(beamed)),
+          onGone(std::move(gone))
+    {
+    }
+
+    void arrive()
+    {
+        Node* flash = addSprite(*this, "play_ufo_fade_in.png", centered().scaled(0));
+        const auto unfold = [flash](float ratio) {
+            flash->setScale(follow(ratio, 0, {{0.5F, 0.2F}, {1, 1}}), within(ratio, 0, 0.5F));
+        };
+        animateAndRemove(flash, 0, pace.ms(300), unfold, [this] { wobble(); });
+    }
+
+private:
+    void wobble()
+    {
+        body = addSprite(*this, "play_ufo.png", centered().layered(1));
+        animate(body, pace.ms(500), [this](float ratio, bool last) {
+            constexpr std::array<float, 9> TiltByEighth{-10, 0, 10, 0, -10, 0, 10, 0, 0};
+            body->setRotation(TiltByEighth.at(static_cast<std::size_t>(ratio * 8)));
+            if (last) {
+                switchLightsOn();
+                beam();
+            }
+        });
+    }
+
+    void switchLightsOn()
+    {
+        const float beat = pace.seconds(LightSeconds);
+        for (const Light& light : Lights) {
+            Node* lamp = addSprite(*body, light.frame, centered(light.offset.x, light.offset.y));
+            lamp->setScaleX(light.offset.x > 0 ? -1 : 1);
+            lamp->setOpacity(0);
+            const float wait = beat * static_cast<float>(light.lag) / 3;
+            lamp->run(repeatForever(sequence(delay(wait), fadeIn(beat), fadeOut(beat), delay(beat - wait))));
+        }
+    }
+
+    void beam()
+    {
+        constexpr float Length = 180;
+        Panel* ray = Panel::create({});
+        const Size size = addSprite(*ray, "play_ufo_beam.png")->getContentSize();
+        ClippingView* view = place(*this, ClippingView::create(ray, size), at(0, -100));
+        view->setClippingPos({0, Length});
+
+        // Not under the view: one slow frame could remove that before this is due.
+        after(this, pace.ms(250), onBeamed);
+        const auto reachDownAndNarrow = [view, ray](float ratio) {
+            view->setClippingPos({0, follow(ratio, Length, {{0.5F, 0}})});
+            ray->setScaleX(1 - within(ratio, 0.5F, 1));
+        };
+        animateAndRemove(view, 0, pace.ms(500), reachDownAndNarrow, [this] { leave(); });
+    }
+
+    void leave()
+    {
+        std::exchange(body, nullptr)->removeFromParent();
+        Node* flash = addSprite(*this, "play_ufo_fade_out.png");
+        animate(flash, pace.ms(300), [this, flash](float ratio, bool last) {
+            flash->setScale(1 + ratio, 1 - ratio);
+            if (last) {
+                removeFromParent();
+                inputHold.release();
+                onGone();
+            }
+        });
+    }
+
+    Pace pace;
+    InputGate::Hold inputHold;
+    std::function<void()> onBeamed;
+    std::function<void()> onGone;
+    Node* body = nullptr;
+};
+
+} // namespace
+
+void playAnimationUfo(const EffectStage& stage, Node& player, const std::function<void()>& beamed,
+                      const std::function<void()>& gone)
+{
+    BaseScene::playSound(Sound::UfoBegin);
+    place(*player.getParent(), create<Ufo>(stage, beamed, gone), at(player.getPosition() + Vec2{0, 120}))
+        ->arrive();
+}
