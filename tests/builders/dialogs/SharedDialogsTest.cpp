@@ -42,7 +42,8 @@ TEST_F(SharedDialogs, ARewardListsItsPrizes)
 {
     EXPECT_THAT(visibleTexts(*NodeBuilder::createPromotionCodeRewardDialog(2)),
                 ElementsAre("Reward", "+30000", "+100", "+5", "+5"));
-    EXPECT_THAT(visibleTexts(*NodeBuilder::createPromotionCodeRewardDialog(13)), ElementsAre("Reward", "+700"));
+    EXPECT_THAT(visibleTexts(*NodeBuilder::createPromotionCodeRewardDialog(13)),
+                ElementsAre("Reward", "+700"));
     for (const int type : {0, 3, 10, 17})
         EXPECT_THROW(NodeBuilder::createPromotionCodeRewardDialog(type), libp::error);
 }
@@ -51,8 +52,8 @@ TEST_F(SharedDialogs, TheLeagueLeavesOutMalformedRows)
 {
     Panel* dialog = NodeBuilder::createLeagueDialog();
     sendCommand(*dialog, league_dialog::Fill,
-                {sampleRival(1, "Ann", 5, 700), sampleRival(2, "Lost", 16, 690), 7, libp::DynamicMap<std::string>(),
-                 sampleRival(3, "Zed", 5, 610)});
+                {sampleRival(1, "Ann", 5, 700), sampleRival(2, "Lost", 16, 690), 7,
+                 libp::DynamicMap<std::string>(), sampleRival(3, "Zed", 5, 610)});
     EXPECT_THAT(visibleTexts(*dialog->getInteractiveNode(league_dialog::List)),
                 ElementsAre("1", "Ann", "700", "5", "Zed", "610"));
 }
@@ -64,10 +65,13 @@ TEST_F(SharedDialogs, DefenceRowsKeepTheirNumbersAroundMalformedOnes)
     auto withoutReplay = sampleAttack({});
     withoutReplay.insert_override("idx_replay", "none");
     sendCommand(*dialog, Fill,
-                {sampleAttack({.nickname = "Top", .minutesAgo = 90}), sampleAttack({.item = 5}), withoutReplay, 7,
+                {sampleAttack({.nickname = "Top", .minutesAgo = 90}), sampleAttack({.item = 5}),
+                 withoutReplay, 7,
                  sampleAttack({.nickname = "Bottom", .minutesAgo = 71 * 60, .canRevenge = false})});
 
-    const auto rowTexts = [dialog](int row) { return visibleTexts(*marked(*dialog, FirstReplayButton + row).getParent()); };
+    const auto rowTexts = [dialog](int row) {
+        return visibleTexts(*marked(*dialog, FirstReplayButton + row).getParent());
+    };
     EXPECT_THAT(rowTexts(4), IsSupersetOf({"Top", "1 h ago", "-12", "Revenge"}));
     EXPECT_THAT(rowTexts(0), IsSupersetOf({"Bottom", "2 d ago"}));
     EXPECT_THAT(rowTexts(0), Not(Contains("Revenge")));

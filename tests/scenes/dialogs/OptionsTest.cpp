@@ -28,7 +28,8 @@ protected:
 
     void pickLanguage(int row)
     {
-        const auto& list = dynamic_cast<ContainerNode&>(*dynamic_cast<Panel&>(dialog()).getInteractiveNode(language_dialog::List));
+        const auto& list = dynamic_cast<ContainerNode&>(
+            *dynamic_cast<Panel&>(dialog()).getInteractiveNode(language_dialog::List));
         const auto& rows = dynamic_cast<Panel&>(*list.getInteractiveNode(language_dialog::Rows));
         tap(*rows.getInteractiveNode(language_dialog::FirstRow + row));
     }
@@ -68,8 +69,10 @@ TEST_F(Options, LinksCloseTheDialogAndReachTheShell)
         choose(id);
         EXPECT_EQ(dialogCount(), 0);
     }
-    EXPECT_THAT(shell.sent(shell::code::Mail), ElementsAre(HasSubstr(describe(services::launchSettings().supportAddress))));
-    EXPECT_THAT(shell.sent(shell::code::WebPage), ElementsAre(HasSubstr(describe(services::launchSettings().publisherPage))));
+    EXPECT_THAT(shell.sent(shell::code::Mail),
+                ElementsAre(HasSubstr(describe(services::launchSettings().supportAddress))));
+    EXPECT_THAT(shell.sent(shell::code::WebPage),
+                ElementsAre(HasSubstr(describe(services::launchSettings().publisherPage))));
 }
 
 TEST_F(Options, OnlyAnotherLanguageRebuildsTheSceneAndItSurvivesARestart)

@@ -15,7 +15,8 @@ TEST_F(PlayerUpgrade, AnOutfitIsBoughtOnceTheRubiesSuffice)
     enter([](server::User user) { user.ruby(0); });
     std::vector<int> refreshed;
     Panel* picker = Panel::create({});
-    addCommand(*picker, outfit_pick::RefreshOutfit, [&refreshed](int outfit) { refreshed.push_back(outfit); });
+    addCommand(*picker, outfit_pick::RefreshOutfit,
+               [&refreshed](int outfit) { refreshed.push_back(outfit); });
     scene().addMarkedNode(OutfitPickerMark, picker);
     Panel* offer = NodeBuilder::createUpgradePlayerDialog(AppConst::MakeOutfitData(Wanted, 0));
     bindUpgradePlayer(scene(), *offer, Wanted);

@@ -29,7 +29,8 @@ protected:
 
     void storeAttack(const SampleAttack& attack, std::string_view replay)
     {
-        const server::Attack stored{.attacker = player.id, .time = libp::now(), .figures = sampleAttack(attack)};
+        const server::Attack stored{
+            .attacker = player.id, .time = libp::now(), .figures = sampleAttack(attack)};
         server.storage.attacks.add(player.id, stored, replay);
     }
 

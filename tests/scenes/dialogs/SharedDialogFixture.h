@@ -30,7 +30,10 @@ protected:
         settle();
     }
 
-    std::vector<std::string> barTexts() const { return visibleTexts(*scene().getMarkedNode(BaseSceneEx::UpperBarId)); }
+    std::vector<std::string> barTexts() const
+    {
+        return visibleTexts(*scene().getMarkedNode(BaseSceneEx::UpperBarId));
+    }
     std::vector<std::string> dialogTexts() const { return visibleTexts(dialog()); }
     bool dialogShows(const std::string& text) const { return std::ranges::count(dialogTexts(), text) > 0; }
 };

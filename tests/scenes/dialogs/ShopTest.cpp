@@ -63,7 +63,8 @@ TEST_F(Shop, ACancelledPurchaseOrVideoGivesNothing)
     enterWith(10);
     shell.purchase = shell.video = Answer::No;
     open(ShopTab::Rubies);
-    for (const auto& [pack, alert] : {std::pair{1, "purchase_is_canceled"}, {FreeRubyPack, "ad_is_aborted"}}) {
+    for (const auto& [pack, alert] :
+         {std::pair{1, "purchase_is_canceled"}, {FreeRubyPack, "ad_is_aborted"}}) {
         choose(FirstRubyButton + pack);
         EXPECT_TRUE(dialogShows(localized(alert)));
         choose(DialogId::Close);
@@ -105,11 +106,13 @@ TEST_F(Shop, FuelCostsWhatItsCardsSay)
         const char* notice;
         int rubies;
     };
-    for (const Step& step : {Step{FuelForVideo, "Fuel +2", 300}, {FullTank, "9 Fuel", 281}, {LargerTank, "Tank size +1", 81}}) {
+    for (const Step& step :
+         {Step{FuelForVideo, "Fuel +2", 300}, {FullTank, "9 Fuel", 281}, {LargerTank, "Tank size +1", 81}}) {
         choose(FirstFuelButton + step.offer);
         EXPECT_TRUE(dialogShows(step.notice)) << step.notice;
         EXPECT_EQ(rubiesOnServer(), step.rubies);
-        EXPECT_THAT(barTexts(), testing::IsSupersetOf({std::to_string(step.rubies), std::to_string(user().fuel())}));
+        EXPECT_THAT(barTexts(),
+                    testing::IsSupersetOf({std::to_string(step.rubies), std::to_string(user().fuel())}));
         choose(DialogId::Close);
         open(ShopTab::Fuel);
     }
@@ -120,7 +123,8 @@ TEST_F(Shop, RefusedFuelIsExplainedOverTheShop)
 {
     enterWith(199, 7);
     open(ShopTab::Fuel);
-    for (const auto& [offer, alert] : {std::pair{FullTank, "you_own_it"}, {LargerTank, "you_need_more_golds"}}) {
+    for (const auto& [offer, alert] :
+         {std::pair{FullTank, "you_own_it"}, {LargerTank, "you_need_more_golds"}}) {
         choose(FirstFuelButton + offer);
         EXPECT_EQ(dialogCount(), 2);
         EXPECT_TRUE(dialogShows(localized(alert)));

@@ -6,7 +6,8 @@ from kit import *
 def header():
     shape = box(846, 128, 18, 0, -5)
     glow = haze(110, PANEL_RIM, 0.5, -320, -4)
-    return outlined(shape, linear("#4461dc", "#2a3aa0"), 2) + clipped(shape, glow, haze(240, INK, 0.55, 360))
+    shade = fill(shape, linear((0.55, INK, 0), (1, INK, 0.4), end=(1, 0)))
+    return outlined(shape, linear("#4461dc", "#2a3aa0"), 2) + clipped(shape, glow, shade)
 
 
 def row(top, bottom, rim):
