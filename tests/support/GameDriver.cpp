@@ -67,8 +67,10 @@ bool isShown(const Node& node)
 } // namespace
 
 GameDriver::GameDriver(const std::string& promotionCodes)
-    : server(promotionCodes), packageFolder(QUANTIVER_PACKAGE_DIR), player(addPlayer("Ada")), current(&player)
+    : server(promotionCodes), packageFolder(QUANTIVER_PACKAGE_DIR)
 {
+    player.nativeId = "Ada";
+    openAccount(player, TestPlayer::Kind::SignedIn);
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
     if (const char* folder = std::getenv("QUANTIVER_SCREENSHOTS"))
         pictureFolder = folder;
@@ -90,24 +92,26 @@ void GameDriver::require(bool condition, const std::string& complaint)
 
 TestPlayer& GameDriver::addNewcomer(const std::string& name)
 {
-    TestPlayer& added = players.emplace_back();
+    TestPlayer& added = others.emplace_back();
     added.nativeId = name;
     return added;
 }
 
 TestPlayer& GameDriver::addPlayer(const std::string& name)
 {
-    TestPlayer& added = addNewcomer(name);
-    added.kind = TestPlayer::Kind::SignedIn;
-    added.id = server.addPlayer(name);
-    return added;
+    return openAccount(addNewcomer(name), TestPlayer::Kind::SignedIn);
 }
 
 TestPlayer& GameDriver::addGuest()
 {
-    TestPlayer& added = addPlayer(std::to_string(FirstGuestIndex + players.size()));
-    added.kind = TestPlayer::Kind::Guest;
-    return added;
+    return openAccount(addNewcomer(std::to_string(FirstGuestIndex + others.size())), TestPlayer::Kind::Guest);
+}
+
+TestPlayer& GameDriver::openAccount(TestPlayer& who, TestPlayer::Kind kind)
+{
+    who.kind = kind;
+    who.id = server.addPlayer(who.nativeId);
+    return who;
 }
 
 // Starting and closing

@@ -156,6 +156,8 @@ public:
 
     ManualClock clock;
     TestServer server;
+    /// Signed in as "Ada". Plays until another is named.
+    TestPlayer player;
     ScriptedShell shell;
     RequestLog requests;
     /// May change each request before it is sent, to provoke a refusal.
@@ -170,6 +172,7 @@ public:
 private:
     static void require(bool condition, const std::string& complaint);
 
+    TestPlayer& openAccount(TestPlayer& who, TestPlayer::Kind kind);
     void prepareProfile(TestPlayer& who) const;
     void observeGame();
     void awaitServer();
@@ -178,7 +181,8 @@ private:
     void waitForFirstScene();
     void inspect();
 
-    std::deque<TestPlayer> players;
+    std::deque<TestPlayer> others;
+    TestPlayer* current = &player;
     std::unique_ptr<GameApplication> game;
     std::set<Route> emptyRoutes;
     bool firstSceneIsEmpty = false;
@@ -186,11 +190,4 @@ private:
     /// How many of them the waits have accounted for.
     std::size_t routesAwaited = 0;
     MissingContent missing;
-
-public:
-    /// Signed in as "Ada". Plays unless another is named.
-    TestPlayer& player;
-
-private:
-    TestPlayer* current;
 };

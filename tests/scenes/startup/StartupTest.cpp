@@ -105,6 +105,21 @@ TEST_F(Startup, AFailedSignInMakesAGuestWhoIsKnownNextTime)
     EXPECT_THAT(shell.sent(shell::code::GameServices), IsEmpty());
 }
 
+TEST_F(Startup, AGuestWhoseIdIsForgottenSignsInAtTheRestart)
+{
+    TestPlayer& guest = addGuest();
+    const server::UserId guestIndex = guest.id;
+    start(guest);
+    EXPECT_EQ(user().idx_user(), guestIndex);
+    EXPECT_EQ(settings().loginid(), "");
+
+    settings().localid(0);
+    goTo(Route::Startup);
+    waitForScene(Route::Lobby);
+    EXPECT_NE(user().idx_user(), guestIndex);
+    EXPECT_EQ(settings().loginid(), std::to_string(user().idx_user()));
+}
+
 TEST_F(Startup, AnAbandonedSignInNeitherAlertsTwiceNorShakesHandsAgain)
 {
     launch();
