@@ -30,7 +30,9 @@ STUDIO_NAME = (
 
 def studio_name():
     def letters(colour):
-        return "".join(place(stroke(line, colour, 14), 66 * (index - 3) - 22) for index, line in enumerate(STUDIO_NAME))
+        return "".join(
+            place(stroke(line, colour, 14), 66 * (index - 3) - 22) for index, line in enumerate(STUDIO_NAME)
+        )
 
     return place(letters(SPLASH_SHADE), 0, 5) + letters(WHITE)
 
@@ -40,14 +42,16 @@ def studio_mark():
     orbit = "M-84 8C-170 70 -50 100 74 -12"
     hull = symmetric("M0 -40C16 -26 17 0 11 20L0 20")
     fins = mirrored(fill("M10 -2L24 16L23 29L9 19Z", WHITE))
-    rocket = fins + fill(hull, WHITE) + fill(circle(6, 0, -10), SPLASH_SHADE) + fill("M-6 25L0 44L6 25Z", AMBER.base)
+    flame = fill("M-6 25L0 44L6 25Z", AMBER.base)
+    rocket = fins + fill(hull, WHITE) + fill(circle(6, 0, -10), SPLASH_SHADE) + flame
     planet = fill(circle(84), WHITE) + clipped(
         circle(84),
         fill(box(300, 300) + circle(88, -20, -18), "#bfeaff", fill_rule="evenodd"),
         *(fill(circle(*crater), "#bfeaff") for crater in ((15, -34, -32), (9, 6, -52), (7, -52, 4))),
     )
     trail = stroke(orbit, SPLASH_SHADE, 22) + stroke(orbit, AMBER.base, 9)
-    emblem = trail + planet + clipped(polygon((-140, 40), (0, 20), (140, -80), (140, 100), (-140, 100)), trail) + place(rocket, 118, -60, 1.25, 42)
+    near_side = polygon((-140, 40), (0, 20), (140, -80), (140, 100), (-140, 100))
+    emblem = trail + planet + clipped(near_side, trail) + place(rocket, 118, -60, 1.25, 42)
     return place(emblem, 0, -70) + place(studio_name(), 0, 84)
 
 
@@ -56,14 +60,19 @@ def stars(chance):
         return chance.uniform(-0.5, 0.5) * WIDTH, chance.uniform(-0.5, 0.5) * HEIGHT
 
     specks = (
-        fill(circle(chance.uniform(0.6, 1.8), *spot()), "#dfe9ff", chance.uniform(0.2, 0.9)) for _ in range(420)
+        fill(circle(chance.uniform(0.6, 1.8), *spot()), "#dfe9ff", chance.uniform(0.2, 0.9))
+        for _ in range(420)
     )
     glints = (sparkle(chance.uniform(5, 11), CYAN.base, *spot()) for _ in range(22))
     return "".join(specks) + "".join(glints)
 
 
 def space():
-    lights = ((760, VIOLET.base, 0.6, -480, -250), (700, CYAN.dark, 0.6, 540, 60), (460, PINK.dark, 0.5, -520, 200))
+    lights = (
+        (760, VIOLET.base, 0.6, -480, -250),
+        (700, CYAN.dark, 0.6, 540, 60),
+        (460, PINK.dark, 0.5, -520, 200),
+    )
     return (
         fill(SKY, linear(SPACE, SPACE_LIGHT, SPACE))
         + "".join(haze(*light) for light in lights)
@@ -74,7 +83,7 @@ def space():
 def planet(radius, material, ringed=False):
     globe = circle(radius)
     bands = (
-        stroke(f"M{-radius} {y * radius}Q0 {(y + 0.3) * radius} {radius} {y * radius}", material.dark, radius * width, 0.35)
+        place(stroke(f"M-1 {y}Q0 {y + 0.3} 1 {y}", material.dark, width, 0.35), scale=radius)
         for y, width in ((-0.55, 0.1), (-0.2, 0.18), (0.25, 0.12))
     )
     drawing = solid(globe, material, *bands, depth=radius * 0.2)
@@ -110,7 +119,8 @@ def track():
         return fill(polygon(*upper, *lower), paint)
 
     edges = ribbon(38, colours.neon) + ribbon(36, WHITE) + ribbon(34.5, colours.neon)
-    return blurred(ribbon(48, colours.glow), 16) + edges + ribbon(32, colours.glow) + ribbon(28, colours.floor)
+    glow = blurred(ribbon(48, colours.glow), 16)
+    return glow + edges + ribbon(32, colours.glow) + ribbon(28, colours.floor)
 
 
 def standing(drawing, share, size, lift, turn, light):
@@ -122,8 +132,9 @@ def standing(drawing, share, size, lift, turn, light):
 
 def chase():
     x, y, _ = along_track(0.6)
+    fading = linear((0, MINT.base, 0), (1, MINT.light, 0.9), end=(1, 0))
     streaks = "".join(
-        fill(box(length, 7, 3.5, x - 74 - length / 2, y + rise), linear((0, MINT.base, 0), (1, MINT.light, 0.9), end=(1, 0)))
+        fill(box(length, 7, 3.5, x - 74 - length / 2, y + rise), fading)
         for length, rise in ((110, -118), (150, -84), (96, -50))
     )
     gems = (standing(gem(), 0.715 + 0.062 * index, 0.8, 22, 8, AMBER) for index in range(4))

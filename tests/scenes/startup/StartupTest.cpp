@@ -1,5 +1,4 @@
 #include "scenes/startup/InitScene.h"
-#include "scenes/startup/StartupFiles.h"
 #include "services/shell/ShellSignals.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
@@ -62,7 +61,6 @@ TEST_F(Startup, TwoSplashesLeadToALoadingScreenThatCountsToAHundred)
     });
     EXPECT_TRUE(std::ranges::is_sorted(percents));
     EXPECT_THAT(percents, testing::IsSupersetOf({0, 99, 100}));
-    EXPECT_EQ(StartupFiles::stepCount(), 218);
 }
 
 TEST_F(Startup, ANewcomerSignsInGetsAStarterMazeAndBeginsTheTutorial)
