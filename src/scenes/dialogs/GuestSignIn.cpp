@@ -30,6 +30,12 @@ void restartToSignIn(BaseSceneEx& scene)
     after(&scene, 1000, [&scene] { scene.navigate(Route::Startup); });
 }
 
+void restartToSignInAtOnce(BaseSceneEx& scene)
+{
+    forgetAccount().save();
+    scene.navigate(Route::Startup);
+}
+
 void restartAsNewPlayer(BaseSceneEx& scene)
 {
     AppConf& settings = forgetAccount();
@@ -70,6 +76,11 @@ bool isGuest()
 void askGuestToSignIn(BaseSceneEx& scene)
 {
     askToDeleteAccount(scene, "sign_guest", restartToSignIn);
+}
+
+void askGuestToSignInAtOnce(BaseSceneEx& scene)
+{
+    askToDeleteAccount(scene, "sign_guest", restartToSignInAtOnce);
 }
 
 void askToSwitchAccount(BaseSceneEx& scene)

@@ -7,6 +7,8 @@ bool isGuest();
 
 /// Asks a guest who wants one of those things to sign in. Yes deletes the guest account and starts over.
 void askGuestToSignIn(BaseSceneEx& scene);
+/// The same without the second that the game services are given to sign out.
+void askGuestToSignInAtOnce(BaseSceneEx& scene);
 
 /// The same from the options. It also forgets the outfit, the first run and the session's sign-in state.
 void askToSwitchAccount(BaseSceneEx& scene);
