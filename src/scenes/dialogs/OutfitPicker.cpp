@@ -1,0 +1,110 @@
+#include "scenes/dialogs/OutfitPicker.h"
+
+#include "builders/dialogs/CompletedDialog.h"
+#include "builders/dialogs/OutfitDataDialog.h"
+#include "builders/dialogs/OutfitPickDialog.h"
+#include "builders/dialogs/UpgradePlayerDialog.h"
+#include "game/rules/AppConst.h"
+#include "scenes/base/BaseSceneEx.h"
+#include "scenes/base/NavigatePayload.h"
+#include "services/files/TextData.h"
+#include "services/remote/RemoteBind.h"
+#include "services/session/VolatileData.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/PushButtonGroup.h"
+
+namespace {
+
+int outfitInRow(int row)
+{
+    return AppConst::ListOutfitValid().at(row);
+}
+
+int ownedLevel(int outfit)
+{
+    return VolatileData::instance()->localuser().outfit().get(outfit);
+}
+
+Panel* createOffer(int outfit)
+{
+    const int level = ownedLevel(outfit);
+    const OutfitData current = AppConst::MakeOutfitData(outfit, level);
+    if (level == Outfit::NotOwned)
+        return NodeBuilder::createUpgradePlayerDialog(current);
+    return NodeBuilder::createUpgradePlayerDialog(current, AppConst::MakeOutfitData(outfit, level + 1));
+}
+
+/// What the handlers of an open list share. Each keeps a copy.
+struct OutfitPicker {
+    void bindOutfitPick() const;
+    void wear(int outfit) const;
+    void showOutfitData(int outfit) const;
+    void showUpgradePlayer(int row) const;
+    void showPurchase(int row) const;
+
+    PushButtonGroup& wornGroup() const { return marked<PushButtonGroup>(list, outfit_pick::WornGroup); }
+
+    BaseSceneEx& scene;
+    Panel& list;
+    std::function<void(int outfit)> onWear;
+};
+
+void OutfitPicker::bindOutfitPick() const
+{
+    const auto& rows = marked<InteractiveNode>(list, outfit_pick::List);
+    for (int row = 0; row < Outfit::Count; ++row) {
+        onClick(rows, outfit_pick::FirstPriceButton + row, [*this, row] { showUpgradePlayer(row); });
+        onClick(rows, outfit_pick::FirstHelpButton + row, [*this, row] { showOutfitData(outfitInRow(row)); });
+    }
+    wornGroup().on_changed += [*this](int row) {
+        BaseScene::playSound(Sound::ShopTab);
+        wear(outfitInRow(row));
+    };
+}
+
+void OutfitPicker::wear(int outfit) const
+{
+    BaseScene::getNavigatePayload()->outfit(outfit);
+    onWear(outfit);
+}
+
+void OutfitPicker::showOutfitData(int outfit) const
+{
+    scene.pushDialog(scene.closeOnClick(NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0))));
+}
+
+void OutfitPicker::showUpgradePlayer(int row) const
+{
+    Panel* offer = createOffer(outfitInRow(row));
+    onClick(*offer, DialogId::Yes, [*this, row] {
+        scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::OutfitUpgrade, outfitInRow(row)),
+                             [*this, row](ServerResult) { showPurchase(row); }, {Refusal::NoGold, Refusal::NoRubies});
+    });
+    scene.pushDialog(scene.closeOnClick(offer));
+}
+
+void OutfitPicker::showPurchase(int row) const
+{
+    const int outfit = outfitInRow(row);
+    BaseScene::playSound(Sound::OutfitBuy);
+    scene.refreshUpperBar();
+    sendCommand(list, outfit_pick::RefreshOutfit, outfit);
+    wear(outfit);
+    wornGroup().setPressedButton(row);
+
+    scene.swapDialog([*this, bought = AppConst::MakeOutfitData(outfit, ownedLevel(outfit))] {
+        return scene.closeOnClick(NodeBuilder::createCompletedDialog(localized("purchase_complete"), bought));
+    });
+}
+
+} // namespace
+
+void showOutfitPick(BaseSceneEx& scene, const std::function<void(int outfit)>& onWear)
+{
+    Panel* list = NodeBuilder::createOutfitPickDialog(VolatileData::instance()->localuser().cast_immutable(),
+                                                      BaseScene::getNavigatePayload()->outfit_safe());
+    OutfitPicker{scene, *list, onWear}.bindOutfitPick();
+    scene.removeMarkedNode(outfit_pick::Id);
+    scene.addMarkedNode(outfit_pick::Id, list);
+    scene.pushDialog(scene.closeOnClick(list));
+}

@@ -1,0 +1,90 @@
+#include "scenes/play/PlaySceneConf.h"
+
+#include "game/rules/AppConst.h"
+#include "scenes/base/BaseScene.h"
+#include "services/files/ResourceBank.h"
+#include "services/session/VolatileData.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isOutfit(int outfit)
+{
+    return outfit >= 0 && outfit < Outfit::Count;
+}
+
+int ownedLevel(int outfit)
+{
+    return VolatileData::instance()->localuser().outfit().get(outfit);
+}
+
+int chosenOutfit(const NavigatePayload& payload)
+{
+    const int outfit = payload.outfit_safe();
+    return isOutfit(outfit) && ownedLevel(outfit) >= 0 ? outfit : Outfit::Starter;
+}
+
+int replayedOutfit(const NavigatePayload& payload)
+{
+    const ReplayContext& replay = VolatileData::instance()->replay();
+    const int flag = replay.count() > 0 ? replay.findPermanentItem() : 0;
+    const int first = static_cast<int>(ReplayEventFlag::Outfit);
+    return flag >= first && isOutfit(flag - first) ? flag - first : payload.outfit_safe();
+}
+
+} // namespace
+
+PlaySceneConf PlaySceneConf::fromPayload(const NavigatePayload& payload)
+{
+    PlaySceneConf conf;
+    conf.mode = payload.playmode();
+    conf.outfit = conf.mode == PlayMode::Replay ? replayedOutfit(payload) : chosenOutfit(payload);
+    if (conf.hasStakes())
+        conf.entry = payload.entry();
+
+    switch (conf.mode) {
+    case PlayMode::Single:
+        conf.category = payload.category();
+        conf.index = payload.index();
+        conf.map = ResourceBank::instance()->load(libp::make_str("single_%0_%1.xml", conf.category, conf.index));
+        break;
+    case PlayMode::Invade:
+        conf.index = payload.index();
+        conf.map = payload.map();
+        break;
+    case PlayMode::Test:
+    case PlayMode::InvadeTutorial: conf.map = payload.map(); break;
+    case PlayMode::Replay: conf.map = VolatileData::instance()->replay().map(); break;
+    case PlayMode::Tutorial:
+        conf.index = payload.index();
+        conf.map = ResourceBank::instance()->load(libp::make_str("tutorial_%0.xml", conf.index));
+        break;
+    default: throw libp::error("PlayScene::initMap() conf.mode is not valid");
+    }
+    return conf;
+}
+
+bool PlaySceneConf::hasStakes() const
+{
+    return mode == PlayMode::Single || mode == PlayMode::Invade || mode == PlayMode::InvadeTutorial;
+}
+
+int PlaySceneConf::levelOf(const CharacterInfo& character) const
+{
+    if (character.type == CharacterType::Player)
+        return 0;
+    if (mode == PlayMode::Single)
+        return AppConst::ValueMonsterLevel(category, index, character.monster_type());
+
+    const bool hasRoster = isForeign() || mode == PlayMode::Test;
+    if (!hasRoster || character.index == CharacterInfo::NoRosterIndex)
+        return 0;
+    const int level = BaseScene::getNavigatePayload()->monster_info().get(character.index).level();
+    return std::clamp(level, 0, AppConst::MaxMonsterLevel);
+}
+
+OutfitData PlaySceneConf::wornOutfit() const
+{
+    return AppConst::MakeOutfitData(outfit, ownedLevel(outfit));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/board/PlayBoard.h"
+#include "scenes/play/board/BoardLayers.h"
+
+#include <map>
+
+/// The nodes of the player's cannon shots and of the launchers' missiles. Other missiles fly unseen.
+class MissileViews {
+public:
+    MissileViews(const BoardLayers& boardLayers, PlayBoard& playBoard) : layers(boardLayers), board(playBoard) {}
+
+    void add(const CharacterObject& shooter, const MissileObject& missile);
+    void remove(const MissileObject& missile);
+    void update();
+
+    /// Of those that are in flight now.
+    void setVisible(bool visible);
+
+private:
+    engine::Node* addCannonShot();
+    engine::Node* addLauncherMissile();
+
+    BoardLayers layers;
+    PlayBoard& board;
+    /// By the missile's id.
+    std::map<int, engine::Node*> nodes;
+};

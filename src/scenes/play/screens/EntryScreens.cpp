@@ -1,0 +1,129 @@
+#include "scenes/play/screens/EntryScreens.h"
+
+#include "builders/dialogs/TextNodes.h"
+#include "builders/dialogs/UpperBar.h"
+#include "engine/nodes/Sprite.h"
+#include "game/rules/AppConst.h"
+#include "scenes/dialogs/LeagueList.h"
+#include "scenes/dialogs/Options.h"
+#include "scenes/play/PlayIds.h"
+#include "scenes/play/PlaySceneConf.h"
+#include "scenes/play/screens/EntryTransactions.h"
+#include "scenes/play/screens/ScreenParts.h"
+#include "services/files/TextData.h"
+#include "services/session/VolatileData.h"
+#include "ui/widgets/Controls.h"
+
+namespace {
+
+constexpr Dock LowerRight = Dock::Right | Dock::Bottom;
+
+TutorialContext& tutorial()
+{
+    return VolatileData::instance()->tutorial();
+}
+
+Button* createPriceButton(const std::string& currencyFrame, const std::string& textKey, int price)
+{
+    Button* button = createButton("lobby_btn3");
+    addSprite(*button, currencyFrame);
+    addNumber(*button, price, centered(26, -18).scaled(0.6F));
+    addLocalizedText(*button, FontId::Small, textKey, centered(26, 20).scaled(0.8F));
+    return button;
+}
+
+Button& addPlayButton(BaseSceneEx& scene, const PlaySceneConf& conf, float dx)
+{
+    Button* button = createPriceButton("btn_invade_front.png", "invade", fuelCost(conf));
+    addScreenButton(scene, PlayId::StartButton, button, docked(LowerRight, dx, 0),
+                    [&scene, &conf] { beginReadyTransaction(scene, conf); });
+    return *button;
+}
+
+Button& addSkipButton(BaseSceneEx& scene)
+{
+    Button* button = createPriceButton("btn_skip_front.png", "skip", skipCost());
+    addScreenButton(scene, PlayId::SkipButton, button, docked(LowerRight), [&scene] {
+        beginSkipTransaction(scene);
+        BaseScene::playSound(Sound::BuyMonster);
+    });
+    return *button;
+}
+
+void addBackButtonAndGauge(BaseSceneEx& scene, Route back)
+{
+    addBackButton(scene, [&scene, back] {
+        scene.navigate(back);
+        BaseScene::playSound(Sound::Click);
+    });
+    addGoldGauge(scene, BaseScene::getNavigatePayload()->gold_cansteal());
+}
+
+void openUnlessInTutorial(BaseSceneEx& scene, void (*open)(BaseSceneEx&))
+{
+    if (tutorial().stage == TutorialStage::FirstLevels)
+        scene.pushAlertDialog(localized("finish_tutorial_first"), 32, {0, 20});
+    else
+        open(scene);
+}
+
+void addLobbyBar(BaseSceneEx& scene)
+{
+    const Panel& bar = addUpperBar(scene, NodeBuilder::createLobbyMenu());
+    onClick(bar, upper_bar::OptionsButton, [&scene] { openUnlessInTutorial(scene, showOption); });
+    onClick(bar, upper_bar::LeagueButton, [&scene] { openUnlessInTutorial(scene, showLeagueList); });
+    const auto user = VolatileData::instance()->localuser();
+    scene.setUpperTextTrophy(user.idx_league(), user.trophy());
+}
+
+void addOpponent(engine::Node& layer)
+{
+    const auto payload = BaseScene::getNavigatePayload();
+    const engine::Node* name = addText(layer, FontId::Body, payload->nickname(), docked(Dock::Right | Dock::Top, -20, -10));
+    const engine::Size screen = layer.getContentSize();
+    addSprite(layer, AppConst::IconLeague(payload->idx_league()),
+              at(screen.width - name->getContentSize().width - 60, screen.height - 40).scaled(0.4F));
+}
+
+/// From now on nothing else on the screen takes touches. Returns the hand.
+engine::Ref<engine::Node> pointAtPlayButton(BaseSceneEx& scene)
+{
+    scene.getSurfaceBack().set_focused(PlayId::StartButton);
+    engine::Node* hand = addSprite(*scene.getLayer(PlayZ::Top), "tut_cursor.png", at(BaseScene::getVisibleSize().width - 250, 180));
+    swing(*hand, {-12, 12});
+    return hand;
+}
+
+void guideTutorial(BaseSceneEx& scene, const PlaySceneConf& conf, Button& playButton)
+{
+    if (tutorial().stage == TutorialStage::FirstLevels && conf.index == 0) {
+        playButton.on_clicked += [hand = pointAtPlayButton(scene)](Button*) { hand->removeFromParent(); };
+    } else if (tutorial().stage == TutorialStage::InvasionEntry) {
+        pointAtPlayButton(scene);
+        playButton.on_clicked += [](Button*) { tutorial().stage = TutorialStage::Invasion; };
+    }
+}
+
+} // namespace
+
+void showSingleEntryInterface(BaseSceneEx& scene, const PlaySceneConf& conf)
+{
+    scene.pushSurface();
+    addLobbyBar(scene);
+    Button& playButton = addPlayButton(scene, conf, 0);
+    addBackButtonAndGauge(scene, Route::Level);
+    guideTutorial(scene, conf, playButton);
+}
+
+void showInvadeEntryInterface(BaseSceneEx& scene, const PlaySceneConf& conf)
+{
+    constexpr float ButtonOverlap = 22;
+
+    scene.pushSurface();
+    addUpperBar(scene, NodeBuilder::createBasicMenu());
+    const Button& skipButton = addSkipButton(scene);
+    Button& playButton = addPlayButton(scene, conf, ButtonOverlap - skipButton.getContentSize().width);
+    addBackButtonAndGauge(scene, Route::Lobby);
+    addOpponent(interfaceLayer(scene));
+    guideTutorial(scene, conf, playButton);
+}

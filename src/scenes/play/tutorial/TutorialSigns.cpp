@@ -1,0 +1,93 @@
+#include "scenes/play/tutorial/TutorialSigns.h"
+
+#include "builders/dialogs/TextNodes.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
+#include "scenes/base/screenCover.h"
+#include "scenes/play/screens/ScreenParts.h"
+#include "services/files/TextData.h"
+#include "services/libgx/nodes.h"
+
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+void addHint(BaseScene& scene, Steering zone)
+{
+    const bool isLeft = zone == Steering::Reverse;
+    const float outwards = isLeft ? -1 : 1;
+    const float x = isLeft ? 280 : BaseScene::getVisibleSize().width - 280;
+
+    Node* hint = addGroup(interfaceLayer(scene), at(x, 110));
+    addLocalizedText(*hint, FontId::Body, isLeft ? "tutorial_reverse_desc" : "tutorial_rotate_desc",
+                     at(-70 * outwards, 0).anchored(isLeft ? anchor::Left : anchor::Right));
+    Node* arrow = addSprite(*hint, "tut_arrow0.png");
+    arrow->setRotation(isLeft ? 180 : 0);
+    swing(*arrow, {12 * outwards, 0});
+    hint->setVisible(false);
+    scene.addMarkedNode(isLeft ? PlayId::ReverseHint : PlayId::RotateHint, hint);
+}
+
+} // namespace
+
+void tutorial_signs::addGoalAndHints(BaseScene& scene)
+{
+    addLocalizedText(interfaceLayer(scene), FontId::Body, "tutorial_eat_cubic", centered(0, 250));
+    addHint(scene, Steering::Reverse);
+    addHint(scene, Steering::Rotate);
+}
+
+void tutorial_signs::showHint(const BaseScene& scene, std::optional<Steering> zone)
+{
+    scene.getMarkedNode(PlayId::ReverseHint)->setVisible(zone == Steering::Reverse);
+    scene.getMarkedNode(PlayId::RotateHint)->setVisible(zone == Steering::Rotate);
+}
+
+void tutorial_signs::addTip(const BaseScene& scene, int number, Vec2 title, Vec2 text)
+{
+    Node& layer = interfaceLayer(scene);
+    addText(layer, FontId::Small, localized("tutorial_tip_n", number), centered(title.x, title.y).anchored(anchor::Left));
+    addLocalizedText(layer, FontId::Body, libp::make_str("tutorial_tip%0_desc", number),
+                     centered(text.x, text.y).anchored(anchor::Left).scaled(0.5F));
+}
+
+void tutorial_signs::addOrderLabel(Node& item, float seconds)
+{
+    constexpr std::array<std::pair<int, const char*>, 3> Labels{{{4, "1ST"}, {8, "2ND"}, {12, "3RD"}}};
+    for (const auto& [duration, text] : Labels) {
+        if (duration == static_cast<int>(seconds))
+            place(item, libgx::createTextLabel(text, 32, colors::White), at(item.getContentCenter().x, 120));
+    }
+}
+
+void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::string& text, Vec2 position)
+{
+    Node* message = addGroup(interfaceLayer(scene), at(position));
+    addText(*message, FontId::Body, text, at(-70, 0).anchored(anchor::BottomRight).scaled(0.7F));
+    addSprite(*message, "tut_arrow1.png", at(0, 0).anchored(anchor::BottomRight).scaled(0.7F));
+    scene.addMarkedNode(PlayId::TutorialMessage, message);
+}
+
+void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::string& text, Vec2 position, long long duration)
+{
+    showTutorialEventMessage(scene, text, position);
+    releaseMessage(scene, duration);
+}
+
+void tutorial_signs::releaseMessage(BaseScene& scene, long long duration)
+{
+    if (Node* message = scene.getMarkedNode(PlayId::TutorialMessage))
+        message->run(sequence(moveBy(static_cast<float>(duration) / 1000, {0, 30}), removeSelf()));
+    scene.removeMarkedNode(PlayId::TutorialMessage);
+}
+
+Node* tutorial_signs::createWaitStrip()
+{
+    Node* strip = libgx::createRectangle({BaseScene::getVisibleSize().width, 200}, colors::Black, DimOpacity);
+    strip->setAnchor(anchor::BottomLeft);
+    addLocalizedText(*strip, FontId::Body, "tutorial_wait_a_second");
+    return strip;
+}
