@@ -47,10 +47,10 @@ void play_hud::addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onCli
     addScreenButton(scene, PlayId::PauseButton, createButton("btn_pause", {87, 87}), docked(Dock::Left | Dock::Top), onClicked);
 }
 
-void play_hud::addSpeedButton(BaseScene& scene, PlayBoard& board, int factor)
+void play_hud::addSpeedButton(BaseScene& scene, PlayBoard& board)
 {
     Button* button = createButton("lobby_btn0", {180, 180});
-    showSpeed(*button, factor);
+    showSpeed(*button, static_cast<int>(board.getReplayFactor()));
     addScreenButton(scene, PlayId::SpeedButton, button, docked(Dock::Right | Dock::Bottom), [button, &board] {
         const auto current = static_cast<int>(board.getReplayFactor());
         const int next = current < FastestReplay ? current + 1 : 1;

@@ -13,7 +13,7 @@ void addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onReverse, co
 void addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onClicked);
 
 /// Each click takes a replay to its next speed.
-void addSpeedButton(BaseScene& scene, PlayBoard& board, int factor);
+void addSpeedButton(BaseScene& scene, PlayBoard& board);
 
 /// Slides the zones and the pause button in or out, as far as the scene has them.
 void playAnimationButton(BaseSceneEx& scene, bool show);

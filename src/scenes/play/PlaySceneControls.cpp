@@ -1,0 +1,178 @@
+#include "builders/board/CharacterNodes.h"
+#include "scenes/play/PlayScene.h"
+#include "scenes/play/Stakes.h"
+#include "scenes/play/board/BoardEffects.h"
+#include "scenes/play/board/BoardView.h"
+#include "scenes/play/dialogs/PauseDialog.h"
+#include "scenes/play/screens/PlayHud.h"
+#include "scenes/play/screens/ReadyScreen.h"
+#include "scenes/play/screens/ScreenParts.h"
+#include "scenes/play/tutorial/TutorialScript.h"
+#include "services/remote/RemoteBind.h"
+#include "services/session/AppConf.h"
+#include "services/session/VolatileData.h"
+#include "services/shell/Plugin.h"
+#include "services/tasks/FrameTasks.h"
+
+namespace {
+
+/// From the tap to the first move. A starting item needs none, as its delivery holds the board.
+constexpr long long StartDelayMs = 500;
+
+} // namespace
+
+void PlayScene::showReadyScreen()
+{
+    if (conf.mode == PlayMode::Invade)
+        initLoginBlocker(getNavigatePayload()->idx_user());
+
+    const auto changeOutfit = [this] {
+        wearOutfit();
+        saveOutfit();
+    };
+    readyScreen = std::make_unique<ReadyScreen>(*this, conf,
+                                                ReadyScreen::Handlers{.onStart = [this] { beginPlayTransaction(); },
+                                                                      .onBack = [this] { goBackFromReadyScreen(); },
+                                                                      .onOutfitChanged = changeOutfit});
+}
+
+void PlayScene::wearOutfit()
+{
+    player_node::wearOutfit(view->characters.player(), conf.outfit);
+}
+
+void PlayScene::saveOutfit() const
+{
+    getNavigatePayload()->outfit(conf.outfit);
+    AppConf::instance()->outfit(conf.outfit);
+    AppConf::instance()->save();
+}
+
+void PlayScene::beginPlayTransaction()
+{
+    if (conf.startingItem == StartingItem::None) {
+        startPlay();
+        after(this, StartDelayMs, [this] { runBoard(); });
+        return;
+    }
+    request(RemoteBind::instance()->buy(RemoteBindBuyCategory::PlayStartingItem, conf.startingItem), [this](ServerResult) {
+        startPlay();
+        runBoard();
+    });
+}
+
+/// The board hears of the outfit and the item only now, so what was merely tried on leaves no trace.
+void PlayScene::startPlay()
+{
+    board.setOutfit(conf.outfit);
+    board.setInitBuff(StartingItemPicker::buffOf(conf.startingItem));
+    readyScreen->hideInvadeReadyInterface();
+    flipPlayInterface();
+    view->missiles.setVisible(true);
+    Plugin::instance()->checkPlay();
+}
+
+void PlayScene::startPlayAfterBorn(bool enable)
+{
+    pushAnimationStack();
+    after(this, effects->playArrival(), [this, enable] {
+        popAnimationStack();
+        view->missiles.setVisible(true);
+        if (enable)
+            runBoard();
+    });
+}
+
+void PlayScene::flipPlayInterface()
+{
+    initUserInterface();
+    play_hud::playAnimationButton(*this, /*show=*/true);
+    if (conf.hasStakes())
+        addGoldGauge(*this, stakes::reward());
+}
+
+void PlayScene::initUserInterface()
+{
+    const bool isReplay = conf.mode == PlayMode::Replay;
+    if (!isReplay)
+        play_hud::addSteeringZones(*this, [this] { handleTouchReverse(); }, [this] { handleTouchRotate(); });
+
+    // The lobby's tutorial shows its replay to the end and at one speed.
+    if (VolatileData::instance()->tutorial().stage == TutorialStage::Replay && !readyScreen)
+        return;
+
+    play_hud::addPauseButton(*this, [this] {
+        if (pause())
+            playSound(Sound::Slide);
+    });
+    if (isReplay) {
+        play_hud::addSpeedButton(*this, board);
+        // The payload of a replay lacks the player's outfit; this has the lobby put it back.
+        AppConf::instance()->runfirst(false);
+    }
+}
+
+void PlayScene::handleTouchReverse()
+{
+    if (tutorial)
+        tutorial->handlePress(Steering::Reverse);
+    board.reversePlayer();
+    playSound(Sound::Reverse);
+}
+
+void PlayScene::handleTouchRotate()
+{
+    if (tutorial)
+        tutorial->handlePress(Steering::Rotate);
+    board.rotateBridge();
+    playSound(Sound::Rotate);
+}
+
+std::optional<engine::Vec2> PlayScene::findSteeringPoint(Steering steering)
+{
+    const engine::Node* zone = getMarkedNode(zoneOf(steering));
+    if (!zone || isDecided())
+        return std::nullopt;
+
+    const engine::Vec2 centre = zone->toWorldSpace(zone->getContentCenter());
+    bool reached = false;
+    findSurfaceNode(centre, [zone, &reached](int, const InteractiveNode* touched) { reached = touched == zone; });
+    return reached ? std::optional(centre) : std::nullopt;
+}
+
+bool PlayScene::isDecided() const
+{
+    return board.isDead() || board.isFinished() || attemptClosed;
+}
+
+void PlayScene::runBoard()
+{
+    // After a death the monsters run on.
+    if (!paused && !board.isFinished() && !attemptClosed)
+        board.setEnabled(true);
+}
+
+bool PlayScene::pause()
+{
+    if (paused || isDecided() || isErrorShown())
+        return false;
+
+    paused = true;
+    board.setEnabled(false);
+    play_hud::playAnimationButton(*this, /*show=*/false);
+    showPauseDialog(*this, [this] { resume(); }, [this] { goBackFromPause(); });
+    return true;
+}
+
+void PlayScene::resume()
+{
+    paused = false;
+    runBoard();
+    play_hud::playAnimationButton(*this, /*show=*/true);
+}
+
+void PlayScene::onInactivated()
+{
+    if (conf.mode != PlayMode::Tutorial && board.isEnabled())
+        pause();
+}

@@ -1,0 +1,117 @@
+#include "engine/app/Director.h"
+#include "scenes/play/PlayRecords.h"
+#include "scenes/play/PlayScene.h"
+#include "scenes/play/screens/ReadyScreen.h"
+#include "services/files/TextData.h"
+#include "services/session/VolatileData.h"
+#include "services/shell/Plugin.h"
+
+namespace {
+
+int tutorialStage()
+{
+    return VolatileData::instance()->tutorial().stage;
+}
+
+std::string quitQuestion(bool endsGame)
+{
+    return localized(endsGame ? "are_you_sure_to_quit_game" : "are_you_sure_to_quit");
+}
+
+} // namespace
+
+bool PlayScene::onEscaped()
+{
+    if (tutorialStage() == TutorialStage::FirstPlay)
+        return true;
+
+    const bool isInTutorial = conf.mode == PlayMode::Tutorial || tutorialStage() > TutorialStage::None;
+    if ((!isInTutorial || isErrorShown()) && BaseSceneEx::onEscaped())
+        return true;
+
+    // The pause menu and the fail dialog resume and give up when they are closed.
+    if (getDialogStack() > 0)
+        popDialog();
+    else if (!board.isEnabled())
+        goBackFromScreen();
+    else if (pause())
+        playSound(Sound::Slide);
+    return true;
+}
+
+void PlayScene::goBackFromScreen()
+{
+    if (conf.mode != PlayMode::Single && conf.mode != PlayMode::Invade)
+        return;
+    if (conf.entry == PlayScreen::Entry)
+        navigate(Route::Level);
+    else if (readyScreen->isShown())
+        goBackFromReadyScreen();
+}
+
+void PlayScene::goBackFromReadyScreen()
+{
+    if (conf.mode == PlayMode::Test) {
+        navigate(Route::Editor);
+    } else if (conf.mode == PlayMode::Invade) {
+        const auto toLobby = [this] {
+            Plugin::instance()->checkPlay();
+            navigateWhenIdle(Route::Lobby);
+        };
+        pushConfirmDialog(quitQuestion(false), [this, toLobby] { uploadInvadeReplay({}, toLobby); });
+    } else {
+        pushConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::FirstLevelsDone), [this] { whenIdle([this] { quit(); }); });
+    }
+}
+
+void PlayScene::goBackFromPause()
+{
+    if (conf.mode == PlayMode::Test) {
+        Plugin::instance()->checkPlay();
+        navigate(Route::Editor);
+    } else {
+        showQuitDialog();
+    }
+}
+
+void PlayScene::showQuitDialog()
+{
+    pushDialog(makeConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::None), [this] { whenIdle([this] { quit(); }); }));
+}
+
+void PlayScene::quit()
+{
+    Plugin::instance()->checkPlay();
+    if (paused && conf.mode != PlayMode::Replay && closeAttempt())
+        closeReplayAttempt(board);
+
+    if (conf.mode == PlayMode::Invade)
+        uploadInvadeReplay({}, [this] { leave(); });
+    else
+        leave();
+}
+
+void PlayScene::giveUp()
+{
+    closeAttempt();
+    if (conf.mode == PlayMode::Invade) {
+        closeReplayAttempt(board);
+        uploadInvadeReplay({}, [this] { navigate(Route::Lobby); });
+    } else {
+        navigateWhenIdle(Route::Level);
+    }
+}
+
+/// From the editor's part of the tutorial on, no other scene could take the tutorial up, so the game ends.
+void PlayScene::leave()
+{
+    const int stage = tutorialStage();
+    if (stage <= TutorialStage::None) {
+        navigate(Route::Lobby);
+    } else if (stage < TutorialStage::ToEditor && conf.mode != PlayMode::Invade) {
+        navigate(Route::Level);
+    } else {
+        playSound(Sound::Click);
+        engine::Director::instance().end();
+    }
+}

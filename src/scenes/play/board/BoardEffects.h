@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/board/PlayBoard.h"
+#include "scenes/base/BaseSceneEx.h"
+
+class BoardView;
+struct PlaySceneConf;
+
+/// Turns what happens on a board into animations and sounds. It listens to the board for gems, buffs and the
+/// monsters' attacks; what begins and ends an attempt is asked for by the scene.
+class BoardEffects {
+public:
+    /// The board is stopped while a starting item is brought or fetched; `resume` is then asked to restart it.
+    BoardEffects(BaseSceneEx& owner, PlayBoard& playBoard, BoardView& boardView, const PlaySceneConf& playConf, BaseSceneEx::Action resume);
+    BoardEffects(const BoardEffects&) = delete;
+    BoardEffects& operator=(const BoardEffects&) = delete;
+
+    /// Lets all characters appear. Returns how many milliseconds that takes.
+    long long playArrival();
+
+    void playDeath();
+    void playLifeDrain(int life, int damage);
+    void playGoldDrain(int gold);
+    void playClear(int reward, const BaseSceneEx::Action& onFinished);
+
+private:
+    void handleGemTaken(PlayBoard::Point gem);
+    void handleBuffAttached(const CharacterObject& character, BuffType buff);
+    void handleBuffExpired(const CharacterObject& character, BuffType buff);
+    void handleTriggeredEvent(const CharacterObject& monster, int phase);
+
+    void carryGear(BuffType item, bool worn);
+    void callUfo(const BaseSceneEx::Action& onBeam);
+    void playRevival();
+    void freezeBridgeUnder(const CharacterObject& freezer);
+
+    BaseSceneEx& scene;
+    PlayBoard& board;
+    BoardView& view;
+    const PlaySceneConf& conf;
+    BaseSceneEx::Action resumeBoard;
+};

@@ -1,0 +1,132 @@
+#include "scenes/play/dialogs/ClearDialogs.h"
+
+#include "builders/dialogs/ResultDialogs.h"
+#include "engine/nodes/Sprite.h"
+#include "game/rules/AppConst.h"
+#include "scenes/base/screenCover.h"
+#include "scenes/play/PlayIds.h"
+#include "scenes/play/PlayRecords.h"
+#include "scenes/play/dialogs/RubyRoulette.h"
+#include "scenes/play/dialogs/VideoOffers.h"
+#include "scenes/play/effects/DialogEffects.h"
+#include "services/remote/RemoteBind.h"
+#include "services/tasks/FrameTasks.h"
+#include "ui/widgets/Controls.h"
+
+using engine::Node;
+using namespace result_dialog;
+
+namespace {
+
+constexpr long long StarIntervalMs = 500;
+/// When a stamp hits the dialog.
+constexpr long long ImpactMs = 425;
+constexpr long long PerfectStampMs = 1000;
+
+/// `showFigures` is told how many stars have landed.
+void stampStars(Panel& dialog, int stars, const std::function<void(int landed)>& showFigures)
+{
+    for (int star = 0; star < stars; ++star) {
+        Node& lit = marked(dialog, FirstLitStar + star);
+        after(&lit, star * StarIntervalMs, [&lit] {
+            playAnimationStamp(lit);
+            playAnimationStampSplash(*lit.getParent());
+        });
+        after(&dialog, star * StarIntervalMs + ImpactMs, [&dialog, star, showFigures] {
+            playAnimationShakeDialog(dialog);
+            BaseScene::playSound(Sound::Stamp);
+            showFigures(star + 1);
+        });
+    }
+}
+
+/// What that many stars would have earned; the reward itself for the last, whatever the rounding.
+int goldAfter(int landed, int stars, int reward)
+{
+    return landed == stars ? reward : AppConst::ValueRewardFinal(AppConst::ValueRewardOrigin(reward, stars), landed);
+}
+
+void open(BaseSceneEx& scene, Panel& dialog, Route destination, Sound::File sound = Sound::Click)
+{
+    playAnimationFirework(*scene.getLayer(PlayZ::Top)->addChild(createScreenCover()));
+    scene.pushDialog({.panel = scene.closeOnClick(&dialog, OkButton),
+                      .animation = DialogAnimation::Pop,
+                      .sound = sound,
+                      .onClosing = [&scene](Panel*) { ruby_roulette::hideSpinCircle(scene); },
+                      .onClosed = [&scene, destination](Panel*) { scene.navigate(destination); }});
+}
+
+void stampPerfect(const Panel& dialog)
+{
+    Node& holder = marked(dialog, RouletteAnchor);
+    replaceChild(holder, DisplayTag::Value, createSprite("play_clear_circle_icon.png"));
+    Node* stamp = addSprite(holder, "play_clear_perfect.png", at(0, 70));
+    stamp->setOpacity(0);
+    playAnimationStamp(*stamp);
+}
+
+void bindVideoBonus(BaseSceneEx& scene, Panel& dialog, const InvasionResult& result)
+{
+    const auto showDoubled = [&dialog, result](ServerResult) {
+        sendCommand(dialog, ShowGold, 2 * result.gold);
+        sendCommand(dialog, HideBonus);
+    };
+    const auto claim = [&scene, result, showDoubled] {
+        const libp::DynamicList bonus{BaseScene::getNavigatePayload()->idx_user(), result.stars};
+        scene.request(RemoteBind::instance()->take(RemoteBindTakeCategory::InvadeChoiceBonus, bonus), showDoubled);
+    };
+    marked<Button>(dialog, BonusButton).on_clicked += [&scene, claim](Button* button) {
+        button->setTouchable(false);
+        showVideo(scene, claim);
+    };
+}
+
+void offerRoulette(BaseSceneEx& scene, Panel& dialog, int sector)
+{
+    marked(dialog, BonusButton).setVisible(false);
+    sendCommand(dialog, HideBonus);
+    after(&dialog, PerfectStampMs, [&dialog] { stampPerfect(dialog); });
+    ruby_roulette::schedule(scene, dialog, sector);
+}
+
+} // namespace
+
+void showSingleClearDialog(BaseSceneEx& scene, int stars, int gold, const OutfitData& outfit)
+{
+    Panel& dialog = *NodeBuilder::createClearDialog(stars, gold, 0, ClearDialogType::SingleClear);
+    playAnimationExtraGold(dialog, outfit, gold);
+    stampStars(dialog, stars, [=, &dialog](int landed) { sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold)); });
+    open(scene, dialog, Route::Level);
+}
+
+void showTutorialExClearDialog(BaseSceneEx& scene, int stars, int gold)
+{
+    Panel& dialog = *NodeBuilder::createClearDialog(stars, gold, AppConst::ValueTrophyChangedTutorialEx(stars), ClearDialogType::TutorialExClear);
+    sendCommand(dialog, ShowGold, 0);
+    stampStars(dialog, stars, [=, &dialog](int landed) {
+        sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold));
+        sendCommand(dialog, ShowTrophies, AppConst::ValueTrophyChangedTutorialEx(landed));
+    });
+    onClick(dialog, OkButton, [] { BaseScene::playSound(Sound::Click); });
+    open(scene, dialog, Route::Lobby, Sound::None);
+}
+
+void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int sector, const OutfitData& outfit)
+{
+    const bool isPerfect = result.stars == AppConst::MaxStars;
+    Panel& dialog = *NodeBuilder::createClearDialog(result.stars, result.gold, result.trophies,
+                                                    isPerfect ? ClearDialogType::InvadeClearThreeStars : ClearDialogType::InvadeClear);
+    sendCommand(dialog, ShowGold, 0);
+    sendCommand(dialog, ShowTrophies, 0);
+    playAnimationExtraGold(dialog, outfit, result.gold);
+    stampStars(dialog, result.stars, [result, &dialog](int landed) {
+        sendCommand(dialog, ShowGold, goldAfter(landed, result.stars, result.gold));
+        sendCommand(dialog, ShowTrophies, result.trophies * landed / result.stars);
+    });
+
+    if (isPerfect)
+        offerRoulette(scene, dialog, sector);
+    else
+        bindVideoBonus(scene, dialog, result);
+    open(scene, dialog, Route::Lobby);
+}
