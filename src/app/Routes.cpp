@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
+#include "scenes/play/PlayScene.h"
 #include "scenes/startup/InitScene.h"
 
 namespace {
@@ -36,7 +37,7 @@ BaseSceneEx* Routes::createPreview()
 
 BaseSceneEx* Routes::createPlay()
 {
-    failAsMissing("play scene");
+    return PlayScene::create();
 }
 
 BaseSceneEx* Routes::createEditor()

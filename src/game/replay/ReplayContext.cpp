@@ -6,6 +6,13 @@ void ReplayContext::clear()
     deadPositions.clear();
 }
 
+void ReplayContext::begin(MonsterInfoBaseRef<true> roster, MonsterUpgradeBaseRef<true> upgrade)
+{
+    clear();
+    monster_info(roster.get_rawdata());
+    monster_upgrade(upgrade.get_rawdata());
+}
+
 void ReplayContext::set(ReplayData&& replay)
 {
     data.move(replay);

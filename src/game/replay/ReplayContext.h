@@ -9,6 +9,9 @@ class ReplayContext {
 public:
     void clear();
 
+    /// Starts the recording of an invasion of a maze with these monsters.
+    void begin(MonsterInfoBaseRef<true> roster, MonsterUpgradeBaseRef<true> upgrade);
+
     /// Takes the replay over and goes to its first attempt.
     void set(ReplayData&& replay);
 

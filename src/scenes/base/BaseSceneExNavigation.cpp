@@ -15,9 +15,7 @@ void prepareInvasion(NavigatePayload& payload, bool revenge)
 
     VolatileData* session = VolatileData::instance();
     session->loginblock_last(0);
-    session->replay().clear();
-    session->replay().monster_info(payload.monster_info().get_rawdata());
-    session->replay().monster_upgrade(payload.monster_upgrade().get_rawdata());
+    session->replay().begin(payload.monster_info(), payload.monster_upgrade());
 }
 
 } // namespace

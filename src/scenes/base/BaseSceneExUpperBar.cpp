@@ -53,10 +53,8 @@ void BaseSceneEx::updateFuel()
         setUpperText(UpperTextType::Fuel, upper_bar::UnlimitedFuel);
         return;
     }
-    const auto user = session->localuser();
-    const long long elapsed = session->time_estimated() - user.fuel_last();
-    const int fuel = std::min(user.fuel() + AppConst::ValueFuelCharged(elapsed), user.fuel_max());
-    if (fuel > 0)
+    const long long elapsed = session->time_estimated() - session->localuser().fuel_last();
+    if (const int fuel = session->fuel_on_hand(); fuel > 0)
         setUpperText(UpperTextType::Fuel, fuel);
     else
         setUpperTextFuel(AppConst::TimeFuelCharged(1) - elapsed);

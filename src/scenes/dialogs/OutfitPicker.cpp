@@ -1,14 +1,12 @@
 #include "scenes/dialogs/OutfitPicker.h"
 
-#include "builders/dialogs/CompletedDialog.h"
 #include "builders/dialogs/OutfitDataDialog.h"
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/UpgradePlayerDialog.h"
 #include "game/rules/AppConst.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/base/NavigatePayload.h"
-#include "services/files/TextData.h"
-#include "services/remote/RemoteBind.h"
+#include "scenes/dialogs/PlayerUpgrade.h"
 #include "services/session/VolatileData.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PushButtonGroup.h"
@@ -20,14 +18,9 @@ int outfitInRow(int row)
     return AppConst::ListOutfitValid().at(row);
 }
 
-int ownedLevel(int outfit)
-{
-    return VolatileData::instance()->localuser().outfit().get(outfit);
-}
-
 Panel* createOffer(int outfit)
 {
-    const int level = ownedLevel(outfit);
+    const int level = VolatileData::instance()->localuser().outfit().get(outfit);
     const OutfitData current = AppConst::MakeOutfitData(outfit, level);
     if (level == Outfit::NotOwned)
         return NodeBuilder::createUpgradePlayerDialog(current);
@@ -40,7 +33,6 @@ struct OutfitPicker {
     void wear(int outfit) const;
     void showOutfitData(int outfit) const;
     void showUpgradePlayer(int row) const;
-    void showPurchase(int row) const;
 
     PushButtonGroup& wornGroup() const { return marked<PushButtonGroup>(list, outfit_pick::WornGroup); }
 
@@ -76,25 +68,11 @@ void OutfitPicker::showOutfitData(int outfit) const
 void OutfitPicker::showUpgradePlayer(int row) const
 {
     Panel* offer = createOffer(outfitInRow(row));
-    onClick(*offer, DialogId::Yes, [*this, row] {
-        scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::OutfitUpgrade, outfitInRow(row)),
-                             [*this, row](ServerResult) { showPurchase(row); }, {Refusal::NoGold, Refusal::NoRubies});
+    bindUpgradePlayer(scene, *offer, outfitInRow(row), [*this, row] {
+        wear(outfitInRow(row));
+        wornGroup().setPressedButton(row);
     });
     scene.pushDialog(scene.closeOnClick(offer));
-}
-
-void OutfitPicker::showPurchase(int row) const
-{
-    const int outfit = outfitInRow(row);
-    BaseScene::playSound(Sound::OutfitBuy);
-    scene.refreshUpperBar();
-    sendCommand(list, outfit_pick::RefreshOutfit, outfit);
-    wear(outfit);
-    wornGroup().setPressedButton(row);
-
-    scene.swapDialog([*this, bought = AppConst::MakeOutfitData(outfit, ownedLevel(outfit))] {
-        return scene.closeOnClick(NodeBuilder::createCompletedDialog(localized("purchase_complete"), bought));
-    });
 }
 
 } // namespace
@@ -104,7 +82,7 @@ void showOutfitPick(BaseSceneEx& scene, const std::function<void(int outfit)>& o
     Panel* list = NodeBuilder::createOutfitPickDialog(VolatileData::instance()->localuser().cast_immutable(),
                                                       BaseScene::getNavigatePayload()->outfit_safe());
     OutfitPicker{scene, *list, onWear}.bindOutfitPick();
-    scene.removeMarkedNode(outfit_pick::Id);
-    scene.addMarkedNode(outfit_pick::Id, list);
+    scene.removeMarkedNode(OutfitPickerMark);
+    scene.addMarkedNode(OutfitPickerMark, list);
     scene.pushDialog(scene.closeOnClick(list));
 }

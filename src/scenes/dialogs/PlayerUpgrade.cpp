@@ -26,11 +26,16 @@ void announce(BaseSceneEx& scene, int outfit)
 
 } // namespace
 
-void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit)
+void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit, const std::function<void()>& onBought)
 {
-    onClick(dialog, DialogId::Yes, [&scene, outfit] {
+    const auto onOkay = [&scene, outfit, onBought](ServerResult) {
+        announce(scene, outfit);
+        if (onBought)
+            onBought();
+    };
+    onClick(dialog, DialogId::Yes, [&scene, outfit, onOkay] {
         scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::OutfitUpgrade, outfit),
-                             [&scene, outfit](ServerResult) { announce(scene, outfit); },
+                             onOkay,
                              {Refusal::NoGold, Refusal::NoRubies});
     });
 }

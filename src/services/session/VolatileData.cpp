@@ -60,6 +60,12 @@ long long VolatileData::time_estimated() const
     return serverTimeAtSync + (libp::now() - localTimeAtSync);
 }
 
+int VolatileData::fuel_on_hand()
+{
+    const auto record = localuser();
+    return std::min(record.fuel() + AppConst::ValueFuelCharged(time_estimated() - record.fuel_last()), record.fuel_max());
+}
+
 long long VolatileData::ufuel_remain()
 {
     return std::max(localuser().ufuel_expire() - time_estimated(), 0LL);

@@ -79,6 +79,9 @@ public:
     /// The server's clock; the device's before the first update.
     long long time_estimated() const;
 
+    /// The user's fuel with what has come back since the server last counted it.
+    int fuel_on_hand();
+
     /// Milliseconds of unlimited fuel left, never negative.
     long long ufuel_remain();
     /// The stars of all the planet's levels together.

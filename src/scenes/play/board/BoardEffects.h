@@ -2,6 +2,7 @@
 
 #include "game/board/PlayBoard.h"
 #include "scenes/base/BaseSceneEx.h"
+#include "scenes/play/effects/EffectStage.h"
 
 class BoardView;
 struct PlaySceneConf;
@@ -11,7 +12,7 @@ struct PlaySceneConf;
 class BoardEffects {
 public:
     /// The board is stopped while a starting item is brought or fetched; `resume` is then asked to restart it.
-    BoardEffects(BaseSceneEx& owner, PlayBoard& playBoard, BoardView& boardView, const PlaySceneConf& playConf, BaseSceneEx::Action resume);
+    BoardEffects(BaseScene& scene, PlayBoard& playBoard, BoardView& boardView, const PlaySceneConf& playConf, BaseSceneEx::Action resume);
     BoardEffects(const BoardEffects&) = delete;
     BoardEffects& operator=(const BoardEffects&) = delete;
 
@@ -29,12 +30,11 @@ private:
     void handleBuffExpired(const CharacterObject& character, BuffType buff);
     void handleTriggeredEvent(const CharacterObject& monster, int phase);
 
-    void carryGear(BuffType item, bool worn);
     void callUfo(const BaseSceneEx::Action& onBeam);
     void playRevival();
     void freezeBridgeUnder(const CharacterObject& freezer);
 
-    BaseSceneEx& scene;
+    EffectStage stage;
     PlayBoard& board;
     BoardView& view;
     const PlaySceneConf& conf;

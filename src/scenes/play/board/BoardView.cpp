@@ -20,6 +20,7 @@ BoardView::BoardView(BaseScene& scene, PlayBoard& board, const PlaySceneConf& co
       characters(layers, board, conf, skipIndex), missiles(layers, board), route(layers.paths)
 {
     place(layers.paths, NodeBuilder::createPathNode(board));
+    board.on_gem_taken += [this](PlayBoard::Point gem) { pickups.removeGem(gem); };
     followBridges(board);
     followMovers(board);
     if (showsGuides(conf))

@@ -29,11 +29,11 @@ void stampStars(Panel& dialog, int stars, const std::function<void(int landed)>&
     for (int star = 0; star < stars; ++star) {
         Node& lit = marked(dialog, FirstLitStar + star);
         after(&lit, star * StarIntervalMs, [&lit] {
-            playAnimationStamp(lit);
-            playAnimationStampSplash(*lit.getParent());
+            playAnimationStamp(lit, Pace());
+            playAnimationStampSplash(*lit.getParent(), Pace());
         });
         after(&dialog, star * StarIntervalMs + ImpactMs, [&dialog, star, showFigures] {
-            playAnimationShakeDialog(dialog);
+            playAnimationShakeDialog(dialog, Pace());
             BaseScene::playSound(Sound::Stamp);
             showFigures(star + 1);
         });
@@ -48,7 +48,7 @@ int goldAfter(int landed, int stars, int reward)
 
 void open(BaseSceneEx& scene, Panel& dialog, Route destination, Sound::File sound = Sound::Click)
 {
-    playAnimationFirework(*scene.getLayer(PlayZ::Top)->addChild(createScreenCover()));
+    playAnimationFirework(*scene.getLayer(PlayZ::Top)->addChild(createScreenCover()), Pace());
     scene.pushDialog({.panel = scene.closeOnClick(&dialog, OkButton),
                       .animation = DialogAnimation::Pop,
                       .sound = sound,
@@ -62,7 +62,7 @@ void stampPerfect(const Panel& dialog)
     replaceChild(holder, DisplayTag::Value, createSprite("play_clear_circle_icon.png"));
     Node* stamp = addSprite(holder, "play_clear_perfect.png", at(0, 70));
     stamp->setOpacity(0);
-    playAnimationStamp(*stamp);
+    playAnimationStamp(*stamp, Pace());
 }
 
 void bindVideoBonus(BaseSceneEx& scene, Panel& dialog, const InvasionResult& result)
@@ -94,7 +94,7 @@ void offerRoulette(BaseSceneEx& scene, Panel& dialog, int sector)
 void showSingleClearDialog(BaseSceneEx& scene, int stars, int gold, const OutfitData& outfit)
 {
     Panel& dialog = *NodeBuilder::createClearDialog(stars, gold, 0, ClearDialogType::SingleClear);
-    playAnimationExtraGold(dialog, outfit, gold);
+    playAnimationExtraGold(dialog, outfit.outfit, outfit.level, gold);
     stampStars(dialog, stars, [=, &dialog](int landed) { sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold)); });
     open(scene, dialog, Route::Level);
 }
@@ -118,7 +118,7 @@ void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int
                                                     isPerfect ? ClearDialogType::InvadeClearThreeStars : ClearDialogType::InvadeClear);
     sendCommand(dialog, ShowGold, 0);
     sendCommand(dialog, ShowTrophies, 0);
-    playAnimationExtraGold(dialog, outfit, result.gold);
+    playAnimationExtraGold(dialog, outfit.outfit, outfit.level, result.gold);
     stampStars(dialog, result.stars, [result, &dialog](int landed) {
         sendCommand(dialog, ShowGold, goldAfter(landed, result.stars, result.gold));
         sendCommand(dialog, ShowTrophies, result.trophies * landed / result.stars);
