@@ -77,9 +77,11 @@ void PlayBoard::applyOutfit(CharacterObject& player)
         return;
     if (AppConst::MakeOutfitData(outfit, 0).revival)
         addBuff(player, BuffType::Revival, scaled(Forever));
-    // A replay looks for the outfit among the first events, and a step before the start may have recorded others.
+    // A replay looks for the outfit among the first events, and a step before the start may have recorded
+    // others.
     if (recording)
-        replayEvents.events.emplace_front(0, ReplayEvent::NoIndex, outfitFlag(outfit), ReplayEventType::PermanentItem);
+        replayEvents.events.emplace_front(0, ReplayEvent::NoIndex, outfitFlag(outfit),
+                                          ReplayEventType::PermanentItem);
     outfit = 0;
 }
 

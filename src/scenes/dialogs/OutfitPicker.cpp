@@ -62,7 +62,8 @@ void OutfitPicker::wear(int outfit) const
 
 void OutfitPicker::showOutfitData(int outfit) const
 {
-    scene.pushDialog(scene.closeOnClick(NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0))));
+    scene.pushDialog(
+        scene.closeOnClick(NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0))));
 }
 
 void OutfitPicker::showUpgradePlayer(int row) const

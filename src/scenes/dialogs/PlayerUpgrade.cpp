@@ -35,7 +35,6 @@ void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit, const std:
     };
     onClick(dialog, DialogId::Yes, [&scene, outfit, onOkay] {
         scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::OutfitUpgrade, outfit),
-                             onOkay,
-                             {Refusal::NoGold, Refusal::NoRubies});
+                             onOkay, {Refusal::NoGold, Refusal::NoRubies});
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/value/DynamicMap.h"
+#include "foundation/values/DynamicMap.h"
 #include "records/StatisticsBaseRef.h"
 
 #include <string>

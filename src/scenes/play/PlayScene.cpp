@@ -54,7 +54,8 @@ void PlayScene::initConfiguration()
     else if (conf.mode == PlayMode::Invade)
         setSheetSetOfPlanet(std::max(conf.index, 0));
 
-    if (TutorialContext& progress = VolatileData::instance()->tutorial(); progress.stage != TutorialStage::FirstLevels)
+    if (TutorialContext& progress = VolatileData::instance()->tutorial();
+        progress.stage != TutorialStage::FirstLevels)
         progress.step = 0;
 }
 
@@ -64,7 +65,8 @@ void PlayScene::initEventHandlers()
     board.on_finished += [this] { handlePlayBoardFinished(); };
     board.on_replay_next += [this] { handleReplayNext(); };
     board.on_gem_taken += [](PlayBoard::Point) { userStatistics().cubic(userStatistics().cubic() + 1); };
-    board.on_bridge_rotated += [](int) { userStatistics().bridge_rotate(userStatistics().bridge_rotate() + 1); };
+    board.on_bridge_rotated +=
+        [](int) { userStatistics().bridge_rotate(userStatistics().bridge_rotate() + 1); };
     board.on_outfit += [this](const OutfitData& outfit) {
         if (conf.mode == PlayMode::Replay) {
             conf.outfit = outfit.outfit;
@@ -77,7 +79,8 @@ void PlayScene::initInterface()
 {
     pushSurface();
     addLayer(PlayZ::Top);
-    addLayer(PlayZ::Background)->addChild(NodeBuilder::createPlayBackground(VolatileData::instance()->sheets_set()));
+    addLayer(PlayZ::Background)
+        ->addChild(NodeBuilder::createPlayBackground(VolatileData::instance()->sheets_set()));
     addLayer(PlayZ::Interface);
 }
 
@@ -127,7 +130,8 @@ void PlayScene::showReplayCaption()
     const ReplayContext& replay = session->replay();
     play_hud::addReplayCaption(*this, session->tutorial().stage == TutorialStage::Replay
                                           ? localized("your_maze_attacked")
-                                          : libp::make_str("%0 %1/%2", localized("replay"), replay.get_cursor() + 1, replay.count()));
+                                          : libp::make_str("%0 %1/%2", localized("replay"),
+                                                           replay.get_cursor() + 1, replay.count()));
 }
 
 void PlayScene::showFirstScreen()

@@ -36,8 +36,8 @@ public:
     void initLoadingScreen() override;
     BaseSceneEx* create_inst() override { return create(); }
 
-    /// Where a touch would steer the runner in that way right now. Nothing while it would not: before the start,
-    /// under a dialog, in a replay, or after the end. For shells that steer with keys.
+    /// Where a touch would steer the runner in that way right now. Nothing while it would not: before the
+    /// start, under a dialog, in a replay, or after the end. For shells that steer with keys.
     std::optional<engine::Vec2> findSteeringPoint(Steering steering);
 
     const PlaySceneConf& getConfiguration() const { return conf; }
@@ -97,7 +97,8 @@ private:
     void claimTutorialInvasion(int stars, int gold);
     void claimInvasion(int stars, int gold);
     void settleInvasion(const InvasionResult& result, int rouletteSector);
-    void claim(RemoteBindTakeCategory category, const libp::DynamicMap<std::string>& record, const ResultHandler& onPaid);
+    void claim(RemoteBindTakeCategory category, const libp::DynamicMap<std::string>& record,
+               const ResultHandler& onPaid);
     /// `then` also runs if the server refuses and the player stops trying.
     void uploadInvadeReplay(const InvasionResult& result, const Action& then);
 

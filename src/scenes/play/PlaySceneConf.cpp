@@ -47,7 +47,8 @@ PlaySceneConf PlaySceneConf::fromPayload(const NavigatePayload& payload)
     case PlayMode::Single:
         conf.category = payload.category();
         conf.index = payload.index();
-        conf.map = ResourceBank::instance()->load(libp::make_str("single_%0_%1.xml", conf.category, conf.index));
+        conf.map =
+            ResourceBank::instance()->load(libp::make_str("single_%0_%1.xml", conf.category, conf.index));
         break;
     case PlayMode::Invade:
         conf.index = payload.index();

@@ -30,10 +30,11 @@ void PlayScene::showReadyScreen()
         wearOutfit();
         saveOutfit();
     };
-    readyScreen = std::make_unique<ReadyScreen>(*this, conf,
-                                                ReadyScreen::Handlers{.onStart = [this] { beginPlayTransaction(); },
-                                                                      .onBack = [this] { goBackFromReadyScreen(); },
-                                                                      .onOutfitChanged = changeOutfit});
+    readyScreen =
+        std::make_unique<ReadyScreen>(*this, conf,
+                                      ReadyScreen::Handlers{.onStart = [this] { beginPlayTransaction(); },
+                                                            .onBack = [this] { goBackFromReadyScreen(); },
+                                                            .onOutfitChanged = changeOutfit});
 }
 
 void PlayScene::wearOutfit()
@@ -55,10 +56,11 @@ void PlayScene::beginPlayTransaction()
         after(this, StartDelayMs, [this] { runBoard(); });
         return;
     }
-    request(RemoteBind::instance()->buy(RemoteBindBuyCategory::PlayStartingItem, conf.startingItem), [this](ServerResult) {
-        startPlay();
-        runBoard();
-    });
+    request(RemoteBind::instance()->buy(RemoteBindBuyCategory::PlayStartingItem, conf.startingItem),
+            [this](ServerResult) {
+                startPlay();
+                runBoard();
+            });
 }
 
 /// The board hears of the outfit and the item only now, so what was merely tried on leaves no trace.
@@ -95,7 +97,8 @@ void PlayScene::initUserInterface()
 {
     const bool isReplay = conf.mode == PlayMode::Replay;
     if (!isReplay)
-        play_hud::addSteeringZones(*this, [this] { handleTouchReverse(); }, [this] { handleTouchRotate(); });
+        play_hud::addSteeringZones(
+            *this, [this] { handleTouchReverse(); }, [this] { handleTouchRotate(); });
 
     // The lobby's tutorial shows its replay to the end and at one speed.
     if (VolatileData::instance()->tutorial().stage == TutorialStage::Replay && !readyScreen)
@@ -136,7 +139,8 @@ std::optional<engine::Vec2> PlayScene::findSteeringPoint(Steering steering)
 
     const engine::Vec2 centre = zone->toWorldSpace(zone->getContentCenter());
     bool reached = false;
-    findSurfaceNode(centre, [zone, &reached](int, const InteractiveNode* touched) { reached = touched == zone; });
+    findSurfaceNode(centre,
+                    [zone, &reached](int, const InteractiveNode* touched) { reached = touched == zone; });
     return reached ? std::optional(centre) : std::nullopt;
 }
 
@@ -160,7 +164,8 @@ bool PlayScene::pause()
     paused = true;
     board.setEnabled(false);
     play_hud::playAnimationButton(*this, /*show=*/false);
-    showPauseDialog(*this, [this] { resume(); }, [this] { goBackFromPause(); });
+    showPauseDialog(
+        *this, [this] { resume(); }, [this] { goBackFromPause(); });
     return true;
 }
 

@@ -60,7 +60,8 @@ void PlayScene::goBackFromReadyScreen()
         };
         pushConfirmDialog(quitQuestion(false), [this, toLobby] { uploadInvadeReplay({}, toLobby); });
     } else {
-        pushConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::FirstLevelsDone), [this] { whenIdle([this] { quit(); }); });
+        pushConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::FirstLevelsDone),
+                          [this] { whenIdle([this] { quit(); }); });
     }
 }
 
@@ -76,7 +77,8 @@ void PlayScene::goBackFromPause()
 
 void PlayScene::showQuitDialog()
 {
-    pushDialog(makeConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::None), [this] { whenIdle([this] { quit(); }); }));
+    pushDialog(makeConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::None),
+                                 [this] { whenIdle([this] { quit(); }); }));
 }
 
 void PlayScene::quit()

@@ -43,7 +43,8 @@ void PlayScene::handlePlayBoardDead(const CharacterObject& killer)
         loseLife(killer);
         // The tutorial's invasion cannot be lost.
         if (getNavigatePayload()->life() <= 0 && conf.mode != PlayMode::InvadeTutorial) {
-            showFailDialog(*this, conf.mode, [this] { retryAtFullLife(); }, [this] { giveUp(); });
+            showFailDialog(
+                *this, conf.mode, [this] { retryAtFullLife(); }, [this] { giveUp(); });
             return;
         }
         Plugin::instance()->checkPlay();
@@ -136,7 +137,9 @@ void PlayScene::handleTestCleared()
         return;
     }
 
-    const auto upload = [maze = conf.map] { return RemoteBind::instance()->upload(RemoteBindUploadCategory::Map, maze); };
+    const auto upload = [maze = conf.map] {
+        return RemoteBind::instance()->upload(RemoteBindUploadCategory::Map, maze);
+    };
     const auto adoptMaze = [this](ServerResult) {
         VolatileData::instance()->localmap(conf.map);
         VolatileData::instance()->localmap_changed(false);

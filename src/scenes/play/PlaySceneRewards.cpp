@@ -22,7 +22,8 @@ enum InvasionAnswer { RouletteSector, Promoted, TrophyChange };
 /// The editor has a new maze to show once the first planet's last level has been cleared.
 void noteFirstPlanetCleared(int planet, int level)
 {
-    const bool isFirstClear = !VolatileData::instance()->localuser().single_record().contains(levelKey(planet, level));
+    const bool isFirstClear =
+        !VolatileData::instance()->localuser().single_record().contains(levelKey(planet, level));
     if (planet == 0 && level == AppConst::LevelsPerPlanet - 1 && isFirstClear) {
         AppConf::instance()->first10(true);
         AppConf::instance()->save();
@@ -54,14 +55,16 @@ void PlayScene::claimLevel(int stars, int gold)
 {
     noteFirstPlanetCleared(conf.category, conf.index);
     const OutfitData outfit = conf.wornOutfit();
-    claim(RemoteBindTakeCategory::SingleClear, Claim::create_single(conf.category, conf.index, stars, outfit.outfit, outfit.level),
+    claim(RemoteBindTakeCategory::SingleClear,
+          Claim::create_single(conf.category, conf.index, stars, outfit.outfit, outfit.level),
           [=, this](ServerResult) { showSingleClearDialog(*this, stars, gold, outfit); });
 }
 
 void PlayScene::claimTutorialInvasion(int stars, int gold)
 {
     const OutfitData outfit = conf.wornOutfit();
-    claim(RemoteBindTakeCategory::TutorialClear, Claim::create_single(Claim::NoLevel, Claim::NoLevel, stars, outfit.outfit, outfit.level),
+    claim(RemoteBindTakeCategory::TutorialClear,
+          Claim::create_single(Claim::NoLevel, Claim::NoLevel, stars, outfit.outfit, outfit.level),
           [=, this](ServerResult) { showTutorialExClearDialog(*this, stars, gold); });
 }
 
@@ -71,15 +74,19 @@ void PlayScene::claimInvasion(int stars, int gold)
         const auto& answer = result.ret().cast<libp::DynamicList>();
         if (answer.get<bool>(Promoted))
             getNavigatePayload()->promoted(true);
-        settleInvasion({.stars = stars, .gold = gold, .trophies = answer.get<int>(TrophyChange)}, answer.get<int>(RouletteSector));
+        settleInvasion({.stars = stars, .gold = gold, .trophies = answer.get<int>(TrophyChange)},
+                       answer.get<int>(RouletteSector));
     };
     const OutfitData outfit = conf.wornOutfit();
-    claim(RemoteBindTakeCategory::InvadeClear, Claim::create_invade(getNavigatePayload()->idx_user(), stars, outfit.outfit, outfit.level), onPaid);
+    claim(RemoteBindTakeCategory::InvadeClear,
+          Claim::create_invade(getNavigatePayload()->idx_user(), stars, outfit.outfit, outfit.level), onPaid);
 }
 
 void PlayScene::settleInvasion(const InvasionResult& result, int rouletteSector)
 {
-    const auto showResult = [=, this] { showInvadeClearDialog(*this, result, rouletteSector, conf.wornOutfit()); };
+    const auto showResult = [=, this] {
+        showInvadeClearDialog(*this, result, rouletteSector, conf.wornOutfit());
+    };
     if (isBuiltInUser(getNavigatePayload()->idx_user()))
         showResult();
     else
@@ -87,17 +94,21 @@ void PlayScene::settleInvasion(const InvasionResult& result, int rouletteSector)
     reportScores();
 }
 
-void PlayScene::claim(RemoteBindTakeCategory category, const libp::DynamicMap<std::string>& record, const ResultHandler& onPaid)
+void PlayScene::claim(RemoteBindTakeCategory category, const libp::DynamicMap<std::string>& record,
+                      const ResultHandler& onPaid)
 {
     const Route wayOut = conf.mode == PlayMode::Single ? Route::Level : Route::Lobby;
-    requestUntilAccepted(*this, [category, record] { return RemoteBind::instance()->take(category, record); }, onPaid,
-                         [this, wayOut] { navigate(wayOut); });
+    requestUntilAccepted(
+        *this, [category, record] { return RemoteBind::instance()->take(category, record); }, onPaid,
+        [this, wayOut] { navigate(wayOut); });
 }
 
 void PlayScene::uploadInvadeReplay(const InvasionResult& result, const Action& then)
 {
     const auto upload = [this, result] {
-        return RemoteBind::instance()->upload(RemoteBindUploadCategory::InvadeReplay, makeReplayUpload(conf, result));
+        return RemoteBind::instance()->upload(RemoteBindUploadCategory::InvadeReplay,
+                                              makeReplayUpload(conf, result));
     };
-    requestUntilAccepted(*this, upload, [then](ServerResult) { then(); }, then);
+    requestUntilAccepted(
+        *this, upload, [then](ServerResult) { then(); }, then);
 }

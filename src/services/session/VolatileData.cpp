@@ -63,7 +63,8 @@ long long VolatileData::time_estimated() const
 int VolatileData::fuel_on_hand()
 {
     const auto record = localuser();
-    return std::min(record.fuel() + AppConst::ValueFuelCharged(time_estimated() - record.fuel_last()), record.fuel_max());
+    return std::min(record.fuel() + AppConst::ValueFuelCharged(time_estimated() - record.fuel_last()),
+                    record.fuel_max());
 }
 
 long long VolatileData::ufuel_remain()

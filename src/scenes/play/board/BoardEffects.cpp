@@ -30,14 +30,21 @@ std::optional<Command<bool>> gearOf(BuffType buff)
 
 } // namespace
 
-BoardEffects::BoardEffects(BaseScene& scene, PlayBoard& playBoard, BoardView& boardView, const PlaySceneConf& playConf, BaseSceneEx::Action resume)
-    : stage{scene, boardView.layers.underCharacters, boardView.layers.overCharacters, Pace([&playBoard] { return playBoard.getReplayFactor(); })},
+BoardEffects::BoardEffects(BaseScene& scene, PlayBoard& playBoard, BoardView& boardView,
+                           const PlaySceneConf& playConf, BaseSceneEx::Action resume)
+    : stage{scene, boardView.layers.underCharacters, boardView.layers.overCharacters,
+            Pace([&playBoard] { return playBoard.getReplayFactor(); })},
       board(playBoard), view(boardView), conf(playConf), resumeBoard(std::move(resume))
 {
     board.on_gem_taken += [this](PlayBoard::Point gem) { handleGemTaken(gem); };
-    board.on_triggered += [this](const CharacterObject& monster, const TriggerInfo&, int phase) { handleTriggeredEvent(monster, phase); };
-    board.on_buff_attached += [this](const CharacterObject& character, BuffType buff, bool /*wasOn*/) { handleBuffAttached(character, buff); };
-    board.on_buff_expired += [this](const CharacterObject& character, BuffType buff) { handleBuffExpired(character, buff); };
+    board.on_triggered += [this](const CharacterObject& monster, const TriggerInfo&, int phase) {
+        handleTriggeredEvent(monster, phase);
+    };
+    board.on_buff_attached += [this](const CharacterObject& character, BuffType buff, bool /*wasOn*/) {
+        handleBuffAttached(character, buff);
+    };
+    board.on_buff_expired +=
+        [this](const CharacterObject& character, BuffType buff) { handleBuffExpired(character, buff); };
 }
 
 long long BoardEffects::playArrival()
@@ -59,7 +66,8 @@ void BoardEffects::playDeath()
 
 void BoardEffects::playLifeDrain(int life, int damage)
 {
-    playAnimationLifeDrain(stage, *stage.scene.getMarkedNode<Panel>(PlayId::LifeBar), view.characters.player(), life, damage);
+    playAnimationLifeDrain(stage, *stage.scene.getMarkedNode<Panel>(PlayId::LifeBar),
+                           view.characters.player(), life, damage);
 }
 
 void BoardEffects::playGoldDrain(int gold)
@@ -70,7 +78,8 @@ void BoardEffects::playGoldDrain(int gold)
 void BoardEffects::playClear(int reward, const BaseSceneEx::Action& onFinished)
 {
     view.route.clear();
-    playAnimationClear(stage, view.characters.player(), conf.outfit, *stage.scene.getMarkedNode<Panel>(PlayId::GoldGauge), reward, onFinished);
+    playAnimationClear(stage, view.characters.player(), conf.outfit,
+                       *stage.scene.getMarkedNode<Panel>(PlayId::GoldGauge), reward, onFinished);
 }
 
 void BoardEffects::handleGemTaken(PlayBoard::Point gem)
@@ -127,7 +136,8 @@ void BoardEffects::playRevival()
         player.setVisible(true);
         outfit_node::showAshes(marked(player, player_node::Face), true);
     };
-    playAnimationNinja(stage, player, [&player] { player.setVisible(false); }, reappear);
+    playAnimationNinja(
+        stage, player, [&player] { player.setVisible(false); }, reappear);
 }
 
 void BoardEffects::handleTriggeredEvent(const CharacterObject& monster, int phase)
@@ -142,10 +152,12 @@ void BoardEffects::handleTriggeredEvent(const CharacterObject& monster, int phas
     case MonsterKind::Freezer: freezeBridgeUnder(monster); break;
     case MonsterKind::Charger:
         playAnimationAlert(stage, *node);
-        sendCommand(*node, monster_node::FlashBody);
-        sendCommand(*node, monster_node::FlashHorns);
+        sendCommand(*node, monster_node::FlashEyes);
+        sendCommand(*node, monster_node::FlashSteam);
         break;
-    case MonsterKind::Hopper: sendCommand(*node, phase == PlayBoard::ActionBegins ? monster_node::Vanish : monster_node::Appear); break;
+    case MonsterKind::Hopper:
+        sendCommand(*node, phase == PlayBoard::ActionBegins ? monster_node::Vanish : monster_node::Appear);
+        break;
     default: break;
     }
 }
@@ -153,5 +165,6 @@ void BoardEffects::handleTriggeredEvent(const CharacterObject& monster, int phas
 void BoardEffects::freezeBridgeUnder(const CharacterObject& freezer)
 {
     if (const int bridge = board.getBridgeKey(freezer.segment); bridge != NoBridge)
-        playAnimationFreezeBridge(stage, view.bridges.node(bridge), board.getBridge(bridge)->getEntryDirection(freezer));
+        playAnimationFreezeBridge(stage, view.bridges.node(bridge),
+                                  board.getBridge(bridge)->getEntryDirection(freezer));
 }

@@ -11,8 +11,10 @@ struct PlaySceneConf;
 /// monsters' attacks; what begins and ends an attempt is asked for by the scene.
 class BoardEffects {
 public:
-    /// The board is stopped while a starting item is brought or fetched; `resume` is then asked to restart it.
-    BoardEffects(BaseScene& scene, PlayBoard& playBoard, BoardView& boardView, const PlaySceneConf& playConf, BaseSceneEx::Action resume);
+    /// The board is stopped while a starting item is brought or fetched; `resume` is then asked to restart
+    /// it.
+    BoardEffects(BaseScene& scene, PlayBoard& playBoard, BoardView& boardView, const PlaySceneConf& playConf,
+                 BaseSceneEx::Action resume);
     BoardEffects(const BoardEffects&) = delete;
     BoardEffects& operator=(const BoardEffects&) = delete;
 

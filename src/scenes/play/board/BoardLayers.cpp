@@ -20,7 +20,9 @@ engine::Node& addBoardLayer(BaseScene& scene, int z)
 
 BoardLayers::BoardLayers(BaseScene& scene)
     : paths(addBoardLayer(scene, PlayZ::Paths)), bridges(addBoardLayer(scene, PlayZ::Bridges)),
-      pickups(addBoardLayer(scene, PlayZ::Pickups)), underCharacters(addBoardLayer(scene, PlayZ::UnderCharacters)),
-      characters(addBoardLayer(scene, PlayZ::Characters)), overCharacters(addBoardLayer(scene, PlayZ::OverCharacters))
+      pickups(addBoardLayer(scene, PlayZ::Pickups)),
+      underCharacters(addBoardLayer(scene, PlayZ::UnderCharacters)),
+      characters(addBoardLayer(scene, PlayZ::Characters)),
+      overCharacters(addBoardLayer(scene, PlayZ::OverCharacters))
 {
 }

@@ -45,14 +45,19 @@ void BoardView::followBridges(PlayBoard& board)
 
 void BoardView::followMovers(PlayBoard& board)
 {
-    board.on_direction_changed += [this](const CharacterObject& character) { characters.setCharacterDirection(character); };
-    board.on_missile_created += [this](const CharacterObject& shooter, const MissileObject& missile) { missiles.add(shooter, missile); };
-    board.on_missile_removed += [this](const CharacterObject&, const MissileObject& missile) { missiles.remove(missile); };
+    board.on_direction_changed +=
+        [this](const CharacterObject& character) { characters.setCharacterDirection(character); };
+    board.on_missile_created += [this](const CharacterObject& shooter, const MissileObject& missile) {
+        missiles.add(shooter, missile);
+    };
+    board.on_missile_removed +=
+        [this](const CharacterObject&, const MissileObject& missile) { missiles.remove(missile); };
 }
 
 void BoardView::followRoute(PlayBoard& board)
 {
-    board.on_route_changed += [this](const std::vector<PathSpriteInfo>& tiles) { route.updatePlayerRoute(tiles); };
+    board.on_route_changed +=
+        [this](const std::vector<PathSpriteInfo>& tiles) { route.updatePlayerRoute(tiles); };
 }
 
 void BoardView::update()

@@ -16,7 +16,8 @@ BridgeViews::BridgeViews(const BoardLayers& layers, PlayBoard& playBoard, bool w
 
 void BridgeViews::addBridgeNode(engine::Node& layer, const BridgeObject& bridge)
 {
-    nodes.push_back(place(layer, NodeBuilder::createBridgeNode(bridge.index, &bridge), at(toSpritePos(bridge.centre))));
+    nodes.push_back(
+        place(layer, NodeBuilder::createBridgeNode(bridge.index, &bridge), at(toSpritePos(bridge.centre))));
 }
 
 void BridgeViews::update()
@@ -71,7 +72,8 @@ void BridgeViews::setFocusedBridgeEffect()
     if (bridge == NoBridge)
         return;
 
-    arrow.sprite = addSprite(arrowLayer, clockwise ? "eff_bridge_clockwise.png" : "eff_bridge_anticlockwise.png",
-                             at(node(bridge).getPosition()));
+    arrow.sprite =
+        addSprite(arrowLayer, clockwise ? "eff_bridge_clockwise.png" : "eff_bridge_anticlockwise.png",
+                  at(node(bridge).getPosition()));
     arrow.sprite->run(engine::repeatForever(engine::rotateBy(1, clockwise ? 90 : -90)));
 }

@@ -36,7 +36,8 @@ void showLurkerVisibility(const CharacterObject& lurker, engine::Node& node)
 
 } // namespace
 
-CharacterViews::CharacterViews(const BoardLayers& layers, PlayBoard& playBoard, const PlaySceneConf& conf, int skipIndex)
+CharacterViews::CharacterViews(const BoardLayers& layers, PlayBoard& playBoard, const PlaySceneConf& conf,
+                               int skipIndex)
     : board(playBoard), anchor(*addGroup(layers.underCharacters, at(0, 0).layered(1)))
 {
     const bool showsLevels = conf.entry == PlayScreen::Entry && conf.mode != PlayMode::InvadeTutorial;
@@ -80,8 +81,9 @@ void CharacterViews::update()
 
 void CharacterViews::updateCharacter(const CharacterObject& character, engine::Node& node) const
 {
-    const libp::Point<float> point =
-        board.isCharacterRotating(character.index) ? board.makeRotatingCharacterPos(character.index) : character.position;
+    const libp::Point<float> point = board.isCharacterRotating(character.index)
+                                         ? board.makeRotatingCharacterPos(character.index)
+                                         : character.position;
     if (point == Nowhere) {
         libp::log("zzzzzzz makeRotating");
         return;

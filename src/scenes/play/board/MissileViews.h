@@ -8,7 +8,9 @@
 /// The nodes of the player's cannon shots and of the launchers' missiles. Other missiles fly unseen.
 class MissileViews {
 public:
-    MissileViews(const BoardLayers& boardLayers, PlayBoard& playBoard) : layers(boardLayers), board(playBoard) {}
+    MissileViews(const BoardLayers& boardLayers, PlayBoard& playBoard) : layers(boardLayers), board(playBoard)
+    {
+    }
 
     void add(const CharacterObject& shooter, const MissileObject& missile);
     void remove(const MissileObject& missile);

@@ -43,7 +43,8 @@ void stampStars(Panel& dialog, int stars, const std::function<void(int landed)>&
 /// What that many stars would have earned; the reward itself for the last, whatever the rounding.
 int goldAfter(int landed, int stars, int reward)
 {
-    return landed == stars ? reward : AppConst::ValueRewardFinal(AppConst::ValueRewardOrigin(reward, stars), landed);
+    return landed == stars ? reward
+                           : AppConst::ValueRewardFinal(AppConst::ValueRewardOrigin(reward, stars), landed);
 }
 
 void open(BaseSceneEx& scene, Panel& dialog, Route destination, Sound::File sound = Sound::Click)
@@ -73,7 +74,8 @@ void bindVideoBonus(BaseSceneEx& scene, Panel& dialog, const InvasionResult& res
     };
     const auto claim = [&scene, result, showDoubled] {
         const libp::DynamicList bonus{BaseScene::getNavigatePayload()->idx_user(), result.stars};
-        scene.request(RemoteBind::instance()->take(RemoteBindTakeCategory::InvadeChoiceBonus, bonus), showDoubled);
+        scene.request(RemoteBind::instance()->take(RemoteBindTakeCategory::InvadeChoiceBonus, bonus),
+                      showDoubled);
     };
     marked<Button>(dialog, BonusButton).on_clicked += [&scene, claim](Button* button) {
         button->setTouchable(false);
@@ -95,13 +97,15 @@ void showSingleClearDialog(BaseSceneEx& scene, int stars, int gold, const Outfit
 {
     Panel& dialog = *NodeBuilder::createClearDialog(stars, gold, 0, ClearDialogType::SingleClear);
     playAnimationExtraGold(dialog, outfit.outfit, outfit.level, gold);
-    stampStars(dialog, stars, [=, &dialog](int landed) { sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold)); });
+    stampStars(dialog, stars,
+               [=, &dialog](int landed) { sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold)); });
     open(scene, dialog, Route::Level);
 }
 
 void showTutorialExClearDialog(BaseSceneEx& scene, int stars, int gold)
 {
-    Panel& dialog = *NodeBuilder::createClearDialog(stars, gold, AppConst::ValueTrophyChangedTutorialEx(stars), ClearDialogType::TutorialExClear);
+    Panel& dialog = *NodeBuilder::createClearDialog(
+        stars, gold, AppConst::ValueTrophyChangedTutorialEx(stars), ClearDialogType::TutorialExClear);
     sendCommand(dialog, ShowGold, 0);
     stampStars(dialog, stars, [=, &dialog](int landed) {
         sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold));
@@ -111,11 +115,13 @@ void showTutorialExClearDialog(BaseSceneEx& scene, int stars, int gold)
     open(scene, dialog, Route::Lobby, Sound::None);
 }
 
-void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int sector, const OutfitData& outfit)
+void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int sector,
+                           const OutfitData& outfit)
 {
     const bool isPerfect = result.stars == AppConst::MaxStars;
     Panel& dialog = *NodeBuilder::createClearDialog(result.stars, result.gold, result.trophies,
-                                                    isPerfect ? ClearDialogType::InvadeClearThreeStars : ClearDialogType::InvadeClear);
+                                                    isPerfect ? ClearDialogType::InvadeClearThreeStars
+                                                              : ClearDialogType::InvadeClear);
     sendCommand(dialog, ShowGold, 0);
     sendCommand(dialog, ShowTrophies, 0);
     playAnimationExtraGold(dialog, outfit.outfit, outfit.level, result.gold);

@@ -61,7 +61,8 @@ void requestUntilAccepted(BaseSceneEx& scene, const std::function<libp::AsyncTas
             return;
         }
         libp::log(result.errorinfo());
-        showPopup(scene, scene.makeAlertDialog(BaseSceneEx::refusalText(result)), [=, &scene] { askToRetry(scene, retry, onGivenUp); });
+        showPopup(scene, scene.makeAlertDialog(BaseSceneEx::refusalText(result)),
+                  [=, &scene] { askToRetry(scene, retry, onGivenUp); });
         BaseScene::playSound(Sound::Alert);
     };
     scene.invokeRemoteBind(makeRequest(), handleResult, /*modal=*/true);

@@ -32,8 +32,10 @@ void bindSwitch(const Panel& menu, int id, float volume, const std::function<voi
 void bindSwitches(const Panel& menu)
 {
     AppConf* settings = AppConf::instance();
-    bindSwitch(menu, pause_menu::SoundSwitch, settings->volume_sfx(), [settings](float volume) { settings->volume_sfx(volume); });
-    bindSwitch(menu, pause_menu::MusicSwitch, settings->volume_bgm(), [settings](float volume) { settings->volume_bgm(volume); });
+    bindSwitch(menu, pause_menu::SoundSwitch, settings->volume_sfx(),
+               [settings](float volume) { settings->volume_sfx(volume); });
+    bindSwitch(menu, pause_menu::MusicSwitch, settings->volume_bgm(),
+               [settings](float volume) { settings->volume_bgm(volume); });
 }
 
 void bindBackButton(const Panel& menu, const BaseSceneEx::Action& onBack)
@@ -49,7 +51,8 @@ void bindBackButton(const Panel& menu, const BaseSceneEx::Action& onBack)
 
 } // namespace
 
-void showPauseDialog(BaseSceneEx& scene, const BaseSceneEx::Action& onResumed, const BaseSceneEx::Action& onBack)
+void showPauseDialog(BaseSceneEx& scene, const BaseSceneEx::Action& onResumed,
+                     const BaseSceneEx::Action& onBack)
 {
     engine::Node& layer = *scene.getLayer(PlayZ::Top);
     engine::Node* cover = layer.addChild(createScreenCover());

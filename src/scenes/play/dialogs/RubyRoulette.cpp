@@ -65,7 +65,8 @@ void addLabel(Panel& wheel, int sector)
         addSprite(label, "play_clear_multiply.png", at(0, -20).scaled(0.8F));
     } else {
         addSprite(label, "play_clear_ruby.png", at(0, 0).scaled(0.8F));
-        addSprite(label, libp::make_str("play_clear_d%0.png", AppConst::ValueRewardRuby().at(sector)), at(0, 30));
+        addSprite(label, libp::make_str("play_clear_d%0.png", AppConst::ValueRewardRuby().at(sector)),
+                  at(0, 30));
     }
 }
 
@@ -80,7 +81,8 @@ void highlight(Panel& wheel, int sector)
 
     Node& dots = *replaceChild(wheel, HighlightTag, Node::create(), centered(2, -3));
     const auto addDot = [&dots](float distance, float angle) {
-        AniBuilder::playAnimationBlink(addSprite(dots, "play_clear_c0.png", at(motion::polar(distance, angle))), 0, 1000);
+        AniBuilder::playAnimationBlink(
+            addSprite(dots, "play_clear_c0.png", at(motion::polar(distance, angle))), 0, 1000);
     };
     const Sector& lit = sectorAt(sector);
     for (int dot = lit.firstDot; dot <= lit.lastDot; ++dot)
@@ -142,7 +144,8 @@ void spin(Panel& wheel, int sector)
 
 Panel& showSpinCircle(BaseSceneEx& scene, Panel& dialog)
 {
-    Panel& wheel = *place(*dialog.getParent(), NodeBuilder::createSpinCircle(), at(dialog.getPosition() + engine::Vec2{300, 60}).scaled(0));
+    Panel& wheel = *place(*dialog.getParent(), NodeBuilder::createSpinCircle(),
+                          at(dialog.getPosition() + engine::Vec2{300, 60}).scaled(0));
     scene.addMarkedNode(PlayId::RouletteWheel, &wheel);
     scene.addSurfaceNode(PlayId::RouletteWheel, &wheel);
     for (int sector = 0; sector < std::ssize(Sectors); ++sector)

@@ -54,7 +54,8 @@ void showFuelOffer(BaseSceneEx& scene, const BaseSceneEx::Action& onWatched)
     BaseScene::playSound(Sound::Alert);
 }
 
-void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action& onWatched, const BaseSceneEx::Action& onGiveUp)
+void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action& onWatched,
+                    const BaseSceneEx::Action& onGiveUp)
 {
     Panel* dialog = NodeBuilder::createFailDialog(failDialogType(mode));
     onClick(*dialog, result_dialog::OkButton, [] { Plugin::instance()->checkPlay(); });

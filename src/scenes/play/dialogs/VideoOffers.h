@@ -11,9 +11,10 @@ void showVideo(BaseSceneEx& scene, const BaseSceneEx::Action& onWatched);
 /// Offers an invasion without fuel.
 void showFuelOffer(BaseSceneEx& scene, const BaseSceneEx::Action& onWatched);
 
-/// Offers another go at full life. `onGiveUp` runs as the dialog starts to close, by its button or the back key.
-/// Throws for a mode in which life cannot run out.
-void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action& onWatched, const BaseSceneEx::Action& onGiveUp);
+/// Offers another go at full life. `onGiveUp` runs as the dialog starts to close, by its button or the back
+/// key. Throws for a mode in which life cannot run out.
+void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action& onWatched,
+                    const BaseSceneEx::Action& onGiveUp);
 
 /// Takes touches in that dialog, but is not marked: the id is that of its first star.
 constexpr int FailDialogVideoButton = 1310000;

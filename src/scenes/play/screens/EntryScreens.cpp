@@ -79,7 +79,8 @@ void addLobbyBar(BaseSceneEx& scene)
 void addOpponent(engine::Node& layer)
 {
     const auto payload = BaseScene::getNavigatePayload();
-    const engine::Node* name = addText(layer, FontId::Body, payload->nickname(), docked(Dock::Right | Dock::Top, -20, -10));
+    const engine::Node* name =
+        addText(layer, FontId::Body, payload->nickname(), docked(Dock::Right | Dock::Top, -20, -10));
     const engine::Size screen = layer.getContentSize();
     addSprite(layer, AppConst::IconLeague(payload->idx_league()),
               at(screen.width - name->getContentSize().width - 60, screen.height - 40).scaled(0.4F));
@@ -89,7 +90,8 @@ void addOpponent(engine::Node& layer)
 engine::Ref<engine::Node> pointAtPlayButton(BaseSceneEx& scene)
 {
     scene.getSurfaceBack().set_focused(PlayId::StartButton);
-    engine::Node* hand = addSprite(*scene.getLayer(PlayZ::Top), "tut_cursor.png", at(BaseScene::getVisibleSize().width - 250, 180));
+    engine::Node* hand = addSprite(*scene.getLayer(PlayZ::Top), "tut_cursor.png",
+                                   at(BaseScene::getVisibleSize().width - 250, 180));
     swing(*hand, {-12, 12});
     return hand;
 }

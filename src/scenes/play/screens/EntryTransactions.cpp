@@ -38,7 +38,8 @@ void openReadyScreen(BaseSceneEx& scene)
     scene.navigate(Route::Play);
 }
 
-void buyPlay(BaseSceneEx& scene, long long target, RemoteBindBuyCategory category, const BaseSceneEx::Action& onPaid = {})
+void buyPlay(BaseSceneEx& scene, long long target, RemoteBindBuyCategory category,
+             const BaseSceneEx::Action& onPaid = {})
 {
     const auto goOn = [&scene, onPaid](ServerResult) {
         BaseScene::playSound(Sound::FuelUse);
@@ -56,8 +57,9 @@ void payFuel(BaseSceneEx& scene, const PlaySceneConf& conf)
     const bool isFree = !VolatileData::instance()->localuser().flags().tutorial();
     const int shownPrice = isInvasion && isFree ? 0 : fuelCost(conf);
     const RemoteBindBuyCategory paid = isInvasion ? InvadeFuel : PlayFuel;
-    buyPlay(scene, targetOf(conf), isFree ? PlayFree : paid,
-            [&scene, shownPrice] { floatPrice(scene, PlayId::StartButton, -40, shownPrice, FloatingTextType::Fuel); });
+    buyPlay(scene, targetOf(conf), isFree ? PlayFree : paid, [&scene, shownPrice] {
+        floatPrice(scene, PlayId::StartButton, -40, shownPrice, FloatingTextType::Fuel);
+    });
 }
 
 void reportPlay(const PlaySceneConf& conf)
@@ -87,7 +89,9 @@ void beginReadyTransaction(BaseSceneEx& scene, const PlaySceneConf& conf)
         scene.pushAlertDialog(localized(NoFuel.key));
     } else {
         Plugin::instance()->playInvade();
-        showFuelOffer(scene, [&scene, target = targetOf(conf)] { buyPlay(scene, target, RemoteBindBuyCategory::PlayFree); });
+        showFuelOffer(scene, [&scene, target = targetOf(conf)] {
+            buyPlay(scene, target, RemoteBindBuyCategory::PlayFree);
+        });
     }
 }
 
@@ -109,5 +113,6 @@ void beginSkipTransaction(BaseSceneEx& scene)
         floatPrice(scene, PlayId::SkipButton, -60, skipCost(), FloatingTextType::Gold);
     };
     const long long skipped = VolatileData::instance()->localuser().idx_match();
-    scene.request(RemoteBind::instance()->invade(skipped, BaseSceneEx::NoReplay, /*skip=*/true), showOpponent);
+    scene.request(RemoteBind::instance()->invade(skipped, BaseSceneEx::NoReplay, /*skip=*/true),
+                  showOpponent);
 }

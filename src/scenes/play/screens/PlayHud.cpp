@@ -21,22 +21,26 @@ engine::Node* createZoneFace(const std::string& frame, Dock corner)
     return face;
 }
 
-void addZone(BaseScene& scene, int id, const std::string& stem, Dock side, const BaseSceneEx::Action& onPressed)
+void addZone(BaseScene& scene, int id, const std::string& stem, Dock side,
+             const BaseSceneEx::Action& onPressed)
 {
     const Dock corner = side | Dock::Bottom;
-    Button* zone = Button::create(ZoneSize, createZoneFace(stem + "_on.png", corner), createZoneFace(stem + "_off.png", corner));
+    Button* zone = Button::create(ZoneSize, createZoneFace(stem + "_on.png", corner),
+                                  createZoneFace(stem + "_off.png", corner));
     zone->on_pressed += [onPressed](Button*) { onPressed(); };
     addScreenControl(scene, id, zone, docked(corner));
 }
 
 void showSpeed(Button& button, int factor)
 {
-    replaceChild(button, DisplayTag::Value, NodeBuilder::buildTextNode(FontId::Title, libp::make_str("X%0", factor)));
+    replaceChild(button, DisplayTag::Value,
+                 NodeBuilder::buildTextNode(FontId::Title, libp::make_str("X%0", factor)));
 }
 
 } // namespace
 
-void play_hud::addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onReverse, const BaseSceneEx::Action& onRotate)
+void play_hud::addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onReverse,
+                                const BaseSceneEx::Action& onRotate)
 {
     addZone(scene, PlayId::ReverseZone, "btn_reverse", Dock::Left, onReverse);
     addZone(scene, PlayId::RotateZone, "btn_rotate", Dock::Right, onRotate);
@@ -44,7 +48,8 @@ void play_hud::addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onR
 
 void play_hud::addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onClicked)
 {
-    addScreenButton(scene, PlayId::PauseButton, createButton("btn_pause", {87, 87}), docked(Dock::Left | Dock::Top), onClicked);
+    addScreenButton(scene, PlayId::PauseButton, createButton("btn_pause", {87, 87}),
+                    docked(Dock::Left | Dock::Top), onClicked);
 }
 
 void play_hud::addSpeedButton(BaseScene& scene, PlayBoard& board)
@@ -63,7 +68,8 @@ void play_hud::playAnimationButton(BaseSceneEx& scene, bool show)
 {
     const auto slide = [&](int id, ScreenEdge edge) {
         if (engine::Node* control = scene.getMarkedNode(id))
-            scene.playAnimation(AniParam::slide(control, show ? Tween::SlideIn : Tween::SlideOut, edge, /*margin=*/0, /*duration=*/1));
+            scene.playAnimation(AniParam::slide(control, show ? Tween::SlideIn : Tween::SlideOut, edge,
+                                                /*margin=*/0, /*duration=*/1));
     };
     slide(PlayId::PauseButton, ScreenEdge::Top);
     slide(PlayId::ReverseZone, ScreenEdge::Bottom);
@@ -76,7 +82,8 @@ void play_hud::addTestCaption(const BaseScene& scene, int clears, int clearsNeed
     const float lift = AppConf::instance()->locale() == "en" ? 10 : 0;
     engine::Node& layer = interfaceLayer(scene);
     addLocalizedText(layer, FontId::Title, "clear_the_maze_to_save", docked(Dock::Top, 0, lift).scaled(0.6F));
-    addText(layer, FontId::Body, libp::make_str("%0 / %1", clears, clearsNeeded), docked(Dock::Top, 0, -50).scaled(0.6F));
+    addText(layer, FontId::Body, libp::make_str("%0 / %1", clears, clearsNeeded),
+            docked(Dock::Top, 0, -50).scaled(0.6F));
 }
 
 void play_hud::addReplayCaption(const BaseScene& scene, const std::string& text)

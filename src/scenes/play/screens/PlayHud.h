@@ -8,7 +8,8 @@ class PlayBoard;
 namespace play_hud {
 
 /// Two large areas in the lower corners, which act on the press.
-void addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onReverse, const BaseSceneEx::Action& onRotate);
+void addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onReverse,
+                      const BaseSceneEx::Action& onRotate);
 
 void addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onClicked);
 

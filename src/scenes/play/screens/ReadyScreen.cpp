@@ -57,7 +57,8 @@ void ReadyScreen::addOutfitButton()
 
 void ReadyScreen::lockForTutorial()
 {
-    marked<Button>(*scene.getMarkedNode<Panel>(upper_bar::Id), upper_bar::RubyShopButton).setTouchable(false);
+    marked<Button>(*scene.getMarkedNode<Panel>(BaseSceneEx::UpperBarId), upper_bar::RubyShopButton)
+        .setTouchable(false);
     for (const int id : {PlayId::StartingItemMenu, PlayId::OutfitButton, PlayId::BackButton})
         scene.getMarkedNode<InteractiveNode>(id)->setTouchable(false);
 }
@@ -66,7 +67,8 @@ void ReadyScreen::showLifeBar()
 {
     removeSurfaceNodes(scene, {PlayId::LifeBar});
     const auto payload = BaseScene::getNavigatePayload();
-    Panel* bar = place(interfaceLayer(scene), NodeBuilder::createLifeBar(payload->life_max()), docked(Dock::Right | Dock::Top));
+    Panel* bar = place(interfaceLayer(scene), NodeBuilder::createLifeBar(payload->life_max()),
+                       docked(Dock::Right | Dock::Top));
     sendCommand(*bar, life_bar::Redraw, payload->life());
     scene.addMarkedNode(PlayId::LifeBar, bar);
 }
@@ -84,6 +86,7 @@ void ReadyScreen::wear(int outfit)
 
 void ReadyScreen::hideInvadeReadyInterface()
 {
-    removeSurfaceNodes(scene, {upper_bar::Id, PlayId::BackButton, PlayId::OutfitButton, PlayId::StartingItemMenu, PlayId::StartButton});
+    removeSurfaceNodes(scene, {BaseSceneEx::UpperBarId, PlayId::BackButton, PlayId::OutfitButton,
+                               PlayId::StartingItemMenu, PlayId::StartButton});
     shown = false;
 }

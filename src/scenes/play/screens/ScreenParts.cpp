@@ -39,7 +39,8 @@ void addScreenControl(BaseScene& scene, int id, InteractiveNode* control, const 
     scene.addMarkedNode(id, control);
 }
 
-void addScreenButton(BaseScene& scene, int id, Button* button, const Place& where, const BaseSceneEx::Action& onClicked)
+void addScreenButton(BaseScene& scene, int id, Button* button, const Place& where,
+                     const BaseSceneEx::Action& onClicked)
 {
     button->on_clicked += [onClicked](Button*) { onClicked(); };
     addScreenControl(scene, id, button, where);
@@ -58,7 +59,7 @@ void removeSurfaceNodes(BaseScene& scene, std::initializer_list<int> ids)
 Panel& addUpperBar(BaseSceneEx& scene, Panel* bar)
 {
     const float y = BaseScene::getVisibleSize().height - bar->getContentSize().height;
-    addScreenControl(scene, upper_bar::Id, bar, at(0, y).anchored(anchor::BottomLeft));
+    addScreenControl(scene, BaseSceneEx::UpperBarId, bar, at(0, y).anchored(anchor::BottomLeft));
     onClick(*bar, upper_bar::RubyShopButton, [&scene] { showShop(scene, ShopTab::Rubies); });
     onClick(*bar, upper_bar::FuelShopButton, [&scene] { showShop(scene, ShopTab::Fuel); });
     scene.refreshUpperBar();
@@ -76,7 +77,8 @@ Button& addBackButton(BaseScene& scene, const BaseSceneEx::Action& onClicked)
 
 void addGoldGauge(BaseScene& scene, int shown)
 {
-    Panel* gauge = NodeBuilder::createGoldGauge(BaseScene::getNavigatePayload()->gold_cansteal(), shown, /*local=*/false);
+    Panel* gauge = NodeBuilder::createGoldGauge(BaseScene::getNavigatePayload()->gold_cansteal(), shown,
+                                                /*local=*/false);
     sendCommand(*gauge, gold_gauge::ShowPile, stakes::stars() - 1);
     scene.addMarkedNode(PlayId::GoldGauge, place(interfaceLayer(scene), gauge, docked(Dock::Bottom)));
 }

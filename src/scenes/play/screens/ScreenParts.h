@@ -10,12 +10,14 @@ engine::Node& interfaceLayer(const BaseScene& scene);
 
 /// Places a control, marks it and lets it take touches on the top surface.
 void addScreenControl(BaseScene& scene, int id, InteractiveNode* control, const Place& where);
-void addScreenButton(BaseScene& scene, int id, Button* button, const Place& where, const BaseSceneEx::Action& onClicked);
+void addScreenButton(BaseScene& scene, int id, Button* button, const Place& where,
+                     const BaseSceneEx::Action& onClicked);
 
 /// Undoes `addScreenControl` for those of the ids that are marked.
 void removeSurfaceNodes(BaseScene& scene, std::initializer_list<int> ids);
 
-/// Puts a bar of the `NodeBuilder` along the top, fills it, keeps its fuel up to date and binds its shop buttons.
+/// Puts a bar of the `NodeBuilder` along the top, fills it, keeps its fuel up to date and binds its shop
+/// buttons.
 Panel& addUpperBar(BaseSceneEx& scene, Panel* bar);
 
 Button& addBackButton(BaseScene& scene, const BaseSceneEx::Action& onClicked);

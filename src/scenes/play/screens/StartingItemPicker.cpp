@@ -23,7 +23,8 @@ Panel* createReceipt(int item)
 {
     return NodeBuilder::createCompletedDialog(
         AppConst::IconStartingItem(item).make_str(), localized("purchase_complete"),
-        libp::make_str("%0 +%1", NodeBuilder::createStartingItemName(item), AppConst::ValueStartingItemAdd(item)));
+        libp::make_str("%0 +%1", NodeBuilder::createStartingItemName(item),
+                       AppConst::ValueStartingItemAdd(item)));
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void StartingItemPicker::bindStartingItemMenu()
 void StartingItemPicker::showStock()
 {
     for (int item = StartingItem::First; item <= StartingItem::Last; ++item)
-        sendCommand(*menu, starting_item_menu::showStock(item), item == chosen ? starting_item_menu::Chosen : stockOf(item));
+        sendCommand(*menu, starting_item_menu::showStock(item),
+                    item == chosen ? starting_item_menu::Chosen : stockOf(item));
 }
 
 void StartingItemPicker::choose(int item)

@@ -68,7 +68,8 @@ const TutorialScript::Lesson* TutorialScript::currentLesson() const
     return nullptr;
 }
 
-TutorialScript::TutorialScript(BaseSceneEx& owner, PlayBoard& playBoard, const PickupViews& pickups, int mapIndex)
+TutorialScript::TutorialScript(BaseSceneEx& owner, PlayBoard& playBoard, const PickupViews& pickups,
+                               int mapIndex)
     : scene(owner), board(playBoard), map(static_cast<Map>(mapIndex))
 {
     addStartArea();
@@ -114,7 +115,8 @@ void TutorialScript::initTutorial0()
 void TutorialScript::initTutorial1()
 {
     addTip(scene, 3, {320, 130}, {320, -120});
-    addSprite(interfaceLayer(scene), "tut_desc0.png", centered(300, 10).anchored(engine::anchor::Left).scaled(0.5F));
+    addSprite(interfaceLayer(scene), "tut_desc0.png",
+              centered(300, 10).anchored(engine::anchor::Left).scaled(0.5F));
     showPages();
 }
 

@@ -49,7 +49,8 @@ void tutorial_signs::showHint(const BaseScene& scene, std::optional<Steering> zo
 void tutorial_signs::addTip(const BaseScene& scene, int number, Vec2 title, Vec2 text)
 {
     Node& layer = interfaceLayer(scene);
-    addText(layer, FontId::Small, localized("tutorial_tip_n", number), centered(title.x, title.y).anchored(anchor::Left));
+    addText(layer, FontId::Small, localized("tutorial_tip_n", number),
+            centered(title.x, title.y).anchored(anchor::Left));
     addLocalizedText(layer, FontId::Body, libp::make_str("tutorial_tip%0_desc", number),
                      centered(text.x, text.y).anchored(anchor::Left).scaled(0.5F));
 }
@@ -71,7 +72,8 @@ void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::strin
     scene.addMarkedNode(PlayId::TutorialMessage, message);
 }
 
-void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::string& text, Vec2 position, long long duration)
+void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::string& text, Vec2 position,
+                                              long long duration)
 {
     showTutorialEventMessage(scene, text, position);
     releaseMessage(scene, duration);

@@ -23,7 +23,8 @@ void addOrderLabel(engine::Node& item, float seconds);
 
 /// A text with an arrow that points at `position`. It stays, marked, until it is let go.
 void showTutorialEventMessage(BaseScene& scene, const std::string& text, engine::Vec2 position);
-void showTutorialEventMessage(BaseScene& scene, const std::string& text, engine::Vec2 position, long long duration);
+void showTutorialEventMessage(BaseScene& scene, const std::string& text, engine::Vec2 position,
+                              long long duration);
 
 /// Lets the marked message, if there is one, rise for that many milliseconds and go.
 void releaseMessage(BaseScene& scene, long long duration);
