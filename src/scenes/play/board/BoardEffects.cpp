@@ -8,6 +8,7 @@
 #include "scenes/play/board/BoardView.h"
 #include "scenes/play/effects/AttackEffects.h"
 #include "scenes/play/effects/CharacterEffects.h"
+#include "scenes/play/effects/Particles.h"
 #include "scenes/play/effects/PowerUpEffects.h"
 #include "scenes/play/effects/StakeEffects.h"
 #include "ui/widgets/Controls.h"
@@ -54,7 +55,7 @@ long long BoardEffects::playArrival()
         if (engine::Node* node = view.characters.find(character))
             playAnimationSpawn(stage, *node, character.info);
     }
-    return stage.pace.ms(1500);
+    return stage.pace.ms(BirthMs);
 }
 
 void BoardEffects::playDeath()
@@ -148,10 +149,10 @@ void BoardEffects::handleTriggeredEvent(const CharacterObject& monster, int phas
 
     switch (monster.info.monster_type()) {
     case MonsterKind::Beamer: playAnimationAttackLinear(stage, *node, phase); break;
-    case MonsterKind::Turner: playAnimationAlert(stage, *node); break;
+    case MonsterKind::Turner: playAnimationAlert(stage, *node, monster); break;
     case MonsterKind::Freezer: freezeBridgeUnder(monster); break;
     case MonsterKind::Charger:
-        playAnimationAlert(stage, *node);
+        playAnimationAlert(stage, *node, monster);
         sendCommand(*node, monster_node::FlashEyes);
         sendCommand(*node, monster_node::FlashSteam);
         break;

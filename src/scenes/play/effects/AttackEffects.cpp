@@ -1,5 +1,6 @@
 #include "scenes/play/effects/AttackEffects.h"
 
+#include "builders/board/CharacterNodes.h"
 #include "builders/dialogs/Shapes.h"
 #include "builders/effects/Motion.h"
 #include "engine/actions/Actions.h"
@@ -185,7 +186,7 @@ void playAnimationFreezeBridge(const EffectStage& stage, const Node& bridge, int
     addIce(stage, bridge, entryCorner);
 }
 
-void playAnimationAlert(const EffectStage& stage, Node& monster)
+void playAnimationAlert(const EffectStage& stage, Node& monster, const CharacterObject& character)
 {
     constexpr float Rise = 5;
     Node* alert = addGroup(stage.overCharacters, at(monster.getPosition() + Vec2{0, 50}));
@@ -197,6 +198,7 @@ void playAnimationAlert(const EffectStage& stage, Node& monster)
         mark->setPositionY(libp::intpol(-Rise, Rise, ratio));
         mark->setOpacity(opacity(libp::intpold(0, Opaque, ratio)));
     };
-    animateAndRemove(alert, 0, stage.pace.ms(500), rise,
-                     [target = Ref<Node>(&monster)] { target->setRotation(target->getRotation() + 180); });
+    // Not simply by half a turn: a charger that sees the player ahead keeps its heading.
+    const auto turn = [node = Ref<Node>(&monster), &character] { node->setRotation(character_node::rotationFor(character.heading)); };
+    animateAndRemove(alert, 0, stage.pace.ms(500), rise, turn);
 }

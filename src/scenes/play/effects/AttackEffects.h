@@ -2,6 +2,8 @@
 
 #include "scenes/play/effects/EffectStage.h"
 
+struct CharacterObject;
+
 // What monsters do when their triggers fire. `phase` is that of the board's event: the warning shows when the
 // action begins and the strike when it completes; any other phase shows nothing.
 
@@ -21,5 +23,5 @@ void playAnimationCurseRadius(const EffectStage& stage, engine::Node& monster, i
 /// anticlockwise.
 void playAnimationFreezeBridge(const EffectStage& stage, const engine::Node& bridge, int entryCorner);
 
-/// A mark rises above the monster, whose node then turns round.
-void playAnimationAlert(const EffectStage& stage, engine::Node& monster);
+/// A mark rises above the monster's node, which then turns to the heading that `character` has by that time.
+void playAnimationAlert(const EffectStage& stage, engine::Node& monster, const CharacterObject& character);

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/map/CharacterInfo.h"
+#include "scenes/play/board/BoardSpace.h"
 #include "scenes/play/effects/Chance.h"
 #include "scenes/play/effects/Particles.h"
 #include "services/tasks/FrameTasks.h"
@@ -42,11 +43,6 @@ std::optional<Rgb> tintOf(const CharacterInfo& info)
 {
     const auto row = std::ranges::find(MonsterTints, info.monster_type(), &MonsterTint::kind);
     return row == MonsterTints.end() ? std::nullopt : std::optional(row->color);
-}
-
-float toDegrees(float radians)
-{
-    return radians / Pi * 180;
 }
 
 /// Puts `effect` where the character is, turned like it and with no size yet.
@@ -92,7 +88,7 @@ Node* createBanishRing(Rgb tint)
         const float reach = libp::randf(1);
         Node* streak = place(*ring, createTwoTone("ani_banish_p1.png", "ani_banish_q1.png", tint),
                              at(polar(80 + 20 * reach, angle)).scaled(0.5F + 0.5F * reach));
-        streak->setRotation(-toDegrees(angle));
+        streak->setRotation(toRotation(angle));
     }
     addSprite(*ring, "ani_banish_a1.png")->setColor(tint);
     return ring;
@@ -169,6 +165,6 @@ void playAnimationBanishOff(const EffectStage& stage, Node& monster, const Chara
 
 void playAnimationWarp(Node& character, libp::Point<float> heading, const Pace& pace)
 {
-    character.setRotation(-toDegrees(heading.angle()) - 90);
+    character.setRotation(toRotation(heading.angle()) - 90);
     fadeInTree(character, pace.seconds(0.5F));
 }
