@@ -3,7 +3,7 @@
 from .lighting import haze, orb
 from .palette import WHITE
 from .shapes import circle, polar, polygon, star
-from .svg import around, concentric, fill
+from .svg import around, blurred, concentric, fill, place, silhouette
 
 
 def shockwave(radius, material):
@@ -41,6 +41,17 @@ def mote(radius, material, shape=None):
     return haze(radius, material.base, 0.9) + fill(
         shape or star(5, radius * 0.55, radius * 0.26, 1), material.light
     )
+
+
+def glimmer(radius, material, shape):
+    """A dim particle, for emitters that add up the light of dozens: a mote would burn them out to white."""
+    return haze(radius * 0.6, material.dark, 0.25) + fill(shape, material.base, 0.9)
+
+
+def afterimage(drawing, material):
+    """`drawing` turned to light, as it is beamed in or out. The glow reaches about 12 beyond it."""
+    glow = blurred(silhouette(drawing, material.base), 5)
+    return 3 * glow + silhouette(drawing, material.light) + place(drawing, opacity=0.22)
 
 
 def puffs(lumps, material):

@@ -1,10 +1,8 @@
 """Shots, warnings, ice and the shield. Whatever flies points right."""
 
 from kit import *
-from kit.effects import flare, mote
+from kit.effects import afterimage, flare, glimmer, mote
 from kit.monsters import hopper, rocket
-
-SPEECH_BUBBLE = symmetric("M0 -27C16 -27 24 -16 24 -1C24 12 19 22 6 25L0 31")
 
 
 def flame(length, width, material):
@@ -63,18 +61,21 @@ def shield_bubble():
     )
 
 
+def alarm():
+    """Must warn by itself, as its mark only fades in later."""
+    return glowing(solid(star(10, 35, 25, 1.5), RED), AMBER.base, 3) + haze(24, AMBER.base, 0.7)
+
+
 def alert_mark():
     stem = rounded_polygon([(-6, -17), (6, -17), (3.5, 5), (-3.5, 5)], 3)
-    return solid(stem, RED, outline=2, depth=1.5) + solid(circle(4, 0, 13), RED, outline=2, depth=1.5)
+    return solid(stem, SNOW, outline=2, depth=1) + solid(circle(4, 0, 13), SNOW, outline=2, depth=1)
 
 
 def pictures():
     yield "ani_accel_a1", document(64, 150, place(flame(62, 17, ORANGE), 2, -6))
-    yield "ani_accel_p0", document(12, 12, mote(6, ORANGE, twinkle(3.5, 0.2)))
+    yield "ani_accel_p0", document(20, 20, mote(10, RED, twinkle(6, 0.2)), haze(4, AMBER.light, 1))
     for name, material in (("out", LIME), ("in", CYAN)):
-        yield f"ani_crossy_fade_{name}", document(
-            120, 120, glowing(silhouette(hopper(0), WHITE), material.base)
-        )
+        yield f"ani_crossy_fade_{name}", document(120, 120, afterimage(hopper(0), material))
     yield "ani_cannon_p0", document(
         64, 64, haze(32, ORANGE.base, 1), solid(circle(12), AMBER, outline=2.5), shine(-4, -5, 4)
     )
@@ -83,7 +84,7 @@ def pictures():
     yield "ani_wizard_missile", document(
         220, 80, place(flame(58, 22, PINK), -44, turn=-90), place(rocket(54, 17), scale=1.9, turn=-90)
     )
-    yield "ani_wizard_ptc", document(24, 24, mote(12, SNOW))
+    yield "ani_wizard_ptc", document(32, 32, mote(16, SNOW))
     yield "ani_laser_a0", document(72, 72, flare(36, RED))
     yield "ani_laser_p0", document(
         132, 8, *(fill(moved("M-3 -4L7 -4L3 4L-7 4Z", x, 0), AMBER.base) for x in range(-54, 55, 18))
@@ -91,9 +92,9 @@ def pictures():
     yield "ani_laser_p1", document(10, 100, warning_band())
     yield "ani_laser_p2", document(10, 88, laser_band())
     yield "ani_freeze_a0", document(156, 156, ice())
-    yield "ani_freeze_p0", document(32, 32, sparkle(15, CYAN.base))
+    yield "ani_freeze_p0", document(48, 48, sparkle(23))
     yield "ani_alert_p0", document(24, 44, alert_mark())
-    yield "ani_alert_p1", document(72, 96, glowing(solid(SPEECH_BUBBLE, SNOW), RED.base, 3))
+    yield "ani_alert_p1", document(92, 92, alarm())
     yield "ani_shield_a0", document(152, 152, shield_bubble())
-    yield "ani_shield_p0", document(40, 40, mote(20, CYAN, regular(6, 8, 1)))
-    yield "ani_shield_p1", document(40, 40, mote(20, CYAN, polygon((0, -13), (8, 5), (-7, 10))))
+    yield "ani_shield_p0", document(40, 40, glimmer(20, CYAN, regular(6, 7, 1)))
+    yield "ani_shield_p1", document(40, 40, glimmer(20, CYAN, polygon((0, -13), (8, 5), (-7, 10))))

@@ -1,7 +1,7 @@
 """The saucer that delivers power-ups, and the ninja's trick."""
 
 from kit import *
-from kit.effects import puffs
+from kit.effects import afterimage, puffs
 from kit.runner import runner_body
 
 # By light sprite: its colour, and where it is placed on the saucer (the side lights on both sides).
@@ -70,7 +70,7 @@ def pictures():
         )
     yield "play_ufo_beam", document(128, 180, beam())
     for name, material in (("in", CYAN), ("out", VIOLET)):
-        yield f"play_ufo_fade_{name}", document(164, 132, glowing(silhouette(saucer(), WHITE), material.base))
+        yield f"play_ufo_fade_{name}", document(164, 132, afterimage(saucer(), material))
     yield "play_ninja_a0", document(120, 120, haze(60, VIOLET.base, 0.9))
     yield "play_ninja_a1", document(96, 96, place(ninja(), scale=BOARD_SCALE))
     yield "play_ninja_c0", document(84, 72, decoy_log())

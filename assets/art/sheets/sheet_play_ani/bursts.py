@@ -1,7 +1,7 @@
 """The soft light of arrivals, deaths, banishments and rewards. What the game tints is white."""
 
 from kit import *
-from kit.effects import flare, mote, rays, shockwave
+from kit.effects import afterimage, flare, glimmer, mote, rays, shockwave
 from kit.monsters import MONSTERS
 from kit.runner import runner
 
@@ -19,26 +19,27 @@ def streak(length, width, material):
 def spawning():
     for kind, (draw, material) in MONSTERS.items():
         ghost = place(glowing(silhouette(draw(0), material.base), material.light), scale=1.25, opacity=0.7)
-        yield f"ani_spawn_a{kind}", 200, shockwave(100, material) + ghost
-    yield "ani_spawn_p0", 28, mote(14, PURE, circle(4))
+        yield f"ani_spawn_a{kind}", 200, 2 * shockwave(100, material) + ghost
+    yield "ani_spawn_p0", 32, mote(16, PURE, twinkle(10, 0.2))
     for index, glint in enumerate(GLINTS):
         yield f"ani_spawn_p{index + 1}", 32, mote(16, PURE, glint)
 
 
 def birth_and_death():
     yield "ani_born_a0", 260, rays(12, 130, MINT.light) + shockwave(96, MINT) + flare(100, MINT)
-    yield "ani_born_p0", 64, mote(32, MINT, twinkle(17))
+    yield "ani_born_p0", 64, glimmer(32, MINT, twinkle(17))
     yield "ani_born_p1", 64, streak(50, 7, MINT)
     yield "ani_born_p2", 44, sparkle(21, MINT.base)
     yield "ani_born_p3", 44, mote(22, AMBER)
-    yield "ani_dead_a0", 200, shockwave(100, RED)
-    yield "ani_dead_a1", 220, rays(9, 110, ORANGE.light, 5) + around(place(streak(34, 6, MINT), 84), 9, 20)
-    yield "ani_dead_a2", 160, glowing(fill(star(9, 64, 32, 2), ORANGE.base), RED.base, 5) + fill(
-        star(9, 44, 22, 2, -70), AMBER.light
+    # The blast fades as it grows from nothing, so it must be large to get past the runner while it is bright.
+    yield "ani_dead_a0", 320, 2 * shockwave(160, RED)
+    yield "ani_dead_a1", 400, rays(9, 200, AMBER.light, 5) + around(place(streak(60, 12, MINT), 160), 9, 20)
+    yield "ani_dead_a2", 340, glowing(fill(star(9, 150, 84, 3), ORANGE.base), RED.base, 7) + fill(
+        star(9, 112, 60, 3, -70), AMBER.light
     )
-    yield "ani_dead_p0", 64, mote(32, MINT, star(5, 13, 6, 1))
+    yield "ani_dead_p0", 64, glimmer(32, MINT, star(5, 11, 5, 1))
     yield "ani_player_jump_b0", 40, mote(20, SNOW)
-    yield "ani_player_fade_out", 112, glowing(silhouette(place(runner(), scale=0.72), WHITE), MINT.base, 5)
+    yield "ani_player_fade_out", 112, afterimage(place(runner(), scale=0.72), MINT)
 
 
 def banishing():
@@ -53,7 +54,8 @@ def banishing():
 
 
 def rewards():
-    yield "ptc_0", 64, haze(32, AMBER.base, 0.4) + fill(twinkle(13), AMBER.light)
+    # Forty of these burst over the runner's face several times a second.
+    yield "ptc_0", 64, glimmer(14, AMBER, twinkle(7))
     for index, glint in enumerate(GLINTS):
         yield f"ani_firework_{index}", 32, mote(16, PURE, glint)
     for index, material in enumerate((AMBER, CYAN, PINK)):

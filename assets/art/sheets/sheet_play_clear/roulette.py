@@ -1,7 +1,7 @@
 """The ruby wheel, the video buttons, and the banner of extra gold."""
 
 from kit import *
-from kit.effects import mote
+from kit.effects import glimmer
 
 # The wheel's lamps are lit by sprites on this circle, which is centred a little off the picture's middle.
 LAMPS, LAMP_RADIUS, WHEEL_CENTRE = 40, 212, (2, 3)
@@ -61,6 +61,7 @@ def pictures():
     yield "play_clear_ad0_front", document(200, 150, doubled)
     yield "play_clear_circle_icon", document(132, 100, small_wheel())
     yield "play_clear_circle_icon_gray", document(132, 100, place(greyed(small_wheel()), opacity=0.6))
-    yield "play_clear_extra_frame", document(256, 84, glowing(pill(232, 62, AMBER.base), AMBER.dark))
+    # It stands on its canvas's lower edge; the spare height lifts it between the reward and the stars.
+    yield "play_clear_extra_frame", document(256, 140, glowing(pill(232, 58, AMBER.base), AMBER.dark))
     yield "play_clear_extra_plus", document(48, 48, tube("M-13 0H13M0 -13V13", AMBER.base, 10))
-    yield "play_clear_extra_ptc", document(64, 64, mote(32, AMBER))
+    yield "play_clear_extra_ptc", document(64, 64, glimmer(32, AMBER, star(5, 12, 6, 1)))
