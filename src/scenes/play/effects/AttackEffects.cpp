@@ -199,6 +199,8 @@ void playAnimationAlert(const EffectStage& stage, Node& monster, const Character
         mark->setOpacity(opacity(libp::intpold(0, Opaque, ratio)));
     };
     // Not simply by half a turn: a charger that sees the player ahead keeps its heading.
-    const auto turn = [node = Ref<Node>(&monster), &character] { node->setRotation(character_node::rotationFor(character.heading)); };
+    const auto turn = [node = Ref<Node>(&monster), &character] {
+        node->setRotation(character_node::rotationFor(character.heading));
+    };
     animateAndRemove(alert, 0, stage.pace.ms(500), rise, turn);
 }

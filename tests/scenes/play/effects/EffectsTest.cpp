@@ -1,0 +1,257 @@
+#include "builders/NodeFixture.h"
+#include "builders/gauges/GoldGauge.h"
+#include "game/board/PlayBoard.h"
+#include "scenes/base/BaseScene.h"
+#include "scenes/play/effects/AttackEffects.h"
+#include "scenes/play/effects/CharacterEffects.h"
+#include "scenes/play/effects/DialogEffects.h"
+#include "scenes/play/effects/Particles.h"
+#include "scenes/play/effects/PowerUpEffects.h"
+#include "scenes/play/effects/StakeEffects.h"
+#include "support/SoundLog.h"
+#include "ui/widgets/Panel.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int Warning = PlayBoard::ActionBegins;
+constexpr int Strike = PlayBoard::ActionCompletes;
+
+class PlayEffects : public NodeFixture {
+protected:
+    struct Case {
+        const char* name;
+        int ms;
+        bool followsReplay;
+        std::function<void()> start;
+    };
+
+    PlayEffects()
+    {
+        monster.info.type = monsterType(MonsterKind::Charger);
+        monster.heading = {1, 0};
+    }
+
+    std::vector<Case> cases()
+    {
+        const auto nothing = [] {};
+        return {
+            {"born", 1500, true, [this] { playAnimationBorn(stage, *actor, 3); }},
+            {"dead", 1000, true, [this] { playAnimationDead(stage, *actor, 12); }},
+            {"spawn", 1500, false, [this] { playAnimationSpawn(stage, *actor, monster.info); }},
+            {"banish", 500, false, [this] { playAnimationBanishOn(stage, *actor, monster.info); }},
+            {"return", 1500, false, [this] { playAnimationBanishOff(stage, *actor, monster.info); }},
+            {"ufo", 1600, true, [=, this] { playAnimationUfo(stage, *actor, nothing, nothing); }},
+            {"ninja", 1700, true, [=, this] { playAnimationNinja(stage, *actor, nothing, nothing); }},
+            {"laser warning", 1500, true, [this] { playAnimationAttackLinear(stage, *actor, Warning); }},
+            {"laser", 500, true, [this] { playAnimationAttackLinear(stage, *actor, Strike); }},
+            {"ice", 3100, true, [this] { playAnimationFreezeBridge(stage, *actor, 2); }},
+            {"alert", 500, true, [this] { playAnimationAlert(stage, *actor, monster); }},
+            {"gem", 450, false, [this] { playAnimationTakeGold(stage, {}); }},
+            {"clear", 2000, false, [=, this] { playAnimationClear(stage, *actor, 5, gauge, 0, nothing); }},
+            {"blast", 500, false,
+             [this] {
+                 playAnimationCurseRadius(stage, *actor, Warning);
+                 playAnimationCurseRadius(stage, *actor, Strike);
+             }},
+            {"shield", 1000, false,
+             [this] {
+                 playAnimationShieldOn(*actor);
+                 playAnimationShieldOff(*actor);
+             }},
+        };
+    }
+
+    std::size_t nodeCount() { return all<Node>(&host).size(); }
+    Node* addActor() { return addGroup(characters, at(300, 200)); }
+
+    auto noting(const std::string& event)
+    {
+        return [this, event] { events.push_back(event); };
+    }
+
+    float factor = 1;
+    BaseScene& host = *scene().addChild(engine::create<BaseScene>());
+    /// Away from the screen's origin, as the board is in a tall window.
+    Node& board = *addGroup(host, at(20, 140));
+    Node& characters = *addGroup(board);
+    const EffectStage stage{host, *addGroup(board), *addGroup(board), Pace([this] { return factor; })};
+    Panel& gauge =
+        *place(*host.addLayer(SceneZ::Dialogs), NodeBuilder::createGoldGauge(9, 9, false), at(667, 50));
+    Node* actor = addActor();
+    CharacterObject monster;
+    std::vector<std::string> events;
+};
+
+TEST_F(PlayEffects, EachLastsItsTimeAtEveryReplaySpeedAndLeavesNothingBehind)
+{
+    const std::size_t before = nodeCount();
+    for (const int speed : {1, 2, 3}) {
+        factor = static_cast<float>(speed);
+        for (const Case& effect : cases()) {
+            SCOPED_TRACE(testing::Message() << effect.name << " at speed " << speed);
+            effect.start();
+            play(effect.ms / (effect.followsReplay ? speed : 1) - 20);
+            EXPECT_GT(nodeCount(), before);
+            play(60);
+            ASSERT_EQ(nodeCount(), before);
+            EXPECT_EQ(host.getAnimationStack(), 0);
+        }
+    }
+}
+
+TEST_F(PlayEffects, EachSurvivesTheRemovalOfItsCharacterAndOfItsOwnNodes)
+{
+    const std::size_t before = nodeCount();
+    for (const bool withLayers : {false, true}) {
+        for (const Case& effect : cases()) {
+            SCOPED_TRACE(effect.name);
+            effect.start();
+            play(200);
+            actor->removeFromParent();
+            if (withLayers) {
+                for (Node* layer : board.getChildren())
+                    layer->removeAllChildren();
+            }
+            actor = addActor();
+            play(effect.ms);
+            ASSERT_EQ(nodeCount(), before);
+            EXPECT_EQ(host.getAnimationStack(), 0);
+        }
+    }
+}
+
+TEST_F(PlayEffects, TheUfoHoldsTheInputUntilItHasDeliveredAndGone)
+{
+    playAnimationUfo(stage, *actor, noting("beamed"), [this] {
+        events.push_back(host.getAnimationStack() == 0 ? "gone" : "gone, but still holding");
+    });
+    play(1040);
+    EXPECT_THAT(events, IsEmpty());
+    play(20);
+    EXPECT_THAT(events, ElementsAre("beamed"));
+    play(530);
+    EXPECT_EQ(host.getAnimationStack(), 1);
+    play(20);
+    EXPECT_THAT(events, ElementsAre("beamed", "gone"));
+}
+
+TEST_F(PlayEffects, SlowFramesLoseNoCallback)
+{
+    playAnimationUfo(stage, *actor, noting("beamed"), noting("gone"));
+    for (int frame = 0; frame < 5; ++frame)
+        stepAfter(2000);
+    playAnimationNinja(stage, *actor, noting("vanish"), noting("reappear"));
+    for (int frame = 0; frame < 4; ++frame)
+        stepAfter(2000);
+
+    EXPECT_THAT(events, ElementsAre("beamed", "gone", "vanish", "reappear"));
+    EXPECT_EQ(host.getAnimationStack(), 0);
+}
+
+TEST_F(PlayEffects, OnlyAWholeShieldBreaks)
+{
+    const SoundLog sounds;
+    playAnimationShieldOff(*actor);
+    EXPECT_THAT(actor->getChildren(), IsEmpty());
+
+    playAnimationShieldOn(*actor);
+    play(5000);
+    EXPECT_TRUE(displays(actor, "ani_shield_a0.png"));
+    playAnimationShieldOff(*actor);
+    playAnimationShieldOff(*actor);
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_dead.mp3"));
+}
+
+TEST_F(PlayEffects, TheLaserCrossesTheScreenAlongTheLineOfSight)
+{
+    const Vec2 source = actor->toWorldSpace({});
+    const auto isLit = [this](Vec2 point) { return pixelAt(point).r > 200; };
+    for (const float rotation : {0.F, 90.F, 180.F, -90.F}) {
+        SCOPED_TRACE(rotation);
+        const bool sideways = std::abs(rotation) == 90;
+        actor->setRotation(rotation);
+        playAnimationAttackLinear(stage, *actor, Strike);
+        play(100);
+        EXPECT_EQ(isLit({2, source.y}) && isLit({1332, source.y}), sideways);
+        EXPECT_EQ(isLit({source.x, 2}) && isLit({source.x, 748}), !sideways);
+        play(500);
+    }
+}
+
+TEST_F(PlayEffects, AnAlertedMonsterEndsUpFacingTheWayItGoes)
+{
+    constexpr float FacingRight = -90;
+    for (const float rotation : {-FacingRight, FacingRight}) {
+        actor->setRotation(rotation);
+        playAnimationAlert(stage, *actor, monster);
+        play(490);
+        EXPECT_EQ(actor->getRotation(), rotation);
+        play(20);
+        EXPECT_EQ(actor->getRotation(), FacingRight);
+    }
+}
+
+TEST_F(PlayEffects, TheRewardFliesToThePlayerWhereverTheBoardLies)
+{
+    playAnimationClear(stage, *actor, 0, gauge, 1, noting("done"));
+    play(390);
+    const Vec2 gap = middleOf(*sprite(&host, "icon_gold_floating.png")) - actor->toWorldSpace({0, -20});
+    EXPECT_LT(std::hypot(gap.x, gap.y), 60);
+    play(1600);
+    EXPECT_THAT(events, IsEmpty());
+    play(20);
+    EXPECT_THAT(events, ElementsAre("done"));
+    EXPECT_FALSE(actor->isVisible());
+}
+
+TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
+{
+    const auto dust = [this] { return stage.underCharacters.getChildren().size(); };
+    actor->addChild(createParticleAccel1(stage.underCharacters, *actor, monster));
+    play(200);
+    monster.setBuff(BuffType::Rush, 1500);
+    monster.setBuff(BuffType::Halted, 500);
+    play(200);
+    EXPECT_EQ(dust(), 0U);
+
+    monster.removeBuff(BuffType::Halted);
+    play(1000);
+    actor->removeFromParent();
+    EXPECT_NEAR(static_cast<double>(dust()), 10, 1);
+    play(420);
+    EXPECT_EQ(dust(), 0U);
+}
+
+TEST_F(PlayEffects, StampsAndShakesEndExactlyHoweverSlowTheFrames)
+{
+    Node* star = addSprite(*actor, "icon_gold.png");
+    playAnimationStamp(*star, {});
+    playAnimationShakeDialog(*actor, {});
+    playAnimationShakeScreen(host);
+    stepAfter(30);
+    EXPECT_NE(actor->getPosition(), Vec2(300, 200));
+    EXPECT_LT(host.getPosition().y, 0);
+    EXPECT_GT(star->getScaleX(), 2);
+
+    stepAfter(900);
+    EXPECT_EQ(actor->getPosition(), Vec2(300, 200));
+    EXPECT_EQ(host.getPosition().y, 0);
+    EXPECT_EQ(star->getScaleX(), 1);
+    EXPECT_EQ(star->getOpacity(), engine::Opaque);
+}
+
+TEST_F(PlayEffects, AnAnimatedNumberSettlesFromTheLeftIntoOneLabel)
+{
+    showAnimatedNumber(*actor, 7, 1000, "123.45");
+    play(500);
+    EXPECT_THAT(visibleTexts(*actor), ElementsAre(testing::MatchesRegex("12[0-9]\\.[0-9][0-9]")));
+    play(510);
+    EXPECT_THAT(visibleTexts(*actor), ElementsAre("123.45"));
+}
+
+} // namespace
