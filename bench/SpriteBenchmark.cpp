@@ -1,6 +1,7 @@
 // A full-screen background under many sprites, drawn by the engine, by one raw GL call and by SDL_Renderer.
 // The three take turns frame by frame and medians are compared, so other load on the machine hits all alike.
 
+#include "FrameTimes.h"
 #include "engine/app/Director.h"
 #include "engine/images/Image.h"
 #include "engine/nodes/Sprite.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -53,13 +53,6 @@ std::vector<Piece> scatter(int sprites)
     for (int index = 0; index < sprites; ++index)
         pieces.push_back({Rect(0, Screen.height, SpriteSide, SpriteSide), {across(random), up(random)}});
     return pieces;
-}
-
-/// Reading a pixel back makes the driver finish the frame.
-void awaitPixels()
-{
-    std::array<GLubyte, 4> pixel{};
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
 }
 
 Scene* makeScene(Texture& sheet, const std::vector<Piece>& pieces)
@@ -152,28 +145,6 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     SDL_Texture* sheet = nullptr; ///< Goes with the renderer.
-};
-
-class FrameTimes {
-public:
-    /// Returns the seconds that the frame took.
-    double measure(const std::function<void()>& drawFrame)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        drawFrame();
-        awaitPixels();
-        return seconds.emplace_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-
-    double medianMilliseconds()
-    {
-        std::sort(seconds.begin(), seconds.end());
-        return 1000 * seconds[seconds.size() / 2];
-    }
-
-private:
-    std::vector<double> seconds;
 };
 
 void drawSprites(benchmark::State& state)

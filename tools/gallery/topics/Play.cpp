@@ -87,8 +87,8 @@ void showInvasion(GameDriver& game)
     play.start();
     play.win(OpponentMaze);
     game.waitForDialog();
-    snapAfter(game, 1700, "play_invasion_clear");
-    snapAfter(game, 4300, "play_invasion_roulette");
+    snapAfter(game, 1300, "play_invasion_clear");
+    snapAfter(game, 4700, "play_invasion_roulette");
 
     libp::shared_buf replay;
     game.session().replay().serialize(replay);

@@ -36,9 +36,9 @@ def face(sign, material, pressed):
 
 
 def menu_frame():
-    """Runs off the left edge of its picture, which lies on the edge of the screen."""
+    """Runs off the left edge of its picture, of which 56 stay beyond the edge of the screen."""
     sockets = "".join(place(socket(65), y=149 * (row - 1.5)) for row in range(4))
-    return document(159, 636, place(panel(240, 636, 46), -40.5), sockets)
+    return document(159 + 2 * 56, 636, place(panel(240, 636, 46), -40.5), sockets)
 
 
 def pictures():

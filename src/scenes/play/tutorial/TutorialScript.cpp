@@ -122,7 +122,7 @@ void TutorialScript::initTutorial1()
 
 void TutorialScript::initTutorial2(const PickupViews& pickups)
 {
-    addTip(scene, 4, {300, 20}, {300, -50});
+    addTip(scene, 4, {325, 20}, {325, -35});
     for (const ItemObject& item : board.getItems())
         addOrderLabel(pickups.itemNode(item.index), item.duration);
     showPages();

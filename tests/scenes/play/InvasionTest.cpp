@@ -1,0 +1,281 @@
+#include "builders/dialogs/ResultDialogs.h"
+#include "builders/gauges/SpinCircle.h"
+#include "game/rules/AppConst.h"
+#include "records/BuiltInUsers.h"
+#include "records/ReplayPayloadBaseRef.h"
+#include "scenes/play/PlayFixture.h"
+#include "scenes/play/PlayRecords.h"
+#include "scenes/play/dialogs/ClearDialogs.h"
+#include "scenes/play/dialogs/RubyRoulette.h"
+#include "ui/widgets/Controls.h"
+
+#include <cmath>
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+namespace {
+
+using Record = libp::DynamicMap<std::string>;
+
+const std::string Maze = "opponents/opponent_03";
+constexpr auto ReplayUpload = RemoteBindUploadCategory::InvadeReplay;
+
+class Invasion : public PlayFixture {
+protected:
+    void openReadyScreen()
+    {
+        enter();
+        play.openInvasion();
+        ASSERT_EQ(payload().idx_user(), defender.id);
+        play.payFuel();
+    }
+
+    void win()
+    {
+        play.start();
+        play.win(Maze);
+    }
+
+    void loseOneAttempt()
+    {
+        play.start();
+        play.die();
+        waitForScene(Route::Play);
+    }
+
+    ReplayPayloadBaseRef<true> lastUpload()
+    {
+        uploaded = requests.of(ReplayUpload).back().cast<Record>();
+        return ReplayPayloadBaseRef<true>(uploaded);
+    }
+
+    /// Where the needle points is what the wheel shows; the labels stand at these clockwise angles.
+    int rubiesOnWheel() const
+    {
+        const auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
+        const float needle = std::fmod(marked(wheel, spin_circle::Pointer).getRotation(), 360.F);
+        if (needle > 108 && needle < 252)
+            return 0;
+        if (needle > 252 && needle < 342)
+            return 1;
+        return needle > 54 && needle < 108 ? 10 : 5;
+    }
+
+    TestPlayer& defender = play.addOpponent("Bo", Maze);
+    Record uploaded;
+};
+
+TEST_F(Invasion, APerfectWinPaysTheGoldTrophiesAndRubiesThatAreShown)
+{
+    const server::Account before = account();
+    openReadyScreen();
+    win();
+    const Texts shown = finalFigures();
+    stepFor(5000);
+
+    const server::Account after = account();
+    const int gold = after.user().gold() - before.user().gold();
+    const int trophies = after.user().trophy() - before.user().trophy();
+    EXPECT_EQ(gold, payload().gold_cansteal());
+    EXPECT_THAT(shown, IsSupersetOf({std::to_string(gold), std::to_string(trophies)}));
+    EXPECT_EQ(rubiesOnWheel(), after.user().ruby() - before.user().ruby());
+    EXPECT_EQ(after.user().fuel(), before.user().fuel() - 2);
+
+    const auto upload = lastUpload();
+    EXPECT_EQ(upload.star(), 3);
+    EXPECT_EQ(upload.death_count(), 0);
+    EXPECT_EQ(upload.can_revenge(), 1);
+    EXPECT_EQ(upload.replay().view().find('\0'), upload.replay().view().size() - 1);
+
+    tap(DialogId::Close);
+    waitForScene(Route::Lobby);
+}
+
+TEST_F(Invasion, AVideoDoublesTheGoldOfALesserWin)
+{
+    const int gold = account().user().gold();
+    openReadyScreen();
+    payload().life(payload().life_max() / 2);
+    win();
+    finalFigures();
+    tap(result_dialog::BonusButton);
+    step(3);
+
+    const Texts shown = finalFigures();
+    EXPECT_EQ(account().user().gold() - gold, 2 * AppConst::ValueRewardFinal(payload().gold_cansteal(), 2));
+    EXPECT_THAT(shown, Contains(std::to_string(account().user().gold() - gold)));
+}
+
+TEST_F(Invasion, TheFiguresEndOnTheTrueAmounts)
+{
+    openReadyScreen();
+    showInvadeClearDialog(scene(), {.stars = 2, .gold = 333, .trophies = 7}, 0, OutfitData());
+    EXPECT_THAT(finalFigures(), IsSupersetOf({"333", "7"}));
+}
+
+TEST_F(Invasion, TheNeedleStopsInTheServersSector)
+{
+    openReadyScreen();
+    for (int sector = 0; sector < 4; ++sector) {
+        goTo(Route::Play);
+        showInvadeClearDialog(scene(), {.stars = 3, .gold = 100, .trophies = 9}, sector, OutfitData());
+        stepFor(6000);
+        EXPECT_EQ(rubiesOnWheel(), AppConst::ValueRewardRuby().at(sector));
+        const auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
+        EXPECT_EQ(marked<Button>(wheel, spin_circle::VideoButton).isTouchable(),
+                  sector == ruby_roulette::SpinAgain);
+    }
+}
+
+TEST_F(Invasion, OneThatIsGivenUpPaysNothingAndIsReportedWithItsAttempts)
+{
+    const int gold = account().user().gold();
+    openReadyScreen();
+    loseOneAttempt();
+    play.start();
+    play.quit();
+    waitForScene(Route::Lobby);
+
+    EXPECT_EQ(lastUpload().star(), 0);
+    EXPECT_EQ(lastUpload().death_count(), 2);
+    EXPECT_EQ(lastUpload().dead_pos().size(), 2);
+    EXPECT_EQ(account().user().gold(), gold);
+}
+
+TEST_F(Invasion, LeavingTheReadyScreenClosesNoAttempt)
+{
+    openReadyScreen();
+    tap(PlayId::BackButton);
+    tap(DialogId::Yes);
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(lastUpload().death_count(), 0);
+}
+
+TEST_F(Invasion, ARefusedReportOfALossRecordsTheAttemptOnce)
+{
+    openReadyScreen();
+    payload().life(1);
+    play.runOutOfLife();
+    refuse(RemoteBindSignal::Upload, ReplayUpload);
+    pressBack();
+    answerRefusal(DialogId::Yes);
+    waitForScene(Route::Lobby);
+
+    EXPECT_THAT(requests.of(ReplayUpload), SizeIs(2));
+    EXPECT_EQ(lastUpload().death_count(), 1);
+}
+
+TEST_F(Invasion, AWinIsShownAndClaimedOnceEvenIfItsReplayIsNeverAccepted)
+{
+    openReadyScreen();
+    refuse(RemoteBindSignal::Upload, ReplayUpload, 2);
+    win();
+    answerRefusal(DialogId::Yes);
+    answerRefusal(DialogId::No);
+
+    waitForText(localized("clear"));
+    EXPECT_THAT(requests.of(RemoteBindTakeCategory::InvadeClear), SizeIs(1));
+}
+
+TEST_F(Invasion, ASkipCostsGoldAndABuiltInOpponentGetsNoReplay)
+{
+    enter();
+    const int gold = user().gold();
+    play.openInvasion();
+    tap(PlayId::SkipButton);
+    waitForScene(Route::Play);
+    EXPECT_EQ(user().gold(), gold - AppConst::CostSkip(user().idx_league()));
+    ASSERT_TRUE(isBuiltInUser(payload().idx_user()));
+    EXPECT_TRUE(showsText(payload().nickname()));
+
+    const auto number = std::ranges::find(BuiltInUsers, payload().idx_user()) - BuiltInUsers.begin();
+    play.payFuel();
+    play.start();
+    play.win(maps::mapNames("opponents/").at(number));
+    waitForText(localized("clear"));
+    EXPECT_THAT(requests.of(ReplayUpload), IsEmpty());
+}
+
+TEST_F(Invasion, AVideoPaysForMissingFuel)
+{
+    enter([](server::User user) {
+        user.fuel(1);
+        user.fuel_last(libp::now());
+    });
+    play.openInvasion();
+    tap(PlayId::StartButton);
+    tap(DialogId::Yes);
+    waitForScene(Route::Play);
+
+    EXPECT_EQ(payload().entry(), PlayScreen::Ready);
+    EXPECT_EQ(user().fuel(), 1);
+}
+
+TEST_F(Invasion, TheMonsterUnderUpgradeSitsThePlayOut)
+{
+    server.edit(defender.id, [](server::User user) {
+        user.monster_upgrade(MonsterUpgradeBaseRef<false>::create(0, libp::now(), libp::now() + 3'600'000));
+    });
+    openReadyScreen();
+    const std::vector<CharacterObject> before = play.board().getCharacters();
+    play.start();
+    stepFor(500);
+
+    for (const CharacterObject& character : play.board().getCharacters())
+        EXPECT_EQ(character.position == before[character.index].position, character.info.index == 0);
+}
+
+TEST_F(Invasion, AMazeOrRosterThatMakesNoSenseEndsInAnAlert)
+{
+    const std::vector<std::function<void()>> damages{
+        [] { payload().monster_info({}); },
+        [] { payload().monster_upgrade({}); },
+        [] { payload().map(libp::shared_buf::create_from_string("<map")); },
+        [] { payload().map(libp::shared_buf::create_from_string(simpleMaze({MonsterKind::Last}).c_str())); },
+    };
+    enter();
+    for (const auto& damage : damages) {
+        play.openInvasion();
+        damage();
+        goTo(Route::Play);
+        waitForText(localized("maze_is_unplayable"));
+        pressBack();
+        waitForScene(Route::Lobby);
+    }
+}
+
+TEST_F(Invasion, TheDefenderWatchesEveryAttemptAtEachSpeed)
+{
+    openReadyScreen();
+    loseOneAttempt();
+    win();
+    waitForText(localized("clear"));
+    ASSERT_TRUE(session().replay().move_next());
+    const long long winningTime = session().replay().current().events.back().time;
+    const std::string replay = lastUpload().replay().make_str();
+
+    startEmpty(defender);
+    for (int speed = 1; speed <= 3; ++speed) {
+        play.openReplay(replay, 1);
+        EXPECT_TRUE(showsText(localized("replay") + " 1/2"));
+        for (int click = 1; click < speed; ++click)
+            tap(PlayId::SpeedButton);
+        waitUntil([this] { return play.board().isDead(); }, "the first attempt's end");
+
+        waitForScene(Route::Play);
+        EXPECT_TRUE(showsText("X" + std::to_string(speed)));
+        waitUntil([this] { return play.board().isEnabled(); });
+        const long long start = libp::now();
+        waitForText(localized("you_have_watched_rep"));
+        EXPECT_TRUE(play.board().isFinished());
+        EXPECT_NEAR(libp::now() - start, winningTime / speed, 50);
+
+        tap(DialogId::Close);
+        waitForScene(Route::Lobby);
+    }
+}
+
+} // namespace

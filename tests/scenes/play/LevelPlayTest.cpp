@@ -1,0 +1,230 @@
+#include "builders/dialogs/PauseMenu.h"
+#include "game/rules/AppConst.h"
+#include "scenes/play/PlayFixture.h"
+#include "scenes/play/dialogs/VideoOffers.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+const std::string FirstLevel = "single/single_0_0";
+
+class LevelPlay : public PlayFixture {
+protected:
+    void startLevel(int planet = 0, int level = 0)
+    {
+        enter();
+        play.openLevel(planet, level);
+        play.payFuel();
+        play.start();
+    }
+
+    void failHardLevel()
+    {
+        enter();
+        play.openLevel(8, 9);
+        play.payFuel();
+        play.runOutOfLife();
+    }
+
+    bool canSteer() { return play.scene().findSteeringPoint(Steering::Rotate).has_value(); }
+
+    bool boardStandsStill()
+    {
+        const auto before = play.board().getPlayer().position;
+        stepFor(1000);
+        return !play.board().isEnabled() && play.board().getPlayer().position == before;
+    }
+};
+
+TEST_F(LevelPlay, AWinCostsOneFuelAndPaysWhatItsDialogShows)
+{
+    const server::Account before = account();
+    startLevel(2, 7);
+    const auto gems = static_cast<int>(play.board().getGems().size());
+    play.win("single/single_2_7");
+
+    EXPECT_EQ(session().sheets_set(), 2);
+    EXPECT_EQ(user().statistics().cubic(), gems);
+    EXPECT_GT(user().statistics().bridge_rotate(), 0);
+    const Texts shown = finalFigures();
+    const server::Account after = account();
+    EXPECT_THAT(shown, Contains(std::to_string(after.user().gold() - before.user().gold())));
+    EXPECT_EQ(after.user().gold() - before.user().gold(), AppConst::ValueRewardSingle(2, 7));
+    EXPECT_EQ(after.user().fuel(), before.user().fuel() - 1);
+    EXPECT_EQ(after.user().single_record().get<int>(levelKey(2, 7)), 3);
+
+    tap(DialogId::Close);
+    waitForScene(Route::Level);
+}
+
+TEST_F(LevelPlay, ADeathCostsLifeAndStarsAndTheNextAttemptKeepsThat)
+{
+    startLevel(8, 9);
+    const int full = payload().life_max();
+    play.die();
+    const int left = full - AppConst::ValueMonsterDamage(0, AppConst::ValueMonsterLevel(8, 9, 0));
+    const int reward =
+        AppConst::ValueRewardFinal(payload().gold_cansteal(), AppConst::ValueStarFromLife(left, full));
+
+    EXPECT_FALSE(canSteer());
+    EXPECT_TRUE(showsText(libp::make_str("%0/%1", reward, payload().gold_cansteal())));
+    waitForScene(Route::Play);
+    EXPECT_EQ(payload().life(), left);
+    EXPECT_EQ(session().replay().count(), 1);
+    EXPECT_THAT(requests.of(RemoteBindBuyCategory::PlayFuel), SizeIs(1));
+}
+
+TEST_F(LevelPlay, ALostLevelPaysNothing)
+{
+    const int gold = account().user().gold();
+    failHardLevel();
+    EXPECT_THAT(finalFigures(), Contains("0"));
+
+    tap(DialogId::Close);
+    waitForScene(Route::Level);
+    EXPECT_EQ(account().user().gold(), gold);
+    EXPECT_THAT(requests.of(RemoteBindTakeCategory::SingleClear), IsEmpty());
+}
+
+TEST_F(LevelPlay, OneVideoGivesOneRetryHoweverOftenItWasAskedFor)
+{
+    failHardLevel();
+    const int attempts = session().replay().count();
+    const auto& videoButton = *dynamic_cast<Panel&>(dialog()).getInteractiveNode(FailDialogVideoButton);
+
+    shell.video = ScriptedShell::Answer::No;
+    tap(videoButton);
+    waitForText(localized("ad_is_aborted"));
+    pressBack();
+    settle();
+    ASSERT_EQ(dialogCount(), 1) << "the back key closes only the alert";
+
+    shell.video = ScriptedShell::Answer::Never;
+    tap(videoButton);
+    shell.video = ScriptedShell::Answer::Yes;
+    tap(videoButton);
+    waitForScene(Route::Play);
+    EXPECT_EQ(payload().life(), payload().life_max());
+    EXPECT_EQ(session().replay().count(), attempts + 1);
+}
+
+TEST_F(LevelPlay, WithoutFuelTheEntryScreenStays)
+{
+    enter([](server::User user) {
+        user.fuel(0);
+        user.fuel_last(libp::now());
+    });
+    play.openLevel(0, 0);
+    tap(PlayId::StartButton);
+    waitForText(localized("not_enough_fuel"));
+    EXPECT_THAT(requests.of(RemoteBindBuyCategory::PlayFuel), IsEmpty());
+
+    pressBack();
+    pressBack();
+    waitForScene(Route::Level);
+}
+
+TEST_F(LevelPlay, UnlimitedFuelNeedsNoRequest)
+{
+    enter([](server::User user) { user.ufuel_expire(libp::now() + 600'000); });
+    play.openLevel(0, 0);
+    play.payFuel();
+
+    EXPECT_EQ(payload().entry(), PlayScreen::Ready);
+    EXPECT_EQ(settings().fuel_safe(), 1);
+    EXPECT_THAT(requests.of(RemoteBindBuyCategory::PlayFuel), IsEmpty());
+}
+
+TEST_F(LevelPlay, TheBackKeyAndTheBackgroundPauseAndOnlyThePlayerResumes)
+{
+    startLevel();
+    EXPECT_TRUE(canSteer());
+    pressBack();
+    EXPECT_TRUE(boardStandsStill());
+    EXPECT_FALSE(canSteer());
+
+    pressBack();
+    settle();
+    EXPECT_TRUE(play.board().isEnabled());
+    EXPECT_EQ(play.scene().findSteeringPoint(Steering::Reverse), engine::Vec2(250, 250));
+
+    stayAway(5000);
+    EXPECT_TRUE(boardStandsStill());
+    tap(pause_menu::MusicSwitch);
+    EXPECT_EQ(settings().volume_bgm(), 0);
+    tap(pause_menu::BackButton);
+    tap(DialogId::Yes);
+    waitForScene(Route::Lobby);
+}
+
+TEST_F(LevelPlay, APauseWithinTheStartDelayHolds)
+{
+    enter();
+    play.openLevel(0, 0);
+    play.payFuel();
+    EXPECT_FALSE(canSteer());
+    tap(PlayId::StartButton);
+    tap(PlayId::PauseButton);
+    ASSERT_EQ(play.board().getBoardTime(), 0);
+    EXPECT_TRUE(boardStandsStill());
+
+    tap(pause_menu::ResumeButton);
+    settle();
+    EXPECT_TRUE(play.board().isEnabled());
+}
+
+TEST_F(LevelPlay, AClearedBoardCannotBePaused)
+{
+    startLevel();
+    play.win(FirstLevel);
+    tap(PlayId::PauseButton);
+    pressBack();
+
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_TRUE(boardStandsStill());
+    waitForText(localized("clear"));
+}
+
+TEST_F(LevelPlay, ARefusedClaimCanBeSentAgainAndIsPaidOnce)
+{
+    const int gold = account().user().gold();
+    startLevel();
+    refuse(RemoteBindSignal::Take, RemoteBindTakeCategory::SingleClear);
+    play.win(FirstLevel);
+    answerRefusal(DialogId::Yes);
+
+    waitForText(localized("clear"));
+    EXPECT_EQ(account().user().gold(), gold + AppConst::ValueRewardSingle(0, 0));
+    pressBack();
+    waitForScene(Route::Level);
+}
+
+TEST_F(LevelPlay, ARefusedClaimCanBeGivenUp)
+{
+    startLevel();
+    refuse(RemoteBindSignal::Take, RemoteBindTakeCategory::SingleClear);
+    play.win(FirstLevel);
+    answerRefusal(DialogId::No);
+    waitForScene(Route::Level);
+}
+
+TEST_F(LevelPlay, TheFirstClearOfTheFirstPlanetIsNotedForTheEditor)
+{
+    startLevel(0, 9);
+    play.win("single/single_0_9");
+    EXPECT_FALSE(settings().first10_safe());
+    waitForDialog();
+    EXPECT_TRUE(settings().first10_safe());
+}
+
+TEST_F(LevelPlay, APayloadThatNamesNoModeIsAnError)
+{
+    enter();
+    payload().choosePlay(static_cast<PlayMode>(7));
+    EXPECT_THROW(PlayScene::create(), libp::error);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "builders/dialogs/OutfitPickDialog.h"
+#include "builders/dialogs/StartingItemDialogs.h"
+#include "builders/dialogs/StartingItemMenu.h"
+#include "game/rules/AppConst.h"
+#include "scenes/play/PlayFixture.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/PushButtonGroup.h"
+
+using starting_item_menu::slotButton;
+using testing::SizeIs;
+
+namespace {
+
+class ReadyScreens : public PlayFixture {
+protected:
+    void openReadyScreen(int outfit = Outfit::Starter)
+    {
+        payload().outfit(outfit);
+        play.openLevel(0, 0);
+        play.payFuel();
+    }
+
+    void enterOwning(int outfit)
+    {
+        enter([outfit](server::User user) { user.outfit().cast_mutable().set(outfit, 0); });
+    }
+
+    /// Fires the list's event, as most rows would have to be scrolled to.
+    void wear(int outfit)
+    {
+        tap(PlayId::OutfitButton);
+        const auto& outfits = AppConst::ListOutfitValid();
+        const auto row = static_cast<int>(std::ranges::find(outfits, outfit) - outfits.begin());
+        marked<PushButtonGroup>(waitForDialog(), outfit_pick::WornGroup).on_changed(row);
+        pressBack();
+    }
+
+    bool playerHas(BuffType buff) const { return play.board().getPlayer().hasBuff(buff); }
+    int stock(int item) const { return account().user().starting_item().get(item); }
+    int chosenItem() const { return play.scene().getConfiguration().startingItem; }
+};
+
+TEST_F(ReadyScreens, TheChosenItemIsUsedUpAtTheStartAndBroughtBeforeTheBoardRuns)
+{
+    enter([](server::User user) { user.starting_item({0, 2, 2, 0, 0}); });
+    openReadyScreen();
+    tap(slotButton(StartingItem::Blade));
+    tap(slotButton(StartingItem::Blade));
+    EXPECT_EQ(chosenItem(), StartingItem::None);
+    tap(slotButton(StartingItem::Blade));
+    tap(slotButton(StartingItem::Cannon));
+
+    tap(PlayId::StartButton);
+    waitUntil([this] { return playerHas(BuffType::Cannon); });
+    EXPECT_FALSE(play.board().isEnabled());
+    settle();
+    EXPECT_TRUE(play.board().isEnabled());
+    EXPECT_FALSE(playerHas(BuffType::Blade));
+    EXPECT_EQ(stock(StartingItem::Blade), 2);
+    EXPECT_EQ(stock(StartingItem::Cannon), 1);
+}
+
+TEST_F(ReadyScreens, AMissingItemIsBoughtAndChosen)
+{
+    enter();
+    const int rubies = user().ruby();
+    openReadyScreen();
+    tap(slotButton(StartingItem::Shield));
+    tap(starting_item_purchase::RubyButton);
+    waitForText(localized("purchase_complete"));
+
+    EXPECT_EQ(chosenItem(), StartingItem::Shield);
+    EXPECT_EQ(stock(StartingItem::Shield), 1);
+    EXPECT_TRUE(showsText(std::to_string(rubies - AppConst::CostStartingItem(StartingItem::Shield))));
+}
+
+TEST_F(ReadyScreens, AVideoAskedForTwicePaysOneItem)
+{
+    enter();
+    openReadyScreen();
+    tap(slotButton(StartingItem::Cloak));
+    shell.video = ScriptedShell::Answer::Never;
+    tap(starting_item_purchase::VideoButton);
+    shell.video = ScriptedShell::Answer::Yes;
+    tap(starting_item_purchase::VideoButton);
+    waitForText(localized("purchase_complete"));
+    settle();
+
+    EXPECT_THAT(requests.of(RemoteBindBuyCategory::StartingItemByAd), SizeIs(1));
+}
+
+TEST_F(ReadyScreens, AnOutfitThatWasTakenOffLeavesNoTrace)
+{
+    enterOwning(Outfit::Legend);
+    openReadyScreen(Outfit::Legend);
+    wear(Outfit::Starter);
+    play.start();
+    step(2);
+    EXPECT_FALSE(playerHas(BuffType::Revival));
+
+    play.quit();
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(session().replay().findPermanentItem(), 0);
+}
+
+TEST_F(ReadyScreens, TheOutfitWornAtTheStartComesFirstInTheRecording)
+{
+    enterOwning(Outfit::Legend);
+    play.openLevel(8, 9);
+    play.payFuel();
+    wear(Outfit::Legend);
+    play.start();
+    step(2);
+    EXPECT_TRUE(playerHas(BuffType::Revival));
+    EXPECT_EQ(settings().outfit(), Outfit::Legend);
+
+    play.quit();
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(session().replay().current().events.front().flag, outfitFlag(Outfit::Legend));
+}
+
+TEST_F(ReadyScreens, AChangeOfOutfitKeepsTheLifeLostButLeavesSome)
+{
+    enterOwning(Outfit::Legend);
+    openReadyScreen(Outfit::Legend);
+    payload().life(5);
+    goTo(Route::Play);
+
+    wear(Outfit::Starter);
+    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Starter, 0).hit_point);
+    EXPECT_EQ(payload().life(), 1);
+    wear(Outfit::Legend);
+    EXPECT_EQ(payload().life(), 5) << "changing back and forth must not heal";
+}
+
+TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAsTheStarter)
+{
+    enter();
+    openReadyScreen(Outfit::Legend);
+    play.start();
+    step(2);
+
+    EXPECT_FALSE(playerHas(BuffType::Revival));
+    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Starter, 0).hit_point);
+    EXPECT_EQ(settings().outfit(), Outfit::Starter);
+}
+
+TEST_F(ReadyScreens, ABoughtOutfitIsWornAtOnce)
+{
+    enter([](server::User user) { user.ruby(5000); });
+    openReadyScreen();
+    tap(PlayId::OutfitButton);
+    tap(marked(marked<InteractiveNode>(waitForDialog(), outfit_pick::List),
+               outfit_pick::FirstPriceButton + 1));
+    tap(DialogId::Yes);
+    waitForText(localized("purchase_complete"));
+
+    const int bought = AppConst::ListOutfitValid()[1];
+    EXPECT_EQ(play.scene().getConfiguration().outfit, bought);
+    EXPECT_EQ(payload().life(), AppConst::MakeOutfitData(bought, 0).hit_point);
+}
+
+TEST_F(ReadyScreens, LeavingFollowsTheTutorialStage)
+{
+    enter();
+    for (const auto& [stage, destination] :
+         {std::pair{TutorialStage::None, Route::Lobby}, {TutorialStage::Mine, Route::Level}}) {
+        openReadyScreen();
+        session().tutorial().stage = stage;
+        pressBack();
+        tap(DialogId::Yes);
+        waitForScene(destination);
+    }
+
+    openReadyScreen();
+    session().tutorial().stage = TutorialStage::ToEditor;
+    pressBack();
+    waitForText(localized("are_you_sure_to_quit_game"));
+    tap(DialogId::Yes);
+    waitUntil([this] { return hasEnded(); }, "the end of the game");
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "builders/dialogs/PauseMenu.h"
+#include "scenes/play/PlayFixture.h"
+#include "services/files/ResourceBank.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+const std::string Maze = "opponents/opponent_03";
+
+class Replays : public PlayFixture {
+protected:
+    /// In `simpleMaze`, whose one monster is character 1.
+    void watch(const std::vector<std::deque<ReplayEvent>>& attempts)
+    {
+        enter();
+        ReplayContext replay;
+        replay.begin(user().monster_info(), user().monster_upgrade());
+        replay.map() = libp::shared_buf::create_from_string(simpleMaze().c_str());
+        for (const auto& events : attempts)
+            replay.push({events});
+        libp::shared_buf text;
+        replay.serialize(text);
+        play.openReplay(text.make_str(), 1);
+    }
+
+    const ReplayEvent death{300, 1, ReplayEventFlag::Dead, ReplayEventType::Collision};
+};
+
+TEST_F(Replays, EachAttemptIsShownOnceHoweverItsEndsAreRecorded)
+{
+    watch({{death, {320, ReplayEventType::AttemptEnd}},
+           {{290, ReplayEventType::AttemptEnd}, death},
+           {death, {320, ReplayEventType::AttemptEnd}}});
+    waitForText(" 2/3");
+    waitForText(" 3/3");
+    waitForDialog();
+    stepFor(2000);
+    EXPECT_EQ(dialogCount(), 1);
+}
+
+TEST_F(Replays, OneWithoutAttemptsEndsAtOnce)
+{
+    watch({});
+    EXPECT_TRUE(showsText(localized("you_have_watched_rep")));
+    pressBack();
+    waitForScene(Route::Lobby);
+}
+
+TEST_F(Replays, AnEventThatMakesNoSenseEndsInAnAlert)
+{
+    watch({{{300, ReplayEvent::NoIndex, ReplayEventFlag::Dead, ReplayEventType::ConsumeableItem}}});
+    waitForText(localized("maze_is_unplayable"));
+    tap(DialogId::Close);
+    waitForScene(Route::Lobby);
+}
+
+TEST_F(Replays, TheAttackersOutfitIsShownButNotKept)
+{
+    watch({{{0, ReplayEvent::NoIndex, outfitFlag(5), ReplayEventType::PermanentItem}, death}});
+    EXPECT_EQ(play.scene().getConfiguration().outfit, 5);
+    EXPECT_EQ(settings().outfit_safe(), Outfit::Starter);
+    settle();
+    EXPECT_FALSE(play.scene().findSteeringPoint(Steering::Reverse));
+}
+
+TEST_F(Replays, TheTutorialsReplaySurvivesAPauseAndMovesTheTutorialOn)
+{
+    enter();
+    session().tutorial().stage = TutorialStage::Replay;
+    play.openReplay(ResourceBank::instance()->load("replay_tutorial.ns").make_str(), 1);
+    EXPECT_TRUE(showsText(localized("your_maze_attacked")));
+    EXPECT_EQ(find(PlayId::PauseButton), nullptr);
+
+    settle();
+    stayAway(1000);
+    tap(pause_menu::ResumeButton);
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::ToEditor);
+}
+
+class TestPlay : public PlayFixture {
+protected:
+    void SetUp() override
+    {
+        const std::string maze = maps::readMap(Maze);
+        const TestPlayer& owner = play.addOpponent("Bo", Maze);
+        enter([&](server::User user) {
+            user.monster_info(server.account(owner.id).user().monster_info().get_rawdata());
+            user.monster_supply(100);
+        });
+        session().localmap_changed(true);
+        play.openTest(maze);
+    }
+
+    void win()
+    {
+        play.start();
+        play.win(Maze);
+    }
+
+    void winTwice()
+    {
+        win();
+        waitForScene(Route::Play);
+        EXPECT_TRUE(showsText("1 / 2"));
+        win();
+    }
+};
+
+TEST_F(TestPlay, TwoClearsInARowSaveTheMaze)
+{
+    win();
+    waitForScene(Route::Play);
+    play.start();
+    play.die();
+    waitForScene(Route::Play);
+    EXPECT_TRUE(showsText("0 / 2"));
+    winTwice();
+
+    waitForText(localized("new_maze_saved"));
+    EXPECT_EQ(server.maze(player.id), maps::readMap(Maze));
+    EXPECT_EQ(session().localmap().make_str(), maps::readMap(Maze));
+    EXPECT_FALSE(session().localmap_changed());
+    tap(DialogId::Close);
+    waitForScene(Route::Lobby);
+}
+
+TEST_F(TestPlay, ARefusedMazeIsNotAdoptedAndLeadsBackToTheEditor)
+{
+    const std::string stored = session().localmap().make_str();
+    refuse(RemoteBindSignal::Upload, RemoteBindUploadCategory::Map);
+    winTwice();
+    answerRefusal(DialogId::No);
+    waitForScene(Route::Editor);
+
+    EXPECT_EQ(session().localmap().make_str(), stored);
+    EXPECT_TRUE(session().localmap_changed());
+}
+
+TEST_F(TestPlay, ThePauseMenuLeadsToTheEditorWithoutAsking)
+{
+    play.start();
+    tap(PlayId::PauseButton);
+    tap(pause_menu::BackButton);
+    waitForScene(Route::Editor);
+    EXPECT_THAT(requests.of(RemoteBindUploadCategory::Map), IsEmpty());
+}
+
+} // namespace
