@@ -1,10 +1,8 @@
-"""Where the planet and its ten level buttons lie on each page of the level scene."""
+"""The carousel's tables: for each page the position of the planet, then those of its levels."""
 
-PLANETS = 9
-PLANET_PLACE = (420, 319)
-LEVEL_PLACES = [(100 + 160 * (level % 5), 540 if level < 5 else 100) for level in range(10)]
+from kit.level_pages import PAGES
 
 
 def files():
-    for planet in range(PLANETS):
-        yield f"level_offset_{planet}.ns", [f"{x},{y}" for x, y in (PLANET_PLACE, *LEVEL_PLACES)]
+    for index, page in enumerate(PAGES):
+        yield f"level_offset_{index}.ns", [f"{x},{y}" for x, y in (page.planet, *page.levels)]

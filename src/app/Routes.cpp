@@ -4,6 +4,8 @@
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/level/LevelScene.h"
+#include "scenes/level/PreviewScene.h"
 #include "scenes/startup/InitScene.h"
 
 namespace {
@@ -27,12 +29,12 @@ BaseSceneEx* Routes::createLobby()
 
 BaseSceneEx* Routes::createLevel()
 {
-    failAsMissing("level scene");
+    return LevelScene::create();
 }
 
 BaseSceneEx* Routes::createPreview()
 {
-    failAsMissing("preview scene");
+    return PreviewScene::create();
 }
 
 BaseSceneEx* Routes::createPlay()

@@ -123,3 +123,16 @@ def symmetric(half):
         for (_, before), (letter, points) in zip(commands, commands[1:])
     ]
     return _written(commands + back[::-1]) + "Z"
+
+
+def smooth(points, closed=False):
+    """A curve through `points` without corners."""
+    ends = (points[-1], points[0], points[1]) if closed else (points[0], points[-1])
+    padded = [ends[0], *points, *ends[1:]]
+
+    def handle(at, behind, ahead):
+        return _point([value + (to - start) / 6 for value, start, to in zip(at, behind, ahead)])
+
+    legs = zip(padded, padded[1:], padded[2:], padded[3:])
+    curves = (f"C{handle(b, a, c)} {handle(c, d, b)} {_point(c)}" for a, b, c, d in legs)
+    return f"M{_point(points[0])}" + "".join(curves) + ("Z" if closed else "")

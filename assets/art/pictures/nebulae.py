@@ -1,4 +1,4 @@
-"""The sky behind each track set. It repeats sideways, and stays dark so that the board stands out."""
+"""The skies behind the track sets and the planets. They repeat sideways, and stay dark to set those off."""
 
 import random
 from typing import NamedTuple
@@ -22,6 +22,8 @@ NEBULAE = (
     Nebula(("#120829", "#220d42", "#150b38"), "#b0268c", "#4a3ae0", "#ff9a8a", 21),
     Nebula(("#050f26", "#082338", "#0a1438"), "#0f9a84", "#2558d0", "#b6f09a", 34),
 )
+# A little lighter, so that the black shapes of locked planets show.
+CAROUSEL = Nebula(("#12164f", "#1f1a68", "#102660"), "#5a3ce0", "#1683d8", "#a9b4ff", 52)
 
 
 def repeating(drawing):
@@ -98,21 +100,27 @@ def far_planet(radius, nebula, colour, ringed):
     return place(drawing, turn=-18, opacity=0.6)
 
 
+def sky(nebula, side):
+    """`side` is 1 or -1, which turns the banks of gas upside down."""
+    main = [(-720, -200 * side, 760), (520, 270 * side, 620)]
+    second = [(30, 210 * side, 680), (640, -260 * side, 560)]
+    return (
+        fill(SKY, linear(*nebula.sky))
+        + gas_bank(nebula.main, nebula.core, nebula.seed, main)
+        + gas_bank(nebula.second, nebula.core, nebula.seed + 5, second)
+        + dust(random.Random(nebula.seed))
+    )
+
+
 def pictures():
     for index, nebula in enumerate(NEBULAE):
-        chance = random.Random(nebula.seed)
         side = -1 if index % 2 else 1
         yield f"bg_play_set{index}", document(
             WIDTH,
             HEIGHT,
-            fill(SKY, linear(*nebula.sky)),
-            gas_bank(
-                nebula.main, nebula.core, nebula.seed, [(-720, -200 * side, 760), (520, 270 * side, 620)]
-            ),
-            gas_bank(
-                nebula.second, nebula.core, nebula.seed + 5, [(30, 210 * side, 680), (640, -260 * side, 560)]
-            ),
-            dust(chance),
+            sky(nebula, side),
             place(far_planet(62, nebula, nebula.main, ringed=index != 1), 620, -190 * side),
             place(far_planet(24, nebula, nebula.second, ringed=index == 1), -330, 310 * side),
         )
+    yield "bg_level", document(WIDTH, HEIGHT, sky(CAROUSEL, 1))
+    yield "bg_level_brel", document(1100, 800, place(haze(400, PINK.dark, 0.5), scale=(1.37, 1)))
