@@ -3,9 +3,9 @@
 #include "app/GameApplication.h"
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
-#include "scenes/play/PlayScene.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/PreviewScene.h"
+#include "scenes/play/PlayScene.h"
 #include "scenes/startup/InitScene.h"
 
 namespace {

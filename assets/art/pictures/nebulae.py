@@ -123,4 +123,4 @@ def pictures():
             place(far_planet(24, nebula, nebula.second, ringed=index == 1), -330, 310 * side),
         )
     yield "bg_level", document(WIDTH, HEIGHT, sky(CAROUSEL, 1))
-    yield "bg_level_brel", document(1100, 800, place(haze(400, PINK.dark, 0.5), scale=(1.37, 1)))
+    yield "bg_level_brel", document(960, 560, place(haze(280, PINK.dark, 0.5), scale=(1.7, 1)))

@@ -25,7 +25,9 @@ void askForRating(BaseSceneEx& scene)
     const auto flags = VolatileData::instance()->localuser().flags().cast_mutable();
     flags.feedback0(true);
     const long long allFlags = flags.get_rawdata();
-    scene.invokeRemoteBind(RemoteBind::instance()->upload(RemoteBindUploadCategory::Flags, allFlags), [](ServerResult) {}, /*modal=*/true);
+    scene.invokeRemoteBind(
+        RemoteBind::instance()->upload(RemoteBindUploadCategory::Flags, allFlags), [](ServerResult) {},
+        /*modal=*/true);
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 
 struct TutorialContext;
 
-/// The carousel of planets, from which the player starts a level, looks at a planet or searches for someone to
-/// invade. It opens on the page that the payload's `category` names, and shows the record as it was then.
+/// The carousel of planets, from which the player starts a level, looks at a planet or searches for someone
+/// to invade. It opens on the page that the payload's `category` names, and shows the record as it was then.
 class LevelScene : public BaseSceneEx {
 public:
     static LevelScene* create() { return engine::create<LevelScene>(); }

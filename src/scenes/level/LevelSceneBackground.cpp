@@ -18,7 +18,8 @@ struct Parallax {
     double share;
 };
 
-constexpr Parallax Parallaxes[]{{level_scene::Sky, 0.04}, {level_scene::NearStars, 0.06}, {level_scene::FarStars, 0.08}};
+constexpr Parallax Parallaxes[]{
+    {level_scene::Sky, 0.04}, {level_scene::NearStars, 0.06}, {level_scene::FarStars, 0.08}};
 
 struct Flash {
     const char* frame;
@@ -68,7 +69,8 @@ Node* addStars(Node& layer, const char* frame, int pairs)
 {
     Node* strip = addStrip(layer, {StarFieldWidth, StarFieldHeight});
     for (int pair = 0; pair < pairs; ++pair) {
-        const Vec2 position{static_cast<float>(libp::rand(StarFieldWidth)), static_cast<float>(libp::rand(StarFieldHeight))};
+        const Vec2 position{static_cast<float>(libp::rand(StarFieldWidth)),
+                            static_cast<float>(libp::rand(StarFieldHeight))};
         const float scale = static_cast<float>(libp::rand(70) + 30) * 0.01F;
         const int opacity = libp::rand(150) + 105;
         for (const Vec2 shift : {Vec2{}, Vec2{StarFieldWidth, 0}})

@@ -77,7 +77,8 @@ void LevelScene::onTouchSearch()
         askGuestToSignIn(*this);
         return;
     } else {
-        beginInvadeTransaction(VolatileData::instance()->localuser().idx_match(), NoReplay, /*revenge=*/false);
+        beginInvadeTransaction(VolatileData::instance()->localuser().idx_match(), NoReplay,
+                               /*revenge=*/false);
     }
     playSound(Sound::Click);
 }

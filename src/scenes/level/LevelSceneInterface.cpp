@@ -89,7 +89,8 @@ void LevelScene::addCarousel(Node& layer)
 {
     // A play that belongs to no planet leaves the category at -1.
     const int start = std::clamp(getNavigatePayload()->category_safe(), 0, ClosingPage);
-    carousel = Pivot::create(CarouselSize, planet_page::PageSize, libp::Orientation::Horizontal, start, /*loop=*/false, createLevelList());
+    carousel = Pivot::create(CarouselSize, planet_page::PageSize, libp::Orientation::Horizontal, start,
+                             /*loop=*/false, createLevelList());
 
     const Size screen = getVisibleSize();
     const Vec2 corner{screen.width - CarouselSize.width, (screen.height - CarouselSize.height) / 2 - 10};
@@ -125,10 +126,14 @@ void LevelScene::addButtons(Node& layer, const ButtonActions& actions)
 {
     const Size screen = getVisibleSize();
     const Dock lowerRight = Dock::Right | Dock::Bottom;
-    addSceneButton(*this, SearchButton, layer, createSearchButton(), at(230, screen.height / 2 - 10), actions.search);
-    addSceneButton(*this, AchievementsButton, layer, createCornerButton("lobby_icon_achievement.png"), docked(lowerRight), actions.achievements);
-    addSceneButton(*this, LeaderboardButton, layer, createCornerButton("lobby_icon_leaderboard.png"), docked(lowerRight, -110, 0), actions.leaderboard);
-    next_button = addSceneButton(*this, NextButton, layer, createNextButton(), at(screen.width - 50, screen.height / 2), actions.nextPage);
+    addSceneButton(*this, SearchButton, layer, createSearchButton(), at(230, screen.height / 2 - 10),
+                   actions.search);
+    addSceneButton(*this, AchievementsButton, layer, createCornerButton("lobby_icon_achievement.png"),
+                   docked(lowerRight), actions.achievements);
+    addSceneButton(*this, LeaderboardButton, layer, createCornerButton("lobby_icon_leaderboard.png"),
+                   docked(lowerRight, -110, 0), actions.leaderboard);
+    next_button = addSceneButton(*this, NextButton, layer, createNextButton(),
+                                 at(screen.width - 50, screen.height / 2), actions.nextPage);
 }
 
 void LevelScene::addPageIndicator(Node& layer)
@@ -137,7 +142,8 @@ void LevelScene::addPageIndicator(Node& layer)
     for (int index = 0; index < PageCount; ++index) {
         const Place dot = at(30 * static_cast<float>(index), 0).scaled(0.4F);
         addSprite(*indicator, "level_indicator_cursor.png", dot.tagged(FirstLightDot + index));
-        addSprite(*indicator, "level_indicator_cursor.png", dot.tagged(FirstDarkDot + index))->setColor({0, 0, 0});
+        addSprite(*indicator, "level_indicator_cursor.png", dot.tagged(FirstDarkDot + index))
+            ->setColor({0, 0, 0});
     }
     current_page.subscribe(0, [indicator](int shown) {
         Helper::setActiveChild(indicator, FirstLightDot, PageCount, {shown});

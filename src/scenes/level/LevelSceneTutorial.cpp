@@ -11,8 +11,8 @@
 
 using namespace engine;
 
-// During the first levels, the tutorial's `step` is the number that the next of them bears, from 1 to 3; it is 0
-// until the player has been greeted.
+// During the first levels, the tutorial's `step` is the number that the next of them bears, from 1 to 3; it
+// is 0 until the player has been greeted.
 
 namespace {
 
@@ -63,7 +63,8 @@ void LevelScene::continueFirstLevels()
 {
     if (tutorial().step == 0 && !LevelProgress::current().hasCleared(Planet::Meadow, 0)) {
         tutorial().step = 1;
-        showTutorialDialog(*this, TutorialSpeaker::Coach, {localized("tutorial_single")}, [this] { showPlanetFocusDialog1(); });
+        showTutorialDialog(*this, TutorialSpeaker::Coach, {localized("tutorial_single")},
+                           [this] { showPlanetFocusDialog1(); });
     } else if (const int level = nextTutorialLevel(); level < LevelProgress::TutorialLevels) {
         tutorial().step = level + 1;
         showPlanetFocusDialog1();
@@ -76,14 +77,17 @@ void LevelScene::continueFirstLevels()
 
 void LevelScene::showClosingPages()
 {
-    showTutorialDialog(*this, TutorialSpeaker::Coach, tutorialScript({8, 9}), [this] { showPlanetFocusDialog2(); });
+    showTutorialDialog(*this, TutorialSpeaker::Coach, tutorialScript({8, 9}),
+                       [this] { showPlanetFocusDialog2(); });
 }
 
 void LevelScene::showPlanetFocusDialog1()
 {
     const int level = tutorial().step - 1;
     Button& target = getLevelButton(Planet::Meadow, level);
-    openGuide(target, GuideSize, [this, level](Button*) { onTouchLevel(Planet::Meadow, level); }).setPosition(target.getContentCenter());
+    openGuide(target, GuideSize, [this, level](Button*) {
+        onTouchLevel(Planet::Meadow, level);
+    }).setPosition(target.getContentCenter());
 
     if (level < LevelProgress::TutorialLevels - 1)
         addTutorialPointer(target, at(120, -20), {-12, 12})->setRotation(180);
@@ -108,9 +112,11 @@ void LevelScene::showPlanetFocusDialog2()
 
 void LevelScene::hintAtSecondPlanetWhenDue()
 {
-    const bool isOnHomePage = carousel->getPivotIndex() == Planet::Meadow && LevelProgress::current().isHome(Planet::Meadow);
+    const bool isOnHomePage =
+        carousel->getPivotIndex() == Planet::Meadow && LevelProgress::current().isHome(Planet::Meadow);
     if (AppConf::instance()->first10_safe() && isOnHomePage)
-        showTutorialDialog(*this, TutorialSpeaker::Guide, {localized("new_move")}, [this] { showPlanetFocusDialog10(); });
+        showTutorialDialog(*this, TutorialSpeaker::Guide, {localized("new_move")},
+                           [this] { showPlanetFocusDialog10(); });
 }
 
 void LevelScene::showPlanetFocusDialog10()

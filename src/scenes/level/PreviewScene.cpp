@@ -94,7 +94,8 @@ void PreviewScene::initUserInterface(Node& layer)
         navigate(Route::Level);
     });
     if (getNavigatePayload()->category_safe() == nextPlanet())
-        addSceneButton(*this, UnlockButton, layer, createUnlockButton(AppConst::CostPlanet(nextPlanet())), docked(Dock::Right | Dock::Bottom, 12, -12), [this] { onTouchUnlock(); });
+        addSceneButton(*this, UnlockButton, layer, createUnlockButton(AppConst::CostPlanet(nextPlanet())),
+                       docked(Dock::Right | Dock::Bottom, 12, -12), [this] { onTouchUnlock(); });
 }
 
 void PreviewScene::initMap()
@@ -122,7 +123,8 @@ void PreviewScene::initMapPost()
 
 void PreviewScene::addBridgeNode(int index, const BridgeObject* bridge)
 {
-    place(*getLayer(LevelZ::Background), NodeBuilder::createBridgeNode(index, bridge), at(toSpritePos(bridge->centre)));
+    place(*getLayer(LevelZ::Background), NodeBuilder::createBridgeNode(index, bridge),
+          at(toSpritePos(bridge->centre)));
 }
 
 void PreviewScene::addItemNode(const ItemObject& item)
@@ -154,5 +156,6 @@ void PreviewScene::onTouchPurchase()
         VolatileData::instance()->localmap(getNavigatePayload()->map());
         navigate(Route::Lobby);
     };
-    request(RemoteBind::instance()->buy_planet(getNavigatePayload()->map()), moveIn, {Refusal::NoGold, Refusal::NoRubies});
+    request(RemoteBind::instance()->buy_planet(getNavigatePayload()->map()), moveIn,
+            {Refusal::NoGold, Refusal::NoRubies});
 }

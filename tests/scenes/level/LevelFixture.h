@@ -32,8 +32,14 @@ protected:
 
     Pivot& carousel() const { return node<Pivot>(level_scene::Carousel); }
     int shownPage() const { return scene<LevelScene>().current_page; }
-    InteractiveNode& pageOf(int planet) const { return dynamic_cast<InteractiveNode&>(*carousel().getPivotNode(planet)); }
-    Button& levelOf(int planet, int level) const { return *pageOf(planet).getChildByTag<Button>(planet_page::levelTag(level)); }
+    InteractiveNode& pageOf(int planet) const
+    {
+        return dynamic_cast<InteractiveNode&>(*carousel().getPivotNode(planet));
+    }
+    Button& levelOf(int planet, int level) const
+    {
+        return *pageOf(planet).getChildByTag<Button>(planet_page::levelTag(level));
+    }
     void tapPlanet(int planet) { tap(*pageOf(planet).getMarkedNode(planet_page::PlanetButton)); }
 
     /// Fails if the game leaves the scene within a second.
@@ -52,5 +58,8 @@ protected:
         expectToStay();
     }
 
-    static std::string packageFile(const std::string& name) { return ResourceBank::instance()->load(name).make_str(); }
+    static std::string packageFile(const std::string& name)
+    {
+        return ResourceBank::instance()->load(name).make_str();
+    }
 };

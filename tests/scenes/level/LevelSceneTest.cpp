@@ -20,12 +20,17 @@ protected:
         for (int level = 0; level < AppConst::LevelsPerPlanet; ++level) {
             Button& button = levelOf(planet, level);
             EXPECT_NE(button.isTouchable(), NodeFixture::displays(&button, "level_lock.png"));
-            shown += button.isTouchable() ? std::to_string(NodeFixture::sprites(&button, "level_star.png").size()) : "-";
+            shown += button.isTouchable()
+                         ? std::to_string(NodeFixture::sprites(&button, "level_star.png").size())
+                         : "-";
         }
         return shown;
     }
 
-    bool shows(int planet, const std::string& frame) const { return NodeFixture::displays(&pageOf(planet), frame); }
+    bool shows(int planet, const std::string& frame) const
+    {
+        return NodeFixture::displays(&pageOf(planet), frame);
+    }
 
     void flick(float distance) { drag({900, 375}, {900 + distance, 375}, 3); }
 

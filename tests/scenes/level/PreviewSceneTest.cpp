@@ -48,7 +48,7 @@ TEST_F(Preview, TheNextPlanetIsBoughtAndBecomesHome)
     EXPECT_EQ(user().planet_level(), Planet::Halo);
     EXPECT_EQ(session().localmap().make_str(), maze);
     EXPECT_STREQ(server.maze(player.id).c_str(), maze.c_str());
-    EXPECT_THAT(shell.sent(shell::code::BuyPlanet), ElementsAre(HasSubstr("2")));
+    EXPECT_THAT(shell.sent(shell::code::PlanetBought), ElementsAre(HasSubstr("2")));
 
     payload().category(Planet::Meadow);
     goTo(Route::Level);
@@ -77,7 +77,7 @@ TEST_F(Preview, WithoutTheGoldTheMazeStays)
     pressBack();
     expectToStay();
     EXPECT_EQ(session().localmap().make_str(), maze);
-    EXPECT_THAT(shell.sent(shell::code::BuyPlanet), IsEmpty());
+    EXPECT_THAT(shell.sent(shell::code::PlanetBought), IsEmpty());
 }
 
 TEST_F(Preview, NothingIsBoughtWhileAMonsterIsBeingUpgraded)

@@ -9,7 +9,8 @@ using namespace level_scene;
 void clearLevels(GameDriver& game, int count)
 {
     for (int index = 0; index < count; ++index)
-        game.server.setStars(game.player.id, index / AppConst::LevelsPerPlanet, index % AppConst::LevelsPerPlanet, 3 - index % 5 / 2);
+        game.server.setStars(game.player.id, index / AppConst::LevelsPerPlanet,
+                             index % AppConst::LevelsPerPlanet, 3 - index % 5 / 2);
 }
 
 void startAtCarousel(GameDriver& game)

@@ -2,7 +2,7 @@
 
 from _globe import *
 
-STONE = Material("#fffaf0", "#dcc3a4", "#7d6484")
+STONE = Material("#fff8fa", "#e0c8d0", "#7a68a8")
 ROOF = Material("#a8d0ff", "#4a78f0", "#2438a8")
 
 

@@ -34,7 +34,8 @@ def wheel():
 def keep():
     wall = symmetric("M0 -48L9 -48L9 -36L21 -36L21 -48L40 -48L40 4C40 28 20 42 0 47")
     mortar = stroke("M-42 -20H42M-42 2H42M-42 24H42M-20 -20V2M20 -20V2M0 -36V-20M0 24V46M-30 2V24M30 2V24", NAVY.dark, 2, 0.35)
-    return solid(wall, Material("#b8d4ff", "#5a86f0", "#2a3ca8"), mortar, outline=3.5, depth=5)
+    banner = outlined(symmetric("M0 -25L25 -25L25 14L0 31"), linear("#5a86f0", BLUE.dark), 2.5)
+    return solid(wall, Material("#fff8fa", "#e0c8d0", "#7a68a8"), mortar, outline=3.5, depth=5) + banner
 
 
 def jewel():
@@ -44,7 +45,7 @@ def jewel():
 
 
 def whirl():
-    fin = outlined("M-20 -34C-10 -52 8 -57 26 -51C16 -47 14 -41 18 -32Z", VIOLET.base)
+    fin = outlined("M-20 -34C-10 -52 8 -57 26 -51C16 -47 14 -41 18 -32Z", PINK.base)
     curls = around(stroke("M4 -14C22 -18 34 -6 34 18", PINK.light, 4, 0.5), 4)
     return around(fin, 6) + ball(VIOLET, curls)
 

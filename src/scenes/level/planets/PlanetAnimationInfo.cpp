@@ -7,7 +7,8 @@ namespace {
 
 engine::Node* addSpriteOf(const PlanetAnimationInfo& info)
 {
-    engine::Sprite* sprite = addSprite(*info.parent, info.texture, at(info.from).layered(info.zOrder).tagged(info.tag));
+    engine::Sprite* sprite =
+        addSprite(*info.parent, info.texture, at(info.from).layered(info.zOrder).tagged(info.tag));
     sprite->setRotation(info.rotation);
     sprite->setScale(info.scaleX, info.scaleY);
     sprite->setColor(info.color);

@@ -5,7 +5,8 @@
 /// A sprite that exists only while the time of a cycle lies strictly between `start` and `end`. It is found
 /// again by its tag, so the record keeps nothing from one frame to the next.
 struct PlanetAnimationInfo {
-    /// Creates, updates or removes the sprite. Colour, rotation, scale and z order count only at its creation.
+    /// Creates, updates or removes the sprite. Colour, rotation, scale and z order count only at its
+    /// creation.
     void play() const;
 
     engine::Node* parent = nullptr;

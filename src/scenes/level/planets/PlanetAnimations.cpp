@@ -57,7 +57,13 @@ struct Cue {
 /// What the sprites of a series share. Its `from` is the point from which their places count.
 PlanetAnimationInfo series(const Moment& moment, int firstTag, const char* frame = nullptr)
 {
-    return {.parent = &moment.face(), .now = moment.cycleTime, .from = moment.face().getContentCenter(), .tag = firstTag, .fadeIn = true, .fadeOut = true, .texture = frame};
+    return {.parent = &moment.face(),
+            .now = moment.cycleTime,
+            .from = moment.face().getContentCenter(),
+            .tag = firstTag,
+            .fadeIn = true,
+            .fadeOut = true,
+            .texture = frame};
 }
 
 void play(const PlanetAnimationInfo& shared, std::span<const Cue> cues)
@@ -176,18 +182,19 @@ void playGlaciaSheen(const Moment& moment)
 void playGlacia(const Moment& moment)
 {
     static constexpr Cue Frost[]{
-        {0, 400, {-100, 50}, 2},        {300, 700, {20, -20}, 1.5F},      {700, 1100, {70, -40}, 1},
-        {1200, 1600, {-70, 20}, 2},     {1200, 1600, {-30, 40}, 1.4F},    {1500, 1900, {30, -40}, 1.7F},
-        {2200, 2700, {-50, 120}, 2.5F}, {2200, 2700, {-20, 90}, 1.5F},    {2600, 3200, {50, 140}, 2},
-        {3300, 3800, {-90, -160}, 2.7F}, {3600, 4100, {20, 110}, 1.2F},   {3600, 4100, {-20, 70}, 1.2F},
-        {4100, 4700, {15, -60}, 2},     {4500, 5000, {40, -120}, 2},      {5200, 5600, {-20, 40}, 1.5F},
+        {0, 400, {-100, 50}, 2},         {300, 700, {20, -20}, 1.5F},   {700, 1100, {70, -40}, 1},
+        {1200, 1600, {-70, 20}, 2},      {1200, 1600, {-30, 40}, 1.4F}, {1500, 1900, {30, -40}, 1.7F},
+        {2200, 2700, {-50, 120}, 2.5F},  {2200, 2700, {-20, 90}, 1.5F}, {2600, 3200, {50, 140}, 2},
+        {3300, 3800, {-90, -160}, 2.7F}, {3600, 4100, {20, 110}, 1.2F}, {3600, 4100, {-20, 70}, 1.2F},
+        {4100, 4700, {15, -60}, 2},      {4500, 5000, {40, -120}, 2},   {5200, 5600, {-20, 40}, 1.5F},
         {5400, 5900, {-120, 20}, 1.5F},
     };
     play(series(moment, FirstSeries, "ani_freeze_p0.png"), Frost);
     playGlaciaSheen(moment);
 }
 
-/// Seen edge-on: the moon passes in front of the planet from `farLeft` to the opposite point, and returns behind.
+/// Seen edge-on: the moon passes in front of the planet from `farLeft` to the opposite point, and returns
+/// behind.
 struct Orbit {
     int moonTag;
     long long period;
@@ -204,7 +211,8 @@ void playVortex(const Moment& moment)
     };
     for (const Orbit& orbit : Orbits) {
         const float phase = phaseOf(moment.gameTime, orbit.period);
-        const float nearness = motion::follow(phase, 1, {{0.25F, 1.4F, EaseOut}, {0.5F, 1, EaseIn}, {0.75F, 0.6F, EaseOut}, {1, 1, EaseIn}});
+        const float nearness = motion::follow(
+            phase, 1, {{0.25F, 1.4F, EaseOut}, {0.5F, 1, EaseIn}, {0.75F, 0.6F, EaseOut}, {1, 1, EaseIn}});
         Node& moon = moment.decoration(orbit.moonTag);
         moon.setZOrder(phase < 0.5F ? orbit.frontZ : orbit.backZ);
         moon.setPosition(orbit.farLeft * motion::thereAndBack(phase, 1, -1, motion::EaseInOut));
@@ -234,8 +242,10 @@ void playMandala(const Moment& moment)
     constexpr float InnerShare = 0.3F;
 
     const float bloom = motion::thereAndBack(moment.phase, 0, 1);
-    moment.decoration(planet_page::MandalaInnerLight).setOpacity(motion::opacity(motion::within(bloom, 0, InnerShare) * Opaque));
-    moment.decoration(planet_page::MandalaOuterLight).setOpacity(motion::opacity(motion::within(bloom, InnerShare, 1) * Opaque));
+    moment.decoration(planet_page::MandalaInnerLight)
+        .setOpacity(motion::opacity(motion::within(bloom, 0, InnerShare) * Opaque));
+    moment.decoration(planet_page::MandalaOuterLight)
+        .setOpacity(motion::opacity(motion::within(bloom, InnerShare, 1) * Opaque));
 }
 
 struct Loop {
@@ -264,7 +274,8 @@ void playPlanetAnimation(int planet, InteractiveNode& page, long long time, bool
     const Loop& loop = Loops.at(planet);
     const float phase = phaseOf(time, loop.period);
     const float restingY = page.getExtra<Vec2>().y;
-    marked(page, planet_page::PlanetNode).setPositionY(motion::thereAndBack(phase, restingY, restingY + FloatHeight, motion::EaseInOut));
+    marked(page, planet_page::PlanetNode)
+        .setPositionY(motion::thereAndBack(phase, restingY, restingY + FloatHeight, motion::EaseInOut));
     if (!unlocked)
         return;
     marked(page, planet_page::Back).setOpacity(motion::opacity(swell(phase) * Opaque));

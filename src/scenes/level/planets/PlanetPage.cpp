@@ -55,7 +55,8 @@ std::string pictureOf(int planet, const char* pattern)
 
 Sprite& addFace(InteractiveNode& page, int planet)
 {
-    Sprite* face = addSprite(marked(page, PlanetNode), pictureOf(planet, "level_planet_f%0.png"), centered().scaled(0.5F));
+    Sprite* face = addSprite(marked(page, PlanetNode), pictureOf(planet, "level_planet_f%0.png"),
+                             centered().scaled(0.5F));
     page.addMarkedNode(Face, face);
     return *face;
 }
@@ -79,7 +80,8 @@ void addDecorations(InteractiveNode& page, int planet)
     switch (planet) {
     case Planet::Halo:
         stackBackAndFace(page, 10, 20);
-        addSprite(body, "level_ani_f3_a0.png", at(25, 90).scaled(0).layered(21).tagged(HaloAurora))->setUserData(50);
+        addSprite(body, "level_ani_f3_a0.png", at(25, 90).scaled(0).layered(21).tagged(HaloAurora))
+            ->setUserData(50);
         break;
     case Planet::Vortex:
         body.setScale(1.4F);
@@ -92,8 +94,10 @@ void addDecorations(InteractiveNode& page, int planet)
         page.addMarkedNode(Gear, addSprite(body, "level_ani_f2_a0.png"));
         break;
     case Planet::Mandala:
-        addSprite(body, "level_ani_f5_a0.png", centered().scaled(0.5F).layered(1).tagged(MandalaInnerLight))->setOpacity(0);
-        addSprite(body, "level_ani_f5_a1.png", centered().scaled(0.5F).layered(2).tagged(MandalaOuterLight))->setOpacity(0);
+        addSprite(body, "level_ani_f5_a0.png", centered().scaled(0.5F).layered(1).tagged(MandalaInnerLight))
+            ->setOpacity(0);
+        addSprite(body, "level_ani_f5_a1.png", centered().scaled(0.5F).layered(2).tagged(MandalaOuterLight))
+            ->setOpacity(0);
         marked(page, Back).setPosition(0, 7);
         marked(page, Back).setScale(1);
         break;
@@ -125,7 +129,8 @@ void addPlanet(InteractiveNode& page, int planet, Vec2 position, const LevelProg
         addOpenPlanet(page, planet, progress.isHome(planet));
     else
         addFace(page, planet).setColor({32, 32, 32});
-    addLocalizedText(*body, FontId::Title, libp::make_str("planet%0_name", planet), at(0, -80).scaled(0.55F).layered(LabelZ));
+    addLocalizedText(*body, FontId::Title, libp::make_str("planet%0_name", planet),
+                     at(0, -80).scaled(0.55F).layered(LabelZ));
 }
 
 void addStars(Node& button, int count)
@@ -140,7 +145,8 @@ Button* createLevelButton(int planet, int level, const LevelProgress& progress)
     const bool isOpen = progress.isLevelOpen(planet, level);
     Button* button = Button::create(Size{140, 140});
     button->setTouchable(isOpen);
-    addSprite(*button, pictureOf(planet, isOpen ? "level_sate_f%0.png" : "level_sate_s%0.png"), centered().scaled(0.95F));
+    addSprite(*button, pictureOf(planet, isOpen ? "level_sate_f%0.png" : "level_sate_s%0.png"),
+              centered().scaled(0.95F));
     if (isOpen) {
         addNumber(*button, level + 1, centered().scaled(0.8F));
         addStars(*button, progress.starsOf(planet, level));
@@ -162,7 +168,8 @@ InteractiveNode* createPlanetPage(int planet, const LevelProgress& progress)
     addPlanet(*page, planet, layout.planet, progress);
     addSprite(*page, libp::make_str("level_path%0.png", planet), centered().scaled(2))->setOpacity(128);
     for (int level = AppConst::LevelsPerPlanet - 1; level >= 0; --level)
-        place(*page, createLevelButton(planet, level, progress), at(layout.levels.at(level)).tagged(levelTag(level)));
+        place(*page, createLevelButton(planet, level, progress),
+              at(layout.levels.at(level)).tagged(levelTag(level)));
     return page;
 }
 

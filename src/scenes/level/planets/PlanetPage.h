@@ -35,8 +35,8 @@ constexpr int MandalaOuterLight = 1300001;
 
 } // namespace planet_page
 
-/// The planet, its trail and its ten levels, placed as "level_offset_<planet>.ns" says. The page's extra value
-/// is the planet's resting position. No button is bound or registered yet.
+/// The planet, its trail and its ten levels, placed as "level_offset_<planet>.ns" says. The page's extra
+/// value is the planet's resting position. No button is bound or registered yet.
 InteractiveNode* createPlanetPage(int planet, const LevelProgress& progress);
 
 engine::Node* createClosingPage();

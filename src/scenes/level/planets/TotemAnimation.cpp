@@ -79,8 +79,10 @@ Node* findOrAdd(Node& face, int tag, const char* frame, const Place& where)
 /// The tweens that a spark and its trail share; they differ in when they fade in and in how they climb.
 std::vector<NodeTransformUnit> flightOf(const Ember& ember, Vec2 start, int fadeIn, motion::Curve curveY)
 {
-    const auto fly = [start, end = start + ember.travel, curveX = ember.curveX, curveY](Node* node, float ratio) {
-        node->setPosition(libp::intpol(start.x, end.x, ratio, curveX), libp::intpol(start.y, end.y, ratio, curveY));
+    const auto fly = [start, end = start + ember.travel, curveX = ember.curveX, curveY](Node* node,
+                                                                                        float ratio) {
+        node->setPosition(libp::intpol(start.x, end.x, ratio, curveX),
+                          libp::intpol(start.y, end.y, ratio, curveY));
     };
     return {
         fade(fadeIn, FadeLength, 0, 1),
@@ -102,7 +104,8 @@ void playEmber(Node& face, int index, NodeTransformUnit::Time now)
     const Trail* trail = ember.trail;
     if (!trail)
         return;
-    Node* sprite = findOrAdd(face, FirstTrail + index, trail->frame, at(start).anchored(trail->anchor).layered(TrailZ));
+    Node* sprite =
+        findOrAdd(face, FirstTrail + index, trail->frame, at(start).anchored(trail->anchor).layered(TrailZ));
     NodeTransformParam tweens{now, sprite, flightOf(ember, start, ember.takeOff, EaseIn)};
     tweens.append({ember.takeOff, ember.flightLength, [trail](Node* node, float ratio) {
                        node->setRotation(libp::intpold(trail->firstRotation, trail->lastRotation, ratio));
