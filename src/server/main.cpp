@@ -7,23 +7,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <ctime>
-#include <iomanip>
 #include <iostream>
 
 namespace {
-
-/// A message may quote a request, so control characters are blanked: nobody can forge a line.
-void printLogLine(std::string_view message)
-{
-    std::string line(message);
-    std::ranges::replace_if(
-        line, [](unsigned char character) { return std::iscntrl(character); }, ' ');
-
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    std::cout << std::put_time(gmtime_r(&now, &utc), "%FT%TZ ") << line << std::endl;
-}
 
 /// Call before any thread starts, so that all of them leave these signals to `sigwait`.
 sigset_t blockStopSignals()
@@ -46,7 +32,7 @@ void serveUntilStopped(const server::ServerOptions& options)
 
     const server::Server running(options);
     // Not earlier, so that a failed start prints one line only.
-    libp::set_log_sink(printLogLine);
+    libp::set_log_sink(libp::stream_log_sink(std::cout));
     libp::log("listening on %0", running.endpoint().make_str(true));
 
     int received = 0;

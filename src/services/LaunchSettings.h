@@ -18,10 +18,11 @@ struct LaunchSettings {
     /// Only the server check and the second handshake go here.
     libp::IPEndPoint secondServer{libp::IPEndPoint::Loopback, DefaultServerPort};
 
-    /// The game's own id in the app store, and the store's page of its publisher.
+    /// The game's own id in the app store.
     std::string storeId = "com.trevask.quantiver";
-    std::string publisherPage = "https://example.com/trevask";
-    std::string supportAddress = "support@example.com";
+    /// These two may be empty; the shell then tells the player that the link leads nowhere.
+    std::string publisherPage;
+    std::string supportAddress;
 
     // The ids that the game services know these by.
 

@@ -1,7 +1,6 @@
-#include "support/ServerProcess.h"
+#include "support/ChildProcess.h"
 
 #include "foundation/threads/thread.h"
-#include "net/socket/resolve_endpoint.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -32,16 +31,16 @@ std::optional<std::string> valueAfter(const std::string& label, const std::strin
     return text.substr(start + label.size(), end - start - label.size());
 }
 
-pid_t spawn(std::vector<std::string> arguments, const std::string& outputFile)
+pid_t spawn(const std::string& program, std::vector<std::string> arguments, const std::string& outputFile)
 {
-    arguments.insert(arguments.begin(), QUANTIVER_SERVER_PROGRAM);
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> pointers(arguments.size() + 1);
     for (std::size_t i = 0; i < arguments.size(); ++i)
         pointers[i] = arguments[i].data();
 
     const pid_t pid = fork();
     if (pid < 0)
-        throw std::runtime_error("cannot start the server");
+        throw std::runtime_error("cannot start " + program);
     if (pid > 0)
         return pid;
 
@@ -55,51 +54,51 @@ pid_t spawn(std::vector<std::string> arguments, const std::string& outputFile)
 
 } // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments)
-    : pid(spawn(std::move(arguments), folder.path(OutputName)))
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments)
+    : pid(spawn(program, std::move(arguments), folder.path(OutputName)))
 {
 }
 
-ServerProcess::~ServerProcess()
+ChildProcess::~ChildProcess()
 {
     stop(SIGKILL);
 }
 
-libp::IPEndPoint ServerProcess::endpoint()
+std::string ChildProcess::awaitLine(const std::string& label, const std::string& file)
 {
     while (!hasEnded(WNOHANG)) {
-        if (const auto address = valueAfter("listening on ", output()))
-            return libp::resolve_endpoint(*address);
+        if (const auto rest = valueAfter(label, file.empty() ? output() : contentOf(file)))
+            return *rest;
         libp::sleep(2);
     }
-    throw std::runtime_error("the server has ended: " + output());
+    throw std::runtime_error("the program has ended: " + output());
 }
 
-int ServerProcess::wait()
+int ChildProcess::wait()
 {
     while (!hasEnded(0)) {
     }
     return WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }
 
-int ServerProcess::stop(int signal)
+int ChildProcess::stop(int signal)
 {
     if (!status)
         kill(pid, signal);
     return wait();
 }
 
-std::string ServerProcess::output() const
+std::string ChildProcess::output() const
 {
     return contentOf(folder.path(OutputName));
 }
 
-long ServerProcess::peakMemoryKb() const
+long ChildProcess::peakMemoryKb() const
 {
     return std::stol(valueAfter("VmHWM:", contentOf("/proc/" + std::to_string(pid) + "/status")).value());
 }
 
-bool ServerProcess::hasEnded(int waitOptions)
+bool ChildProcess::hasEnded(int waitOptions)
 {
     if (int result = 0; !status && waitpid(pid, &result, waitOptions) == pid)
         status = result;
