@@ -58,7 +58,7 @@ DesktopShell::~DesktopShell()
 void DesktopShell::receive(int signal, const std::string& bytes)
 {
     const libp::Dynamic payload = decode(bytes);
-    if (!serve(signal, payload.is<Payload>() ? payload.cast<Payload>() : Payload()))
+    if (!serve(signal, payload.cast_check<Payload>() ? payload.cast<Payload>() : Payload()))
         libp::log("shell: noted signal %0: %1", signal, bytes);
 }
 

@@ -31,7 +31,8 @@ int reportFailure()
     std::string message = describe(std::current_exception());
     if (!logLocation.empty()) {
         libp::log("shell: stopped by an error: %0", message);
-        message = "Quantiver has to close because of an error:\n" + message + "\nThe log is in " + logLocation;
+        message =
+            "Quantiver has to close because of an error:\n" + message + "\nThe log is in " + logLocation;
     }
     std::cerr << message << '\n';
 

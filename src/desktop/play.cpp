@@ -62,7 +62,8 @@ void play(const Profile& profile, const PlayOptions& options)
     std::optional<server::Server> ownServer;
     if (options.server.empty())
         ownServer.emplace(server::ServerOptions{.databaseFile = profile.getDatabaseFile()});
-    const libp::IPEndPoint server = ownServer ? ownServer->endpoint() : libp::resolve_endpoint(options.server);
+    const libp::IPEndPoint server =
+        ownServer ? ownServer->endpoint() : libp::resolve_endpoint(options.server);
 
     libp::log("shell: playing on %0", server.make_str(true));
     runGame(profile, options, server);

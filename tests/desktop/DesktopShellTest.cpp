@@ -21,8 +21,8 @@ protected:
             return hasHandler;
         };
         desktopShell.reset();
-        desktopShell.emplace(
-            desktop::ShellSettings{.playerId = "desktop-1", .nickname = "grace", .guest = guest, .open = open});
+        desktopShell.emplace(desktop::ShellSettings{
+            .playerId = "desktop-1", .nickname = "grace", .guest = guest, .open = open});
     }
 
     void startConnected()

@@ -127,7 +127,9 @@ void GameDriver::launch(TestPlayer& who)
     game = std::make_unique<GameApplication>(LaunchSettings{.packageFolder = packageFolder,
                                                             .profileFolder = who.profile.path(),
                                                             .server = server.endpoint(),
-                                                            .secondServer = server.endpoint(), .publisherPage = "https://example.com/games", .supportAddress = "support@example.com"});
+                                                            .secondServer = server.endpoint(),
+                                                            .publisherPage = "https://example.com/games",
+                                                            .supportAddress = "support@example.com"});
     prepareProfile(who);
     observeGame();
     game->launch({.offscreen = true});

@@ -94,7 +94,7 @@ void addScoreRow(Node& frame, float y, const char* icon, const char* nameKey, st
 }
 
 void addBadge(Node& frame, engine::Vec2 offset, const std::string& picture, const std::string& caption,
-               bool earned)
+              bool earned)
 {
     constexpr engine::Rgb Dimmed{84, 88, 120};
     Node* tile = addSprite(frame, "dlg_completed_border0.png", centered(offset.x, offset.y).scaled(0.7F));
@@ -125,7 +125,8 @@ Panel* createVideoDialog()
     const Dialog dialog = createTitledDialog(Dialog::AlertFrame, "shell_video", 105);
     addCountdown(*addSprite(dialog.frame, "dlg_completed_border0.png", docked(Dock::Left, 60, -50)));
     Node* box = addSprite(dialog.frame, "dlg_completed_border1.png", centered(90, -50));
-    shrinkToWidth(*addLocalizedText(*box, FontId::Body, "shell_video_desc", centered(0, 16).scaled(0.6F)), 490);
+    shrinkToWidth(*addLocalizedText(*box, FontId::Body, "shell_video_desc", centered(0, 16).scaled(0.6F)),
+                  490);
     addProgressBar(*box, centered(0, -44));
     return &dialog.panel;
 }
@@ -152,8 +153,9 @@ Panel* createAchievementsDialog(const Honours& honours)
     for (int planet = 0; planet < Achievement::PlanetCount; ++planet) {
         const int row = planet / Columns;
         const float column = planet % Columns + row * 0.5F;
-        addBadge(dialog.frame, {First.x + column * Cell.width, First.y - row * Cell.height}, "dlg_star_on.png",
-                 localized("shell_planet", planet + 1), honours.hasAchievement(ids.planetAchievements[planet]));
+        addBadge(dialog.frame, {First.x + column * Cell.width, First.y - row * Cell.height},
+                 "dlg_star_on.png", localized("shell_planet", planet + 1),
+                 honours.hasAchievement(ids.planetAchievements[planet]));
     }
     for (int step = 0; step < Achievement::LeagueStepCount; ++step) {
         const int league = (step + 1) * Achievement::LeaguesPerStep;
@@ -171,7 +173,8 @@ Panel* createNoLinkNotice()
 
 Panel* createAddressNotice(const std::string& address)
 {
-    Panel* notice = NodeBuilder::createAlertPopup(localized("shell_cannot_open"), NoticeTextSize, NoticeTextOffset);
+    Panel* notice =
+        NodeBuilder::createAlertPopup(localized("shell_cannot_open"), NoticeTextSize, NoticeTextOffset);
     shrinkToWidth(*addText(*notice, FontId::Body, address, centered(0, 45).scaled(0.65F)), 720);
     return notice;
 }

@@ -95,8 +95,9 @@ void Profile::loadPlayerId()
     std::ifstream(path) >> playerId;
     // A new id in its place would silently cost the player the account.
     if (!playerId.starts_with(IdPrefix) || playerId.size() != IdPrefix.size() + IdDigits)
-        throw std::runtime_error("The player's identity in " + path +
-                                 " cannot be read.\nRestore the file, or delete it to start as a new player.");
+        throw std::runtime_error(
+            "The player's identity in " + path +
+            " cannot be read.\nRestore the file, or delete it to start as a new player.");
 }
 
 std::string userName()

@@ -34,14 +34,15 @@ void video(Studio& studio)
     studio.snap();
 }
 
-const gallery::Topic Desktop(
-    "desktop", {dialog("quit", [] { return createQuitDialog(localized("are_you_sure_to_quit_game")); }),
-                dialog("purchase", createPurchaseDialog),
-                {"video", video},
-                dialog("leaderboard", [] { return createLeaderboardDialog(someHonours()); }),
-                dialog("leaderboard_empty", [] { return createLeaderboardDialog({}); }),
-                dialog("achievements", [] { return createAchievementsDialog(someHonours()); }),
-                dialog("no_link", createNoLinkNotice),
-                dialog("address", [] { return createAddressNotice("https://example.com/games"); })});
+const gallery::Topic
+    Desktop("desktop",
+            {dialog("quit", [] { return createQuitDialog(localized("are_you_sure_to_quit_game")); }),
+             dialog("purchase", createPurchaseDialog),
+             {"video", video},
+             dialog("leaderboard", [] { return createLeaderboardDialog(someHonours()); }),
+             dialog("leaderboard_empty", [] { return createLeaderboardDialog({}); }),
+             dialog("achievements", [] { return createAchievementsDialog(someHonours()); }),
+             dialog("no_link", createNoLinkNotice),
+             dialog("address", [] { return createAddressNotice("https://example.com/games"); })});
 
 } // namespace
