@@ -11,6 +11,14 @@ namespace {
 
 constexpr int StartingItemMs = 12000;
 
+/// A replay looks for the outfit and the starting item among an attempt's first events, in that order, and a
+/// step before the start may have recorded others.
+void recordOpening(ReplayEventList& attempt, ReplayEventType type, ReplayEventFlag flag)
+{
+    const auto isOutfit = [](const ReplayEvent& event) { return event.type == ReplayEventType::PermanentItem; };
+    attempt.events.emplace(std::ranges::find_if_not(attempt.events, isOutfit), 0, ReplayEvent::NoIndex, flag, type);
+}
+
 } // namespace
 
 void PlayBoard::update(float dt, int skipIndex)
@@ -77,11 +85,8 @@ void PlayBoard::applyOutfit(CharacterObject& player)
         return;
     if (AppConst::MakeOutfitData(outfit, 0).revival)
         addBuff(player, BuffType::Revival, scaled(Forever));
-    // A replay looks for the outfit among the first events, and a step before the start may have recorded
-    // others.
     if (recording)
-        replayEvents.events.emplace_front(0, ReplayEvent::NoIndex, outfitFlag(outfit),
-                                          ReplayEventType::PermanentItem);
+        recordOpening(replayEvents, ReplayEventType::PermanentItem, outfitFlag(outfit));
     outfit = 0;
 }
 
@@ -94,7 +99,8 @@ void PlayBoard::applyInitBuff(CharacterObject& player)
     const auto code = std::ranges::find(StartingItemCodes, initBuff, &StartingItemCode::buff);
     if (code == StartingItemCodes.end())
         throw libp::error("PlayBoard::update() init_buff is not valid.");
-    record({0, ReplayEvent::NoIndex, code->flag, ReplayEventType::ConsumeableItem});
+    if (recording)
+        recordOpening(replayEvents, ReplayEventType::ConsumeableItem, code->flag);
     initBuff = BuffType::None;
 }
 

@@ -79,7 +79,9 @@ void PlayBoard::apply_snapshot(int index, Point position, Point heading, Point o
         !isPoseOn(graph->piece(segment), position, heading))
         return;
     CharacterObject& character = characters[index];
-    character.segment = segment;
+    // An arm and a plain piece may share a midpoint, and a rider must not be taken off its arm.
+    if (graph->piece(character.segment).side != segment)
+        character.segment = segment;
     character.position = position;
     character.heading = heading;
 }
@@ -117,13 +119,20 @@ void PlayBoard::replayEvent(long long now, const ReplayEvent& event)
     }
 }
 
-/// The record doesn't say which bridge a turn is for. So when a snapshot puts the player back on a bridge
-/// that the playback had already left, or the other way round, the focus has to follow.
+/// A snapshot may put a character on a bridge that the playback had left or not yet reached, or take it off
+/// one. Its bridge has to follow, and so has the focus: the record doesn't say which bridge a turn is for.
 void PlayBoard::replaySnapshot(const ReplayEvent& event)
 {
-    const SegmentId before = getPlayer().segment;
+    if (!isIndexOf(event.index, characters))
+        return;
+    CharacterObject& character = characters[event.index];
+    const SegmentId before = character.segment;
     apply_snapshot(event.index, event.position, event.heading, event.origin);
-    if (getPlayer().segment != before)
+    if (character.segment == before)
+        return;
+
+    character.bridge = getBridgeKey(character.segment);
+    if (character.index == playerIndex)
         focusedBridge = findFocusedBridge();
 }
 

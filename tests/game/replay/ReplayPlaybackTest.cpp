@@ -129,6 +129,42 @@ TEST(ReplayPlayback, OnlyTheRecordSaysWhatABeamDid)
     EXPECT_THAT(play.log, ElementsAre("1 acts 1", "next attempt"));
 }
 
+TEST(ReplayPlayback, ASnapshotLeavesARiderOnAnArmThatLiesOverAPlainPiece)
+{
+    const BoardDrawing sharedSide{{"+ +>+ +", //
+                                   "  |H|  ", //
+                                   "+ +-+ +"}};
+    BoardPlay play(replayOf(sharedSide, {"100#0#", "300#20#0#3.00#1.47#0.00#-1.00#3.00#1.50#", "102#500#"}));
+    play.run(30);
+
+    ASSERT_TRUE(play.board.isCharacterRotating(0));
+    EXPECT_EQ(play.player().segment, play.board.getBridge(0)->right());
+}
+
+TEST(ReplayPlayback, AFreezerThatASnapshotTakesOffABridgeStopsFreezingIt)
+{
+    const BoardDrawing maze{{"+>+-+ +-+", //
+                             "|    Va |", //
+                             "+-+-+ +-+"},
+                            {{'a', {MonsterKind::Freezer, Up}}}};
+    BoardPlay play(replayOf(maze, {"300#20#1#4.10#2.00#1.00#0.00#4.50#2.00#", "102#9000#"}));
+    play.character(1).speed = 0;
+    play.run(4000);
+
+    EXPECT_EQ(play.count("1 acts 0"), 1);
+}
+
+TEST(ReplayRecording, OutfitAndStartingItemComeFirstEvenAfterAStepBeforeTheStart)
+{
+    BoardPlay play({{"+>+ +a+", "| | | |", "+-+ +-+"}, {{'a', {MonsterKind::Beamer, Right}}}});
+    play.board.update(0);
+    play.board.setOutfit(Outfit::Elite);
+    play.board.setInitBuff(BuffType::Shield);
+    play.run(BoardPlay::FrameMs);
+
+    EXPECT_THAT(play.recorded(), ElementsAre("111#0#-1#310#", "110#0#-1#203#", StartsWith("200#")));
+}
+
 TEST(ReplayPlayback, RecordsNothingOfItsOwn)
 {
     BoardPlay play(replayOf(TwoRings, {"110#0#-1#203#", "100#50#", "102#1000#"}));
