@@ -15,8 +15,11 @@ constexpr int StartingItemMs = 12000;
 /// step before the start may have recorded others.
 void recordOpening(ReplayEventList& attempt, ReplayEventType type, ReplayEventFlag flag)
 {
-    const auto isOutfit = [](const ReplayEvent& event) { return event.type == ReplayEventType::PermanentItem; };
-    attempt.events.emplace(std::ranges::find_if_not(attempt.events, isOutfit), 0, ReplayEvent::NoIndex, flag, type);
+    const auto isOutfit = [](const ReplayEvent& event) {
+        return event.type == ReplayEventType::PermanentItem;
+    };
+    attempt.events.emplace(std::ranges::find_if_not(attempt.events, isOutfit), 0, ReplayEvent::NoIndex, flag,
+                           type);
 }
 
 } // namespace

@@ -12,6 +12,9 @@ using Point = PlayBoard::Point;
 /// However long a frame took, it moves nobody further than this many pieces.
 constexpr float LongestStep = 1000;
 
+/// A point this many steps ahead lies beyond the end of the piece, even if the steps are tiny.
+constexpr float FarAhead = 1000;
+
 } // namespace
 
 Point PlayBoard::findForwardPoint(const MovementInfo& movement) const
@@ -131,7 +134,7 @@ SegmentId PlayBoard::chooseSegment(const PathGraph::Vertex& vertex, SegmentId fr
 PlayBoard::Passage PlayBoard::passageAhead(const MovementInfo& movement) const
 {
     const auto& ends = graph->piece(movement.segment).ends;
-    const Point far = movement.position + movement.step * 1000;
+    const Point far = movement.position + movement.step * FarAhead;
     return {movement.segment, (ends[1] - far).size_sq() <= (ends[0] - far).size_sq() ? 1 : 0};
 }
 

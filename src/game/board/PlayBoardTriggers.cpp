@@ -13,6 +13,7 @@ enum State : int { Idle = 0, Waiting = 1, Acting = 2, Resting = 3 };
 
 constexpr int CannonReloadMs = 400;
 constexpr float CannonShotSeconds = 3;
+constexpr float MuzzleDistance = 0.5f;
 constexpr int BladeRushMs = 300;
 constexpr int BladeRecoveryMs = 100;
 
@@ -110,7 +111,7 @@ void PlayBoard::runWeapons(long long now, TriggerInfo& info)
     if (player.hasBuff(BuffType::Cannon)) {
         info.time = now + scaled(CannonReloadMs);
         MissileObject& shot = getMissile(addMissile(player, MissileType::Straight, CannonShotSeconds));
-        shot.position += shot.heading * 0.5f;
+        shot.position += shot.heading * MuzzleDistance;
         on_missile_created(player, shot);
     } else if (player.hasBuff(BuffType::Blade) && std::ranges::any_of(characters, isTarget)) {
         addBuff(player, BuffType::BladeRush, scaled(BladeRushMs));

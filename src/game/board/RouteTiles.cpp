@@ -1,6 +1,7 @@
 #include "game/board/RouteTiles.h"
 
 #include "game/map/Grid.h"
+#include "game/tiles/PathTile.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,20 +12,13 @@ namespace {
 using libp::QuadDirection;
 using Point = libp::Point<float>;
 
-PathSpriteInfo makeTile(Point point, PathForm form, QuadDirection direction)
-{
-    PathSpriteInfo tile{.form = form, .point = point};
-    tile.direction() = static_cast<signed char>(direction);
-    return tile;
-}
-
 /// The tile of a vertex that the route leaves in two directions.
 PathSpriteInfo makeJoint(Point vertex, QuadDirection a, QuadDirection b)
 {
     if (b == opposite(a))
-        return makeTile(vertex, PathForm::Linear,
+        return pathTile(PathForm::Linear, vertex,
                         is_horizontal(a) ? QuadDirection::Right : QuadDirection::Up);
-    return makeTile(vertex, PathForm::Curved, b == turned(a, 1) ? a : b);
+    return pathTile(PathForm::Curved, vertex, b == turned(a, 1) ? a : b);
 }
 
 /// Follows a route from vertex to vertex and lays a tile on each. It crosses the left and right borders, and
@@ -49,7 +43,7 @@ public:
     {
         while (stepOn() || crossBorder()) {
         }
-        tiles.push_back(makeTile(at, PathForm::Half, back));
+        tiles.push_back(pathTile(PathForm::Half, at, back));
         return tiles;
     }
 
@@ -74,7 +68,7 @@ private:
         if (!leadsOn(across, inwards))
             return false;
 
-        tiles.push_back(makeTile(at, PathForm::Linear, QuadDirection::Right));
+        tiles.push_back(pathTile(PathForm::Linear, at, QuadDirection::Right));
         at = across;
         back = opposite(inwards);
         visited.insert(across);
@@ -112,7 +106,7 @@ std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::ve
     std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead).layTiles();
     std::transform(route.rbegin(), route.rend(), std::back_inserter(tiles), [&](SegmentId id) {
         const Point midpoint = graph.piece(id).midpoint;
-        return makeTile(midpoint, PathForm::Linear, grid::along(midpoint));
+        return pathTile(PathForm::Linear, midpoint, grid::along(midpoint));
     });
     return tiles;
 }

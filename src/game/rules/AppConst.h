@@ -74,7 +74,7 @@ public:
     static int CostPlanet(int planet);
     /// The price of passing on to another opponent.
     static int CostSkip(int league);
-    /// {gold, rubies} for raising the monster supply to `cap`; one of the two is 0.
+    /// {gold, rubies} for raising a monster supply of `cap` by one step; one of the two is 0.
     static std::array<int, 2> CostSupplyExtend(int cap);
     /// The planet that must be reached before a supply of `cap` can be extended.
     static int PlanetForSupplyExtend(int cap);

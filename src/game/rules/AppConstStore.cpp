@@ -1,11 +1,12 @@
+#include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
 #include "game/rules/BalanceTables.h"
 
 #include <algorithm>
 
-using balance::Day;
 using balance::lookUp;
 using balance::requireRange;
+using libp::MillisPerDay;
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr std::array<SupplyExtension, 8> SupplyExtensions{{
     {.cap = 36, .rubies = 1500},
 }};
 
-constexpr long long FuelInterval = 30 * balance::Minute;
+constexpr long long FuelInterval = 30 * libp::MillisPerMinute;
 
 RubyPack pricedRubyPack(int pack)
 {
@@ -97,8 +98,10 @@ int AppConst::CostUnlimitedFuel(int pack)
 
 std::array<long long, 2> AppConst::TimeUFuelDuration(int pack)
 {
-    constexpr std::array<std::array<long long, 2>, 4> Durations{
-        {{Day, 0}, {3 * Day, 0}, {7 * Day, 3 * Day}, {15 * Day, 9 * Day}}};
+    constexpr std::array<std::array<long long, 2>, 4> Durations{{{MillisPerDay, 0},
+                                                                 {3 * MillisPerDay, 0},
+                                                                 {7 * MillisPerDay, 3 * MillisPerDay},
+                                                                 {15 * MillisPerDay, 9 * MillisPerDay}}};
     return lookUp(Durations, pack, "AppConst::TimeUFuelDuration() index is not valid.");
 }
 
@@ -109,7 +112,8 @@ int AppConst::CostShield(int pack)
 
 long long AppConst::TimeShieldDuration(int pack)
 {
-    return lookUp(std::array{Day, 3 * Day}, pack, "AppConst::TimeShieldDuration() index is not valid.");
+    return lookUp(std::array{MillisPerDay, 3 * MillisPerDay}, pack,
+                  "AppConst::TimeShieldDuration() index is not valid.");
 }
 
 int AppConst::ValueFuelCharged(long long ms)
@@ -170,7 +174,7 @@ int AppConst::ValueSupplyConverted(int cap)
 
 int AppConst::CostFinishUpgrade(long long remainingMs)
 {
-    return static_cast<int>(remainingMs / (10 * balance::Minute)) + 1;
+    return static_cast<int>(remainingMs / (10 * libp::MillisPerMinute)) + 1;
 }
 
 std::array<int, 3> AppConst::ValueSpecialOffer()

@@ -1,13 +1,14 @@
+#include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
 #include "game/rules/BalanceTables.h"
 #include "records/MineKind.h"
 
 #include <algorithm>
 
-using balance::Hour;
 using balance::lookUp;
-using balance::Minute;
 using balance::requireRange;
+using libp::MillisPerHour;
+using libp::MillisPerMinute;
 
 namespace {
 
@@ -41,8 +42,8 @@ long long upgradeTime(int level)
 {
     constexpr std::array FirstMinutes{1, 3, 10, 30, 60, 90, 120, 150};
     if (level < std::ssize(FirstMinutes))
-        return FirstMinutes.at(static_cast<std::size_t>(level)) * Minute;
-    return (level - 5) * Hour;
+        return FirstMinutes.at(static_cast<std::size_t>(level)) * MillisPerMinute;
+    return (level - 5) * MillisPerHour;
 }
 
 int upgradeGold(int level)
@@ -56,7 +57,7 @@ int upgradeGold(int level)
 
 int upgradeRubies(int level)
 {
-    return std::max(static_cast<int>(upgradeTime(level) / (10 * Minute)), 1);
+    return std::max(static_cast<int>(upgradeTime(level) / (10 * MillisPerMinute)), 1);
 }
 
 long long goldPerHour(int speedLevel)
@@ -97,12 +98,12 @@ int AppConst::ValueMineCapacity(int level)
 
 long long AppConst::ValueMineCharged(int level, long long ms)
 {
-    return ms * goldPerHour(level) / Hour;
+    return ms * goldPerHour(level) / MillisPerHour;
 }
 
 long long AppConst::TimeMineCharged(int level, int gold)
 {
-    return gold * Hour / goldPerHour(level);
+    return gold * MillisPerHour / goldPerHour(level);
 }
 
 int AppConst::ValueDeadStockGold(int level, int count)
@@ -120,7 +121,7 @@ int AppConst::CostMonsterUpgrade(int kind, int level, bool ruby, bool fixed)
 
 long long AppConst::TimeMonsterUpgrade(int /*kind*/, int level, bool fixed)
 {
-    return fixed ? balance::Day : upgradeTime(level);
+    return fixed ? libp::MillisPerDay : upgradeTime(level);
 }
 
 int AppConst::CostMonsterNew(int kind)

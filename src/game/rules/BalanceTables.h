@@ -7,10 +7,6 @@
 /// The vocabulary in which the sources of `AppConst` state their tables.
 namespace balance {
 
-constexpr long long Minute = 60'000;
-constexpr long long Hour = 60 * Minute;
-constexpr long long Day = 24 * Hour;
-
 inline void requireRange(int value, int first, int last, const char* failure)
 {
     if (value < first || value > last)

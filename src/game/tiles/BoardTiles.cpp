@@ -2,6 +2,7 @@
 
 #include "game/map/Grid.h"
 #include "game/map/MapFormat.h"
+#include "game/tiles/PathTile.h"
 
 #include <algorithm>
 #include <bitset>
@@ -50,11 +51,6 @@ struct Neighbours {
     std::vector<Point> points;
     std::unordered_map<Point, Sides> sides;
 };
-
-PathSpriteInfo pathTile(PathForm form, Point point, Direction direction)
-{
-    return {.attributes = {static_cast<signed char>(direction)}, .form = form, .point = point};
-}
 
 BrelSpriteInfo brelTile(BrelKind kind, Point point, Direction direction)
 {

@@ -39,6 +39,13 @@ TEST(Outfits, GrowWithTheirLevel)
     EXPECT_EQ(AppConst::MakeOutfitData(12, 1), OutfitData(1, 12, 450, resistAll(40), bonus(40), true));
 }
 
+TEST(Outfits, TheGemBonusAddsItsShareOfTheGold)
+{
+    EXPECT_EQ(AppConst::ValueOutfitBonus(Outfit::Starter, 4, 1000), 0);
+    EXPECT_EQ(AppConst::ValueOutfitBonus(3, 2, 1005), 301);
+    EXPECT_EQ(AppConst::ValueOutfitBonus(Outfit::Legend, 4, 50'000'000), 50'000'000);
+}
+
 TEST(Outfits, EachMonsterIsResistedByExactlyOneOutfit)
 {
     for (const int kind : AppConst::ListMonsterOrder()) {
