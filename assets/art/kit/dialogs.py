@@ -28,23 +28,23 @@ def _crest():
     return solid(clasp, NAVY) + lights + haze(30, AMBER.base, 0.6, y=4) + place(gem(), y=4, scale=0.56)
 
 
-def dialog_frame(width, height, *contents, crest=True, canvas=None):
-    """The whole picture of a dialog's frame. The plate ends `FRAME_MARGIN` inside it, leaving room for a glow.
-
-    A layout that measures from a larger picture gives that size as `canvas`.
-    """
+def frame_plate(width, height, crest=True):
+    """The plate of a dialog's frame. It ends `FRAME_MARGIN` inside the size, leaving room for a glow."""
     across, down = width - 2 * FRAME_MARGIN, height - 2 * FRAME_MARGIN
     inside = box(across - 15, down - 15, 34)
     sheen = place(place(haze(100, PANEL_RIM, 0.2), scale=(across / 150, 1.5)), -across * 0.08, -down / 2)
     corners = mirrored(place(_track_corner(), 6 - across / 2, down / 2 - 6))
-    return document(
-        *(canvas or (width, height)),
-        blurred(fill(box(across, down, 42), "#3f8cff", 0.6), 5.5),
-        panel(across, down, 42),
-        clipped(inside, sheen, corners),
-        place(_crest(), y=4 - down / 2) if crest else "",
-        *contents,
+    return (
+        blurred(fill(box(across, down, 42), "#3f8cff", 0.6), 5.5)
+        + panel(across, down, 42)
+        + clipped(inside, sheen, corners)
+        + (place(_crest(), y=4 - down / 2) if crest else "")
     )
+
+
+def dialog_frame(width, height, *contents, crest=True, canvas=None):
+    """The whole picture of a dialog's frame. A layout that measures from a larger one gives its size as `canvas`."""
+    return document(*(canvas or (width, height)), frame_plate(width, height, crest), *contents)
 
 
 def button_faces(stem, canvas, size, material, radius=26, face=""):

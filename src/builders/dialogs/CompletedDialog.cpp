@@ -88,8 +88,8 @@ Panel* NodeBuilder::createCompletedDialog(Node* icon, Node* title, Node* content
 
     Node* contentBorder = addSprite(dialog.frame, "dlg_completed_border1.png", centered(90, -50));
     place(*contentBorder, content);
-    Button* ok = createButton("dlg_completed_btn", {130, 130});
-    addSprite(*dialog.add(DialogId::Close, *contentBorder, ok, centered(200, 0)), "icon_action_ok.png");
+    Button* ok = dialog.add(DialogId::Close, *contentBorder, createNoticeButton(), centered(200, 0));
+    addSprite(*ok, "icon_action_ok.png");
     return &dialog.panel;
 }
 

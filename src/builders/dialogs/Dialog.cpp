@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "foundation/geometry/intpol.h"
+#include "foundation/text/make_str.h"
 #include "services/tasks/FrameTasks.h"
 
 namespace {
@@ -34,6 +35,12 @@ Button* Dialog::addCloseButton(float dx, float dy, int id) const
     return add(id, createPictureButton("dlg_btn_close.png"), docked(Dock::Right | Dock::Top, dx, dy));
 }
 
+void Dialog::addAnswer(int id, const std::string& stem, const Place& where) const
+{
+    engine::Node* socket = addSprite(frame, "btn_alert_frame.png", where);
+    add(id, *socket, createButton(stem, socket->getContentSize()));
+}
+
 Button* createActionButton(const std::string& icon)
 {
     Button* button = createButton("btn_action", {180, 90});
@@ -44,6 +51,18 @@ Button* createActionButton(const std::string& icon)
 Button* createOkButton()
 {
     return createActionButton("icon_action_ok.png");
+}
+
+Button* createNoticeButton()
+{
+    return createButton("dlg_completed_btn", {130, 130});
+}
+
+void addPrize(engine::Node& parent, const std::string& icon, const Place& where, float width, int amount)
+{
+    const engine::Vec2 position = addSprite(parent, icon, where)->getPosition();
+    addText(parent, FontId::Body, libp::make_str("+%0", amount),
+            at(position.x + width, position.y).scaled(0.7F).anchored(engine::anchor::Right));
 }
 
 void popIn(engine::Node& icon)

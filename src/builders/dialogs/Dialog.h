@@ -36,6 +36,8 @@ struct Dialog {
 
     /// The cross, offset from the frame's top right corner.
     Button* addCloseButton(float dx, float dy, int id = DialogId::Close) const;
+    /// A round button of the frames "<stem>_on.png" and "<stem>_off.png" in its socket.
+    void addAnswer(int id, const std::string& stem, const Place& where) const;
 
     Panel& panel;
     engine::Sprite& frame;
@@ -45,6 +47,11 @@ struct Dialog {
 Button* createActionButton(const std::string& icon);
 /// The green button with a tick that ends a result or a notice.
 Button* createOkButton();
+/// The round button on the plate of a notice, still without a sign.
+Button* createNoticeButton();
+
+/// "+N" beside an icon that stands at `where`; the amount ends `width` to the right of it.
+void addPrize(engine::Node& parent, const std::string& icon, const Place& where, float width, int amount);
 
 /// Hides a notice's icon and, a moment later, lets it bounce to its full size.
 void popIn(engine::Node& icon);

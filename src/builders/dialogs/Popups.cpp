@@ -12,6 +12,7 @@ using engine::Node;
 
 namespace {
 
+constexpr float AnswerY = -84;
 constexpr double BodyFontSize = 48;
 
 Dialog createMessage(const std::string& text, int size, engine::Vec2 offset)
@@ -20,12 +21,6 @@ Dialog createMessage(const std::string& text, int size, engine::Vec2 offset)
     addText(dialog.frame, FontId::Body, text,
             docked(Dock::Top, offset.x, offset.y - 120).scaled(static_cast<float>(size / BodyFontSize)));
     return dialog;
-}
-
-void addAnswer(const Dialog& dialog, int id, const std::string& stem, float dx)
-{
-    Node* plate = addSprite(dialog.frame, "btn_alert_frame.png", centered(dx, -84));
-    dialog.add(id, *plate, createButton(stem, plate->getContentSize()));
 }
 
 void addSpinner(Node& parent, const Place& where)
@@ -43,15 +38,15 @@ void addSpinner(Node& parent, const Place& where)
 Panel* NodeBuilder::createAlertPopup(const std::string& text, int size, engine::Vec2 offset)
 {
     const Dialog dialog = createMessage(text, size, offset);
-    addAnswer(dialog, DialogId::Close, "btn_alert_yes", 0);
+    dialog.addAnswer(DialogId::Close, "btn_alert_yes", centered(0, AnswerY));
     return &dialog.panel;
 }
 
 Panel* NodeBuilder::createConfirmPopup(const std::string& text, int size, engine::Vec2 offset)
 {
     const Dialog dialog = createMessage(text, size, offset);
-    addAnswer(dialog, DialogId::No, "btn_alert_no", -130);
-    addAnswer(dialog, DialogId::Yes, "btn_alert_yes", 130);
+    dialog.addAnswer(DialogId::No, "btn_alert_no", centered(-130, AnswerY));
+    dialog.addAnswer(DialogId::Yes, "btn_alert_yes", centered(130, AnswerY));
     return &dialog.panel;
 }
 

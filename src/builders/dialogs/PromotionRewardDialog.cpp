@@ -22,9 +22,7 @@ constexpr Prize RubiesAlone{"icon_ruby.png", 0.5F, -40, 130};
 
 void addPrize(engine::Node& line, const Prize& prize, int amount)
 {
-    addSprite(line, prize.icon, at(prize.x, 0).scaled(prize.iconScale));
-    addText(line, FontId::Body, libp::make_str("+%0", amount),
-            at(prize.x + prize.width, 0).scaled(0.7F).anchored(engine::anchor::Right));
+    ::addPrize(line, prize.icon, at(prize.x, 0).scaled(prize.iconScale), prize.width, amount);
 }
 
 void addPrizes(engine::Node& frame, const AppConst::PromotionReward& reward)

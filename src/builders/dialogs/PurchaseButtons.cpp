@@ -15,14 +15,14 @@ Button* createTextButton(const std::string& text, float scale)
     return button;
 }
 
-Button* createPriceButton(const std::string& icon, float iconScale, int price, float priceScale)
+Button* createPriceButton(const PriceLook& look, int price)
 {
     Button* button = createButton(Faces, {256, 130});
     button->addMarkedNode(DialogId::CurrencyIcon,
-                          addSprite(*button, icon, centered(-47, 0).scaled(iconScale)));
+                          addSprite(*button, look.icon, centered(-47, 0).scaled(look.iconScale)));
     button->addMarkedNode(
         DialogId::PriceLabel,
-        addNumber(*button, price, centered(70, 0).anchored(engine::anchor::Right).scaled(priceScale)));
+        addNumber(*button, price, centered(70, 0).anchored(engine::anchor::Right).scaled(look.priceScale)));
     return button;
 }
 
@@ -35,12 +35,12 @@ Button* NodeBuilder::createPurchaseButtonCash(int cents)
 
 Button* NodeBuilder::createPurchaseButtonRuby(int rubies)
 {
-    return createPriceButton("icon_ruby.png", 0.4F, rubies, 0.7F);
+    return createPriceButton(RubyPrice, rubies);
 }
 
 Button* NodeBuilder::createPurchaseButtonGold(int gold)
 {
-    return createPriceButton("icon_gold.png", 0.8F, gold, 0.6F);
+    return createPriceButton(GoldPrice, gold);
 }
 
 Button* NodeBuilder::createPurchaseButtonFree()

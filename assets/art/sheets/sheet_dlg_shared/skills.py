@@ -27,6 +27,15 @@ def revival():
     )
 
 
+def laurels():
+    """Prestige, which protects from nothing."""
+    leaf = solid(symmetric("M0 -17C6 -12 6 -4 0 0"), AMBER, outline=1.8, depth=1.5)
+    branch = tube(arc(29, 84, 215), AMBER.dark, 2.5, 1.8) + place(leaf, *polar(29, 213), turn=36)
+    for angle in range(198, 100, -27):
+        branch += "".join(place(leaf, *polar(29, angle), 0.9, angle + 180 + lean) for lean in (-36, 42))
+    return place(mirrored(branch), y=3) + place(prize_star(), y=-2, scale=0.56)
+
+
 def coins(*positions):
     return "".join(place(gold(), x, y, 0.62, turn=x) for x, y in positions)
 
@@ -35,7 +44,7 @@ def skills():
     yield "life", badge(PINK, place(heart(), scale=1.2))
     yield "gem", badge(GREEN, coins((0, -14), (-17, 13), (17, 13)))
     yield "revive", badge(ORANGE, revival())
-    yield "resist_all", badge(CYAN, place(shield(), scale=1.25) + sparkle(11, WHITE, 24, -24))
+    yield "resist_all", badge(VIOLET, laurels())
     for kind, (draw, material) in MONSTERS.items():
         yield f"resist{kind}", badge(
             tinted(BLUE, material.base, 0.2), place(draw(0), -2, -3, 0.78) + place(shield(), 31, 30, 0.66)
