@@ -93,7 +93,7 @@ Node& addIcon(const Dialog& dialog, int line)
         glow->setVisible(running);
         rim->setVisible(running);
     });
-    addSprite(*frame, AppConst::IconMineUpgrade(line));
+    addSprite(*frame, AppConst::IconMineUpgrade(line).make_str());
     return *frame;
 }
 

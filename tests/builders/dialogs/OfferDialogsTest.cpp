@@ -1,0 +1,132 @@
+#include "builders/NodeFixture.h"
+#include "builders/dialogs/GiftDialogs.h"
+#include "builders/dialogs/QuestDialog.h"
+#include "builders/dialogs/SpecialOfferDialog.h"
+#include "builders/dialogs/SupplyExtendDialog.h"
+#include "foundation/error.h"
+#include "foundation/time/TimeSpan.h"
+#include "records/GiftKind.h"
+#include "ui/widgets/Controls.h"
+
+using namespace NodeBuilder;
+using libp::MillisPerHour;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class Offers : public NodeFixture {
+protected:
+    /// The buttons among the common ones that answer a tap.
+    std::vector<int> workingButtons(Panel* dialog)
+    {
+        show(dialog);
+        std::vector<int> clicked;
+        for (const int id : {DialogId::Close, DialogId::Yes, DialogId::No, DialogId::SecondVideo}) {
+            if (const auto* button = dialog->getMarkedNode<Button>(id)) {
+                onClick(*dialog, id, [&clicked, id] { clicked.push_back(id); });
+                tap(*button);
+            }
+        }
+        dialog->setVisible(false);
+        return clicked;
+    }
+};
+
+TEST_F(Offers, TheSpecialOfferCountsHoursThenMinutesAndNeverLessThanNone)
+{
+    const std::pair<long long, const char*> cases[]{
+        {72 * MillisPerHour, "72h"}, {MillisPerHour, "1h"}, {MillisPerHour - 1, "60m"}, {0, "1m"}, {-1, "0m"},
+        {-MillisPerHour * 5 / 2, "0m"},
+    };
+    for (const auto& [left, text] : cases) {
+        EXPECT_THAT(visibleTexts(*createEvent2Dialog(left)),
+                    UnorderedElementsAre("Special Offer", "1000", "20000", text));
+    }
+}
+
+TEST_F(Offers, TheSpecialOffersRewardListsTheWholePack)
+{
+    Panel* dialog = createSpecialOfferRewardDialog();
+    EXPECT_THAT(visibleTexts(*dialog),
+                ElementsAre("Purchase Complete", "+20000", "+1000", "+10", "+10", "+10", "+10"));
+    EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::Close));
+}
+
+TEST_F(Offers, AQuestShowsItsPlanetProgressAndReward)
+{
+    Panel* first = createQuestDialog(0, 7);
+    EXPECT_THAT(visibleTexts(*first), ElementsAre("Rookie Mission", "7/30", "50", HasSubstr("Meadow")));
+    EXPECT_TRUE(displays(first, "quest0_planet0.png"));
+    EXPECT_THAT(workingButtons(first), ElementsAre(DialogId::Yes));
+
+    EXPECT_THAT(visibleTexts(*createQuestDialog(2, 31)), IsSupersetOf({"31/30", "200"}));
+    EXPECT_THROW(createQuestDialog(3, 0), libp::error);
+}
+
+TEST_F(Offers, AGiftCanBeTurnedDownOnlyWhileItIsOffered)
+{
+    Panel* offered = createFloatingGiftDialog(1, GiftKind::Gold, true);
+    EXPECT_THAT(visibleTexts(*offered), ElementsAre("Watch a video", "+3000"));
+    EXPECT_TRUE(displays(offered, "icon_gold.png"));
+    EXPECT_THAT(workingButtons(offered), ElementsAre(DialogId::Yes, DialogId::No));
+
+    Panel* received = createFloatingGiftDialog(15, GiftKind::Ruby, false);
+    EXPECT_THAT(visibleTexts(*received), ElementsAre("Reward", "+9"));
+    EXPECT_TRUE(displays(received, "icon_ruby.png"));
+    EXPECT_FALSE(marked(*received, DialogId::No).isVisible());
+
+    EXPECT_THAT(workingButtons(createFloatingGiftDialog2(1, GiftKind::Ruby, true)),
+                ElementsAre(DialogId::Yes, DialogId::No, DialogId::SecondVideo));
+    EXPECT_THROW(createFloatingGiftDialog(1, 2, true), libp::error);
+    EXPECT_THROW(createFloatingGiftDialog2(16, GiftKind::Gold, true), libp::error);
+}
+
+TEST_F(Offers, AnExchangeShowsItsRubies)
+{
+    Panel* dialog = createCurrencyExchangeResult(100);
+    EXPECT_THAT(visibleTexts(*dialog), ElementsAre("Reward", "+100"));
+    EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::Close));
+}
+
+TEST_F(Offers, ASupplyExtensionHasAPriceOnceItsPlanetIsReached)
+{
+    const struct {
+        int cap;
+        int planet;
+        const char* shown;
+        const char* currency;
+    } cases[]{
+        {8, 0, "10000", "icon_gold.png"}, {12, 0, "Halo", nullptr},           {12, 1, "40000", "icon_gold.png"},
+        {24, 4, "Vortex", nullptr},       {24, 5, "250000", "icon_gold.png"}, {36, 5, "1500", "icon_ruby.png"},
+    };
+    for (const auto& offer : cases) {
+        SCOPED_TRACE(offer.shown);
+        Panel* dialog = createSupplyExtendDialog(offer.cap, offer.planet, true);
+        EXPECT_THAT(visibleTexts(*dialog), Contains(offer.shown));
+        if (offer.currency) {
+            EXPECT_TRUE(displays(dialog, offer.currency));
+            EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::Yes, DialogId::No));
+        } else {
+            EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::No));
+        }
+    }
+}
+
+TEST_F(Offers, AFinishedExtensionAndTheTopOfTheScaleAreOnlyReported)
+{
+    Panel* report = createSupplyExtendDialog(36, 5, false);
+    EXPECT_THAT(visibleTexts(*report), ElementsAre("Room for More Monsters", "36", "40"));
+    EXPECT_THAT(workingButtons(report), ElementsAre(DialogId::Close));
+
+    for (const int cap : {33, 40, 44}) {
+        Panel* top = createSupplyExtendDialog(cap, 8, true);
+        EXPECT_THAT(visibleTexts(*top), ElementsAre("Room for More Monsters", "MAX"));
+        EXPECT_THAT(workingButtons(top), ElementsAre(DialogId::Close));
+    }
+}
+
+} // namespace
