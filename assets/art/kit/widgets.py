@@ -33,9 +33,9 @@ def well(width, height, radius=22, opacity=0.5):
     )
 
 
-def pill(width, height, rim=PANEL_TOP):
+def pill(width, height, rim=PANEL_TOP, radius=None):
     """The dark plate behind a counter or a bar."""
-    shape = box(width - 7, height - 7, height)
+    shape = box(width - 7, height - 7, radius or height)
     return stroke(shape, INK, 7) + fill(shape, linear("#0a0e36", "#18206a")) + stroke(shape, rim, 3)
 
 

@@ -1,7 +1,6 @@
 #include "builders/dialogs/SupplyExtendDialog.h"
 
 #include "builders/dialogs/Dialog.h"
-#include "builders/dialogs/OutfitParts.h"
 #include "builders/dialogs/PurchaseButtons.h"
 #include "builders/dialogs/UpgradeButton.h"
 #include "game/rules/AppConst.h"
@@ -37,7 +36,7 @@ void addOffer(const Dialog& dialog, Node& plate, int cap, int planetLevel)
     if (planetLevel >= planet)
         dialog.add(DialogId::Yes, plate, createPriceButton(cap), where);
     else
-        addPlanetRequirement(*place(plate, createOutfitButton(), where), planet);
+        place(plate, createPlanetRequirement(planet), where);
 
     const engine::Size size = dialog.frame.getContentSize();
     dialog.add(DialogId::No, createPictureButton("dlg_btn_close.png"), at(size.width - 70, size.height - 70));

@@ -13,6 +13,9 @@ using engine::Node;
 
 namespace {
 
+/// Hides the plate of a button that cannot be pressed.
+constexpr const char* Cover = "dlg_outfit_btn_shut.png";
+
 constexpr int DurationTag = DisplayTag::Value;
 constexpr int RefusalTag = DisplayTag::Badge;
 // Within the duration
@@ -105,14 +108,14 @@ void UpgradeButton::hideDuration() const
 
 void UpgradeButton::showTopLevel() const
 {
-    showRefusal(NodeBuilder::buildLocalizedTextNode(FontId::Small, "max"));
+    Node* cover = createSprite(Cover);
+    addLocalizedText(*cover, FontId::Small, "max");
+    showRefusal(cover);
 }
 
 void UpgradeButton::showPlanetRequired(int planet) const
 {
-    Node* requirement = libgx::createPlaceHolder(button.getContentSize());
-    addPlanetRequirement(*requirement, planet);
-    showRefusal(requirement);
+    showRefusal(createPlanetRequirement(planet));
 }
 
 void UpgradeButton::showRefusal(Node* refusal) const
@@ -124,10 +127,12 @@ void UpgradeButton::showRefusal(Node* refusal) const
     replaceChild(button, RefusalTag, refusal);
 }
 
-void addPlanetRequirement(Node& button, int planet)
+Node* createPlanetRequirement(int planet)
 {
-    addLocalizedText(button, FontId::SmallRed, libp::make_str("planet%0_name", planet));
-    addText(button, FontId::Small, libp::make_str("%0:", localized("move_on")), captionEnd(button));
+    Node* cover = createSprite(Cover);
+    addLocalizedText(*cover, FontId::SmallRed, libp::make_str("planet%0_name", planet));
+    addText(*cover, FontId::Small, libp::make_str("%0:", localized("move_on")), captionEnd(*cover));
+    return cover;
 }
 
 void startUpgradeCountdown(Node& owner, int tag, long long remaining, const std::function<void(long long)>& tick,

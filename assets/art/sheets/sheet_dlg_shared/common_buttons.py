@@ -19,6 +19,7 @@ def pictures():
 
     yield from button_faces("btn_action", (180, 90), (176, 84), GREEN, 30)
     yield from button_faces("dlg_outfit_btn", (256, 130), (192, 82), BUY)
+    yield "dlg_outfit_btn_shut", document(256, 130, place(pill(194, 84, NAVY.light, 27), y=BUTTON_LIP / 2))
     yield "dlg_btn_close", document(80, 80, button(68, 72, RED, False, ROUND, place(cross(), scale=0.72)))
     yield "icon_action_ok", document(64, 64, tick())
     yield "dlg_upgp_arrow", document(40, 40, upgrade_arrow())

@@ -8,8 +8,10 @@ PLATE_X = -95
 
 
 def plate():
-    task = place(well(520, 208, 30), y=-62)
-    progress = place(pill(150, 44), 8, -134) + place(prize_star(), -58, -136, 0.8)
+    window = box(520, 216, 30, 0, -68)
+    watermark = place(fill(star(5, 120, 62, 14), PANEL_RIM, 0.08), 196, -70, turn=14)
+    task = showcase(window, 60, NAVY.light) + clipped(window, haze(170, PANEL_RIM, 0.5, -155, -70), watermark)
+    progress = place(pill(136, 44), 30, -134) + place(prize_star(), 92, -136, 0.85)
     reward = place(pill(240, 70, AMBER.base), -14, 100) + haze(60, RED.base, 0.7, -100, 100) + place(ruby(), -100, 100, 1.3)
     return task + progress + reward
 
