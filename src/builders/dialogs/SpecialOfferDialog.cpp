@@ -68,8 +68,8 @@ Panel* NodeBuilder::createSpecialOfferRewardDialog()
     addPrize(dialog.frame, "icon_ruby.png", centered(80, 10).scaled(0.5F), 140, rubies);
     for (int item = StartingItem::First; item <= StartingItem::Last; ++item) {
         const float x = 150 * static_cast<float>(item - StartingItem::First) - 245;
-        addPrize(dialog.frame, AppConst::IconStartingItem(item).make_str(), centered(x, -70).scaled(0.9F), 100,
-                 itemsOfEachKind);
+        addPrize(dialog.frame, AppConst::IconStartingItem(item).make_str(), centered(x, -70).scaled(0.9F),
+                 100, itemsOfEachKind);
     }
     return &dialog.panel;
 }

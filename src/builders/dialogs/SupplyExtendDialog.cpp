@@ -26,7 +26,8 @@ void addCaps(Node& row, int cap)
 Button* createPriceButton(int cap)
 {
     const auto [gold, rubies] = AppConst::CostSupplyExtend(cap);
-    return gold > 0 ? NodeBuilder::createPurchaseButtonGold(gold) : NodeBuilder::createPurchaseButtonRuby(rubies);
+    return gold > 0 ? NodeBuilder::createPurchaseButtonGold(gold)
+                    : NodeBuilder::createPurchaseButtonRuby(rubies);
 }
 
 void addOffer(const Dialog& dialog, Node& plate, int cap, int planetLevel)
@@ -54,7 +55,8 @@ bool supply_extend::isAtTop(int cap)
 Panel* NodeBuilder::createSupplyExtendDialog(int cap, int planetLevel, bool offered)
 {
     const Dialog dialog(Dialog::AlertFrame);
-    addLocalizedText(dialog.frame, FontId::Title, "upgrade_monster_cap", docked(Dock::Top, 0, -80).scaled(0.65F));
+    addLocalizedText(dialog.frame, FontId::Title, "upgrade_monster_cap",
+                     docked(Dock::Top, 0, -80).scaled(0.65F));
     Node* iconPlate = addSprite(dialog.frame, "dlg_completed_border0.png", docked(Dock::Left, 60, -50));
     popIn(*addSprite(*iconPlate, SupplyIcon));
 

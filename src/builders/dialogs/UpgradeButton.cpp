@@ -64,7 +64,8 @@ Node* addDuration(Node& button)
 } // namespace
 
 UpgradeButton::UpgradeButton(Button& button, InteractiveNode& owner, int index)
-    : button(button), owner(owner), iconId(DialogId::CurrencyIcon + index), priceId(DialogId::PriceLabel + index)
+    : button(button), owner(owner), iconId(DialogId::CurrencyIcon + index),
+      priceId(DialogId::PriceLabel + index)
 {
 }
 
@@ -135,8 +136,8 @@ Node* createPlanetRequirement(int planet)
     return cover;
 }
 
-void startUpgradeCountdown(Node& owner, int tag, long long remaining, const std::function<void(long long)>& tick,
-                           const std::function<void()>& finish)
+void startUpgradeCountdown(Node& owner, int tag, long long remaining,
+                           const std::function<void(long long)>& tick, const std::function<void()>& finish)
 {
     const auto step = [end = libp::now() + remaining, tick, finish](DependentRepeatTaskContext task) {
         if (const long long left = end - libp::now(); left > 0) {

@@ -40,4 +40,5 @@ engine::Node* createPlanetRequirement(int planet);
 /// Counts `remaining` down by the wall clock, as the child of `owner` with that tag and in place of any
 /// other. Each frame calls `tick` with the time left or, once none is, `finish`.
 void startUpgradeCountdown(engine::Node& owner, int tag, long long remaining,
-                           const std::function<void(long long left)>& tick, const std::function<void()>& finish);
+                           const std::function<void(long long left)>& tick,
+                           const std::function<void()>& finish);

@@ -37,7 +37,8 @@ bool showRefusal(Panel& panel, const State& state)
 void showState(Panel& panel, const State& state, long long remaining)
 {
     const auto [line, level, running] = state;
-    marked<IFontLabel>(panel, FirstTitle + line).setTextFromUtf8(NodeBuilder::createMineUpgradeTitle(line, level));
+    marked<IFontLabel>(panel, FirstTitle + line)
+        .setTextFromUtf8(NodeBuilder::createMineUpgradeTitle(line, level));
     marked<IFontLabel>(panel, FirstDescription + line)
         .setTextFromUtf8(NodeBuilder::createMineUpgradeDesc(line, level));
     buttonOf(panel, line).showPrice(AppConst::CostMineUpgrade(line, level, running), running);
@@ -58,7 +59,9 @@ void startCountdown(Panel& panel, const Countdown& countdown)
         sendCommand(panel, ShowDuration, {line, left, false});
         sendCommand(panel, ShowFinishingPrice, {line, left});
     };
-    const auto finish = [&panel, countdown] { sendCommand(panel, Refresh, {countdown.line, countdown.level, false}); };
+    const auto finish = [&panel, countdown] {
+        sendCommand(panel, Refresh, {countdown.line, countdown.level, false});
+    };
     startUpgradeCountdown(panel, FirstCountdownTag + countdown.line, countdown.remaining, tick, finish);
 }
 
@@ -70,7 +73,8 @@ void addCommands(Panel& panel)
     addCommand(panel, ShowDuration, [&panel](const Duration& duration) {
         buttonOf(panel, duration.line).showDuration(duration.time, duration.shortForm);
     });
-    addCommand(panel, StartCountdown, [&panel](const Countdown& countdown) { startCountdown(panel, countdown); });
+    addCommand(panel, StartCountdown,
+               [&panel](const Countdown& countdown) { startCountdown(panel, countdown); });
     addCommand(panel, ShowFinishingPrice, [&panel](const TimeLeft& left) {
         buttonOf(panel, left.line).setPrice(AppConst::CostFinishUpgrade(left.remaining));
     });
@@ -109,7 +113,8 @@ void addLine(const Dialog& dialog, int line)
     addLabel(FirstTitle, FontId::Title, 20, 0.5F);
     addLabel(FirstDescription, FontId::Small, -24, 0.85F);
 
-    Button* button = dialog.add(FirstPriceButton + line, frame, NodeBuilder::createPurchaseButtonGold(0), at(670, middle));
+    Button* button =
+        dialog.add(FirstPriceButton + line, frame, NodeBuilder::createPurchaseButtonGold(0), at(670, middle));
     for (const int part : {DialogId::CurrencyIcon, DialogId::PriceLabel}) {
         dialog.panel.addMarkedNode(part + line, &marked(*button, part));
         button->removeMarkedNode(part);

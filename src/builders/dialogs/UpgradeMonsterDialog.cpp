@@ -65,10 +65,12 @@ void refresh(Panel& panel, const State& state)
     const auto [kind, level, running] = state;
     for (int stage = 0; stage < Stages; ++stage)
         fill(panel, FirstStageSlot + stage, createStage(state, stage));
-    buttonOf(panel).showPrice(AppConst::CostMonsterUpgrade(kind, level, running, hasTutorialTerms()), running);
+    buttonOf(panel).showPrice(AppConst::CostMonsterUpgrade(kind, level, running, hasTutorialTerms()),
+                              running);
     if (!running) {
         panel.removeChildByTag(CountdownTag);
-        sendCommand(panel, ShowDuration, {AppConst::TimeMonsterUpgrade(kind, level, hasTutorialTerms()), true});
+        sendCommand(panel, ShowDuration,
+                    {AppConst::TimeMonsterUpgrade(kind, level, hasTutorialTerms()), true});
     }
     if (level >= AppConst::MaxMonsterLevel)
         sendCommand(panel, ShowTopLevel);
@@ -85,7 +87,9 @@ void startCountdown(Panel& panel, const Countdown& countdown)
         if (!hasTutorialTerms())
             sendCommand(panel, ShowFinishingPrice, left);
     };
-    const auto finish = [&panel, countdown] { sendCommand(panel, Refresh, {countdown.kind, countdown.level, false}); };
+    const auto finish = [&panel, countdown] {
+        sendCommand(panel, Refresh, {countdown.kind, countdown.level, false});
+    };
     startUpgradeCountdown(panel, CountdownTag, countdown.remaining, tick, finish);
 }
 
@@ -118,7 +122,8 @@ void addCommands(Panel& panel)
         else
             buttonOf(panel).showDuration(duration.time, duration.shortForm);
     });
-    addCommand(panel, StartCountdown, [&panel](const Countdown& countdown) { startCountdown(panel, countdown); });
+    addCommand(panel, StartCountdown,
+               [&panel](const Countdown& countdown) { startCountdown(panel, countdown); });
     addCommand(panel, ShowFinishingPrice,
                [&panel](long long left) { buttonOf(panel).setPrice(AppConst::CostFinishUpgrade(left)); });
     addCommand(panel, ShowInfo, [&panel](const State& state) { showInfo(panel, state); });
@@ -162,7 +167,8 @@ Panel* NodeBuilder::createUpgradeMonsterDialog(int kind, int level, bool running
     sendCommand(dialog.panel, Refresh, {kind, level, running});
     if (running && level < AppConst::MaxMonsterLevel) {
         VolatileData& session = *VolatileData::instance();
-        const long long remaining = session.localuser().monster_upgrade().time_to() - session.time_estimated();
+        const long long remaining =
+            session.localuser().monster_upgrade().time_to() - session.time_estimated();
         sendCommand(dialog.panel, StartCountdown, {kind, level, remaining});
     }
     return &dialog.panel;

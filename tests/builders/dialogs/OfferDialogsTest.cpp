@@ -39,7 +39,11 @@ protected:
 TEST_F(Offers, TheSpecialOfferCountsHoursThenMinutesAndNeverLessThanNone)
 {
     const std::pair<long long, const char*> cases[]{
-        {72 * MillisPerHour, "72h"}, {MillisPerHour, "1h"}, {MillisPerHour - 1, "60m"}, {0, "1m"}, {-1, "0m"},
+        {72 * MillisPerHour, "72h"},
+        {MillisPerHour, "1h"},
+        {MillisPerHour - 1, "60m"},
+        {0, "1m"},
+        {-1, "0m"},
         {-MillisPerHour * 5 / 2, "0m"},
     };
     for (const auto& [left, text] : cases) {
@@ -100,8 +104,9 @@ TEST_F(Offers, ASupplyExtensionHasAPriceOnceItsPlanetIsReached)
         const char* shown;
         const char* currency;
     } cases[]{
-        {8, 0, "10000", "icon_gold.png"}, {12, 0, "Halo", nullptr},           {12, 1, "40000", "icon_gold.png"},
-        {24, 4, "Vortex", nullptr},       {24, 5, "250000", "icon_gold.png"}, {36, 5, "1500", "icon_ruby.png"},
+        {8, 0, "10000", "icon_gold.png"},   {12, 0, "Halo", nullptr},
+        {12, 1, "40000", "icon_gold.png"},  {24, 4, "Vortex", nullptr},
+        {24, 5, "250000", "icon_gold.png"}, {36, 5, "1500", "icon_ruby.png"},
     };
     for (const auto& offer : cases) {
         SCOPED_TRACE(offer.shown);

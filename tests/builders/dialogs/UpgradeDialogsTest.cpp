@@ -24,7 +24,8 @@ protected:
 
     libp::DynamicList upgradeEndingIn(int index, long long time) const
     {
-        return UpgradeBaseRef<false>::create(index, session.time_estimated(), session.time_estimated() + time);
+        return UpgradeBaseRef<false>::create(index, session.time_estimated(),
+                                             session.time_estimated() + time);
     }
 
     std::vector<std::string> textsOf(int id) const { return visibleTexts(marked(*dialog, id)); }

@@ -44,19 +44,21 @@ auto monster(int kind, int level, bool running, int tutorialStage = TutorialStag
     };
 }
 
-const gallery::Topic Upgrades("upgrade", {
-    {"mine", mine},
-    {"mine_busy", busyMine},
-    {"monster_first", monster(MonsterKind::Walker, 0, false)},
-    {"monster_tutorial", monster(MonsterKind::Walker, 0, true, TutorialStage::MonsterUpgrade)},
-    {"monster_lurker", monster(MonsterKind::Lurker, 9, false)},
-    {"monster_beamer", monster(MonsterKind::Beamer, 10, false)},
-    {"monster_sprinter", monster(MonsterKind::Sprinter, 4, false)},
-    {"monster_turner", monster(MonsterKind::Turner, 20, false)},
-    {"monster_freezer", monster(MonsterKind::Freezer, 15, false)},
-    {"monster_running", monster(MonsterKind::Charger, 19, true)},
-    {"monster_dearest", monster(MonsterKind::Launcher, AppConst::MaxMonsterLevel - 1, false)},
-    {"monster_top", monster(MonsterKind::Hopper, AppConst::MaxMonsterLevel, false)},
-});
+const gallery::Topic
+    Upgrades("upgrade",
+             {
+                 {"mine", mine},
+                 {"mine_busy", busyMine},
+                 {"monster_first", monster(MonsterKind::Walker, 0, false)},
+                 {"monster_tutorial", monster(MonsterKind::Walker, 0, true, TutorialStage::MonsterUpgrade)},
+                 {"monster_lurker", monster(MonsterKind::Lurker, 9, false)},
+                 {"monster_beamer", monster(MonsterKind::Beamer, 10, false)},
+                 {"monster_sprinter", monster(MonsterKind::Sprinter, 4, false)},
+                 {"monster_turner", monster(MonsterKind::Turner, 20, false)},
+                 {"monster_freezer", monster(MonsterKind::Freezer, 15, false)},
+                 {"monster_running", monster(MonsterKind::Charger, 19, true)},
+                 {"monster_dearest", monster(MonsterKind::Launcher, AppConst::MaxMonsterLevel - 1, false)},
+                 {"monster_top", monster(MonsterKind::Hopper, AppConst::MaxMonsterLevel, false)},
+             });
 
 } // namespace
