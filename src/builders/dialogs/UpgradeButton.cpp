@@ -15,6 +15,8 @@ namespace {
 
 /// Hides the plate of a button that cannot be pressed.
 constexpr const char* Cover = "dlg_outfit_btn_shut.png";
+/// It takes in the button's lip, and so lies a little low.
+constexpr float CoverMiddle = -4;
 
 constexpr int DurationTag = DisplayTag::Value;
 constexpr int RefusalTag = DisplayTag::Badge;
@@ -110,7 +112,7 @@ void UpgradeButton::hideDuration() const
 void UpgradeButton::showTopLevel() const
 {
     Node* cover = createSprite(Cover);
-    addLocalizedText(*cover, FontId::Small, "max");
+    addLocalizedText(*cover, FontId::Small, "max", centered(0, CoverMiddle));
     showRefusal(cover);
 }
 
@@ -131,7 +133,8 @@ void UpgradeButton::showRefusal(Node* refusal) const
 Node* createPlanetRequirement(int planet)
 {
     Node* cover = createSprite(Cover);
-    addLocalizedText(*cover, FontId::SmallRed, libp::make_str("planet%0_name", planet));
+    addLocalizedText(*cover, FontId::SmallRed, libp::make_str("planet%0_name", planet),
+                     centered(0, CoverMiddle));
     addText(*cover, FontId::Small, libp::make_str("%0:", localized("move_on")), captionEnd(*cover));
     return cover;
 }

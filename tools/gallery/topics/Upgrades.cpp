@@ -13,7 +13,7 @@ namespace {
 libp::DynamicList runningUpgrade(int index)
 {
     const long long now = VolatileData::instance()->time_estimated();
-    return UpgradeBaseRef<false>::create(index, now, now + 47 * libp::MillisPerHour);
+    return UpgradeBaseRef<false>::create(index, now, now + 23 * libp::MillisPerHour);
 }
 
 void mine(Studio& studio)
