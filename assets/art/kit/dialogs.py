@@ -28,16 +28,16 @@ def _crest():
     return solid(clasp, NAVY) + lights + haze(30, AMBER.base, 0.6, y=4) + place(gem(), y=4, scale=0.56)
 
 
-def frame_plate(width, height, crest=True):
+def frame_plate(width, height, crest=True, corners=True):
     """The plate of a dialog's frame. It ends `FRAME_MARGIN` inside the size, leaving room for a glow."""
     across, down = width - 2 * FRAME_MARGIN, height - 2 * FRAME_MARGIN
     inside = box(across - 15, down - 15, 34)
     sheen = place(place(haze(100, PANEL_RIM, 0.2), scale=(across / 150, 1.5)), -across * 0.08, -down / 2)
-    corners = mirrored(place(_track_corner(), 6 - across / 2, down / 2 - 6))
+    bends = mirrored(place(_track_corner(), 6 - across / 2, down / 2 - 6))
     return (
         blurred(fill(box(across, down, 42), "#3f8cff", 0.6), 5.5)
         + panel(across, down, 42)
-        + clipped(inside, sheen, corners)
+        + clipped(inside, sheen, bends if corners else "")
         + (place(_crest(), y=4 - down / 2) if crest else "")
     )
 

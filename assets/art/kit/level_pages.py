@@ -1,9 +1,9 @@
 """Where the planet and its ten levels lie on each page of the carousel: for the game's tables and the trails.
 
-Positions count from the lower left corner of the page. The buttons (140 square; the planet's is 240 by 280) must
-not overlap, and must keep clear of the next-page arrow near (816, 329) and of the buttons in the screen's lower
-right corner. The tutorial's pointers are fixed on the first two planets, and need room below the first two
-levels and above the third.
+Positions count from the lower left corner of the page. The buttons (140 square; the planet's is 240 by 280)
+must not overlap, and must keep clear of the next-page arrow near (816, 329) and of the buttons in the
+screen's lower right corner. The tutorial's pointers are fixed on the first two planets, and need room below
+the first two levels and above the third.
 """
 
 from typing import NamedTuple

@@ -1,4 +1,8 @@
+#include "gallery/Topic.h"
 #include "gallery/Tour.h"
+#include "scenes/level/LevelProgress.h"
+#include "scenes/level/planets/PlanetAnimations.h"
+#include "scenes/level/planets/PlanetPage.h"
 #include "scenes/level/LevelScene.h"
 #include "services/files/TextData.h"
 
@@ -109,5 +113,30 @@ const bool AddedGuides = gallery::addTour("guides", [](GameDriver& game) {
     game.tap(GuideButton);
     game.snap("guides_preview");
 });
+
+/// Each planet's idle loop in a column, shot by shot.
+void showIdleLoops(gallery::Studio& studio)
+{
+    constexpr int Shots = 5;
+    constexpr float Spacing = 148;
+
+    libp::DynamicMap<long long> record;
+    for (int planet = 0; planet < AppConst::PlanetCount; ++planet)
+        record.insert_override(levelKey(planet, AppConst::LevelsPerPlanet - 1), 1);
+    gallery::Studio::user().single_record(record);
+
+    for (int planet = 0; planet < AppConst::PlanetCount; ++planet) {
+        for (int shot = 0; shot < Shots; ++shot) {
+            InteractiveNode* shown = createPlanetPage(planet, LevelProgress::current());
+            playPlanetAnimation(planet, *shown, 220 + 550 * shot, /*unlocked=*/true);
+            engine::Node* body = shown->getMarkedNode(planet_page::PlanetNode);
+            body->moveToParent(studio.scene());
+            body->setScale(0.62F);
+            body->setPosition(engine::Vec2{static_cast<float>(planet) + 0.5F, static_cast<float>(Shots - shot) - 0.5F} * Spacing);
+        }
+    }
+}
+
+const gallery::Topic Planets("planets", {{"idle", showIdleLoops}});
 
 } // namespace

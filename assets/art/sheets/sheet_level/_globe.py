@@ -1,6 +1,6 @@
 """What all planets are made of. Each planet's script draws its face, its glow and the frames of its idle loop.
 
-Everything is drawn at the size of the face. Pictures go by the planet's picture number (`AppConst::PlanetImage`).
+Everything is drawn at the size of the face, and named by the picture number (`AppConst::PlanetImage`).
 """
 
 import math
@@ -17,7 +17,8 @@ def globe(material, *markings):
     night = radial((0.5, INK, 0), (0.78, INK, 0.26), (1, INK, 0.62), centre=(0.36, 0.3), reach=0.78)
     day = radial((0, WHITE, 0.3), (1, WHITE, 0), centre=(0.3, 0.22), reach=0.45)
     rim = stroke(arc(RADIUS - 3, 175, 285), WHITE, 5, 0.45) + stroke(arc(RADIUS - 2, 0, 80), material.base, 5, 0.6)
-    light = fill(GLOBE, night) + fill(GLOBE, day) + blurred(rim, 1.5)
+    under_name = linear((0.68, INK, 0), (1, INK, 0.6))
+    light = fill(GLOBE, night) + fill(GLOBE, under_name) + fill(GLOBE, day) + blurred(rim, 1.5)
     return outlined(GLOBE, lit(material), EDGE) + clipped(GLOBE, *markings, light)
 
 
@@ -26,9 +27,10 @@ def atmosphere(colour):
 
 
 def pulse(colour, drop=0):
-    """The glow behind the face, which the game shows at twice the face's scale."""
+    """The glow behind the face, which the game shows at twice the face's scale. It spares the name below."""
     stops = ((0.55, colour, 0.95), (0.68, colour, 0.55), (0.84, colour, 0.16), (1, colour, 0))
-    return document(260, 260, place(orb(122, *stops), y=drop))
+    fading = fill(box(260, 260), linear((0.55, WHITE, 1), (0.8, WHITE, 0.2)))
+    return document(260, 260, masked(fading, place(orb(122, *stops), y=drop)))
 
 
 def on_rim(drawing, angle, scale=1, sunk=6):

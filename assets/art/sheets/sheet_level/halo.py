@@ -48,7 +48,7 @@ def lightning(seed):
 
     def bolt(x, y):
         line = polyline(*((x + 15 * step, y + (9 if step % 2 else -9) * chance.uniform(0.3, 1.3)) for step in range(6)))
-        return haze(62, AMBER.light, 0.7, x + 38, y) + neon(line, AMBER.light, 6)
+        return haze(70, VIOLET.dark, 0.8, x + 38, y) + neon(line, CYAN.base, 9)
 
     return clipped(GLOBE, *(bolt(chance.uniform(-125, 45), y + chance.uniform(-14, 14)) for y in (-78, -6)))
 

@@ -6,11 +6,12 @@ SILK = Material("#ff9cdc", "#c82c9c", "#58147c")
 
 
 def petal(foot, tip, width):
-    middle = (foot + tip) / 2
-    return symmetric(f"M0 {-tip}C{width * 0.4} {-tip + width * 0.6} {width} {-middle - width * 0.4} {width} {-middle + width * 0.3}Q{width} {-foot} 0 {-foot}")
+    shoulder = (foot + tip) / 2
+    handles = f"{width * 0.4} {width * 0.6 - tip} {width} {-shoulder - width * 0.4}"
+    return symmetric(f"M0 {-tip}C{handles} {width} {width * 0.3 - shoulder}Q{width} {-foot} 0 {-foot}")
 
 
-# Each ring of the pattern, from the outside in: its petal, their number, the first one's angle and their colour.
+# The rings of the pattern, from the outside in: petal, count, first angle and colour.
 OUTER = ((petal(78, 140, 21), 16, 11.25, VIOLET), (petal(58, 118, 24), 8, 22.5, CYAN))
 INNER = ((petal(34, 98, 25), 8, 0, PINK), (petal(12, 58, 15), 8, 22.5, AMBER))
 
@@ -41,9 +42,15 @@ def lit_edges(rings, covering=()):
     return glowing(masked(stencil(rings, WHITE) + stencil(covering, "#000"), fill(GLOBE, WHITE)), AMBER.light, 4)
 
 
+def behind_name(top):
+    """A mask that is `top` (1 or 0) over most of the picture and turns to the opposite under the name."""
+    return fill(box(430, 430), linear((0.62, WHITE, top), (0.8, WHITE, 1 - top)))
+
+
 def pictures():
-    yield "level_planet_f5", document(430, 430, corona(), globe(SILK, pattern()))
+    shade = masked(behind_name(0), group(silhouette(corona(), INK), opacity=0.72))
+    yield "level_planet_f5", document(430, 430, corona(), shade, globe(SILK, pattern()))
     yield "level_planet_b5", pulse(PINK.base, drop=7)
     yield "level_ani_f5_a0", document(260, 260, haze(90, AMBER.light, 0.7), lit_edges(INNER), sparkle(30))
     tips = around(sparkle(17, AMBER.light, 0, -196), 12)
-    yield "level_ani_f5_a1", document(430, 430, lit_edges(OUTER, INNER), tips)
+    yield "level_ani_f5_a1", document(430, 430, masked(behind_name(1), lit_edges(OUTER, INNER), tips))

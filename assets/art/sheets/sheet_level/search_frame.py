@@ -4,4 +4,4 @@ from kit import *
 
 
 def pictures():
-    yield "level_frame_a0", dialog_frame(408, 506, canvas=(496, 520))
+    yield "level_frame_a0", document(496, 520, frame_plate(408, 506, corners=False))

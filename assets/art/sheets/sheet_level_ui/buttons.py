@@ -43,7 +43,7 @@ def pictures():
     yield "level_search", document(340, 176, radar())
     yield from button_faces("level_btn_search", (334, 104), (328, 92), DEEP_GREEN, 30)
     loot = place(gold(), -136, 0, 0.72) + place(trophy(), 136, 0, 0.72)
-    yield "level_frame_a1", document(340, 116, fill(box(334, 112, 14), "#17206b") + well(334, 112, 14), loot)
+    yield "level_frame_a1", document(340, 108, well(328, 100), loot)
     yield "lobby_icon_leaderboard", document(72, 72, podium())
     yield "lobby_icon_achievement", document(72, 72, medal())
     yield "btn_unlock", document(270, 140, place(button(230, 100, DEEP_AMBER, face=place(gold(), -78, 0, 0.8)), y=2))
