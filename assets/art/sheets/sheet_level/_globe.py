@@ -16,7 +16,9 @@ def globe(material, *markings):
     """The ball, with its `markings` under one light."""
     night = radial((0.5, INK, 0), (0.78, INK, 0.26), (1, INK, 0.62), centre=(0.36, 0.3), reach=0.78)
     day = radial((0, WHITE, 0.3), (1, WHITE, 0), centre=(0.3, 0.22), reach=0.45)
-    rim = stroke(arc(RADIUS - 3, 175, 285), WHITE, 5, 0.45) + stroke(arc(RADIUS - 2, 0, 80), material.base, 5, 0.6)
+    rim = stroke(arc(RADIUS - 3, 175, 285), WHITE, 5, 0.45) + stroke(
+        arc(RADIUS - 2, 0, 80), material.base, 5, 0.6
+    )
     under_name = linear((0.68, INK, 0), (1, INK, 0.6))
     light = fill(GLOBE, night) + fill(GLOBE, under_name) + fill(GLOBE, day) + blurred(rim, 1.5)
     return outlined(GLOBE, lit(material), EDGE) + clipped(GLOBE, *markings, light)

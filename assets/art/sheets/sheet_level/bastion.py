@@ -14,7 +14,9 @@ def tower(height):
     roof = rounded_polygon([(0, -height - 36), (23, -height + 2), (-23, -height + 2)], 4)
     pennant = outlined(polygon((0, -height - 48), (17, -height - 43), (0, -height - 37)), RED.base, 2)
     shaft = solid(box(32, height + 12, 2, 0, 6 - height / 2), STONE, window(0, 17 - height))
-    return shaft + pennant + tube(f"M0 {-height - 49}V{-height - 30}", STEEL.light, 2, 1.5) + solid(roof, ROOF)
+    return (
+        shaft + pennant + tube(f"M0 {-height - 49}V{-height - 30}", STEEL.light, 2, 1.5) + solid(roof, ROOF)
+    )
 
 
 def turret():
@@ -38,10 +40,16 @@ def rampart():
         x, y = on_globe(0, longitude)
         return x * 1.07, y + 26 - rise
 
-    top = [at(step + edge, rise) for step in range(-86, 86, 18) for edge, rise in ((0, 30), (0, 44), (10, 44), (10, 30))]
+    top = [
+        at(step + edge, rise)
+        for step in range(-86, 86, 18)
+        for edge, rise in ((0, 30), (0, 44), (10, 44), (10, 30))
+    ]
     foot = [at(step, -14) for step in range(86, -87, -4)]
     slits = "".join(window(*at(longitude, 8), 0.9) for longitude in (-62, -36, 36, 62))
-    return place(fill(polygon(*top, *foot), INK, 0.25), y=9, scale=(0.9, 1)) + solid(polygon(*top, *foot), STEEL, slits, outline=4)
+    return place(fill(polygon(*top, *foot), INK, 0.25), y=9, scale=(0.9, 1)) + solid(
+        polygon(*top, *foot), STEEL, slits, outline=4
+    )
 
 
 def gate():
@@ -53,7 +61,9 @@ def gate():
 
 def shield():
     cells = "".join(
-        moved(regular(6, 25), 45 * column + 22.5 * (row % 2), 39 * row) for row in range(-5, 4) for column in range(-5, 4)
+        moved(regular(6, 25), 45 * column + 22.5 * (row % 2), 39 * row)
+        for row in range(-5, 4)
+        for column in range(-5, 4)
     )
     dome = circle(RADIUS + 22)
     mesh = clipped(dome, fill(dome, CYAN.base, 0.35), stroke(cells, CYAN.light, 4)) + neon(dome, CYAN.base, 7)
@@ -61,7 +71,9 @@ def shield():
 
 
 def pictures():
-    skyline = on_rim(turret(), -164) + on_rim(turret(), -16) + on_rim(tower(40), -134) + on_rim(tower(46), -48)
+    skyline = (
+        on_rim(turret(), -164) + on_rim(turret(), -16) + on_rim(tower(40), -134) + on_rim(tower(46), -48)
+    )
     yield "level_planet_f8", document(
         420, 420, atmosphere(BLUE.base), skyline, globe(STONE, masonry()), rampart(), place(gate(), y=48)
     )

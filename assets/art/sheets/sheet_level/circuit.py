@@ -24,7 +24,12 @@ def plating():
 
 def chip():
     pins = around("".join(outlined(box(9, 16, 2, x, -50), STEEL.light, 2) for x in (-27, -9, 9, 27)), 4)
-    core = outlined(circle(27), SPACE) + neon(circle(21), LIME.base, 5) + haze(26, LIME.base, 1) + fill(circle(9), WHITE)
+    core = (
+        outlined(circle(27), SPACE)
+        + neon(circle(21), LIME.base, 5)
+        + haze(26, LIME.base, 1)
+        + fill(circle(9), WHITE)
+    )
     screws = around(fill(circle(3.5, 33, 33), STEEL.base), 4)
     return pins + solid(box(94, 94, 14), IRON, screws, outline=4) + core
 
@@ -34,7 +39,11 @@ def bit():
 
 
 def pictures():
-    lamps = around(place(solid(box(30, 24, 6), IRON) + fill(box(16, 6, 3, 0, -4), LIME.base), y=-RADIUS - 2), 8, 22.5)
-    yield "level_planet_f2", document(360, 360, lamps, globe(BOARD, plating(), around("".join(map(trace, TRACES)), 4), chip()))
+    lamps = around(
+        place(solid(box(30, 24, 6), IRON) + fill(box(16, 6, 3, 0, -4), LIME.base), y=-RADIUS - 2), 8, 22.5
+    )
+    yield "level_planet_f2", document(
+        360, 360, lamps, globe(BOARD, plating(), around("".join(map(trace, TRACES)), 4), chip())
+    )
     yield "level_planet_b2", pulse(GREEN.base)
     yield "level_ani_f2_p0", document(44, 44, bit())

@@ -55,10 +55,19 @@ def sheen(frame):
 
 
 def pictures():
-    spikes = ((-136, 0.95, AMETHYST), (-44, 1.05, FROST), (-4, 0.62, AMETHYST), (36, 0.7, FROST), (-178, 0.66, FROST), (144, 0.62, AMETHYST))
+    spikes = (
+        (-136, 0.95, AMETHYST),
+        (-44, 1.05, FROST),
+        (-4, 0.62, AMETHYST),
+        (36, 0.7, FROST),
+        (-178, 0.66, FROST),
+        (144, 0.62, AMETHYST),
+    )
     skyline = (on_rim(cluster(material), angle, scale) for angle, scale, material in spikes)
     outcrop = place(cluster(AMETHYST), 44, 62, 0.8, 12) + place(cluster(FROST), -62, 30, 0.55, -14)
-    yield "level_planet_f6", document(440, 440, atmosphere(CYAN.base), *skyline, globe(FROST, cut(), ice_cap(), outcrop))
+    yield "level_planet_f6", document(
+        440, 440, atmosphere(CYAN.base), *skyline, globe(FROST, cut(), ice_cap(), outcrop)
+    )
     yield "level_planet_b6", pulse(CYAN.base)
     for frame in range(SHEEN_FRAMES):
         yield f"level_ani_f6_a{frame}", reduced(308, 308, sheen(frame), 2.8)

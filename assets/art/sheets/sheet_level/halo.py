@@ -40,14 +40,20 @@ def rings():
         return stroke(shape, INK, 7) + fill(shape, linear(*paint, end=(1, 0)), fill_rule="evenodd")
 
     groove = stroke(ellipse(212, 55), BRONZE.base, 2, 0.6)
-    return ring(272, 250, CYAN.light, BLUE.base, VIOLET.base) + ring(236, 188, WHITE, AMBER.light, AMBER.dark) + groove
+    return (
+        ring(272, 250, CYAN.light, BLUE.base, VIOLET.base)
+        + ring(236, 188, WHITE, AMBER.light, AMBER.dark)
+        + groove
+    )
 
 
 def lightning(seed):
     chance = random.Random(seed)
 
     def bolt(x, y):
-        line = polyline(*((x + 15 * step, y + (9 if step % 2 else -9) * chance.uniform(0.3, 1.3)) for step in range(6)))
+        line = polyline(
+            *((x + 15 * step, y + (9 if step % 2 else -9) * chance.uniform(0.3, 1.3)) for step in range(6))
+        )
         return haze(70, VIOLET.dark, 0.8, x + 38, y) + neon(line, CYAN.base, 9)
 
     return clipped(GLOBE, *(bolt(chance.uniform(-125, 45), y + chance.uniform(-14, 14)) for y in (-78, -6)))
@@ -61,7 +67,10 @@ def aurora():
         return on_rim(fill(box(17, length, 8, 0, -length / 2), curtain), angle, sunk=0)
 
     chance = random.Random(8)
-    rays = (ray(angle, chance.uniform(45, 95), MINT.base if angle < -70 else CYAN.base) for angle in range(-122, -35, 5))
+    rays = (
+        ray(angle, chance.uniform(45, 95), MINT.base if angle < -70 else CYAN.base)
+        for angle in range(-122, -35, 5)
+    )
     return blurred(place("".join(rays), -50, 180), 3)
 
 

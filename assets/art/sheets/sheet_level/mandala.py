@@ -36,10 +36,13 @@ def lit_edges(rings, covering=()):
 
     def stencil(layers, edge):
         return "".join(
-            around(fill(shape, "#000") + stroke(shape, edge, 4), count, start) for shape, count, start, _ in layers
+            around(fill(shape, "#000") + stroke(shape, edge, 4), count, start)
+            for shape, count, start, _ in layers
         )
 
-    return glowing(masked(stencil(rings, WHITE) + stencil(covering, "#000"), fill(GLOBE, WHITE)), AMBER.light, 4)
+    return glowing(
+        masked(stencil(rings, WHITE) + stencil(covering, "#000"), fill(GLOBE, WHITE)), AMBER.light, 4
+    )
 
 
 def behind_name(top):

@@ -28,7 +28,13 @@ def cottage():
 
 def islands():
     chance = random.Random(5)
-    places = ((-88, -92, 92, 62), (108, -62, 66, 84), (-22, 42, 84, 54), (-150, 30, 34, 48), (78, 128, 66, 36))
+    places = (
+        (-88, -92, 92, 62),
+        (108, -62, 66, 84),
+        (-22, 42, 84, 54),
+        (-150, 30, 34, 48),
+        (78, 128, 66, 36),
+    )
     land = "".join(blob(chance, *where) for where in places)
     return (
         stroke(land, SEA.light, 24, 0.35)
@@ -44,7 +50,13 @@ def flower(colour):
 
 def landscape():
     waves = ((18, -42), (66, 58), (-92, 100), (-104, -6), (8, -112))
-    flowers = ((-58, 44, WHITE), (22, 52, PINK.light), (-20, 68, WHITE), (-104, -66, PINK.light), (112, -22, WHITE))
+    flowers = (
+        (-58, 44, WHITE),
+        (22, 52, PINK.light),
+        (-20, 68, WHITE),
+        (-104, -66, PINK.light),
+        (112, -22, WHITE),
+    )
     trees = ((-62, -62, 0.72), (-8, 40, 0.85), (-38, 30, 0.62), (92, -44, 0.66))
     return (
         islands()

@@ -37,7 +37,9 @@ def teeth():
 
 def mask():
     fire = linear("#5c1020", "#e0500e")
-    snout = rounded_polygon([(-12, -36), (12, -36), (22, 0), (46, 14), (38, 42), (-38, 42), (-46, 14), (-22, 0)], 9)
+    snout = rounded_polygon(
+        [(-12, -36), (12, -36), (22, 0), (46, 14), (38, 42), (-38, 42), (-46, 14), (-22, 0)], 9
+    )
     nostrils = mirrored(fill(ellipse(9, 7, 20, 24), INK))
     brow = rounded_polygon([(8, -44), (100, -74), (112, -52), (12, -22)], 6)
     return (
@@ -55,7 +57,9 @@ def mask():
 def ember_trail(slope):
     """Starts near its upper left corner, where the game hangs it on its spark."""
     flame = f"M0 -7Q45 {slope * 0.2 - 6} 100 {slope}Q45 {slope * 0.2 + 8} 0 7Z"
-    return glowing(fill(flame, linear((0, WHITE), (0.25, AMBER.base), (1, RED.base, 0), end=(1, 0))), ORANGE.base, 2)
+    return glowing(
+        fill(flame, linear((0, WHITE), (0.25, AMBER.base), (1, RED.base, 0), end=(1, 0))), ORANGE.base, 2
+    )
 
 
 def pictures():
@@ -67,7 +71,9 @@ def pictures():
     yield "level_planet_b4", pulse("#ff6a2e")
     stare = mirrored(haze(56, AMBER.base, 0.9, 58, -22) + fill(circle(11, 58, -24), WHITE))
     yield "level_ani_f4_a0", document(260, 180, stare)
-    breath = place(haze(60, AMBER.base, 0.9), y=88, scale=(1.5, 0.55)) + clipped(GLOBE, neon(CRACKS, AMBER.base, 5))
+    breath = place(haze(60, AMBER.base, 0.9), y=88, scale=(1.5, 0.55)) + clipped(
+        GLOBE, neon(CRACKS, AMBER.base, 5)
+    )
     yield "level_ani_f4_a1", document(340, 260, place(breath, 10, -140))
     yield "level_ani_f4_p0", document(48, 48, haze(24, ORANGE.base, 1), fill(circle(7), AMBER.light))
     yield "level_ani_f4_p1", document(120, 60, place(ember_trail(10), -48, -18))

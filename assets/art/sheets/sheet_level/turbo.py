@@ -28,19 +28,25 @@ def speedway(material):
 def crater(x, y, size):
     hollow = ellipse(size, size * 0.78)
     rim = place(fill(hollow, DESERT.light, 0.7), 1.5, 3)
-    return place(rim + fill(hollow, DESERT.dark) + clipped(hollow, place(fill(hollow, "#cc2c40"), 3, 5)), x, y)
+    return place(
+        rim + fill(hollow, DESERT.dark) + clipped(hollow, place(fill(hollow, "#cc2c40"), 3, 5)), x, y
+    )
 
 
 def desert():
     chance = random.Random(2)
-    dunes = "".join(blob(chance, *where) for where in ((-70, -95, 80, 36), (95, -30, 60, 44), (-30, 110, 90, 30)))
+    dunes = "".join(
+        blob(chance, *where) for where in ((-70, -95, 80, 36), (95, -30, 60, 44), (-30, 110, 90, 30))
+    )
     craters = ((-62, -52, 24), (34, -78, 16), (6, -14, 13), (88, -40, 19), (-12, 112, 17), (-112, -58, 9))
     return fill(dunes, ORANGE.base, 0.55) + "".join(crater(*where) for where in craters)
 
 
 def flag():
     cloth = "M0 -66C14 -74 26 -58 44 -66V-36C26 -28 14 -44 0 -36Z"
-    squares = "".join(box(11, 11, 0, 5.5 + 11 * x, -68 + 11 * y) for x in range(4) for y in range(4) if (x + y) % 2)
+    squares = "".join(
+        box(11, 11, 0, 5.5 + 11 * x, -68 + 11 * y) for x in range(4) for y in range(4) if (x + y) % 2
+    )
     return outlined(cloth, WHITE) + clipped(cloth, fill(squares, INK)) + tube("M0 4V-70", STEEL.light, 4)
 
 
@@ -51,17 +57,26 @@ def mesa():
 
 def racer(angle, material):
     tail = "".join(
-        stroke(polyline(on_track(angle + 5 * step), on_track(angle + 5 * step + 5)), material.light, 12 - 1.5 * step, 1 - step / 8)
+        stroke(
+            polyline(on_track(angle + 5 * step), on_track(angle + 5 * step + 5)),
+            material.light,
+            12 - 1.5 * step,
+            1 - step / 8,
+        )
         for step in range(7)
     )
-    return place(haze(34, material.base, 1), *on_track(angle)) + tail + fill(circle(8, *on_track(angle)), WHITE)
+    return (
+        place(haze(34, material.base, 1), *on_track(angle)) + tail + fill(circle(8, *on_track(angle)), WHITE)
+    )
 
 
 def pictures():
     far = (place(speedway(material), turn=turn) for turn, material in SPEEDWAYS)
     near = (near_half(speedway(material), turn) for turn, material in SPEEDWAYS)
     skyline = on_rim(flag(), -56) + on_rim(mesa(), -128)
-    yield "level_planet_f0", document(420, 420, atmosphere(RED.base), *far, skyline, globe(DESERT, desert()), *near)
+    yield "level_planet_f0", document(
+        420, 420, atmosphere(RED.base), *far, skyline, globe(DESERT, desert()), *near
+    )
     yield "level_planet_b0", pulse(RED.base)
     (amber_turn, amber), (cyan_turn, cyan) = SPEEDWAYS
     for frame in range(3):

@@ -5,12 +5,16 @@ from kit import *
 
 def padlock():
     keyhole = fill(circle(3.6, 0, 4) + box(3.6, 10, 1.5, 0, 9), INK)
-    return tube("M-9 -4V-10C-9 -22 9 -22 9 -10V-4", STEEL.base, 5, 2.5) + solid(box(32, 26, 7, 0, 7), STEEL, keyhole, outline=2.5, depth=2)
+    return tube("M-9 -4V-10C-9 -22 9 -22 9 -10V-4", STEEL.base, 5, 2.5) + solid(
+        box(32, 26, 7, 0, 7), STEEL, keyhole, outline=2.5, depth=2
+    )
 
 
 def bubble():
     shape = symmetric("M0 -33C19 -33 33 -19 33 0C33 15 23 27 10 31L0 45")
-    return place(outlined(shape, INK), y=3, opacity=0.4) + outlined(shape, linear(WHITE, SNOW.base, SNOW.dark), 3.5)
+    return place(outlined(shape, INK), y=3, opacity=0.4) + outlined(
+        shape, linear(WHITE, SNOW.base, SNOW.dark), 3.5
+    )
 
 
 def house():
@@ -20,7 +24,11 @@ def house():
 
 def open_eye():
     lids = "M-24 0C-12 -20 12 -20 24 0C12 20 -12 20 -24 0Z"
-    iris = solid(circle(11), BLUE, outline=2, depth=1.5) + fill(circle(5.5), INK) + fill(circle(2.6, -3.5, -4), WHITE)
+    iris = (
+        solid(circle(11), BLUE, outline=2, depth=1.5)
+        + fill(circle(5.5), INK)
+        + fill(circle(2.6, -3.5, -4), WHITE)
+    )
     return outlined(lids, WHITE, 3) + iris
 
 

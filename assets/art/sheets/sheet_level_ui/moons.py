@@ -21,7 +21,9 @@ def ringed():
     ring = tube(ellipse(60, 17, 0, 6), AMBER.light, 5)
     bands = stroke("M-44 -18Q0 -4 44 -26M-44 24Q0 42 44 18", RED.dark, 8, 0.3)
     near = clipped(box(140, 40, 0, 0, 26), ring)
-    return place(ring, turn=-14) + ball(Material("#ffd9a0", "#ff8a50", "#b8386e"), bands) + place(near, turn=-14)
+    return (
+        place(ring, turn=-14) + ball(Material("#ffd9a0", "#ff8a50", "#b8386e"), bands) + place(near, turn=-14)
+    )
 
 
 def wheel():
@@ -33,7 +35,12 @@ def wheel():
 
 def keep():
     wall = symmetric("M0 -48L9 -48L9 -36L21 -36L21 -48L40 -48L40 4C40 28 20 42 0 47")
-    mortar = stroke("M-42 -20H42M-42 2H42M-42 24H42M-20 -20V2M20 -20V2M0 -36V-20M0 24V46M-30 2V24M30 2V24", NAVY.dark, 2, 0.35)
+    mortar = stroke(
+        "M-42 -20H42M-42 2H42M-42 24H42M-20 -20V2M20 -20V2M0 -36V-20M0 24V46M-30 2V24M30 2V24",
+        NAVY.dark,
+        2,
+        0.35,
+    )
     banner = outlined(symmetric("M0 -25L25 -25L25 14L0 31"), linear("#5a86f0", BLUE.dark), 2.5)
     return solid(wall, Material("#fff8fa", "#e0c8d0", "#7a68a8"), mortar, outline=3.5, depth=5) + banner
 
@@ -41,7 +48,9 @@ def keep():
 def jewel():
     corners = [polar(51, angle) for angle in range(-90, 270, 60)]
     table = regular(6, 33, 2)
-    return crystal(corners, ICE, 3.5) + fill(table, linear("#5cc4ff", "#3868dc")) + stroke(table, WHITE, 2, 0.7)
+    return (
+        crystal(corners, ICE, 3.5) + fill(table, linear("#5cc4ff", "#3868dc")) + stroke(table, WHITE, 2, 0.7)
+    )
 
 
 def whirl():
