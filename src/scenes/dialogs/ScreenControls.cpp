@@ -54,10 +54,15 @@ void bindLobbyBar(BaseSceneEx& scene, const Panel& bar)
     onClick(bar, upper_bar::LeagueButton, [&scene] { showLeagueList(scene); });
 }
 
-Sprite* addTutorialPointer(Node& parent, const Place& where, Vec2 swing)
+void swing(Node& node, Vec2 offset)
+{
+    node.run(repeatForever(sequence(moveBy(0.25F, offset), moveBy(0.25F, offset * -1))));
+}
+
+Sprite* addTutorialPointer(Node& parent, const Place& where, Vec2 offset)
 {
     Sprite* hand = addSprite(parent, "tut_cursor.png", where);
-    hand->run(repeatForever(sequence(moveBy(0.25F, swing), moveBy(0.25F, swing * -1))));
+    swing(*hand, offset);
     return hand;
 }
 

@@ -27,8 +27,10 @@ Button* createBackButton();
 Panel& addLobbyBar(BaseSceneEx& scene, engine::Node& layer);
 void bindLobbyBar(BaseSceneEx& scene, const Panel& bar);
 
-/// The tutorial's hand, which moves by `swing` and back for ever. It points to the lower right.
-engine::Sprite* addTutorialPointer(engine::Node& parent, const Place& where, engine::Vec2 swing);
+/// Makes a node move by `offset` and back, for ever.
+void swing(engine::Node& node, engine::Vec2 offset);
+/// The tutorial's swinging hand, which points to the lower right.
+engine::Sprite* addTutorialPointer(engine::Node& parent, const Place& where, engine::Vec2 offset);
 
 /// The answer of a button that the tutorial keeps closed.
 void alertTutorialUnfinished(BaseSceneEx& scene);

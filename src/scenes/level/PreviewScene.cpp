@@ -151,7 +151,7 @@ void PreviewScene::onTouchPurchase()
 {
     playSound(Sound::Click);
     const auto moveIn = [this](ServerResult) {
-        // The record already names the bought planet as home, and analytics counts planets from 1.
+        // The reply has made the bought planet home already, so this reports its index plus one.
         Plugin::instance()->buyPlanet(nextPlanet());
         VolatileData::instance()->localmap(getNavigatePayload()->map());
         navigate(Route::Lobby);

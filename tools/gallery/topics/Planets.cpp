@@ -1,9 +1,9 @@
 #include "gallery/Topic.h"
 #include "gallery/Tour.h"
 #include "scenes/level/LevelProgress.h"
+#include "scenes/level/LevelScene.h"
 #include "scenes/level/planets/PlanetAnimations.h"
 #include "scenes/level/planets/PlanetPage.h"
-#include "scenes/level/LevelScene.h"
 #include "services/files/TextData.h"
 
 namespace {
@@ -132,7 +132,9 @@ void showIdleLoops(gallery::Studio& studio)
             engine::Node* body = shown->getMarkedNode(planet_page::PlanetNode);
             body->moveToParent(studio.scene());
             body->setScale(0.62F);
-            body->setPosition(engine::Vec2{static_cast<float>(planet) + 0.5F, static_cast<float>(Shots - shot) - 0.5F} * Spacing);
+            body->setPosition(
+                engine::Vec2{static_cast<float>(planet) + 0.5F, static_cast<float>(Shots - shot) - 0.5F} *
+                Spacing);
         }
     }
 }

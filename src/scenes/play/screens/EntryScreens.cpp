@@ -6,6 +6,7 @@
 #include "game/rules/AppConst.h"
 #include "scenes/dialogs/LeagueList.h"
 #include "scenes/dialogs/Options.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/play/PlayIds.h"
 #include "scenes/play/PlaySceneConf.h"
 #include "scenes/play/screens/EntryTransactions.h"
@@ -62,12 +63,12 @@ void addBackButtonAndGauge(BaseSceneEx& scene, Route back)
 void openUnlessInTutorial(BaseSceneEx& scene, void (*open)(BaseSceneEx&))
 {
     if (tutorial().stage == TutorialStage::FirstLevels)
-        scene.pushAlertDialog(localized("finish_tutorial_first"), 32, {0, 20});
+        alertTutorialUnfinished(scene);
     else
         open(scene);
 }
 
-void addLobbyBar(BaseSceneEx& scene)
+void addEntryBar(BaseSceneEx& scene)
 {
     const Panel& bar = addUpperBar(scene, NodeBuilder::createLobbyMenu());
     onClick(bar, upper_bar::OptionsButton, [&scene] { openUnlessInTutorial(scene, showOption); });
@@ -90,10 +91,8 @@ void addOpponent(engine::Node& layer)
 engine::Ref<engine::Node> pointAtPlayButton(BaseSceneEx& scene)
 {
     scene.getSurfaceBack().set_focused(PlayId::StartButton);
-    engine::Node* hand = addSprite(*scene.getLayer(PlayZ::Top), "tut_cursor.png",
-                                   at(BaseScene::getVisibleSize().width - 250, 180));
-    swing(*hand, {-12, 12});
-    return hand;
+    return addTutorialPointer(*scene.getLayer(PlayZ::Top), at(BaseScene::getVisibleSize().width - 250, 180),
+                              {-12, 12});
 }
 
 void guideTutorial(BaseSceneEx& scene, const PlaySceneConf& conf, Button& playButton)
@@ -111,7 +110,7 @@ void guideTutorial(BaseSceneEx& scene, const PlaySceneConf& conf, Button& playBu
 void showSingleEntryInterface(BaseSceneEx& scene, const PlaySceneConf& conf)
 {
     scene.pushSurface();
-    addLobbyBar(scene);
+    addEntryBar(scene);
     Button& playButton = addPlayButton(scene, conf, 0);
     addBackButtonAndGauge(scene, Route::Level);
     guideTutorial(scene, conf, playButton);

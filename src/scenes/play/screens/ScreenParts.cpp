@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/base/NavigatePayload.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/dialogs/Shop.h"
 #include "scenes/play/PlayIds.h"
 #include "scenes/play/Stakes.h"
@@ -34,16 +35,13 @@ Node& interfaceLayer(const BaseScene& scene)
 
 void addScreenControl(BaseScene& scene, int id, InteractiveNode* control, const Place& where)
 {
-    place(interfaceLayer(scene), control, where);
-    scene.addSurfaceNode(id, control);
-    scene.addMarkedNode(id, control);
+    addSceneControl(scene, id, interfaceLayer(scene), control, where);
 }
 
 void addScreenButton(BaseScene& scene, int id, Button* button, const Place& where,
                      const BaseSceneEx::Action& onClicked)
 {
-    button->on_clicked += [onClicked](Button*) { onClicked(); };
-    addScreenControl(scene, id, button, where);
+    addSceneButton(scene, id, interfaceLayer(scene), button, where, onClicked);
 }
 
 void removeSurfaceNodes(BaseScene& scene, std::initializer_list<int> ids)
@@ -69,8 +67,7 @@ Panel& addUpperBar(BaseSceneEx& scene, Panel* bar)
 
 Button& addBackButton(BaseScene& scene, const BaseSceneEx::Action& onClicked)
 {
-    Button* button = createButton("lobby_btn1");
-    addSprite(*button, "icon_action_play.png")->setScaleX(-1);
+    Button* button = createBackButton();
     addScreenButton(scene, PlayId::BackButton, button, docked(Dock::Left | Dock::Bottom), onClicked);
     return *button;
 }
@@ -92,9 +89,4 @@ Button* createStartArea(const BaseSceneEx::Action& onPressed)
     const auto toggle = [](Node& hint) { hint.setVisible(!hint.isVisible()); };
     addSprite(*area, startHintFrame())->run(repeatForever(sequence(delay(0.5F), call(toggle))));
     return area;
-}
-
-void swing(Node& node, Vec2 offset)
-{
-    node.run(repeatForever(sequence(moveBy(0.25F, offset), moveBy(0.25F, offset * -1))));
 }

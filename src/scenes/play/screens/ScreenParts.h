@@ -27,6 +27,3 @@ void addGoldGauge(BaseScene& scene, int shown);
 
 /// The screen between the bars, with a blinking "tap to start".
 Button* createStartArea(const BaseSceneEx::Action& onPressed);
-
-/// Makes a node move by `offset` and back, for ever.
-void swing(engine::Node& node, engine::Vec2 offset);

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "scenes/base/screenCover.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/play/screens/ScreenParts.h"
 #include "services/files/TextData.h"
 #include "services/libgx/nodes.h"
