@@ -130,6 +130,24 @@ TEST_F(Invasion, TheNeedleStopsInTheServersSector)
     }
 }
 
+TEST_F(Invasion, TheBlankSectorGivesOneMoreSpinForAVideo)
+{
+    openReadyScreen();
+    const int rubies = user().ruby();
+    server.storage.matches.save(server::Victory{.attacker = player.id, .spinDue = true});
+    showInvadeClearDialog(scene(), {.stars = 3, .gold = 100, .trophies = 9}, ruby_roulette::SpinAgain,
+                          OutfitData());
+    stepFor(6000);
+
+    const auto& videoButton =
+        marked<Button>(*scene().getMarkedNode<Panel>(PlayId::RouletteWheel), spin_circle::VideoButton);
+    tap(videoButton);
+    stepFor(5000);
+    EXPECT_THAT(requests.of(RemoteBindTakeCategory::InvadeRouletteBonus), SizeIs(1));
+    EXPECT_EQ(rubiesOnWheel(), account().user().ruby() - rubies);
+    EXPECT_FALSE(videoButton.isTouchable());
+}
+
 TEST_F(Invasion, OneThatIsGivenUpPaysNothingAndIsReportedWithItsAttempts)
 {
     const int gold = account().user().gold();

@@ -116,6 +116,12 @@ void showTutorial(GameDriver& game)
         snapAfter(game, 400, name + "_start");
         game.tap(PlayId::StartButton);
 
+        if (map == 0) {
+            game.settle();
+            game.snap(name + "_hint");
+            play.steer(Steering::Reverse);
+            snapAfter(game, 500, name + "_praise");
+        }
         int hints = 0;
         play.followHints(16, [&] { game.snap(name + "_hint" + std::to_string(hints++)); });
         game.snap(name + "_end");

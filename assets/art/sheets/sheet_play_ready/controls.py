@@ -5,6 +5,8 @@ from kit.runner import runner
 
 PAD = 212
 PRICE_BUTTON = (224, 115)
+# Dark enough, even under its gloss, for a small white label.
+DEEP_GREEN = Material("#25b57c", "#0f9462", "#0a6a48")
 
 
 def about_turn():
@@ -46,7 +48,7 @@ def pictures():
     yield from button_faces("btn_pause", (87, 87), (66, 68), BLUE, 20, pause_sign)
 
     # Two of these stand side by side and overlap by 22.
-    yield from button_faces("lobby_btn3", PRICE_BUTTON, (196, 105), tinted(GREEN, GREEN.dark, 0.5), 30)
+    yield from button_faces("lobby_btn3", PRICE_BUTTON, (196, 105), DEEP_GREEN, 30)
     yield "btn_invade_front", document(*PRICE_BUTTON, place(fuel(), -56, 0))
     yield "btn_skip_front", document(*PRICE_BUTTON, place(gold(), -59, 0, 0.9))
     yield "lobby_icon_outfit", document(124, 124, outfit_icon())

@@ -47,13 +47,17 @@ int goldAfter(int landed, int stars, int reward)
                            : AppConst::ValueRewardFinal(AppConst::ValueRewardOrigin(reward, stars), landed);
 }
 
-void open(BaseSceneEx& scene, Panel& dialog, Route destination, Sound::File sound = Sound::Click)
+void open(BaseSceneEx& scene, Panel& dialog, Route destination, Sound::File openingSound = Sound::Click)
 {
+    const auto onClosing = [&scene](Panel*) {
+        BaseScene::playSound(Sound::Click);
+        ruby_roulette::hideSpinCircle(scene);
+    };
+    BaseScene::playSound(openingSound);
     playAnimationFirework(*scene.getLayer(PlayZ::Top)->addChild(createScreenCover()), Pace());
     scene.pushDialog({.panel = scene.closeOnClick(&dialog, OkButton),
                       .animation = DialogAnimation::Pop,
-                      .sound = sound,
-                      .onClosing = [&scene](Panel*) { ruby_roulette::hideSpinCircle(scene); },
+                      .onClosing = onClosing,
                       .onClosed = [&scene, destination](Panel*) { scene.navigate(destination); }});
 }
 
@@ -111,7 +115,6 @@ void showTutorialExClearDialog(BaseSceneEx& scene, int stars, int gold)
         sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold));
         sendCommand(dialog, ShowTrophies, AppConst::ValueTrophyChangedTutorialEx(landed));
     });
-    onClick(dialog, OkButton, [] { BaseScene::playSound(Sound::Click); });
     open(scene, dialog, Route::Lobby, Sound::None);
 }
 
