@@ -1,0 +1,103 @@
+#include "builders/dialogs/TextNodes.h"
+#include "builders/dialogs/UpperBar.h"
+#include "scenes/base/NavigatePayload.h"
+#include "scenes/dialogs/DefenceLog.h"
+#include "scenes/dialogs/LeagueList.h"
+#include "scenes/dialogs/Options.h"
+#include "scenes/dialogs/Shop.h"
+#include "scenes/lobby/LobbyParts.h"
+#include "scenes/lobby/LobbyScene.h"
+#include "scenes/lobby/offers/Offers.h"
+#include "scenes/lobby/upgrades/Outfits.h"
+#include "services/session/AppConf.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Panel.h"
+
+using engine::Node;
+
+namespace {
+
+/// A button along the bottom edge.
+struct NavigationButton {
+    int id;
+    const char* stem;
+    Dock side;
+    float dx;
+    const char* icon;
+    Place iconPlace;
+    /// Null for a button without a label.
+    const char* labelKey;
+    std::function<void()> action;
+};
+
+/// Returns the button's icon.
+Node* addNavigationButton(BaseScene& scene, Node& hud, const NavigationButton& look)
+{
+    Button* button = place(hud, createButton(look.stem), docked(look.side | Dock::Bottom, look.dx, 0));
+    Node* icon = addSprite(*button, look.icon, look.iconPlace);
+    if (look.labelKey)
+        addLocalizedText(*button, FontId::Small, look.labelKey, centered(0, -40).scaled(0.75F));
+    button->on_clicked += [action = look.action](Button*) { action(); };
+    lobby::registerControl(scene, look.id, button);
+    return icon;
+}
+
+} // namespace
+
+void LobbyScene::initUserInterface(Node& hud)
+{
+    initUpperBar(hud);
+    initNavigation(hud);
+    gauge.build(hud);
+    lobby::initOffers(*this, hud);
+}
+
+void LobbyScene::initUpperBar(Node& hud)
+{
+    Panel* bar = place(hud, NodeBuilder::createLobbyMenu(), docked(Dock::Top));
+    lobby::registerControl(*this, UpperBarId, bar);
+    onClick(*bar, upper_bar::RubyShopButton, [this] { showShop(*this, ShopTab::Rubies); });
+    onClick(*bar, upper_bar::FuelShopButton, [this] { showShop(*this, ShopTab::Fuel); });
+    onClick(*bar, upper_bar::OptionsButton, [this] { showOption(*this); });
+    onClick(*bar, upper_bar::LeagueButton, [this] { showLeagueList(*this); });
+    refreshUpperBar();
+    setUpperTextTrophy(lobby::user().idx_league(), lobby::user().trophy());
+}
+
+void LobbyScene::initNavigation(Node& hud)
+{
+    const auto add = [&](const NavigationButton& look) { return addNavigationButton(*this, hud, look); };
+    Node* swords = add({lobby::InvadeButton, "lobby_btn0", Dock::Left, 0, "lobby_icon_invade.png",
+                        centered(0, 13), "invade_main", [this] { openPlanets(); }});
+    lobby::pulse(swords, 1000, 0.7F, 1);
+    add({lobby::EditorButton, "lobby_btn0", Dock::Right, 0, "lobby_icon_edit.png", centered(0, 10), "edit",
+         [this] { openEditor(); }});
+    add({lobby::OutfitButton, "lobby_btn0", Dock::Right, -140, "lobby_icon_outfit.png",
+         centered(0, 10).scaled(0.7F), "outfit", [this] { lobby::showOutfitPick(*this, planet); }});
+    add({lobby::DefenceLogButton, "lobby_btn2", Dock::CenterX, 240, "lobby_icon_time.png", centered(), nullptr,
+         [this] { showDefenceLog(*this, /*recentOnly=*/false); }});
+    add({lobby::MineButton, "lobby_btn2", Dock::CenterX, -240, "lobby_icon_tool.png", centered(), nullptr,
+         [this] { mineUpgrades.showUpgradeMine(); }});
+}
+
+void LobbyScene::openPlanets()
+{
+    navigate(Route::Level);
+    playSound(Sound::Click);
+}
+
+void LobbyScene::openEditor()
+{
+    VolatileData* session = VolatileData::instance();
+    session->localmap_test(session->localmap());
+    session->localmap_changed(false);
+
+    // Test plays overwrite the payload, so the next lobby takes the outfit from the settings again.
+    AppConf* settings = AppConf::instance();
+    settings->outfit(getNavigatePayload()->outfit_safe());
+    settings->runfirst(false);
+    settings->save();
+
+    navigate(Route::Editor);
+    playSound(Sound::Click);
+}

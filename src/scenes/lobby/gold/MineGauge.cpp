@@ -1,0 +1,96 @@
+#include "scenes/lobby/gold/MineGauge.h"
+
+#include "builders/effects/RewardEffects.h"
+#include "builders/gauges/GoldGauge.h"
+#include "foundation/time/Clock.h"
+#include "game/rules/AppConst.h"
+#include "scenes/lobby/LobbyParts.h"
+#include "scenes/lobby/gold/GoldArrival.h"
+#include "services/remote/RemoteBind.h"
+#include "services/tasks/FrameTasks.h"
+#include "ui/Layout.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Panel.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr long long CoinFlightMs = 400;
+
+int capacity()
+{
+    return AppConst::ValueMineCapacity(lobby::user().mine_capacity());
+}
+
+/// The estimate of the server's clock may lie before the last collection.
+int storedGold()
+{
+    const long long elapsed = VolatileData::instance()->time_estimated() - lobby::user().mine_last();
+    const long long mined = AppConst::ValueMineCharged(lobby::user().mine_speed(), elapsed);
+    return static_cast<int>(std::clamp<long long>(mined, 0, capacity()));
+}
+
+} // namespace
+
+void MineGauge::build(engine::Node& hud)
+{
+    gauge = place(hud, NodeBuilder::createGoldGauge(capacity(), storedGold(), /*local=*/true),
+                  docked(Dock::Bottom));
+    lobby::registerControl(scene, lobby::Gauge, gauge);
+    onPress(*gauge, gold_gauge::GaugeButton, [this] { collect(); });
+}
+
+void MineGauge::update()
+{
+    if (!absorbing)
+        gold_gauge::show(*gauge, storedGold(), capacity());
+}
+
+void MineGauge::collect()
+{
+    if (absorbing)
+        return;
+    blockInputBriefly();
+    const int stored = storedGold();
+    if (stored == 0)
+        return;
+
+    absorbing = true;
+    inputHold = scene.holdInput();
+    const auto finish = [this, gold = lobby::user().gold(), stored](ServerResult result) {
+        if (isOkay(result)) {
+            flyCoins(gold, stored);
+        } else {
+            BaseSceneEx::logRefusal(result);
+            endCollection();
+        }
+    };
+    scene.invokeRemoteBind(RemoteBind::instance()->take(RemoteBindTakeCategory::MineGold), finish,
+                           /*modal=*/true);
+}
+
+void MineGauge::flyCoins(int goldBefore, int amount)
+{
+    BaseScene::playSound(Sound::TakeStorage);
+    const engine::Vec2 from = gauge->getPosition() + engine::Vec2{-170, 0};
+    const int duration = AniBuilder::playAnimationGoldAbsorb(
+        gauge->getParent(), gauge, from, lobby::goldCounterPosition(), lobby::GoldTextOffset, amount, {});
+    lobby::sparkleGoldIcon(scene, CoinFlightMs, duration);
+    lobby::countGoldUp(scene, CoinFlightMs, duration - CoinFlightMs, goldBefore, goldBefore + amount);
+    after(&scene, duration, [this] {
+        endCollection();
+        blockInputBriefly();
+    });
+}
+
+void MineGauge::endCollection()
+{
+    absorbing = false;
+    inputHold.release();
+}
+
+void MineGauge::blockInputBriefly()
+{
+    scene.setBlockInput(libp::now() + 500);
+}

@@ -1,0 +1,132 @@
+#include "scenes/lobby/upgrades/MonsterUpgrades.h"
+
+#include "builders/dialogs/UpgradeMonsterDialog.h"
+#include "builders/gauges/UpgradingCapsule.h"
+#include "game/rules/AppConst.h"
+#include "scenes/lobby/LobbyParts.h"
+#include "scenes/lobby/notices/LobbyNotices.h"
+#include "scenes/lobby/notices/NoticePanels.h"
+#include "scenes/lobby/planet/PlanetView.h"
+#include "services/files/TextData.h"
+#include "services/remote/RemoteBind.h"
+#include "services/tasks/FrameTasks.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Panel.h"
+
+using lobby::user;
+
+namespace {
+
+/// Good until the next reply of the server.
+MonsterInfoItemBaseRef<true> rosterEntry(int slot)
+{
+    return user().monster_info().get(slot);
+}
+
+long long upgradeDuration(int slot)
+{
+    return AppConst::TimeMonsterUpgrade(rosterEntry(slot).type(), rosterEntry(slot).level(),
+                                        lobby::tutorialStage() >= TutorialStage::MonsterUpgrade);
+}
+
+/// The tutorial has the player finish the upgrade at once, and shows its own notice.
+bool isGuided()
+{
+    return lobby::tutorialStage() == TutorialStage::MonsterUpgrade;
+}
+
+} // namespace
+
+MonsterUpgrades::MonsterUpgrades(BaseSceneEx& scene, PlanetView& planet, LobbyNotices& notices)
+    : scene(scene), planet(planet), notices(notices)
+{
+    notices.on_monster_upgraded += [this](int slot, int level) { showLevel(slot, level); };
+}
+
+void MonsterUpgrades::resume()
+{
+    const auto upgrade = user().monster_upgrade();
+    if (!lobby::isRunning(upgrade))
+        return;
+    if (const CharacterObject* monster = planet.findMonster(upgrade.index()))
+        showCapsule(*monster, lobby::timeLeft(upgrade));
+}
+
+void MonsterUpgrades::offer(const CharacterObject& monster)
+{
+    const auto upgrade = user().monster_upgrade();
+    const bool running = lobby::isRunning(upgrade);
+    if (running && upgrade.index() != monster.info.index)
+        scene.pushAlertDialog(localized("another_one_upgrade"));
+    else
+        showUpgradeMonster(monster, running);
+}
+
+void MonsterUpgrades::showUpgradeMonster(const CharacterObject& monster, bool upgrading)
+{
+    const int slot = monster.info.index;
+    Panel* panel = scene.closeOnClick(NodeBuilder::createUpgradeMonsterDialog(
+        monster.info.monster_type(), rosterEntry(slot).level(), upgrading));
+    const auto showPurchase = [this, &monster, slot](ServerResult result) {
+        scene.refreshUpperBar();
+        if (result.ret().cast<bool>())
+            showStarted(monster);
+        else
+            showFinished(slot);
+    };
+    onClick(*panel, DialogId::Yes, [this, slot, showPurchase] {
+        scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterUpgrade, slot), showPurchase,
+                      {Refusal::NoGold, Refusal::NoRubies});
+    });
+    slotInDialog = slot;
+    lobby::pushWatchedDialog(scene, panel, dialog);
+}
+
+void MonsterUpgrades::showStarted(const CharacterObject& monster)
+{
+    const int slot = monster.info.index;
+    BaseScene::playSound(Sound::Click);
+    if (isGuided())
+        planet.setCharacterNode(monster, NodeBuilder::createUpgradingCapsule());
+    else
+        showCapsule(monster, upgradeDuration(slot));
+
+    if (dialog) {
+        const auto entry = rosterEntry(slot);
+        upgrade_monster::refresh(*dialog, entry.type(), entry.level(), /*running=*/true);
+        upgrade_monster::startCountdown(*dialog, entry.type(), entry.level(), upgradeDuration(slot));
+    }
+}
+
+void MonsterUpgrades::showFinished(int slot)
+{
+    const auto entry = rosterEntry(slot);
+    BaseScene::playSound(Sound::OutfitBuy);
+    showLevel(slot, entry.level());
+    if (!isGuided())
+        scene.pushDialog(lobby::closeOnPress(scene, lobby::createMonsterNotice(entry.type(), entry.level())));
+    on_finished(slot);
+}
+
+void MonsterUpgrades::showCapsule(const CharacterObject& monster, long long timeLeft)
+{
+    const int slot = monster.info.index;
+    const long long duration = upgradeDuration(slot);
+    Panel* capsule = NodeBuilder::createUpgradingCapsule();
+    upgrading_capsule::startCountdown(*capsule, duration, duration - timeLeft);
+    planet.setCharacterNode(monster, capsule);
+
+    // The monster goes by the server's clock, which runs on in the background. Its record follows only when
+    // the notice is confirmed.
+    when(
+        capsule, [] { return lobby::timeLeft(user().monster_upgrade()) <= 0; },
+        [this, slot, level = rosterEntry(slot).level() + 1] { planet.applyMonsterNode(slot, level); });
+    notices.expectUpgrade(timeLeft);
+}
+
+void MonsterUpgrades::showLevel(int slot, int level)
+{
+    planet.applyMonsterNode(slot, level);
+    if (dialog && slotInDialog == slot)
+        upgrade_monster::refresh(*dialog, rosterEntry(slot).type(), level, /*running=*/false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/event.h"
+
+class BaseSceneEx;
+class LobbyNotices;
+class Panel;
+class PlanetView;
+struct CharacterObject;
+
+/// The dialog in which a monster is upgraded, one at a time: a purchase starts an upgrade for gold, or
+/// finishes the running one for rubies. Meanwhile a capsule stands in the monster's place.
+class MonsterUpgrades {
+public:
+    MonsterUpgrades(BaseSceneEx& scene, PlanetView& planet, LobbyNotices& notices);
+    MonsterUpgrades(const MonsterUpgrades&) = delete;
+    MonsterUpgrades& operator=(const MonsterUpgrades&) = delete;
+
+    /// Shows the capsule of an upgrade that was started on an earlier visit.
+    void resume();
+    /// Opens the monster's dialog, or says that another one's upgrade is running.
+    void offer(const CharacterObject& monster);
+
+    /// A purchase has finished the upgrade of the monster in that roster slot.
+    libp::event<int> on_finished;
+
+private:
+    void showUpgradeMonster(const CharacterObject& monster, bool upgrading);
+    void showStarted(const CharacterObject& monster);
+    void showFinished(int slot);
+    void showCapsule(const CharacterObject& monster, long long timeLeft);
+    void showLevel(int slot, int level);
+
+    BaseSceneEx& scene;
+    PlanetView& planet;
+    LobbyNotices& notices;
+    /// Null while it is closed.
+    Panel* dialog = nullptr;
+    int slotInDialog = 0;
+};
