@@ -6,6 +6,7 @@
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/PreviewScene.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/lobby/LobbyScene.h"
 #include "scenes/startup/InitScene.h"
 
 namespace {
@@ -24,7 +25,7 @@ BaseSceneEx* Routes::createStartup()
 
 BaseSceneEx* Routes::createLobby()
 {
-    failAsMissing("lobby");
+    return LobbyScene::create();
 }
 
 BaseSceneEx* Routes::createLevel()
