@@ -14,12 +14,6 @@ bool lobby::isRunning(UpgradeBaseRef<true> upgrade)
     return upgrade.index() != NoUpgrade && timeLeft(upgrade) > 0;
 }
 
-void lobby::registerControl(BaseScene& scene, int id, InteractiveNode* control)
-{
-    scene.getSurface(ControlSurface).add(id, control);
-    scene.addMarkedNode(id, control);
-}
-
 void lobby::pulse(engine::Node* node, long long period, float from, float to)
 {
     node->setScale(from);

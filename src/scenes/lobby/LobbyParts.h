@@ -4,10 +4,7 @@
 #include "scenes/lobby/LobbyIds.h"
 #include "services/session/VolatileData.h"
 
-#include <functional>
-#include <string>
 
-class Button;
 
 // What the parts of the lobby have in common.
 namespace lobby {
@@ -26,9 +23,6 @@ inline int tutorialStage()
 /// Milliseconds until the upgrade ends; 0 or less once it has.
 long long timeLeft(UpgradeBaseRef<true> upgrade);
 bool isRunning(UpgradeBaseRef<true> upgrade);
-
-/// Lets the control take touches while no dialog is open, and marks it.
-void registerControl(BaseScene& scene, int id, InteractiveNode* control);
 
 /// Swells the node from one scale to another and back, for ever.
 void pulse(engine::Node* node, long long period, float from, float to);

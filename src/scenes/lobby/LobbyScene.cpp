@@ -55,6 +55,7 @@ bool LobbyScene::init()
     initFuelUpdator(getMarkedNode(UpperBarId));
     initHeartbeat();
     playBackgroundMusic(Music::Lobby);
+    // Dialogs come last, because each opens an input surface above that of the controls.
     showOpening();
     showNews();
     return true;

@@ -34,9 +34,10 @@ private:
 
     // LobbySceneHud.cpp
     void initUserInterface(engine::Node& hud);
-    void initUpperBar(engine::Node& hud);
+    
     void initNavigation(engine::Node& hud);
     void openPlanets();
+    void openOutfits();
     void openEditor();
 
     PlanetView planet{*this};

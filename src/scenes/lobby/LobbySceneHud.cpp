@@ -1,14 +1,11 @@
 #include "builders/dialogs/TextNodes.h"
-#include "builders/dialogs/UpperBar.h"
+#include "scenes/dialogs/OutfitPicker.h"
 #include "scenes/base/NavigatePayload.h"
 #include "scenes/dialogs/DefenceLog.h"
-#include "scenes/dialogs/LeagueList.h"
-#include "scenes/dialogs/Options.h"
-#include "scenes/dialogs/Shop.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/lobby/offers/Offers.h"
-#include "scenes/lobby/upgrades/Outfits.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "services/session/AppConf.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Panel.h"
@@ -33,12 +30,10 @@ struct NavigationButton {
 /// Returns the button's icon.
 Node* addNavigationButton(BaseScene& scene, Node& hud, const NavigationButton& look)
 {
-    Button* button = place(hud, createButton(look.stem), docked(look.side | Dock::Bottom, look.dx, 0));
+    Button* button = addSceneButton(scene, look.id, hud, createButton(look.stem), docked(look.side | Dock::Bottom, look.dx, 0), look.action);
     Node* icon = addSprite(*button, look.icon, look.iconPlace);
     if (look.labelKey)
         addLocalizedText(*button, FontId::Small, look.labelKey, centered(0, -40).scaled(0.75F));
-    button->on_clicked += [action = look.action](Button*) { action(); };
-    lobby::registerControl(scene, look.id, button);
     return icon;
 }
 
@@ -46,22 +41,10 @@ Node* addNavigationButton(BaseScene& scene, Node& hud, const NavigationButton& l
 
 void LobbyScene::initUserInterface(Node& hud)
 {
-    initUpperBar(hud);
+    bindLobbyBar(*this, addLobbyBar(*this, hud));
     initNavigation(hud);
     gauge.build(hud);
     lobby::initOffers(*this, hud);
-}
-
-void LobbyScene::initUpperBar(Node& hud)
-{
-    Panel* bar = place(hud, NodeBuilder::createLobbyMenu(), docked(Dock::Top));
-    lobby::registerControl(*this, UpperBarId, bar);
-    onClick(*bar, upper_bar::RubyShopButton, [this] { showShop(*this, ShopTab::Rubies); });
-    onClick(*bar, upper_bar::FuelShopButton, [this] { showShop(*this, ShopTab::Fuel); });
-    onClick(*bar, upper_bar::OptionsButton, [this] { showOption(*this); });
-    onClick(*bar, upper_bar::LeagueButton, [this] { showLeagueList(*this); });
-    refreshUpperBar();
-    setUpperTextTrophy(lobby::user().idx_league(), lobby::user().trophy());
 }
 
 void LobbyScene::initNavigation(Node& hud)
@@ -73,7 +56,7 @@ void LobbyScene::initNavigation(Node& hud)
     add({lobby::EditorButton, "lobby_btn0", Dock::Right, 0, "lobby_icon_edit.png", centered(0, 10), "edit",
          [this] { openEditor(); }});
     add({lobby::OutfitButton, "lobby_btn0", Dock::Right, -140, "lobby_icon_outfit.png",
-         centered(0, 10).scaled(0.7F), "outfit", [this] { lobby::showOutfitPick(*this, planet); }});
+         centered(0, 10).scaled(0.7F), "outfit", [this] { openOutfits(); }});
     add({lobby::DefenceLogButton, "lobby_btn2", Dock::CenterX, 240, "lobby_icon_time.png", centered(), nullptr,
          [this] { showDefenceLog(*this, /*recentOnly=*/false); }});
     add({lobby::MineButton, "lobby_btn2", Dock::CenterX, -240, "lobby_icon_tool.png", centered(), nullptr,
@@ -84,6 +67,11 @@ void LobbyScene::openPlanets()
 {
     navigate(Route::Level);
     playSound(Sound::Click);
+}
+
+void LobbyScene::openOutfits()
+{
+    showOutfitPick(*this, [this](int outfit) { planet.applyOutfitNode(outfit); });
 }
 
 void LobbyScene::openEditor()

@@ -1,6 +1,7 @@
 """The badges at the sides of the home screen, and the gift that floats across it."""
 
 from kit import *
+from kit.effects import rays
 
 SIZE = 116
 

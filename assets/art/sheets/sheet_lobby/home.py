@@ -1,6 +1,7 @@
 """The home screen's own buttons, and the marks on the player's planet."""
 
 from kit import *
+from kit.effects import rays
 
 
 def pencil():

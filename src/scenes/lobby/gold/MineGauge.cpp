@@ -4,6 +4,7 @@
 #include "builders/gauges/GoldGauge.h"
 #include "foundation/time/Clock.h"
 #include "game/rules/AppConst.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/gold/GoldArrival.h"
 #include "services/remote/RemoteBind.h"
@@ -35,9 +36,8 @@ int storedGold()
 
 void MineGauge::build(engine::Node& hud)
 {
-    gauge = place(hud, NodeBuilder::createGoldGauge(capacity(), storedGold(), /*local=*/true),
+    gauge = addSceneControl(scene, lobby::Gauge, hud, NodeBuilder::createGoldGauge(capacity(), storedGold(), /*local=*/true),
                   docked(Dock::Bottom));
-    lobby::registerControl(scene, lobby::Gauge, gauge);
     onPress(*gauge, gold_gauge::GaugeButton, [this] { collect(); });
 }
 

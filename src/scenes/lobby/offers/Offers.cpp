@@ -11,6 +11,7 @@
 #include "foundation/time/TimeSpan.h"
 #include "records/GiftKind.h"
 #include "scenes/dialogs/GuestSignIn.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "services/files/TextData.h"
 #include "services/remote/RemoteBind.h"
@@ -38,9 +39,8 @@ constexpr auto OfferProduct = "quantiver_special_offer";
 /// An empty button at the origin of a new holder, which is its parent.
 Button& addBadge(BaseSceneEx& scene, Node& hud, int id, const Place& where, const Action& onPressed)
 {
-    Button* button = place(*addGroup(hud, where), Button::create(engine::Size{80, 80}));
+    Button* button = addSceneControl(scene, id, *addGroup(hud, where), Button::create(engine::Size{80, 80}), centered());
     button->on_pressed += [onPressed](Button*) { onPressed(); };
-    lobby::registerControl(scene, id, button);
     return *button;
 }
 

@@ -5,6 +5,7 @@
 #include "builders/dialogs/TextNodes.h"
 #include "game/map/MapData.h"
 #include "scenes/base/NavigatePayload.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "services/session/AppConf.h"
 #include "ui/widgets/Controls.h"
@@ -105,14 +106,13 @@ void PlanetView::initCharacterButtons(const MonsterHandler& onPressed)
 void PlanetView::addMonsterButton(const CharacterObject& monster, const MonsterHandler& onPressed)
 {
     Node* plate = createSprite("lobby_btn_char_ex.png");
-    Button* button = place(*scene.getLayer(lobby::InterfaceLayer), Button::create({70, 50}, plate, plate),
+    Button* button = addSceneControl(scene, lobby::FirstMonsterButton + monster.index, *scene.getLayer(lobby::InterfaceLayer), Button::create({70, 50}, plate, plate),
                            at(toSpritePos(monster.position) + Vec2{0, -30}).layered(1));
     button->on_pressed += [&monster, onPressed](Button*) { onPressed(monster); };
 
     Node* label = addNumber(*button, levelOf(monster) + 1, centered(10, 0));
     label->setScale(0.4F, 0.45F);
     button->addMarkedNode(lobby::LevelLabel, label);
-    lobby::registerControl(scene, lobby::FirstMonsterButton + monster.index, button);
 }
 
 const CharacterObject* PlanetView::findMonster(int slot) const

@@ -53,5 +53,5 @@ void MineUpgrades::showPurchase(int kind, bool started)
 void MineUpgrades::refreshLine(int kind, int level, bool running)
 {
     if (mineDialog)
-        upgrade_mine::refresh(*mineDialog, kind, level, running);
+        sendCommand(*mineDialog, upgrade_mine::Refresh, {kind, level, running});
 }

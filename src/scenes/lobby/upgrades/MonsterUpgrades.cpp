@@ -74,7 +74,7 @@ void MonsterUpgrades::showUpgradeMonster(const CharacterObject& monster, bool up
         else
             showFinished(slot);
     };
-    onClick(*panel, DialogId::Yes, [this, slot, showPurchase] {
+    onClick(*panel, upgrade_monster::PriceButton, [this, slot, showPurchase] {
         scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterUpgrade, slot), showPurchase,
                       {Refusal::NoGold, Refusal::NoRubies});
     });
@@ -93,8 +93,8 @@ void MonsterUpgrades::showStarted(const CharacterObject& monster)
 
     if (dialog) {
         const auto entry = rosterEntry(slot);
-        upgrade_monster::refresh(*dialog, entry.type(), entry.level(), /*running=*/true);
-        upgrade_monster::startCountdown(*dialog, entry.type(), entry.level(), upgradeDuration(slot));
+        sendCommand(*dialog, upgrade_monster::Refresh, {entry.type(), entry.level(), /*running=*/true});
+        sendCommand(*dialog, upgrade_monster::StartCountdown, {entry.type(), entry.level(), upgradeDuration(slot)});
     }
 }
 
@@ -128,5 +128,5 @@ void MonsterUpgrades::showLevel(int slot, int level)
 {
     planet.applyMonsterNode(slot, level);
     if (dialog && slotInDialog == slot)
-        upgrade_monster::refresh(*dialog, rosterEntry(slot).type(), level, /*running=*/false);
+        sendCommand(*dialog, upgrade_monster::Refresh, {rosterEntry(slot).type(), level, /*running=*/false});
 }
