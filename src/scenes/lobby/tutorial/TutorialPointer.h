@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
-class BaseScene;
+class BaseSceneEx;
 namespace engine {
 class Node;
 }
@@ -13,12 +13,12 @@ public:
     /// Which way the finger points.
     enum class Aim { DownRight, DownLeft, UpRight, UpLeft };
 
-    explicit TutorialPointer(BaseScene& scene) : scene(scene) {}
+    explicit TutorialPointer(BaseSceneEx& scene) : scene(scene) {}
 
     /// Over the dialogs that are open now, or as part of `dialog`.
     void show(engine::Vec2 position, Aim aim, engine::Node* dialog = nullptr);
     void hide();
 
 private:
-    BaseScene& scene;
+    BaseSceneEx& scene;
 };

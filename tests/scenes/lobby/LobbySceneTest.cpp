@@ -1,0 +1,138 @@
+#include "LobbyFixture.h"
+#include "builders/dialogs/Popups.h"
+#include "services/shell/ShellSignals.h"
+#include "support/SoundLog.h"
+
+using namespace testing;
+
+namespace {
+
+class Lobby : public LobbyFixture {};
+
+TEST_F(Lobby, GreetsWithATitleThatLeavesAndOpensEachDialogWhichTheBackKeyCloses)
+{
+    enter();
+    EXPECT_TRUE(showsText(localized("my_planet")));
+    stepFor(4100);
+    EXPECT_FALSE(showsText(localized("my_planet")));
+
+    const std::pair<int, const char*> ways[]{
+        {upper_bar::RubyShopButton, "shop"},     {upper_bar::OptionsButton, "settings"},
+        {lobby::OutfitButton, "outfit"},         {lobby::DefenceLogButton, "defence_logs"},
+        {lobby::MineButton, "gemmine_upgrade"},  {lobby::VideoButton, "watch_ads"},
+        {lobby::OfferButton, "special_offer"},   {lobby::QuestButton, "mission_for_rookies"}};
+    for (const auto& [button, title] : ways) {
+        choose(button);
+        EXPECT_TRUE(dialogShows(localized(title))) << title;
+        pressBack();
+        settle();
+        EXPECT_EQ(dialogCount(), 0) << title;
+    }
+}
+
+TEST_F(Lobby, LeadsToThePlanetsAndHandsTheMazeToTheEditor)
+{
+    enter();
+    tap(lobby::InvadeButton);
+    waitForScene(Route::Level);
+
+    goTo(Route::Lobby);
+    session().localmap_changed(true);
+    tap(lobby::EditorButton);
+    waitForScene(Route::Editor);
+    EXPECT_EQ(session().localmap_test().make_str(), session().localmap().make_str());
+    EXPECT_FALSE(session().localmap_changed());
+    EXPECT_FALSE(settings().runfirst());
+}
+
+TEST_F(Lobby, TheBackKeyOffersMoreGamesOrToQuit)
+{
+    enter();
+    pressBack();
+    tap(quit_popup::MoreGamesButton);
+    EXPECT_THAT(shell.sent(shell::code::WebPage), IsEmpty());
+    settle();
+    EXPECT_THAT(shell.sent(shell::code::WebPage), SizeIs(1));
+
+    pressBack();
+    tap(DialogId::Yes);
+    waitUntil([this] { return hasEnded(); });
+}
+
+TEST_F(Lobby, AnExchangeIsFinishedOnlyWhenTheServerHasPaid)
+{
+    enter();
+    for (const int rubies : {-5, 30}) {
+        ShellLog::answer(shell::code::CurrencyExchange, {{shell::key::Return, rubies}});
+        step(3);
+        settle();
+    }
+    EXPECT_THAT(shell.sent(shell::code::ExchangeFinished), ElementsAre(HasSubstr("30")));
+    EXPECT_EQ(dialogCount(), 1);
+    expectBalance(Gold, Rubies + 30);
+}
+
+class LobbyGold : public LobbyFixture {
+protected:
+    static constexpr int Capacity = 1000;
+};
+
+TEST_F(LobbyGold, AFullMineIsCollectedOnceAndFillsAgain)
+{
+    enter();
+    EXPECT_THAT(textsOf(lobby::Gauge), Contains("1000/1000"));
+
+    const SoundLog sounds;
+    choose(lobby::Gauge);
+    choose(lobby::Gauge);
+    EXPECT_THAT(requests.of(RemoteBindTakeCategory::MineGold), SizeIs(1));
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_take_storage.mp3"));
+    EXPECT_THAT(textsOf(lobby::Gauge), Contains("0/1000"));
+    expectBalance(Gold + Capacity, Rubies);
+
+    skip(libp::MillisPerHour);
+    EXPECT_THAT(textsOf(lobby::Gauge), Contains("250/1000"));
+    choose(lobby::Gauge);
+    expectBalance(Gold + Capacity + 250, Rubies);
+}
+
+TEST_F(LobbyGold, ARefusedCollectionIsSilentAndCanBeTriedAgain)
+{
+    enter();
+    refuseRequests();
+    choose(lobby::Gauge);
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_THAT(textsOf(lobby::Gauge), Contains("1000/1000"));
+
+    tamper = {};
+    choose(lobby::Gauge);
+    expectBalance(Gold + Capacity, Rubies);
+}
+
+TEST_F(LobbyGold, AMineEmptiedInTheFutureHoldsNothing)
+{
+    prepare([](server::User account) { account.mine_last(libp::now() + libp::MillisPerHour); });
+    enter();
+    EXPECT_THAT(textsOf(lobby::Gauge), Contains("0/1000"));
+    choose(lobby::Gauge);
+    EXPECT_THAT(requests.of(RemoteBindTakeCategory::MineGold), IsEmpty());
+}
+
+TEST_F(LobbyGold, AnyTouchCollectsTheDeadStockMalformedPositionsIncluded)
+{
+    prepare([](server::User account) {
+        account.mine_level().cast_mutable().set(MineKind::DeadStock, 2);
+        account.dead_pos({std::string("3.50#2.00"), std::string("nowhere"), 7, std::string("8.00#4.50")});
+    });
+    enter();
+    ASSERT_EQ(dialogCount(), 1);
+
+    choose(lobby::InvadeButton);
+    stepFor(300);
+    EXPECT_EQ(route(), Route::Lobby);
+    expectBalance(Gold + 4 * 100, Rubies);
+    revisit();
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "LobbyFixture.h"
+#include "builders/dialogs/SpecialOfferDialog.h"
+#include "records/GiftKind.h"
+#include "services/shell/ShellSignals.h"
+
+using namespace testing;
+
+namespace {
+
+class LobbyOffer : public LobbyFixture {
+protected:
+    static int gift(int kind) { return AppConst::ValueFloatingGift(AppConst::LowestLeague)[kind]; }
+};
+
+TEST_F(LobbyOffer, TheGiftComesAfterAMinuteAndPaysOnceForAWholeVideo)
+{
+    enter();
+    EXPECT_EQ(find(lobby::GiftButton), nullptr);
+    skip(libp::MillisPerMinute);
+    revisit();
+    stepFor(3000);
+
+    shell.video = ScriptedShell::Answer::No;
+    choose(lobby::GiftButton);
+    choose(DialogId::Yes);
+    EXPECT_TRUE(dialogShows(localized("ad_is_aborted")));
+    choose(DialogId::Close);
+
+    shell.video = ScriptedShell::Answer::Yes;
+    choose(lobby::GiftButton);
+    choose(DialogId::Yes);
+    waitForText(localized("reward"));
+    choose(DialogId::Yes);
+    expectBalance(Gold + gift(GiftKind::Gold), Rubies);
+
+    const engine::Node& claimed = node(lobby::GiftButton);
+    tapAt(claimed.toWorldSpace(claimed.getContentCenter()));
+    EXPECT_FALSE(showsText(localized("watch_ads")));
+    revisit();
+    EXPECT_EQ(find(lobby::GiftButton), nullptr);
+}
+
+TEST_F(LobbyOffer, EitherVideoPaysRubies)
+{
+    enter();
+    for (const int video : {DialogId::Yes, DialogId::SecondVideo}) {
+        choose(lobby::VideoButton);
+        choose(video);
+        waitForText(localized("reward"));
+        choose(DialogId::Yes);
+    }
+    EXPECT_THAT(shell.sent(shell::code::Advertisement), ElementsAre(HasSubstr("1400"), HasSubstr("1000")));
+    expectBalance(Gold, Rubies + 2 * gift(GiftKind::Ruby));
+}
+
+TEST_F(LobbyOffer, EverySecondPlayEndsInAnInterstitial)
+{
+    enter();
+    for (const int plays : {1, 2}) {
+        settings().fuel(plays);
+        revisit();
+    }
+    EXPECT_THAT(shell.sent(shell::code::Advertisement), ElementsAre(HasSubstr("1100")));
+    EXPECT_EQ(settings().fuel(), 0);
+}
+
+TEST_F(LobbyOffer, TheSpecialOfferPaysOnlyForACompletedPurchase)
+{
+    enter();
+    choose(lobby::OfferButton);
+    shell.purchase = ScriptedShell::Answer::No;
+    choose(special_offer::BuyButton);
+    EXPECT_TRUE(dialogShows(localized("purchase_is_canceled")));
+    choose(DialogId::Close);
+
+    shell.purchase = ScriptedShell::Answer::Yes;
+    choose(special_offer::BuyButton);
+    waitForText(localized("purchase_complete"));
+    choose(DialogId::Close);
+    EXPECT_EQ(dialogCount(), 0);
+    expectBalance(Gold + 20'000, Rubies + 1000);
+}
+
+TEST_F(LobbyOffer, TheSpecialOfferLastsThreeDays)
+{
+    enter();
+    EXPECT_THAT(textsOf(lobby::OfferButton), Contains("71h"));
+    close();
+    clock.advance(71 * libp::MillisPerHour);
+    enter();
+    EXPECT_THAT(textsOf(lobby::OfferButton), Contains("59m"));
+    skip(libp::MillisPerHour);
+    revisit();
+    EXPECT_EQ(find(lobby::OfferButton), nullptr);
+}
+
+TEST_F(LobbyOffer, AGuestIsAskedToSignInFirst)
+{
+    start(addGuest());
+    choose(lobby::OfferButton);
+    EXPECT_TRUE(dialogShows(localized("sign_guest")));
+}
+
+TEST_F(LobbyOffer, TheQuestButtonShowsTheFirstOpenQuestOrNothing)
+{
+    server.setFlag(player.id, UserFlag::Quest0);
+    server.setStars(player.id, 1, 0, 2);
+    enter();
+    choose(lobby::QuestButton);
+    EXPECT_TRUE(dialogShows("2/30"));
+    choose(DialogId::Yes);
+
+    user().flags().cast_mutable().quest1(true);
+    user().flags().cast_mutable().quest2(true);
+    choose(lobby::QuestButton);
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "LobbyFixture.h"
+#include "builders/dialogs/OutfitPickDialog.h"
+#include "builders/dialogs/UpgradeMineDialog.h"
+#include "builders/dialogs/UpgradeSummaries.h"
+#include "ui/widgets/Controls.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int FirstUpgradeGold = 3000;
+constexpr long long FirstUpgradeMs = libp::MillisPerMinute;
+
+class LobbyMonster : public LobbyFixture {
+protected:
+    /// Capsules are the only panels in their layer that are no controls.
+    bool showsCapsule() const
+    {
+        return std::ranges::any_of(scene().getLayer(lobby::InterfaceLayer)->getChildren(), [this](const auto& child) {
+            return dynamic_cast<Panel*>(child.get()) && child.get() != find(lobby::Gauge) &&
+                   child.get() != find(BaseSceneEx::UpperBarId);
+        });
+    }
+
+    void startUpgrade()
+    {
+        enter();
+        choose(monsterButton());
+        choose(DialogId::Yes);
+        ASSERT_TRUE(showsCapsule());
+    }
+
+    void expectNoticeAndSecondLevel()
+    {
+        waitForText(localized("upgrade_complete"));
+        EXPECT_TRUE(dialogShows("30") && dialogShows("33"));
+        choose(DialogId::Close);
+        EXPECT_FALSE(showsText(localized("upgrade_complete")));
+        EXPECT_FALSE(showsCapsule());
+        EXPECT_THAT(textsOf(monsterButton()), Each("2"));
+        EXPECT_THAT(textsOf(monsterButton(1)), Each("1"));
+        EXPECT_EQ(user().monster_info().get(0).level() + user().monster_info().get(1).level(), 1);
+    }
+};
+
+TEST_F(LobbyMonster, IsUpgradedByWaitingAndItsOpenDialogMovesOnToTheNextPrice)
+{
+    startUpgrade();
+    skip(FirstUpgradeMs);
+    expectNoticeAndSecondLevel();
+    EXPECT_TRUE(dialogShows("6000"));
+    expectBalance(Gold - FirstUpgradeGold, Rubies);
+}
+
+TEST_F(LobbyMonster, IsFinishedForRubiesWhileTheOthersMustWait)
+{
+    startUpgrade();
+    choose(DialogId::Close);
+    choose(monsterButton(1));
+    EXPECT_TRUE(dialogShows(localized("another_one_upgrade")));
+    choose(DialogId::Close);
+
+    choose(monsterButton());
+    choose(DialogId::Yes);
+    expectNoticeAndSecondLevel();
+    expectBalance(Gold - FirstUpgradeGold, Rubies - 1);
+    skip(FirstUpgradeMs);
+    settle();
+    EXPECT_FALSE(showsText(localized("upgrade_complete")));
+}
+
+TEST_F(LobbyMonster, StaysInItsCapsuleOnTheNextVisit)
+{
+    startUpgrade();
+    revisit();
+    EXPECT_TRUE(showsCapsule());
+    skip(FirstUpgradeMs);
+    expectNoticeAndSecondLevel();
+}
+
+TEST_F(LobbyMonster, FinishesWhileThePlayerIsElsewhere)
+{
+    startUpgrade();
+    goTo(Route::Level);
+    skip(FirstUpgradeMs);
+    goTo(Route::Lobby);
+    expectNoticeAndSecondLevel();
+}
+
+TEST_F(LobbyMonster, IsLeftAloneWithoutEnoughGold)
+{
+    prepare([](server::User account) { account.gold(FirstUpgradeGold - 1); });
+    enter();
+    choose(monsterButton());
+    choose(DialogId::Yes);
+    EXPECT_TRUE(dialogShows(localized("you_need_more_gems")));
+    EXPECT_FALSE(showsCapsule());
+}
+
+class LobbyMine : public LobbyFixture {
+protected:
+    void buy(int kind) { choose(upgrade_mine::FirstPriceButton + kind); }
+
+    bool lineShows(int kind, int level) const
+    {
+        return showsText(NodeBuilder::createMineUpgradeTitle(kind, level));
+    }
+
+    void confirmNotice()
+    {
+        waitForText(localized("upgrade_complete"));
+        choose(DialogId::Close);
+    }
+};
+
+TEST_F(LobbyMine, EachLineIsUpgradedByWaitingAndByRubies)
+{
+    prepare([](server::User account) { account.gold(10 * FirstUpgradeGold); });
+    enter();
+    choose(lobby::MineButton);
+    for (int kind = 0; kind < MineKind::Count; ++kind) {
+        SCOPED_TRACE(kind);
+        buy(kind);
+        skip(FirstUpgradeMs);
+        confirmNotice();
+        EXPECT_TRUE(lineShows(kind, 1));
+
+        buy(kind);
+        buy(kind);
+        confirmNotice();
+        EXPECT_TRUE(lineShows(kind, 2));
+        EXPECT_EQ(user().mine_level().get(kind), 2);
+    }
+    expectBalance(FirstUpgradeGold, Rubies - MineKind::Count);
+    EXPECT_THAT(textsOf(lobby::Gauge), Contains(EndsWith("/2000")));
+}
+
+TEST_F(LobbyMine, RunsOneUpgradeAtATimeWhichOutlivesADialogClosedByTheBackKey)
+{
+    enter();
+    choose(lobby::MineButton);
+    buy(MineKind::Speed);
+    buy(MineKind::Capacity);
+    EXPECT_TRUE(dialogShows(localized("another_one_upgrade")));
+    EXPECT_THAT(requests.of(RemoteBindBuyCategory::MineUpgrade), SizeIs(1));
+    pressBack();
+    pressBack();
+    settle();
+
+    skip(FirstUpgradeMs);
+    confirmNotice();
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_EQ(user().mine_speed(), 1);
+}
+
+TEST_F(LobbyMine, AnotherNoticeLeavesTheRunningLineAlone)
+{
+    enter();
+    choose(monsterButton());
+    choose(DialogId::Yes);
+    choose(DialogId::Close);
+    skip(FirstUpgradeMs / 2);
+    choose(lobby::MineButton);
+    buy(MineKind::Speed);
+
+    skip(FirstUpgradeMs / 2);
+    confirmNotice();
+    EXPECT_TRUE(lineShows(MineKind::Speed, 0));
+}
+
+class LobbyOutfit : public LobbyFixture {};
+
+TEST_F(LobbyOutfit, IsBoughtUpgradedAndStillWornAfterARestart)
+{
+    constexpr int Row = 1;
+    const int outfit = AppConst::ListOutfitValid().at(Row);
+    enter();
+    choose(lobby::OutfitButton);
+    for (int level = 0; level < 2; ++level) {
+        tap(marked(marked<InteractiveNode>(dialog(), outfit_pick::List), outfit_pick::FirstPriceButton + Row));
+        choose(DialogId::Yes);
+        EXPECT_TRUE(dialogShows(localized("purchase_complete")));
+        EXPECT_EQ(user().outfit().get(outfit), level);
+        choose(DialogId::Close);
+        settle();
+    }
+    expectBalance(Gold, Rubies - 250);
+
+    enter();
+    EXPECT_EQ(payload().outfit(), outfit);
+}
+
+TEST_F(LobbyOutfit, InTheSettingsCountsOnlyIfItIsOwned)
+{
+    for (const int outfit : {3, Outfit::Count}) {
+        player.prepareSettings = [outfit](AppConf& stored) { stored.outfit(outfit); };
+        enter();
+        EXPECT_EQ(payload().outfit(), Outfit::Starter);
+        EXPECT_EQ(settings().outfit(), Outfit::Starter);
+    }
+}
+
+} // namespace
