@@ -72,11 +72,9 @@ TEST_F(LobbyLesson, TwoPressesOnAnEmptyMineMoveOnOnce)
 TEST_F(LobbyLesson, UpgradesTheFirstMonsterOfTheMazeAndWaitsOutRefusals)
 {
     prepare([](server::User account) {
-        account.monster_info().get(0).cast_mutable().level(5);
+        const auto sold = account.monster_info().get(0).cast_mutable();
+        sold.type(sold.Emptied);
     });
-    std::string maze = simpleMaze({MonsterKind::Walker});
-    useSecondSlot(maze);
-    server.setMaze(player.id, maze);
     enterAt(TutorialStage::MonsterUpgrade);
     read({16});
     EXPECT_EQ(settings().tutostep(), 7);
