@@ -14,6 +14,9 @@ using engine::Node;
 
 namespace {
 
+/// From the middle of the screen to that of a button which just clears the mine's gauge.
+constexpr float BesideGauge = 272;
+
 /// A button along the bottom edge.
 struct NavigationButton {
     int id;
@@ -57,9 +60,9 @@ void LobbyScene::initNavigation(Node& hud)
          [this] { openEditor(); }});
     add({lobby::OutfitButton, "lobby_btn0", Dock::Right, -140, "lobby_icon_outfit.png",
          centered(0, 10).scaled(0.7F), "outfit", [this] { openOutfits(); }});
-    add({lobby::DefenceLogButton, "lobby_btn2", Dock::CenterX, 240, "lobby_icon_time.png", centered(), nullptr,
+    add({lobby::DefenceLogButton, "lobby_btn2", Dock::CenterX, BesideGauge, "lobby_icon_time.png", centered(), nullptr,
          [this] { showDefenceLog(*this, /*recentOnly=*/false); }});
-    add({lobby::MineButton, "lobby_btn2", Dock::CenterX, -240, "lobby_icon_tool.png", centered(), nullptr,
+    add({lobby::MineButton, "lobby_btn2", Dock::CenterX, -BesideGauge, "lobby_icon_tool.png", centered(), nullptr,
          [this] { mineUpgrades.showUpgradeMine(); }});
 }
 

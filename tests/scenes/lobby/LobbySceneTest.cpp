@@ -17,7 +17,7 @@ TEST_F(Lobby, GreetsWithATitleThatLeavesAndOpensEachDialogWhichTheBackKeyCloses)
     EXPECT_FALSE(showsText(localized("my_planet")));
 
     const std::pair<int, const char*> ways[]{
-        {upper_bar::RubyShopButton, "shop"},     {upper_bar::OptionsButton, "settings"},
+        {upper_bar::RubyShopButton, "goldstone"},     {upper_bar::OptionsButton, "settings"},
         {lobby::OutfitButton, "outfit"},         {lobby::DefenceLogButton, "defence_logs"},
         {lobby::MineButton, "gemmine_upgrade"},  {lobby::VideoButton, "watch_ads"},
         {lobby::OfferButton, "special_offer"},   {lobby::QuestButton, "mission_for_rookies"}};
