@@ -5,8 +5,8 @@
 #include "foundation/text/make_str.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/PreviewScene.h"
-#include "scenes/play/PlayScene.h"
 #include "scenes/lobby/LobbyScene.h"
+#include "scenes/play/PlayScene.h"
 #include "scenes/startup/InitScene.h"
 
 namespace {

@@ -55,8 +55,8 @@ Panel* NodeBuilder::createQuitPopup()
     const Dialog dialog = createMessage(localized("are_you_sure_to_quit_game"), PopupTextSize, {0, -10});
     dialog.addAnswer(DialogId::No, "btn_alert_no", centered(-230, AnswerY));
     dialog.addAnswer(DialogId::Yes, "btn_alert_yes", centered(-85, AnswerY));
-    Button* moreGames =
-        dialog.add(quit_popup::MoreGamesButton, createButton("dlg_btn_play", {290, 120}), centered(140, AnswerY));
+    Button* moreGames = dialog.add(quit_popup::MoreGamesButton, createButton("dlg_btn_play", {290, 120}),
+                                   centered(140, AnswerY));
     addText(*moreGames, FontId::Small, "MORE GAMES");
     return &dialog.panel;
 }

@@ -4,8 +4,6 @@
 #include "scenes/lobby/LobbyIds.h"
 #include "services/session/VolatileData.h"
 
-
-
 // What the parts of the lobby have in common.
 namespace lobby {
 

@@ -76,7 +76,8 @@ void LobbyScene::initMap()
     monsterUpgrades.resume();
     const int stage = lobby::tutorialStage();
     if (stage == TutorialStage::None || stage == TutorialStage::MonsterUpgrade)
-        planet.initCharacterButtons([this](const CharacterObject& monster) { monsterUpgrades.offer(monster); });
+        planet.initCharacterButtons(
+            [this](const CharacterObject& monster) { monsterUpgrades.offer(monster); });
 }
 
 void LobbyScene::showOpening()

@@ -34,7 +34,7 @@ private:
 
     // LobbySceneHud.cpp
     void initUserInterface(engine::Node& hud);
-    
+
     void initNavigation(engine::Node& hud);
     void openPlanets();
     void openOutfits();

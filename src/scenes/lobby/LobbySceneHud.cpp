@@ -1,11 +1,11 @@
 #include "builders/dialogs/TextNodes.h"
-#include "scenes/dialogs/OutfitPicker.h"
 #include "scenes/base/NavigatePayload.h"
 #include "scenes/dialogs/DefenceLog.h"
+#include "scenes/dialogs/OutfitPicker.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/lobby/offers/Offers.h"
-#include "scenes/dialogs/ScreenControls.h"
 #include "services/session/AppConf.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Panel.h"
@@ -33,10 +33,12 @@ struct NavigationButton {
 /// Returns the button's icon.
 Node* addNavigationButton(BaseScene& scene, Node& hud, const NavigationButton& look)
 {
-    Button* button = addSceneButton(scene, look.id, hud, createButton(look.stem), docked(look.side | Dock::Bottom, look.dx, 0), look.action);
+    Button* button = addSceneButton(scene, look.id, hud, createButton(look.stem),
+                                    docked(look.side | Dock::Bottom, look.dx, 0), look.action);
     Node* icon = addSprite(*button, look.icon, look.iconPlace);
     if (look.labelKey)
-        addLocalizedText(*button, FontId::Small, look.labelKey, centered(0, -40).scaled(0.75F));
+        addLocalizedText(*addSprite(*button, "lobby_btn_caption.png", centered(0, -40)), FontId::Small,
+                         look.labelKey, centered().scaled(0.75F));
     return icon;
 }
 
@@ -60,10 +62,10 @@ void LobbyScene::initNavigation(Node& hud)
          [this] { openEditor(); }});
     add({lobby::OutfitButton, "lobby_btn0", Dock::Right, -140, "lobby_icon_outfit.png",
          centered(0, 10).scaled(0.7F), "outfit", [this] { openOutfits(); }});
-    add({lobby::DefenceLogButton, "lobby_btn2", Dock::CenterX, BesideGauge, "lobby_icon_time.png", centered(), nullptr,
-         [this] { showDefenceLog(*this, /*recentOnly=*/false); }});
-    add({lobby::MineButton, "lobby_btn2", Dock::CenterX, -BesideGauge, "lobby_icon_tool.png", centered(), nullptr,
-         [this] { mineUpgrades.showUpgradeMine(); }});
+    add({lobby::DefenceLogButton, "lobby_btn2", Dock::CenterX, BesideGauge, "lobby_icon_time.png", centered(),
+         nullptr, [this] { showDefenceLog(*this, /*recentOnly=*/false); }});
+    add({lobby::MineButton, "lobby_btn2", Dock::CenterX, -BesideGauge, "lobby_icon_tool.png", centered(),
+         nullptr, [this] { mineUpgrades.showUpgradeMine(); }});
 }
 
 void LobbyScene::openPlanets()

@@ -17,10 +17,10 @@ TEST_F(Lobby, GreetsWithATitleThatLeavesAndOpensEachDialogWhichTheBackKeyCloses)
     EXPECT_FALSE(showsText(localized("my_planet")));
 
     const std::pair<int, const char*> ways[]{
-        {upper_bar::RubyShopButton, "goldstone"},     {upper_bar::OptionsButton, "settings"},
-        {lobby::OutfitButton, "outfit"},         {lobby::DefenceLogButton, "defence_logs"},
-        {lobby::MineButton, "gemmine_upgrade"},  {lobby::VideoButton, "watch_ads"},
-        {lobby::OfferButton, "special_offer"},   {lobby::QuestButton, "mission_for_rookies"}};
+        {upper_bar::FuelShopButton, "shop"},    {upper_bar::OptionsButton, "settings"},
+        {lobby::OutfitButton, "outfit"},        {lobby::DefenceLogButton, "defence_logs"},
+        {lobby::MineButton, "gemmine_upgrade"}, {lobby::VideoButton, "watch_ads"},
+        {lobby::OfferButton, "special_offer"},  {lobby::QuestButton, "mission_for_rookies"}};
     for (const auto& [button, title] : ways) {
         choose(button);
         EXPECT_TRUE(dialogShows(localized(title))) << title;

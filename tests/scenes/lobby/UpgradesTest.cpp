@@ -16,10 +16,11 @@ protected:
     /// Capsules are the only panels in their layer that are no controls.
     bool showsCapsule() const
     {
-        return std::ranges::any_of(scene().getLayer(lobby::InterfaceLayer)->getChildren(), [this](const auto& child) {
-            return dynamic_cast<Panel*>(child.get()) && child.get() != find(lobby::Gauge) &&
-                   child.get() != find(BaseSceneEx::UpperBarId);
-        });
+        return std::ranges::any_of(
+            scene().getLayer(lobby::InterfaceLayer)->getChildren(), [this](const auto& child) {
+                return dynamic_cast<Panel*>(child.get()) && child.get() != find(lobby::Gauge) &&
+                       child.get() != find(BaseSceneEx::UpperBarId);
+            });
     }
 
     void startUpgrade()
@@ -177,7 +178,8 @@ TEST_F(LobbyOutfit, IsBoughtUpgradedAndStillWornAfterARestart)
     enter();
     choose(lobby::OutfitButton);
     for (int level = 0; level < 2; ++level) {
-        tap(marked(marked<InteractiveNode>(dialog(), outfit_pick::List), outfit_pick::FirstPriceButton + Row));
+        tap(marked(marked<InteractiveNode>(dialog(), outfit_pick::List),
+                   outfit_pick::FirstPriceButton + Row));
         choose(DialogId::Yes);
         EXPECT_TRUE(dialogShows(localized("purchase_complete")));
         EXPECT_EQ(user().outfit().get(outfit), level);

@@ -130,7 +130,8 @@ void showTutorial(GameDriver& game)
     snapSettled(game, "tutorial_complete");
 }
 
-const bool Added = gallery::addTour("lobby_home", showHome) && gallery::addTour("lobby_notices", showNotices) &&
+const bool Added = gallery::addTour("lobby_home", showHome) &&
+                   gallery::addTour("lobby_notices", showNotices) &&
                    gallery::addTour("lobby_tutorial", showTutorial);
 
 } // namespace

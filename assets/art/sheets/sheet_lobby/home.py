@@ -41,6 +41,7 @@ def level_plate():
 
 def pictures():
     yield from button_faces("lobby_btn2", (100, 104), (84, 88), BLUE, 28)
+    yield "lobby_btn_caption", document(112, 30, outlined(box(104, 22, 11), linear(NAVY.dark, NAVY.base), 2))
     yield "lobby_icon_edit", document(96, 84, blueprint())
     yield "lobby_icon_tool", document(
         80, 80, place(gold(), -14, 11, 0.48), place(pickaxe(), 1, -2, 0.76, 38)

@@ -50,15 +50,16 @@ void flashWhile(const Node& icon, long long delay, const std::function<bool()>& 
 
 void throbWhile(Node& icon, long long delay, const std::function<bool()>& condition)
 {
-    icon.addChild(DependentRepeatTask::createLoop(delay, BeatMs, [&icon, condition](DependentRepeatTaskContext beat) {
-        icon.setScale(libp::intpolu(1.4F, 1, beat.ratio()));
-        if (!beat.last())
-            return;
-        if (condition())
-            throwSpark(icon);
-        else
-            beat.terminate();
-    }));
+    icon.addChild(
+        DependentRepeatTask::createLoop(delay, BeatMs, [&icon, condition](DependentRepeatTaskContext beat) {
+            icon.setScale(libp::intpolu(1.4F, 1, beat.ratio()));
+            if (!beat.last())
+                return;
+            if (condition())
+                throwSpark(icon);
+            else
+                beat.terminate();
+        }));
 }
 
 } // namespace
@@ -78,7 +79,9 @@ void lobby::countGoldUp(BaseSceneEx& scene, long long delay, long long duration,
 void lobby::sparkleGoldIcon(BaseSceneEx& scene, long long begin, long long end)
 {
     Node& icon = marked(*scene.getMarkedNode<Panel>(BaseSceneEx::UpperBarId), upper_bar::GoldIcon);
-    const auto isArriving = [until = BaseScene::getGameTime() + end] { return BaseScene::getGameTime() < until; };
+    const auto isArriving = [until = BaseScene::getGameTime() + end] {
+        return BaseScene::getGameTime() < until;
+    };
     flashWhile(icon, begin, isArriving);
     throbWhile(icon, begin, isArriving);
 }

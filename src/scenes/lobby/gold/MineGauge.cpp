@@ -36,8 +36,9 @@ int storedGold()
 
 void MineGauge::build(engine::Node& hud)
 {
-    gauge = addSceneControl(scene, lobby::Gauge, hud, NodeBuilder::createGoldGauge(capacity(), storedGold(), /*local=*/true),
-                  docked(Dock::Bottom));
+    gauge = addSceneControl(scene, lobby::Gauge, hud,
+                            NodeBuilder::createGoldGauge(capacity(), storedGold(), /*local=*/true),
+                            docked(Dock::Bottom));
     onPress(*gauge, gold_gauge::GaugeButton, [this] { collect(); });
 }
 

@@ -97,8 +97,9 @@ void LobbyNotices::queueQuests()
     for (int quest = 0; quest < UserFlag::QuestCount; ++quest) {
         if (!isRewardDue(quest))
             continue;
-        noticeQueue.push_back({.createPanel = [quest] { return lobby::createQuestNotice(quest); },
-                               .onConfirm = [this, quest](Panel* notice) { claim(notice, QuestEvents.at(quest)); }});
+        noticeQueue.push_back(
+            {.createPanel = [quest] { return lobby::createQuestNotice(quest); },
+             .onConfirm = [this, quest](Panel* notice) { claim(notice, QuestEvents.at(quest)); }});
         engine::Node* button = scene.getMarkedNode(lobby::QuestButton);
         if (button && quest == UserFlag::QuestCount - 1)
             button->setVisible(false);
@@ -117,12 +118,13 @@ void LobbyNotices::queueDemotion()
 
 void LobbyNotices::runQueue(bool overDialogs)
 {
-    scene.addChild(DependentRepeatTask::createLoop(0, 0, [this, overDialogs](DependentRepeatTaskContext runner) {
-        if (noticeQueue.empty())
-            runner.terminate();
-        else if (scene.getAnimationStack() == 0 && (overDialogs || scene.getDialogStack() == 0))
-            showNext();
-    }));
+    scene.addChild(
+        DependentRepeatTask::createLoop(0, 0, [this, overDialogs](DependentRepeatTaskContext runner) {
+            if (noticeQueue.empty())
+                runner.terminate();
+            else if (scene.getAnimationStack() == 0 && (overDialogs || scene.getDialogStack() == 0))
+                showNext();
+        }));
 }
 
 void LobbyNotices::showNext()

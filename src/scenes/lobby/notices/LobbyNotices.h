@@ -22,7 +22,8 @@ public:
     void expectUpgrade(long long timeLeft);
     void showPromotion();
 
-    /// The notice of a finished upgrade has opened: with the `MineKind` or the roster slot, and the new level.
+    /// The notice of a finished upgrade has opened: with the `MineKind` or the roster slot, and the new
+    /// level.
     libp::event<int, int> on_mine_upgraded;
     libp::event<int, int> on_monster_upgraded;
 

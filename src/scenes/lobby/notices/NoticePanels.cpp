@@ -15,8 +15,9 @@ Panel* lobby::createMineNotice(int kind, int level)
 
 Panel* lobby::createMonsterNotice(int kind, int level)
 {
-    return NodeBuilder::createCompletedDialog(AppConst::IconMonster(kind, level), localized("upgrade_complete"),
-                                              NodeBuilder::createUpgradeCompleteMonsterContent(kind, level - 1));
+    return NodeBuilder::createCompletedDialog(
+        AppConst::IconMonster(kind, level), localized("upgrade_complete"),
+        NodeBuilder::createUpgradeCompleteMonsterContent(kind, level - 1));
 }
 
 Panel* lobby::createQuestNotice(int quest)

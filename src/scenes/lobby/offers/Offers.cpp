@@ -39,7 +39,8 @@ constexpr auto OfferProduct = "quantiver_special_offer";
 /// An empty button at the origin of a new holder, which is its parent.
 Button& addBadge(BaseSceneEx& scene, Node& hud, int id, const Place& where, const Action& onPressed)
 {
-    Button* button = addSceneControl(scene, id, *addGroup(hud, where), Button::create(engine::Size{80, 80}), centered());
+    Button* button =
+        addSceneControl(scene, id, *addGroup(hud, where), Button::create(engine::Size{80, 80}), centered());
     button->on_pressed += [onPressed](Button*) { onPressed(); };
     return *button;
 }
@@ -72,7 +73,8 @@ void claimGift(BaseSceneEx& scene, int kind, const Action& onClaimed)
                       scene.refreshUpperBar();
                       if (onClaimed)
                           onClaimed();
-                      scene.whenNoDialog([&scene, paid = result.ret().cast<int>()] { showGiftReceived(scene, paid); });
+                      scene.whenNoDialog(
+                          [&scene, paid = result.ret().cast<int>()] { showGiftReceived(scene, paid); });
                   });
 }
 
@@ -102,8 +104,9 @@ void floatAcross(Node& gift)
         if (last)
             gift.setVisible(false);
     });
-    loopMotion(&gift, 0, 3000,
-               [&gift](float ratio) { gift.setPositionY(motion::thereAndBack(ratio, 0, 40, motion::EaseInOut)); });
+    loopMotion(&gift, 0, 3000, [&gift](float ratio) {
+        gift.setPositionY(motion::thereAndBack(ratio, 0, 40, motion::EaseInOut));
+    });
 }
 
 void addFloatingGiftIfDue(BaseSceneEx& scene, Node& hud)
@@ -156,12 +159,14 @@ std::string inLargestUnit(long long ms)
 
 void claimOffer(BaseSceneEx& scene, Panel* dialog)
 {
-    scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::SpecialOffer, 0), [&scene, dialog](ServerResult) {
-        scene.refreshUpperBar();
-        scene.closeDialog(dialog);
-        scene.whenIdle(
-            [&scene] { scene.pushDialog(scene.closeOnClick(NodeBuilder::createSpecialOfferRewardDialog())); });
-    });
+    scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::SpecialOffer, 0),
+                  [&scene, dialog](ServerResult) {
+                      scene.refreshUpperBar();
+                      scene.closeDialog(dialog);
+                      scene.whenIdle([&scene] {
+                          scene.pushDialog(scene.closeOnClick(NodeBuilder::createSpecialOfferRewardDialog()));
+                      });
+                  });
 }
 
 void showOffer(BaseSceneEx& scene)
@@ -187,7 +192,7 @@ void addOfferButtonIfOpen(BaseSceneEx& scene, Node& hud)
     AniBuilder::playAnimationRotate(addSprite(button, "lobby_event2_ani0.png"), 0, 10'000, true);
     addSprite(button, "lobby_event2_frame.png");
     lobby::pulse(addSprite(button, "lobby_event2_ani1.png", centered(0, 35)), 666, 0.8F, 1.1F);
-    addText(button, FontId::SmallBlack, inLargestUnit(offerTimeLeft()), centered(0, -32).scaled(0.5F));
+    addText(button, FontId::SmallBlack, inLargestUnit(offerTimeLeft()), centered(0, -32).scaled(0.65F));
 }
 
 // The quests

@@ -84,7 +84,8 @@ void PlanetView::addTracks()
 
 void PlanetView::addCharacterNode(const CharacterObject& character)
 {
-    setCharacterNode(character, NodeBuilder::createCharacterNode(character, levelOf(character) + LevelsAhead));
+    setCharacterNode(character,
+                     NodeBuilder::createCharacterNode(character, levelOf(character) + LevelsAhead));
 }
 
 void PlanetView::setCharacterNode(const CharacterObject& character, InteractiveNode* node)
@@ -106,8 +107,9 @@ void PlanetView::initCharacterButtons(const MonsterHandler& onPressed)
 void PlanetView::addMonsterButton(const CharacterObject& monster, const MonsterHandler& onPressed)
 {
     Node* plate = createSprite("lobby_btn_char_ex.png");
-    Button* button = addSceneControl(scene, lobby::FirstMonsterButton + monster.index, *scene.getLayer(lobby::InterfaceLayer), Button::create({70, 50}, plate, plate),
-                           at(toSpritePos(monster.position) + Vec2{0, -30}).layered(1));
+    Button* button = addSceneControl(
+        scene, lobby::FirstMonsterButton + monster.index, *scene.getLayer(lobby::InterfaceLayer),
+        Button::create({70, 50}, plate, plate), at(toSpritePos(monster.position) + Vec2{0, -30}).layered(1));
     button->on_pressed += [&monster, onPressed](Button*) { onPressed(monster); };
 
     Node* label = addNumber(*button, levelOf(monster) + 1, centered(10, 0));

@@ -100,10 +100,11 @@ void LobbyTutorial::showTutorialStep0()
     saveStep(Step::Mine);
     pointer.show({BaseScene::getVisibleSize().width / 2 - 224, 150}, Aim::DownRight);
     scene.getSurface(lobby::ControlSurface).set_focused(lobby::Gauge);
-    once(marked<Button>(*scene.getMarkedNode<Panel>(lobby::Gauge), gold_gauge::GaugeButton).on_pressed, [this] {
-        pointer.hide();
-        after(&scene, 1000, [this] { introduceEditor(); });
-    });
+    once(marked<Button>(*scene.getMarkedNode<Panel>(lobby::Gauge), gold_gauge::GaugeButton).on_pressed,
+         [this] {
+             pointer.hide();
+             after(&scene, 1000, [this] { introduceEditor(); });
+         });
 }
 
 void LobbyTutorial::introduceEditor()
@@ -122,7 +123,7 @@ void LobbyTutorial::showTutorialStep5()
 
 void LobbyTutorial::showTutorialStep10()
 {
-    pointer.show({BaseScene::getVisibleSize().width - 200, 200}, Aim::DownRight);
+    pointer.show({BaseScene::getVisibleSize().width - 150, 190}, Aim::DownRight);
     focus(lobby::EditorButton);
 }
 
@@ -169,7 +170,7 @@ void LobbyTutorial::showUpgradeNotice(int slot)
 
 void LobbyTutorial::pointAtClose()
 {
-    pointer.show(fromCentre(340, 340), Aim::DownLeft);
+    pointer.show(fromCentre(345, 180), Aim::UpLeft);
     dialogButton(DialogId::Yes).setTouchable(false);
     dialogButton(DialogId::Close).setTouchable(true);
     once(dialogButton(DialogId::Close).on_clicked, [this] {

@@ -94,7 +94,8 @@ void MonsterUpgrades::showStarted(const CharacterObject& monster)
     if (dialog) {
         const auto entry = rosterEntry(slot);
         sendCommand(*dialog, upgrade_monster::Refresh, {entry.type(), entry.level(), /*running=*/true});
-        sendCommand(*dialog, upgrade_monster::StartCountdown, {entry.type(), entry.level(), upgradeDuration(slot)});
+        sendCommand(*dialog, upgrade_monster::StartCountdown,
+                    {entry.type(), entry.level(), upgradeDuration(slot)});
     }
 }
 
