@@ -181,9 +181,8 @@ TEST_F(LevelPlay, AClearedBoardCannotBePaused)
     startLevel();
     play.win(FirstLevel);
     tap(PlayId::PauseButton);
-    pressBack();
-
     EXPECT_EQ(dialogCount(), 0);
+    pressBack();
     EXPECT_TRUE(boardStandsStill());
     waitForText(localized("clear"));
 }

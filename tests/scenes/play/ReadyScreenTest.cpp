@@ -109,8 +109,12 @@ TEST_F(ReadyScreens, TheOutfitWornAtTheStartComesFirstInTheRecording)
     play.openLevel(8, 9);
     play.payFuel();
     wear(Outfit::Legend);
-    play.start();
-    step(2);
+    tap(PlayId::StartButton);
+    // Stands for what a monster records in the step before the start.
+    const_cast<PlayBoard&>(play.board())
+        .getReplayData()
+        .events.emplace_back(0, ReplayEventType::ReversePlayer);
+    stepFor(600);
     EXPECT_TRUE(playerHas(BuffType::Revival));
     EXPECT_EQ(settings().outfit(), Outfit::Legend);
 

@@ -29,9 +29,8 @@ protected:
 
 TEST_F(Replays, EachAttemptIsShownOnceHoweverItsEndsAreRecorded)
 {
-    watch({{death, {320, ReplayEventType::AttemptEnd}},
-           {{290, ReplayEventType::AttemptEnd}, death},
-           {death, {320, ReplayEventType::AttemptEnd}}});
+    const ReplayEvent end{death.time, ReplayEventType::AttemptEnd};
+    watch({{death, end}, {end}, {end, death}});
     waitForText(" 2/3");
     waitForText(" 3/3");
     waitForDialog();
