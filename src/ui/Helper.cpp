@@ -4,6 +4,7 @@
 #include "engine/images/Image.h"
 #include "engine/nodes/RenderTexture.h"
 #include "foundation/text/make_str.h"
+#include "foundation/time/TimeSpan.h"
 #include "services/tasks/FrameTasks.h"
 #include "ui/Layout.h"
 #include "ui/tweens/NodeTransformParam.h"
@@ -13,8 +14,8 @@ using engine::Node;
 namespace {
 
 constexpr int LoadingScreenZ = 10000;
-constexpr long long Second = 1000;
-constexpr long long Sixty = 60;
+constexpr long long SecondsPerMinute = libp::MillisPerMinute / libp::MillisPerSecond;
+constexpr long long MinutesPerHour = libp::MillisPerHour / libp::MillisPerMinute;
 
 void showChildren(Node& node, int base, int count, const std::set<int>& indices, bool listedAreVisible)
 {
@@ -72,19 +73,19 @@ void Helper::initLoadingScreenFirst(Node* scene)
 
 std::string Helper::toElapsedSeconds(long long ms)
 {
-    return libp::make_str("%0.%1", ms / Second, ms % Second / 100);
+    return libp::make_str("%0.%1", ms / libp::MillisPerSecond, ms % libp::MillisPerSecond / 100);
 }
 
 std::string Helper::toRemainingSeconds(long long ms)
 {
-    const long long seconds = ms / Second + 1;
-    return toClockText(seconds / Sixty % Sixty, seconds % Sixty);
+    const long long seconds = ms / libp::MillisPerSecond + 1;
+    return toClockText(seconds / SecondsPerMinute % MinutesPerHour, seconds % SecondsPerMinute);
 }
 
 std::string Helper::toRemainingMinutes(long long ms)
 {
-    const long long minutes = ms / Second / Sixty + 1;
-    return toClockText(minutes / Sixty, minutes % Sixty);
+    const long long minutes = ms / libp::MillisPerMinute + 1;
+    return toClockText(minutes / MinutesPerHour, minutes % MinutesPerHour);
 }
 
 std::string Helper::toClockText(long long large, long long small)
