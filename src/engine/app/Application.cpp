@@ -41,6 +41,14 @@ private:
     Clock::time_point due = lastFrame + Period;
 };
 
+/// A mouse may report a thousand moves a second. Listeners hear only the last of a frame's, as on a touch
+/// screen, so that whatever counts moves feels the same with every device.
+bool continuesMove(const WindowEvent& event, const WindowEvent& next)
+{
+    return event.kind == WindowEvent::Kind::TouchMoved && next.kind == event.kind &&
+           next.touchId == event.touchId;
+}
+
 } // namespace
 
 Application* Application::current()
@@ -123,8 +131,13 @@ void Application::enterForeground()
 
 void Application::handleEvents()
 {
-    while (const auto event = director->getWindow().nextEvent(0ms))
-        handle(*event);
+    Window& window = director->getWindow();
+    for (auto event = window.nextEvent(0ms); event;) {
+        const auto next = window.nextEvent(0ms);
+        if (!next || !continuesMove(*event, *next))
+            handle(*event);
+        event = next;
+    }
 }
 
 void Application::handle(const WindowEvent& event)

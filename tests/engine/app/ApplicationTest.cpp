@@ -82,6 +82,11 @@ protected:
         return {.button = {.type = type, .button = button, .x = x, .y = y}};
     }
 
+    static SDL_Event drag(int x, int y)
+    {
+        return {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y}};
+    }
+
     static SDL_Event windowChange(Uint8 change)
     {
         return {.window = {.type = SDL_WINDOWEVENT, .event = change}};
@@ -111,10 +116,18 @@ TEST_F(Applications, MouseAndFingersArriveInWorldSpaceAndTheBarsTakeNoTouch)
     runWith({mouse(SDL_MOUSEBUTTONDOWN, 20, 20),
              mouse(SDL_MOUSEBUTTONDOWN, 20, 100, SDL_BUTTON_RIGHT),
              mouse(SDL_MOUSEBUTTONDOWN, 20, 229),
-             {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 40, .y = 229}},
+             drag(40, 229),
              mouse(SDL_MOUSEBUTTONUP, 60, 29),
              {.tfinger = {.type = SDL_FINGERDOWN, .x = 0.501F, .y = 0.499F}}});
     EXPECT_EQ(app.log, "down(10, 10) move(20, 10) up(30, 110) down(100, 50) ");
+}
+
+TEST_F(Applications, AFastMouseMovesOnceAFrameAndLosesNoClick)
+{
+    logTouches();
+    runWith({mouse(SDL_MOUSEBUTTONDOWN, 20, 279), drag(30, 279), drag(40, 279), drag(50, 279),
+             mouse(SDL_MOUSEBUTTONUP, 50, 279), mouse(SDL_MOUSEBUTTONDOWN, 60, 279), drag(80, 279)});
+    EXPECT_EQ(app.log, "down(10, 10) move(25, 10) up(25, 10) down(30, 10) move(40, 10) ");
 }
 
 TEST_F(Applications, EscapeIsTheBackKeyAndDoesNotRepeat)
