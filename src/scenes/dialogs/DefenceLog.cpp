@@ -27,8 +27,6 @@ std::optional<ReplayData> parseReplay(const libp::Dynamic& download)
         ReplayData replay;
         replay.deserialize(download.cast<libp::shared_buf>().make_str().c_str());
         MapData::create()->parse(replay.map.make_str().c_str());
-        if (replay.attempts.empty())
-            throw libp::error("parseReplay() there is no attempt.");
         return replay;
     } catch (const std::exception& failure) {
         libp::log("The replay cannot be shown: %0", std::string(failure.what()));

@@ -22,7 +22,8 @@ protected:
         ProtocolClient bob(ProtocolClient::overUdp(server.endpoint()), "Bob");
         bob.signIn();
         const auto opponent = bob.search().ret<server::Record>();
-        bob.clearMatch(stars);
+        if (stars > 0)
+            bob.clearMatch(stars);
         bob.upload(RemoteBindUploadCategory::InvadeReplay, attackReport(opponent, stars, attempts));
         return id;
     }
@@ -91,6 +92,30 @@ TEST_F(Rivals, AnAttackIsListedAndItsReplayStarts)
     EXPECT_EQ(payload().size(), 5);
 }
 
+TEST_F(Rivals, TheNewestAttackIsTheTopRow)
+{
+    storeAttack({}, "");
+    clock.advance(3'600'000);
+    sufferAttack(1, 1);
+    enter();
+    openLog();
+
+    tap(FirstReplayButton + 1);
+    waitForScene(Route::Play);
+    EXPECT_EQ(session().replay().count(), 1);
+}
+
+TEST_F(Rivals, AnAttackGivenUpBeforeItBeganCanBeWatchedToo)
+{
+    sufferAttack(0, 0);
+    enter();
+    openLog();
+
+    tap(FirstReplayButton);
+    waitForScene(Route::Play);
+    EXPECT_EQ(session().replay().map().view(), simpleMaze());
+}
+
 TEST_F(Rivals, RevengeInvadesTheAttackerOfThatRow)
 {
     const server::UserId bob = sufferAttack(1, 1);
@@ -101,7 +126,7 @@ TEST_F(Rivals, RevengeInvadesTheAttackerOfThatRow)
     openLog();
     EXPECT_EQ(find(FirstRevengeButton + 1), nullptr);
 
-    tap(FirstRevengeButton + 2);
+    tap(FirstRevengeButton);
     waitForScene(Route::Play);
     EXPECT_EQ(payload().idx_user(), bob);
     EXPECT_TRUE(payload().revenge_mode());
