@@ -35,12 +35,16 @@ protected:
     const UserId bob = accounts.addPlayer("bob");
 };
 
-TEST(BuiltInOpponents, AllFourteenCanBePlayed)
+TEST(BuiltInOpponents, AllFourteenCanBePlayedAndOwnOnlyWhatTheirPlanetSells)
 {
     ASSERT_EQ(server::builtInOpponents().size(), BuiltInUsers.size());
     for (const server::Opponent& opponent : server::builtInOpponents()) {
         EXPECT_GT(server::mazes::checkPlayable(opponent.maze, server::mazes::Roster(opponent.roster)), 0);
         EXPECT_NE(opponent.standing.nickname, "");
+        const server::mazes::Roster roster(opponent.roster);
+        const auto sold = std::span(AppConst::ListMonsterOrder()).first(opponent.planet + 1);
+        for (int slot = 0; slot < roster.size(); ++slot)
+            EXPECT_EQ(std::ranges::count(sold, roster.get(slot).type()), 1) << opponent.standing.nickname;
     }
 }
 

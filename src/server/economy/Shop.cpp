@@ -88,11 +88,15 @@ void convertSupply(User user, long long cap)
     user.monster_supply(converted);
 }
 
+int planetThatSells(int kind)
+{
+    const auto& kinds = AppConst::ListMonsterOrder();
+    return static_cast<int>(std::ranges::find(kinds, kind) - kinds.begin());
+}
+
 int buyMonster(User user, int kind)
 {
-    // Each planet opens one more place of the shop.
-    const auto& kinds = AppConst::ListMonsterOrder();
-    require(std::ranges::find(kinds, kind) - kinds.begin() <= user.planet_level(),
+    require(planetThatSells(kind) <= user.planet_level(),
             "the monster is not on offer");
     const int slot = user.monster_info().size();
     require(slot < MaxRosterSlots, "the roster is full");

@@ -23,6 +23,9 @@ void buySupply(User user);
 /// Accepts the editor's conversion of a cap that was counted in threes, and no other change.
 void convertSupply(User user, long long cap);
 
+/// Each planet opens one more place of the shop. Beyond the last planet for a kind that is never sold.
+int planetThatSells(int kind);
+
 /// Returns the monster's roster slot, which no monster has had before.
 int buyMonster(User user, int kind);
 void sellMonster(User user, int slot);

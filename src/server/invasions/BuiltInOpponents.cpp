@@ -1,5 +1,6 @@
 #include "server/invasions/BuiltInOpponents.h"
 
+#include "server/economy/Shop.h"
 #include "game/rules/AppConst.h"
 #include "records/BuiltInUsers.h"
 #include "server/invasions/OpponentFiles.h"
@@ -32,8 +33,10 @@ Opponent makeOpponent(int rank, std::string_view maze, const std::string& roster
     words >> number >> opponent.standing.nickname;
     int kind = 0;
     int level = 0;
-    for (char colon = 0; words >> kind >> colon >> level;)
+    for (char colon = 0; words >> kind >> colon >> level;) {
         opponent.roster.push_back(MonsterInfoItemBaseRef<false>::create(kind, level));
+        opponent.planet = std::max(opponent.planet, shop::planetThatSells(kind));
+    }
     return opponent;
 }
 
