@@ -1,5 +1,6 @@
 #include "builders/dialogs/ShopDialog.h"
 
+#include "game/rules/Fuel.h"
 #include "builders/dialogs/Dialog.h"
 #include "builders/dialogs/PurchaseButtons.h"
 #include "foundation/time/Clock.h"
@@ -147,25 +148,25 @@ void fillRubyPage(Panel& dialog, Panel& page)
         sendCommand(dialog, StartCountdown);
 }
 
-struct FuelOffer {
+struct FuelCard {
     std::string title;
     std::string description;
     int rubies;
 };
 
-std::array<FuelOffer, FuelOfferCount> fuelOffers(int tank)
+std::array<FuelCard, FuelOffer::Count> fuelOffers(int tank)
 {
     const std::string fuel = localized("fuel");
     return {{
-        {localized("watch_ads"), make_str("2 %0", fuel), AppConst::CostFuel(FuelForVideo)},
+        {localized("watch_ads"), make_str("%0 %1", Fuel::PerVideo, fuel), AppConst::CostFuel(FuelOffer::Video)},
         {localized("full_set_of_fuels"), make_str("%0 %1", tank, fuel), AppConst::CostFullTank(tank)},
         {make_str("%0 +1", localized("max_fuel")), make_str("%0 %1 -> %2", localized("max"), tank, tank + 1),
-         AppConst::CostFuel(LargerTank)},
+         AppConst::CostFuel(FuelOffer::LargerTank)},
     }};
 }
 
 /// The whole card is the button; the price on it only looks like one.
-Button* createFuelCard(int index, const FuelOffer& offer)
+Button* createFuelCard(int index, const FuelCard& offer)
 {
     Button* card = createPictureButton(CardFrame);
     addText(*card, FontId::Small, offer.title, centered(0, 130));
@@ -181,8 +182,8 @@ Button* createFuelCard(int index, const FuelOffer& offer)
 void fillFuelPage(Panel& dialog, Panel& page)
 {
     const auto offers = fuelOffers(VolatileData::instance()->localuser().fuel_max());
-    Shelf shelf(dialog, page, FuelOfferCount, FirstFuelButton);
-    for (int index = 0; index < FuelOfferCount; ++index) {
+    Shelf shelf(dialog, page, FuelOffer::Count, FirstFuelButton);
+    for (int index = 0; index < FuelOffer::Count; ++index) {
         Button* card = createFuelCard(index, offers.at(index));
         shelf.add(index, card, card);
     }

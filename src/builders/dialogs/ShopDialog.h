@@ -13,11 +13,6 @@ constexpr int RubyPackCount = 7;
 /// Earned with a video; the other packs are sold in the app store.
 constexpr int FreeRubyPack = 0;
 
-constexpr int FuelOfferCount = 3;
-constexpr int FuelForVideo = 0;
-constexpr int FullTank = 1;
-constexpr int LargerTank = 2;
-
 // Plus the `ShopTab`
 constexpr int FirstTab = 1300000;
 constexpr int FirstPage = 1310000;

@@ -1,5 +1,6 @@
 #include "scenes/dialogs/Shop.h"
 
+#include "game/rules/Fuel.h"
 #include "builders/dialogs/CompletedDialog.h"
 #include "builders/dialogs/ShopDialog.h"
 #include "builders/dialogs/UpperBar.h"
@@ -75,9 +76,9 @@ void claimRubies(BaseSceneEx& scene, const ShopRef& shop, int pack)
 
 std::string fuelGained(int offer)
 {
-    if (offer == FuelForVideo)
-        return make_str("%0 +2", localized("fuel"));
-    if (offer == FullTank)
+    if (offer == FuelOffer::Video)
+        return make_str("%0 +%1", localized("fuel"), Fuel::PerVideo);
+    if (offer == FuelOffer::FullTank)
         return make_str("%0 %1", VolatileData::instance()->localuser().fuel_max(), localized("fuel"));
     return make_str("%0 +1", localized("max_fuel"));
 }
@@ -123,7 +124,7 @@ void chooseFuel(BaseSceneEx& scene, const ShopRef& shop, int offer)
 {
     BaseScene::playSound(Sound::Click);
     const auto claim = [&scene, shop, offer] { claimFuel(scene, shop, offer); };
-    if (offer == FuelForVideo)
+    if (offer == FuelOffer::Video)
         scene.showRewardedVideo(shell::placement::RewardVideo, claim);
     else
         claim();
@@ -133,7 +134,7 @@ void bindShop(BaseSceneEx& scene, Panel* shop)
 {
     for (int pack = 0; pack < RubyPackCount; ++pack)
         onClick(*shop, FirstRubyButton + pack, [&scene, shop, pack] { chooseRubies(scene, shop, pack); });
-    for (int offer = 0; offer < FuelOfferCount; ++offer)
+    for (int offer = 0; offer < FuelOffer::Count; ++offer)
         onClick(*shop, FirstFuelButton + offer, [&scene, shop, offer] { chooseFuel(scene, shop, offer); });
 }
 

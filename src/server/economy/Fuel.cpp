@@ -1,5 +1,6 @@
 #include "server/economy/Fuel.h"
 
+#include "game/rules/Fuel.h"
 #include "foundation/time/Clock.h"
 #include "game/rules/AppConst.h"
 #include "server/Refusal.h"
@@ -8,9 +9,6 @@
 namespace server::fuel {
 namespace {
 
-enum Offer : int { Video = 0, FullTank = 1, LargerTank = 2 };
-
-constexpr int PerVideo = 2;
 constexpr int LargestTank = 99;
 
 void add(User user, int amount)
@@ -32,7 +30,7 @@ void recharge(User user)
 void enlargeTank(User user)
 {
     require(user.fuel_max() < LargestTank, ResultCode::ItemOwned, "the tank cannot grow further");
-    wallet::payRubies(user, AppConst::CostFuel(LargerTank));
+    wallet::payRubies(user, AppConst::CostFuel(FuelOffer::LargerTank));
     user.fuel_max(user.fuel_max() + 1);
 }
 
@@ -55,16 +53,16 @@ void fill(User user)
 
 void buyOffer(User user, int offer)
 {
-    requireRange(offer, Video, LargerTank, "no such fuel offer");
+    requireRange(offer, 0, FuelOffer::Count - 1, "no such fuel offer");
     recharge(user);
-    if (offer == LargerTank) {
+    if (offer == FuelOffer::LargerTank) {
         enlargeTank(user);
         return;
     }
 
     require(user.fuel() < user.fuel_max(), ResultCode::ItemOwned, "the tank is full");
-    if (offer == Video) {
-        add(user, PerVideo);
+    if (offer == FuelOffer::Video) {
+        add(user, Fuel::PerVideo);
     } else {
         wallet::payRubies(user, AppConst::CostFullTank(user.fuel_max()));
         fill(user);

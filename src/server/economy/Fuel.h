@@ -5,15 +5,12 @@
 /// The tank. The record holds its content at "fuel_last"; what has come back since is added on each use.
 namespace server::fuel {
 
-constexpr int PerLevel = 1;
-constexpr int PerInvasion = 2;
-
 /// Free while unlimited fuel lasts.
 void burn(User user, int amount);
 
 void fill(User user);
 
-/// One of the shop's three offers.
+/// `offer` is a `FuelOffer`.
 void buyOffer(User user, int offer);
 
 } // namespace server::fuel

@@ -1,5 +1,6 @@
 #include "server/requests/Transactions.h"
 
+#include "game/rules/Fuel.h"
 #include "server/Refusal.h"
 #include "server/accounts/Mazes.h"
 #include "server/accounts/Profile.h"
@@ -125,7 +126,7 @@ Dynamic Transactions::buy(Account& account, RemoteBindBuyCategory category, cons
     case InvadeFuel: startInvasion(user, extra.cast<long long>()); break;
     case PlayFuel:
         requireKind<long long>(extra);
-        fuel::burn(user, fuel::PerLevel);
+        fuel::burn(user, Fuel::PerLevel);
         break;
     case SupplyExtend:
         require(extra.cast<int>() == 0, "no such extension");
@@ -178,7 +179,7 @@ void Transactions::startInvasion(User user, UserId target)
 {
     require(invasions.start(user, target), ResultCode::TargetNotFound,
             "there is no match against that target");
-    fuel::burn(user, fuel::PerInvasion);
+    fuel::burn(user, Fuel::PerInvasion);
 }
 
 void Transactions::doubleGold(User user, const libp::DynamicList& arguments)

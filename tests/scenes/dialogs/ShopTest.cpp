@@ -1,5 +1,6 @@
 #include "scenes/dialogs/Shop.h"
 
+#include "game/rules/Fuel.h"
 #include "builders/dialogs/ShopDialog.h"
 #include "scenes/dialogs/SharedDialogFixture.h"
 #include "services/shell/ShellSignals.h"
@@ -107,7 +108,7 @@ TEST_F(Shop, FuelCostsWhatItsCardsSay)
         int rubies;
     };
     for (const Step& step :
-         {Step{FuelForVideo, "Fuel +2", 300}, {FullTank, "9 Fuel", 281}, {LargerTank, "Tank size +1", 81}}) {
+         {Step{FuelOffer::Video, "Fuel +2", 300}, {FuelOffer::FullTank, "9 Fuel", 281}, {FuelOffer::LargerTank, "Tank size +1", 81}}) {
         choose(FirstFuelButton + step.offer);
         EXPECT_TRUE(dialogShows(step.notice)) << step.notice;
         EXPECT_EQ(rubiesOnServer(), step.rubies);
@@ -124,7 +125,7 @@ TEST_F(Shop, RefusedFuelIsExplainedOverTheShop)
     enterWith(199, 7);
     open(ShopTab::Fuel);
     for (const auto& [offer, alert] :
-         {std::pair{FullTank, "you_own_it"}, {LargerTank, "you_need_more_golds"}}) {
+         {std::pair{FuelOffer::FullTank, "you_own_it"}, {FuelOffer::LargerTank, "you_need_more_golds"}}) {
         choose(FirstFuelButton + offer);
         EXPECT_EQ(dialogCount(), 2);
         EXPECT_TRUE(dialogShows(localized(alert)));
@@ -138,8 +139,8 @@ TEST_F(Shop, TwoPressesDuringOneVideoClaimOnce)
     enterWith(0);
     shell.video = Answer::Never;
     open(ShopTab::Fuel);
-    choose(FirstFuelButton + FuelForVideo);
-    choose(FirstFuelButton + FuelForVideo);
+    choose(FirstFuelButton + FuelOffer::Video);
+    choose(FirstFuelButton + FuelOffer::Video);
     finishVideo();
     EXPECT_EQ(user().fuel(), 3);
     EXPECT_EQ(requests.of(RemoteBindSignal::Buy).size(), 1U);
@@ -151,7 +152,7 @@ TEST_F(Shop, AVideoThatEndsAfterTheShopHasClosedReplacesNoOtherDialog)
     shell.video = Answer::Never;
     for (const int otherDialogs : {0, 1}) {
         open(ShopTab::Fuel);
-        choose(FirstFuelButton + FuelForVideo);
+        choose(FirstFuelButton + FuelOffer::Video);
         choose(DialogId::Close);
         if (otherDialogs > 0)
             scene().pushAlertDialog("Something else");

@@ -1,5 +1,6 @@
 #include "scenes/play/screens/EntryTransactions.h"
 
+#include "game/rules/Fuel.h"
 #include "builders/effects/RewardEffects.h"
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayIds.h"
@@ -74,7 +75,7 @@ void reportPlay(const PlaySceneConf& conf)
 
 int fuelCost(const PlaySceneConf& conf)
 {
-    return conf.mode == PlayMode::Invade ? 2 : 1;
+    return conf.mode == PlayMode::Invade ? Fuel::PerInvasion : Fuel::PerLevel;
 }
 
 void beginReadyTransaction(BaseSceneEx& scene, const PlaySceneConf& conf)
