@@ -1,11 +1,11 @@
 #include "builders/dialogs/ShopDialog.h"
 
-#include "game/rules/Fuel.h"
 #include "builders/dialogs/Dialog.h"
 #include "builders/dialogs/PurchaseButtons.h"
 #include "foundation/time/Clock.h"
 #include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
+#include "game/rules/Fuel.h"
 #include "services/AudioHandle.h"
 #include "services/Sounds.h"
 #include "services/session/AppConf.h"
@@ -158,7 +158,8 @@ std::array<FuelCard, FuelOffer::Count> fuelOffers(int tank)
 {
     const std::string fuel = localized("fuel");
     return {{
-        {localized("watch_ads"), make_str("%0 %1", Fuel::PerVideo, fuel), AppConst::CostFuel(FuelOffer::Video)},
+        {localized("watch_ads"), make_str("%0 %1", Fuel::PerVideo, fuel),
+         AppConst::CostFuel(FuelOffer::Video)},
         {localized("full_set_of_fuels"), make_str("%0 %1", tank, fuel), AppConst::CostFullTank(tank)},
         {make_str("%0 +1", localized("max_fuel")), make_str("%0 %1 -> %2", localized("max"), tank, tank + 1),
          AppConst::CostFuel(FuelOffer::LargerTank)},

@@ -1,12 +1,12 @@
 #include "scenes/dialogs/Shop.h"
 
-#include "game/rules/Fuel.h"
 #include "builders/dialogs/CompletedDialog.h"
 #include "builders/dialogs/ShopDialog.h"
 #include "builders/dialogs/UpperBar.h"
 #include "foundation/time/Clock.h"
 #include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
+#include "game/rules/Fuel.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/dialogs/GuestSignIn.h"
 #include "services/files/TextData.h"

@@ -1,8 +1,8 @@
 #include "server/economy/Fuel.h"
 
-#include "game/rules/Fuel.h"
 #include "foundation/time/Clock.h"
 #include "game/rules/AppConst.h"
+#include "game/rules/Fuel.h"
 #include "server/Refusal.h"
 #include "server/economy/Wallet.h"
 

@@ -96,8 +96,7 @@ int planetThatSells(int kind)
 
 int buyMonster(User user, int kind)
 {
-    require(planetThatSells(kind) <= user.planet_level(),
-            "the monster is not on offer");
+    require(planetThatSells(kind) <= user.planet_level(), "the monster is not on offer");
     const int slot = user.monster_info().size();
     require(slot < MaxRosterSlots, "the roster is full");
 

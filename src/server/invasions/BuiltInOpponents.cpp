@@ -1,8 +1,8 @@
 #include "server/invasions/BuiltInOpponents.h"
 
-#include "server/economy/Shop.h"
 #include "game/rules/AppConst.h"
 #include "records/BuiltInUsers.h"
+#include "server/economy/Shop.h"
 #include "server/invasions/OpponentFiles.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "scenes/dialogs/Shop.h"
 
-#include "game/rules/Fuel.h"
 #include "builders/dialogs/ShopDialog.h"
+#include "game/rules/Fuel.h"
 #include "scenes/dialogs/SharedDialogFixture.h"
 #include "services/shell/ShellSignals.h"
 
@@ -107,8 +107,9 @@ TEST_F(Shop, FuelCostsWhatItsCardsSay)
         const char* notice;
         int rubies;
     };
-    for (const Step& step :
-         {Step{FuelOffer::Video, "Fuel +2", 300}, {FuelOffer::FullTank, "9 Fuel", 281}, {FuelOffer::LargerTank, "Tank size +1", 81}}) {
+    for (const Step& step : {Step{FuelOffer::Video, "Fuel +2", 300},
+                             {FuelOffer::FullTank, "9 Fuel", 281},
+                             {FuelOffer::LargerTank, "Tank size +1", 81}}) {
         choose(FirstFuelButton + step.offer);
         EXPECT_TRUE(dialogShows(step.notice)) << step.notice;
         EXPECT_EQ(rubiesOnServer(), step.rubies);

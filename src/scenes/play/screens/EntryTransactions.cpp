@@ -1,8 +1,8 @@
 #include "scenes/play/screens/EntryTransactions.h"
 
-#include "game/rules/Fuel.h"
 #include "builders/effects/RewardEffects.h"
 #include "game/rules/AppConst.h"
+#include "game/rules/Fuel.h"
 #include "scenes/play/PlayIds.h"
 #include "scenes/play/PlaySceneConf.h"
 #include "scenes/play/dialogs/Notices.h"
