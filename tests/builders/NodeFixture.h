@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/nodes/Sprite.h"
+#include "support/ErrorMatchers.h"
 #include "support/UiFixture.h"
-#include "support/errors.h"
 #include "ui/Layout.h"
 
 #include <gmock/gmock.h>

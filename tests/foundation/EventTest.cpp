@@ -2,7 +2,7 @@
 
 #include "foundation/FinalInvoker.h"
 #include "foundation/ObservableProperty.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

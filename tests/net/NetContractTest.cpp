@@ -3,9 +3,9 @@
 #include "LossyProxy.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/time/TimeSpan.h"
+#include "support/ErrorMatchers.h"
 #include "support/ManualClock.h"
 #include "support/RandomText.h"
-#include "support/errors.h"
 
 #include <gtest/gtest.h>
 

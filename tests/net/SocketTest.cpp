@@ -1,6 +1,6 @@
 #include "foundation/buffers/shared_buf.h"
 #include "net/socket/DatagramBatch.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "net/wire/NetMessageBody.h"
 #include "net/wire/NetMessageHeader.h"
+#include "support/ErrorMatchers.h"
 #include "support/RandomText.h"
-#include "support/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "foundation/buffers/file.h"
 
 #include "foundation/buffers/textbuf.h"
+#include "support/ErrorMatchers.h"
 #include "support/TempFolder.h"
-#include "support/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "foundation/buffers/shared_buf.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

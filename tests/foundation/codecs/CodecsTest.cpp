@@ -3,7 +3,7 @@
 #include "foundation/codecs/escape.h"
 #include "foundation/codecs/lz4.h"
 #include "foundation/codecs/numtext.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

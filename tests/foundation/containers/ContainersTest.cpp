@@ -1,6 +1,6 @@
 #include "foundation/containers/Bag.h"
 #include "foundation/containers/StandardContainerRef.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

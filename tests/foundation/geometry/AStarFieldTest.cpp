@@ -1,6 +1,6 @@
 #include "foundation/geometry/AStarField.h"
 
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

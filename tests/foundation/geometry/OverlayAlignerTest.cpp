@@ -1,6 +1,6 @@
 #include "foundation/geometry/OverlayAligner.h"
 
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gmock/gmock.h>
 

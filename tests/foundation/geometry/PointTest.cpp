@@ -8,7 +8,7 @@
 #include "foundation/geometry/SlopedPoint.h"
 #include "foundation/geometry/intpol.h"
 #include "foundation/geometry/random.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

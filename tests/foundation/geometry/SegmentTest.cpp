@@ -2,7 +2,7 @@
 
 #include "foundation/containers/StandardContainerRef.h"
 #include "foundation/geometry/Circle.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "foundation/log.h"
 #include "foundation/values/DynamicList.h"
 #include "foundation/values/DynamicMap.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/text/NumberText.h"
 #include "foundation/text/hashcompute.h"
 #include "foundation/text/make_str.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/text/utf.h"
 
 #include "foundation/text/unicode.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "foundation/threads/thread.h"
 #include "foundation/threads/waithandle.h"
 #include "foundation/time/Stopwatch.h"
+#include "support/ErrorMatchers.h"
 #include "support/ManualClock.h"
-#include "support/errors.h"
 
 #include <gtest/gtest.h>
 

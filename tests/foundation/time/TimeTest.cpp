@@ -2,8 +2,8 @@
 #include "foundation/time/RepeatTask.h"
 #include "foundation/time/Stopwatch.h"
 #include "foundation/time/TimeSpan.h"
+#include "support/ErrorMatchers.h"
 #include "support/ManualClock.h"
-#include "support/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "foundation/geometry/Point.h"
 #include "foundation/values/DynamicList.h"
 #include "foundation/values/DynamicMap.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

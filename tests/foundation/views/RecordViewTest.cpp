@@ -1,5 +1,5 @@
 #include "foundation/views/record_view.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "support/BoardPlay.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 namespace {
 

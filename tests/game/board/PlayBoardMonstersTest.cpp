@@ -1,6 +1,6 @@
 #include "game/rules/AppConst.h"
 #include "support/BoardPlay.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "game/replay/ReplayContext.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "game/replay/ReplayContext.h"
 #include "support/BoardPlay.h"
+#include "support/ErrorMatchers.h"
 #include "support/FullMaze.h"
-#include "support/errors.h"
 
 namespace {
 

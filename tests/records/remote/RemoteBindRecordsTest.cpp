@@ -1,6 +1,6 @@
 #include "records/remote/RemoteBindPayloadBaseRef.h"
 #include "records/remote/RemoteBindResultBaseRef.h"
-#include "support/errors.h"
+#include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
 

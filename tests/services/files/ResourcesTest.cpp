@@ -5,7 +5,6 @@
 #include "services/files/TextData.h"
 #include "support/ErrorMatchers.h"
 #include "support/TempFolder.h"
-#include "support/errors.h"
 
 using namespace std::string_literals;
 

@@ -2,8 +2,8 @@
 #include "services/libgx/LanguageCode.h"
 #include "services/libgx/nodes.h"
 #include "services/libgx/schedule.h"
+#include "support/ErrorMatchers.h"
 #include "support/PackageFixture.h"
-#include "support/errors.h"
 
 #include <gmock/gmock.h>
 

@@ -2,9 +2,9 @@
 
 #include "net/NetContract.h"
 #include "services/tasks/DependentAsyncTask.h"
+#include "support/ErrorMatchers.h"
 #include "support/PackageFixture.h"
 #include "support/describe.h"
-#include "support/errors.h"
 
 #include <gmock/gmock.h>
 

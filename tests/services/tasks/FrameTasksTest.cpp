@@ -1,8 +1,8 @@
 #include "services/tasks/FrameTasks.h"
 
 #include "services/tasks/DependentAsyncTask.h"
+#include "support/ErrorMatchers.h"
 #include "support/PackageFixture.h"
-#include "support/errors.h"
 
 #include <gmock/gmock.h>
 
