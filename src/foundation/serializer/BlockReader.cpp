@@ -1,8 +1,11 @@
 #include "foundation/serializer/BlockReader.h"
 
+#include "foundation/buffers/shared_buf.h"
 #include "foundation/error.h"
+#include "foundation/numbers/scan.h"
 #include "foundation/serializer/NetTextBlock.h"
 #include "foundation/serializer/string_escape.h"
+#include "foundation/text/findtext.h"
 #include "foundation/text/parse.h"
 #include "foundation/values/DynamicList.h"
 #include "foundation/values/DynamicMap.h"
@@ -22,7 +25,24 @@ Dynamic BlockReader::readValue(SerializeableTypeInfoReference kind)
         return readMap<std::string>();
     if (kind.type() == &typeid(DynamicMap<long long>))
         return readMap<long long>();
-    return kind.deserialize(terminatedValue());
+
+    const char* const text = terminatedValue();
+    if (kind.type() == &typeid(shared_buf) || kind.type() == &typeid(std::u16string))
+        chargeBinary(text);
+    return kind.deserialize(text);
+}
+
+/// Counts what a binary text claims to unpack to, before any of it is reserved. Malformed ones are left for
+/// the codec to refuse.
+void BlockReader::chargeBinary(const char* text)
+{
+    const char* const mark = findtext(text, "#");
+    int count = 0;
+    if (!mark || mark == text || scan_i4(mark + 1, &count) == 0 || count < 0)
+        return;
+    binaryBytes += count;
+    if (binaryBytes > MaxBinaryBytes)
+        throw error("DynamicNetTextSerializer::deserialize() input holds too much binary data.");
 }
 
 Dynamic BlockReader::readBlock()

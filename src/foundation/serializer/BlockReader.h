@@ -12,6 +12,9 @@ class BlockReader {
 public:
     /// Blocks nested deeper than this are refused, so that a peer cannot overflow the stack.
     static constexpr int MaxDepth = 128;
+    /// Over all the binary values of one text. Each may unpack to 255 times its size, and so may the message
+    /// around them: without a sum, a few datagrams could claim a gigabyte.
+    static constexpr long long MaxBinaryBytes = 32 << 20;
 
     /// `valuePart` is as `load_block` leaves it: free of white space and comments, its brackets in balance.
     BlockReader(const SerializeableTypeBank& types, const std::string& valuePart);
@@ -32,12 +35,14 @@ private:
     std::string_view readUpTo(char stop);
     const char* terminatedValue();
     void closeBlock();
+    void chargeBinary(const char* text);
 
     const SerializeableTypeBank& bank;
     const char* next;
     /// The brackets that are open within the current block.
     int openBrackets = 0;
     int depth = 0;
+    long long binaryBytes = 0;
     std::string scratch;
 };
 

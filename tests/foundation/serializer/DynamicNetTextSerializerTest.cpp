@@ -133,6 +133,21 @@ TEST(Serializer, TheRecordOfAKindReadsAValuePartByItself)
         "SerializeableTypeBank::addSerializeableType() Type already exists.");
 }
 
+TEST(SerializerLimits, BinaryValuesShareOneAllowance)
+{
+    constexpr int Megabyte = 1 << 20;
+    const Dynamic zeros = [] {
+        shared_buf bytes;
+        bytes.print(std::string(12 * Megabyte, '\0'));
+        return bytes;
+    }();
+    const std::string block = write(zeros);
+
+    EXPECT_EQ(read(("[list:" + block + block + "]").c_str()).cast<DynamicList>().size(), 2);
+    EXPECT_ERROR(read(("[list:" + block + block + "[list:" + block + "]]").c_str()),
+                 "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
+}
+
 /// The handler is registered first, so it runs after the destructors of all statics made later.
 [[noreturn]] void useValuesBeforeAndAfterExit()
 {
