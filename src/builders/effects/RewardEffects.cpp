@@ -30,6 +30,7 @@ constexpr int CoinGapMs = 34;
 constexpr int ScatterMs = 150;
 constexpr int FlightMs = 250;
 constexpr float CoinScale = 0.7F;
+constexpr int WorthTag = 1490000;
 
 constexpr int TrailLength = 16;
 constexpr int FirstTrailTag = 1300000;
@@ -54,6 +55,20 @@ std::string signedText(int value, FloatingTextType type)
     return value < 0 ? libp::make_str("%0", value) : libp::make_str("+%0", value);
 }
 
+Node* addFloatingText(Node* parent, Vec2 position, int value, FloatingTextType type)
+{
+    Node* icon = createFloatingIcon(type);
+    Node* figure = addGroup(*parent, at(position));
+    figure->addChild(icon);
+    addText(*figure, FontId::Body, signedText(value, type),
+            at(icon->getContentSize().width / 2, 0).anchored(anchor::Left));
+    animateAndRemove(figure, 0, FloatMs, [figure, position](float ratio) {
+        libgx::setOpacityRecursively(figure, opacity(libp::intpol(Opaque, 0, ratio)));
+        figure->setPositionY(position.y + 100 * ratio);
+    });
+    return figure;
+}
+
 /// Where collected things fly, and what each is worth when it gets there.
 struct Delivery {
     Vec2 target;
@@ -69,8 +84,11 @@ void deliver(Node* piece, const Delivery& delivery, float startScale, float endS
         piece->setScale(libp::intpold(startScale, endScale, ratio));
     };
     animateAndRemove(piece, 0, FlightMs, fly, [=] {
-        AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
-                                              delivery.worth, FloatingTextType::TextOnly);
+        // They arrive so closely that their numbers would smear; each takes the place of the last.
+        piece->getParent()->removeChildByTag(WorthTag);
+        addFloatingText(piece->getParent(), delivery.target + delivery.textOffset, delivery.worth,
+                        FloatingTextType::TextOnly)
+            ->setTag(WorthTag);
     });
 }
 
@@ -155,15 +173,7 @@ Vec2 onRoundedSquare(float angle, float radius, float halfSide)
 
 int AniBuilder::playAnimationFloatingText(Node* parent, Vec2 position, int value, FloatingTextType type)
 {
-    Node* icon = createFloatingIcon(type);
-    Node* figure = addGroup(*parent, at(position));
-    figure->addChild(icon);
-    addText(*figure, FontId::Body, signedText(value, type),
-            at(icon->getContentSize().width / 2, 0).anchored(anchor::Left));
-    animateAndRemove(figure, 0, FloatMs, [figure, position](float ratio) {
-        libgx::setOpacityRecursively(figure, opacity(libp::intpol(Opaque, 0, ratio)));
-        figure->setPositionY(position.y + 100 * ratio);
-    });
+    addFloatingText(parent, position, value, type);
     return FloatMs;
 }
 

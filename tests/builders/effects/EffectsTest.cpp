@@ -114,7 +114,7 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
         play(ms - 20);
         EXPECT_FALSE(done);
         EXPECT_THAT(visibleTexts(*gauge), ElementsAre("0/2000"));
-        EXPECT_EQ(visibleTexts(*node).size(), gold.coins);
+        EXPECT_EQ(visibleTexts(*node).size(), std::min(gold.coins, 1));
         EXPECT_THAT(visibleTexts(*node), Each(gold.share));
         play(1100);
         EXPECT_TRUE(done);
@@ -132,7 +132,7 @@ TEST_F(Effects, DeadStockFliesOffEvenIfItsContainerGoes)
 
     play(360);
     const std::string worth = "+" + std::to_string(AppConst::ValueDeadStockGold(2, 1));
-    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth, worth, worth));
+    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth));
     EXPECT_TRUE(sprites(node, "icon_gold.png").empty());
 }
 

@@ -39,7 +39,17 @@ def level_plate():
     return plate + place(outlined(arrow, GREEN.base, 1.5), -16)
 
 
+def title_band():
+    """Keeps the title readable over the tracks, and fades out to both sides."""
+    def fading(colour, opacity):
+        return linear((0, colour, 0), (0.2, colour, opacity), (0.8, colour, opacity), (1, colour, 0), end=(1, 0))
+
+    edges = "".join(fill(box(760, 2.5, 0, 0, y), fading(PANEL_RIM, 0.9)) for y in (-41, 41))
+    return fill(box(760, 82), fading(SPACE, 0.92)) + edges
+
+
 def pictures():
+    yield "lobby_title_band", document(760, 88, title_band())
     yield from button_faces("lobby_btn2", (100, 104), (84, 88), BLUE, 28)
     yield "lobby_btn_caption", document(112, 30, outlined(box(104, 22, 11), linear(NAVY.dark, NAVY.base), 2))
     yield "lobby_icon_edit", document(96, 84, blueprint())

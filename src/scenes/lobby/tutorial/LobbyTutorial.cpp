@@ -37,16 +37,10 @@ constexpr int Quests = 20;
 constexpr int Farewell = 21;
 } // namespace Page
 
-/// Values of the setting `tutostep`.
-namespace Step {
-constexpr int Mine = 3;
-constexpr int Editor = 6;
-constexpr int MonsterUpgrade = 7;
-} // namespace Step
-
-void saveStep(int step)
+/// A restart resumes the tutorial by this.
+void saveStage(int stage)
 {
-    AppConf::instance()->tutostep(step);
+    AppConf::instance()->tutostep(stage);
     AppConf::instance()->save();
 }
 
@@ -81,7 +75,7 @@ void LobbyTutorial::resume()
     case TutorialStage::Replay:
     case TutorialStage::ToEditor: introduceEditor(); break;
     case TutorialStage::MonsterUpgrade:
-        saveStep(Step::MonsterUpgrade);
+        saveStage(TutorialStage::MonsterUpgrade);
         speak({Page::Monster}, [this] { showTutorialStep6(); });
         break;
     case TutorialStage::Invasion: speak({Page::Loot, Page::Quests}, [this] { showTutorialStep7(); }); break;
@@ -97,7 +91,7 @@ void LobbyTutorial::announceNewPlanet()
 
 void LobbyTutorial::showTutorialStep0()
 {
-    saveStep(Step::Mine);
+    saveStage(TutorialStage::Mine);
     pointer.show({BaseScene::getVisibleSize().width / 2 - 224, 150}, Aim::DownRight);
     scene.getSurface(lobby::ControlSurface).set_focused(lobby::Gauge);
     once(marked<Button>(*scene.getMarkedNode<Panel>(lobby::Gauge), gold_gauge::GaugeButton).on_pressed,
@@ -117,7 +111,7 @@ void LobbyTutorial::showTutorialStep5()
     showTutorialStep10();
     once(scene.getMarkedNode<Button>(lobby::EditorButton)->on_clicked, [] {
         enterStage(TutorialStage::Editor);
-        saveStep(Step::Editor);
+        saveStage(TutorialStage::Editor);
     });
 }
 
