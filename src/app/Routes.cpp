@@ -1,3 +1,4 @@
+#include "scenes/editor/EditScene.h"
 #include "scenes/base/Routes.h"
 
 #include "app/GameApplication.h"
@@ -45,7 +46,7 @@ BaseSceneEx* Routes::createPlay()
 
 BaseSceneEx* Routes::createEditor()
 {
-    failAsMissing("editor");
+    return EditScene::create();
 }
 
 void Routes::pushCheck()

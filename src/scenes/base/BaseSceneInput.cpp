@@ -67,6 +67,9 @@ void BaseScene::initTouch(engine::EventDispatcher& dispatcher)
     listener.onEnded = [this](const Touch& touch) {
         continueTouch(&InteractiveNode::invokeTouchReleased, touch.location);
     };
+    listener.onCancelled = [this](const Touch& touch) {
+        continueTouch(&InteractiveNode::invokeTouchCanceled, touch.location);
+    };
     dispatcher.addTouchListener(*this, std::move(listener));
 }
 

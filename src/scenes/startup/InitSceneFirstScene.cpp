@@ -1,7 +1,6 @@
 #include "foundation/geometry/random.h"
 #include "foundation/log.h"
-#include "game/edit/EditBoard.h"
-#include "game/map/MapData.h"
+#include "game/edit/CleanedMap.h"
 #include "scenes/base/NavigatePayload.h"
 #include "scenes/startup/InitScene.h"
 #include "services/files/ResourceBank.h"
@@ -41,28 +40,6 @@ constexpr std::array Resumptions{
     Resumption{5, TutorialStage::ToEditor, Route::Lobby},
     Resumption{StepLastOfTutorial, TutorialStage::MonsterUpgrade, Route::Lobby},
 };
-
-struct CleanedMap {
-    libp::shared_buf text;
-    int removedMonsters = 0;
-};
-
-/// The user's maze without the monsters that have been sold; nothing if there is no usable maze.
-std::optional<CleanedMap> cleanStoredMap(LocalUserDataBaseRef<true> user)
-try {
-    if (user.map().length() == 0)
-        return std::nullopt;
-    const auto map = MapData::create();
-    map->parse(user.map().make_str().c_str());
-    EditBoard board;
-    board.load(map.get());
-    CleanedMap cleaned{.removedMonsters = board.removeDanglingObjects(user.monster_info())};
-    board.build(cleaned.text);
-    return cleaned;
-} catch (const std::exception& failure) {
-    libp::log("InitScene::initLocalMap(): the stored map is not usable: %0", std::string(failure.what()));
-    return std::nullopt;
-}
 
 void saveTutorialStep(int step)
 {

@@ -36,14 +36,14 @@ bool InteractiveNode::init(const TouchHandler& handler, HitTest test)
     return true;
 }
 
-bool InteractiveNode::initWidget()
+bool InteractiveNode::initWidget(HitTest test)
 {
     TouchHandler handler;
     handler.on_began += [this](Node*, Vec2 point) { touchBegan(point); };
     handler.on_moved += [this](Node*, Vec2 point) { touchMoved(point); };
     handler.on_finished += [this](Node*, Vec2 point) { touchFinished(point); };
     handler.on_canceled += [this](Node*, Vec2 point) { touchCanceled(point); };
-    return init(handler, {});
+    return init(handler, std::move(test));
 }
 
 void InteractiveNode::layOutFaces(engine::Size size, std::initializer_list<Node*> faces)

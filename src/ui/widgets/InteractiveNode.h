@@ -66,7 +66,7 @@ public:
 
 protected:
     /// Initialises a widget that answers gestures by overriding the four functions below.
-    bool initWidget();
+    bool initWidget(HitTest test = {});
     virtual void touchBegan(engine::Vec2 /*point*/) {}
     virtual void touchMoved(engine::Vec2 /*point*/) {}
     virtual void touchFinished(engine::Vec2 /*point*/) {}

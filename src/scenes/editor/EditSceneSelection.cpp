@@ -1,0 +1,129 @@
+#include "scenes/editor/EditScene.h"
+#include "scenes/editor/EditorTutorial.h"
+#include "services/files/TextData.h"
+#include "services/session/VolatileData.h"
+
+using editor_tutorial::Step;
+using engine::Vec2;
+
+namespace {
+
+bool isBeingUpgraded(const PlacedChar& monster)
+{
+    VolatileData* session = VolatileData::instance();
+    const auto upgrade = session->localuser().monster_upgrade();
+    return upgrade.index() == monster.index && upgrade.time_to() > session->time_estimated();
+}
+
+/// In the tutorial, the menu serves only to move the monster.
+BaseSceneEx::Action outsideTutorial(const BaseSceneEx::Action& action)
+{
+    return [action] {
+        if (!editor_tutorial::isRunning())
+            action();
+    };
+}
+
+} // namespace
+
+void EditScene::initContextMenu(engine::Node& layer)
+{
+    menu.emplace(*this, layer);
+    menu->on_touched_outside += outsideTutorial([this] { menu->hide(); });
+    menu->on_rotate += outsideTutorial([this] { rotateSelection(); });
+    menu->on_remove += outsideTutorial([this] { askToStoreSelection(); });
+    menu->on_ok += outsideTutorial([this] {
+        menu->hide();
+        monster_panel->hide();
+    });
+    menu->on_dragged += [this](Vec2 point) { view.updatePlacingMark(point); };
+    menu->on_dropped += [this](Vec2 point) { dropSelection(point); };
+    menu->on_drag_canceled += [this] { endSelectionDrag(); };
+}
+
+void EditScene::handleBoardTouch(Vec2 point)
+{
+    if (!editor_tutorial::awaits(Step::PlaceMonster))
+        monster_panel->hide();
+    if (!pickObject(view.toBoardPoint(point)))
+        return;
+
+    if (!editor_tutorial::isRunning()) {
+        showContextMenu();
+    } else if (editor_tutorial::awaits(Step::SelectMonster) &&
+               edit_board.getFocusedPosition() == editor_tutorial::FirstMonsterPlace) {
+        showContextMenu();
+        showTutorialStep4();
+    }
+}
+
+/// Looks on the current layer first, and changes to another only for an object that is found there.
+bool EditScene::pickObject(EditBoard::Point point)
+{
+    if (edit_board.pickObject(point) != EditBoard::NoKey)
+        return true;
+
+    const EditLayer current = edit_board.getFocusedLayer();
+    for (const EditLayer other : {EditLayer::Characters, EditLayer::Items}) {
+        if (other == current)
+            continue;
+        edit_layer = other;
+        if (edit_board.pickObject(point) != EditBoard::NoKey)
+            return true;
+    }
+    edit_layer = current;
+    return false;
+}
+
+void EditScene::showContextMenu()
+{
+    menu->showAt(view.toWorldPoint(edit_board.getFocusedPosition()));
+}
+
+void EditScene::rotateSelection()
+{
+    const EditLayer layer = edit_board.getFocusedLayer();
+    if (layer == EditLayer::Characters || (layer == EditLayer::Bridges && edit_board.checkRotateable())) {
+        edit_board.rotateFocusedObject();
+        view.updateFocusedNode();
+    }
+}
+
+void EditScene::dropSelection(Vec2 point)
+{
+    if (edit_board.placeFocusedObject(view.toBoardPoint(point))) {
+        view.updateFocusedNode();
+        // The board has let the tutorial's monster go nowhere but to its target.
+        if (editor_tutorial::isRunning())
+            continueTutorial(&EditScene::showTutorialStep5);
+    }
+    endSelectionDrag();
+}
+
+void EditScene::endSelectionDrag()
+{
+    view.hidePlacingMark();
+    showContextMenu();
+}
+
+void EditScene::askToStoreSelection()
+{
+    if (edit_board.getFocusedLayer() != EditLayer::Characters)
+        return;
+    const PlacedChar& character = edit_board.getCharacter(edit_board.getFocusedObject());
+    if (character.type == CharacterType::Player)
+        pushAlertDialog(localized("player_cant_removed"));
+    else if (isBeingUpgraded(character))
+        pushAlertDialog(localized("this_monster_is_upg"));
+    else
+        pushConfirmDialog(localized("are_you_sure_to_store"), [this] { storeSelection(); }, 36);
+}
+
+void EditScene::storeSelection()
+{
+    view.removeFocusedNode();
+    edit_board.removeFocusedObject();
+    updateSupply();
+    menu->hide();
+    VolatileData::instance()->localmap_changed(true);
+}
