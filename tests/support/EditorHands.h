@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/EventDispatcher.h"
 #include "scenes/editor/EditScene.h"
 #include "support/GameDriver.h"
 #include "ui/widgets/ScrollView.h"
@@ -12,10 +13,11 @@ public:
     explicit EditorHands(GameDriver& driver) : game(driver) {}
 
     /// Opens the stored maze, as the lobby's button does.
-    void openEditor() { openEditor(game.session().localmap()); }
-    void openEditor(const libp::shared_buf& maze)
+    void openEditor() { openEditor(game.session().localmap().make_str()); }
+    void openEditor(const std::string& maze)
     {
-        game.session().localmap_test(maze).localmap_changed(false);
+        game.session().localmap_test(libp::shared_buf::create_from_string(maze.c_str())).localmap_changed(false);
+        BaseSceneEx::setSheetSetOfPlanet(game.user().planet_level());
         game.goTo(Route::Editor);
         game.settle();
     }
@@ -61,8 +63,8 @@ public:
     /// A drag that is still under way.
     void hold(engine::Vec2 from, engine::Vec2 to)
     {
-        game.input().touchBegan(0, from);
-        game.input().touchMoved(0, to);
+        game.input().touchBegan(from);
+        game.input().touchMoved(to);
         rest();
     }
 

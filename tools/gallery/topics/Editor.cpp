@@ -1,7 +1,7 @@
 #include "game/rules/AppConst.h"
 #include "gallery/Tour.h"
 #include "scenes/editor/EditorTutorial.h"
-#include "services/files/ResourceBank.h"
+#include "maps/MapFiles.h"
 #include "support/EditorHands.h"
 
 namespace {
@@ -10,9 +10,9 @@ using editor_tutorial::FirstMonsterPlace;
 using editor_tutorial::NewMonsterPlace;
 using RosterEntry = libp::IntTupleRef<int, false>;
 
-libp::shared_buf starterMaze()
+std::string starterMaze()
 {
-    return ResourceBank::instance()->load("basic2.xml");
+    return maps::readMap("basic2");
 }
 
 void showMenu(GameDriver& game, EditorHands& hands)
@@ -37,7 +37,7 @@ void showShop(GameDriver& game, EditorHands& hands)
     hands.choose(DialogId::Yes);
 
     hands.openPanel(MonsterTab::Shop);
-    hands.dragFromPanel(MonsterTab::Shop, 0, EditBoard::TutorialTarget);
+    hands.dragFromPanel(MonsterTab::Shop, 2, EditBoard::TutorialTarget);
     game.snap("editor_no_room");
     hands.choose(DialogId::Close);
 }
@@ -78,7 +78,7 @@ const bool Added = gallery::addTour("editor", [](GameDriver& game) {
         user.gold(125'000);
         user.planet_level(2);
         user.monster_info({RosterEntry::create(MonsterKind::Walker, 3), RosterEntry::create(MonsterKind::Walker, 0),
-                           RosterEntry::create(MonsterKind::Turner, 11), RosterEntry::create(MonsterKind::Fast, 4)});
+                           RosterEntry::create(MonsterKind::Turner, 11), RosterEntry::create(MonsterKind::Sprinter, 4)});
     });
     game.startEmpty();
     EditorHands hands(game);

@@ -6,7 +6,7 @@ from kit.monsters import walker
 CARD = box(150, 142, 18, 0, -2)
 # From the card's middle: the line of the level and the supply, and that of the price.
 HEAD_Y = -55
-PRICE_Y = 40
+PRICE_Y = 49
 SELL_Y = 51
 
 
@@ -39,15 +39,13 @@ def card(material, light, foot):
 
 
 def price_plate():
-    return place(pill(132, 36, AMBER.dark) + place(gold(), -46, scale=0.4), y=PRICE_Y)
+    return place(pill(134, 33, AMBER.dark) + place(gold(), -46, scale=0.4), y=PRICE_Y)
 
 
 def lock_plate():
-    """Pale, because the planet's name on it is red."""
     shackle = tube("M-5 -2V-6A5 5 0 0 1 5 -6V-2", STEEL.base, 3, 2)
     padlock = shackle + solid(box(17, 13, 3, 0, 4), AMBER, fill(circle(2, 0, 4), INK), outline=2, depth=1.5)
-    plate = outlined(box(134, 28, 14), linear(SNOW.light, "#d5ddf7"), 2.5)
-    return place(plate + place(padlock, -52), y=PRICE_Y)
+    return place(pill(134, 33, IRON.base) + place(padlock, -49, scale=0.9), y=PRICE_Y)
 
 
 def sell_strip():

@@ -1,0 +1,123 @@
+#include "EditorFixture.h"
+
+namespace {
+
+using namespace testing;
+using editor_tutorial::awaits;
+using editor_tutorial::Step;
+
+class Guidance : public EditorFixture {
+protected:
+    void beginTutorial()
+    {
+        signIn();
+        session().tutorial().stage = TutorialStage::Editor;
+        hands.openEditor();
+    }
+
+    void placeAndMove()
+    {
+        hands.openPanel(MonsterTab::Inventory);
+        hands.dragFromPanel(MonsterTab::Inventory, 0, UpperTrack);
+        hands.select(Home);
+        hands.move(Home, MiddleTrack);
+    }
+};
+
+class Starter : public Guidance, public WithParamInterface<int> {};
+
+TEST_P(Starter, TheTutorialEndsInTheLobbyWithTheMazeSaved)
+{
+    server.setMaze(player.id, maps::readMap("basic" + std::to_string(GetParam())));
+    beginTutorial();
+    placeAndMove();
+    tap(EditId::TestButton);
+    waitForScene(Route::Lobby);
+
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::MonsterUpgrade);
+    EXPECT_EQ(characterAt(server.maze(player.id), MiddleTrack).value().index, 0);
+    EXPECT_EQ(characterAt(server.maze(player.id), UpperTrack).value().index, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guidance, Starter, Range(0, 8));
+
+TEST_F(Guidance, TheTutorialCannotBeLedAstray)
+{
+    beginTutorial();
+    hands.choose(EditId::BackButton);
+    hands.choose(EditId::TestButton);
+    hands.openPanel(MonsterTab::Shop);
+    hands.select(Home);
+    EXPECT_TRUE(awaits(Step::OpenInventory));
+    EXPECT_FALSE(menuIsOpen());
+
+    hands.openPanel(MonsterTab::Inventory);
+    hands.choose(MonsterPanel::tabId(MonsterTab::Shop));
+    hands.touchSellStrip(0);
+    EXPECT_EQ(dialogCount(), 0);
+    hands.dragFromPanel(MonsterTab::Inventory, 0, MiddleTrack);
+    EXPECT_TRUE(awaits(Step::OpenInventory));
+    EXPECT_FALSE(characterAt(MiddleTrack));
+
+    hands.openPanel(MonsterTab::Inventory);
+    hands.dragFromPanel(MonsterTab::Inventory, 0, UpperTrack);
+    hands.select(UpperTrack);
+    hands.select(Runner);
+    EXPECT_TRUE(awaits(Step::SelectMonster));
+
+    hands.select(Home);
+    hands.choose(ContextMenu::RemoveButton);
+    hands.choose(ContextMenu::OkButton);
+    hands.select(OffTrack);
+    hands.move(Home, {6.5F, 4});
+    EXPECT_TRUE(characterAt(Home));
+    hands.move(Home, MiddleTrack);
+    EXPECT_TRUE(awaits(Step::Finish));
+}
+
+TEST_F(Guidance, ARefusedMazeStillHandsTheTutorialOn)
+{
+    beginTutorial();
+    placeAndMove();
+    spoilUploads();
+    hands.choose(EditId::TestButton);
+    EXPECT_TRUE(showsText("An error occured:"));
+    tap(DialogId::Close);
+    waitForScene(Route::Lobby);
+
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::MonsterUpgrade);
+    EXPECT_TRUE(characterAt(session().localmap().make_str(), Home));
+}
+
+TEST_F(Guidance, ALessonThatWasSavedBeforeIsNotAskedForAgain)
+{
+    server.setMaze(player.id, simpleMaze({MonsterKind::Walker, MonsterKind::Walker}));
+    beginTutorial();
+    tap(EditId::TestButton);
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::MonsterUpgrade);
+}
+
+TEST_F(Guidance, AFirstVisitWaitsForTheInventoryAndKeepsItsSmallBar)
+{
+    player.prepareSettings = [](AppConf& conf) { conf.first10(true); };
+    enter([](server::User user) {
+        user.planet_level(1);
+        user.gold(500);
+    });
+    hands.choose(EditId::BackButton);
+    hands.openPanel(MonsterTab::Shop);
+    EXPECT_FALSE(node<MonsterPanel>(EditId::Monsters).isOpen());
+
+    hands.openPanel(MonsterTab::Inventory);
+    EXPECT_FALSE(settings().first10());
+    EXPECT_THAT(find(EditId::GuideCursor), IsNull());
+    hands.touchSellStrip(0);
+    hands.choose(DialogId::Yes);
+    EXPECT_THAT(textsOf(BaseSceneEx::UpperBarId), UnorderedElementsAre("1500", "4/8"));
+    EXPECT_TRUE(showsText(localized("new_maze")));
+    tap(EditId::BackButton);
+    waitForScene(Route::Lobby);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "EditorFixture.h"
+
+namespace {
+
+using namespace testing;
+using libp::QuadDirection;
+
+using Selection = EditorFixture;
+
+TEST_F(Selection, AMonsterIsMovedTurnedAndStored)
+{
+    enter();
+    hands.select(Home);
+    hands.move(Home, MiddleTrack);
+    EXPECT_FALSE(characterAt(Home));
+    EXPECT_EQ(characterAt(MiddleTrack).value().dir, QuadDirection::Right);
+    ASSERT_THAT(figureAt(MiddleTrack), NotNull());
+
+    hands.choose(ContextMenu::RotateButton);
+    EXPECT_EQ(characterAt(MiddleTrack).value().dir, QuadDirection::Left);
+    EXPECT_EQ(figureAt(MiddleTrack)->getRotation(), 180);
+
+    hands.choose(ContextMenu::RemoveButton);
+    hands.choose(DialogId::Yes);
+    EXPECT_FALSE(characterAt(MiddleTrack));
+    EXPECT_THAT(figureAt(MiddleTrack), IsNull());
+    EXPECT_THAT(textsOf(EditId::Board), IsEmpty());
+    EXPECT_THAT(textsOf(EditId::SupplyGauge), ElementsAre("0/8"));
+    EXPECT_FALSE(menuIsOpen());
+}
+
+TEST_F(Selection, ARefusedOrCancelledDragPutsTheMenuBack)
+{
+    enter();
+    hands.select(Home);
+    const auto expectAtRest = [&] {
+        EXPECT_TRUE(characterAt(Home));
+        EXPECT_EQ(node(EditId::Menu).getPosition(), hands.onScreen(Home));
+        EXPECT_FALSE(placingMark().isVisible());
+    };
+
+    hands.hold(hands.onScreen(Home), hands.onScreen(OffTrack) + engine::Vec2{9, 5});
+    EXPECT_TRUE(placingMark().isVisible());
+    EXPECT_FALSE(placingMark().isChecked());
+    EXPECT_EQ(placingMark().getPosition(), hands.onScreen(OffTrack));
+    input().touchEnded(hands.onScreen(OffTrack));
+    expectAtRest();
+
+    hands.hold(hands.onScreen(Home), hands.onScreen(MiddleTrack));
+    EXPECT_TRUE(placingMark().isChecked());
+    input().cancelTouches();
+    expectAtRest();
+}
+
+TEST_F(Selection, TheRunnerAndAMonsterUnderUpgradeCannotBeStored)
+{
+    enter([](server::User user) {
+        user.monster_upgrade(UpgradeBaseRef<false>::create(0, libp::now(), libp::now() + 3'600'000));
+    });
+    hands.select(Runner);
+    hands.choose(ContextMenu::RemoveButton);
+    dismiss("player_cant_removed");
+
+    hands.select(Home);
+    EXPECT_FALSE(menuIsOpen()) << "a touch outside only closes the menu";
+    hands.select(Home);
+    hands.choose(ContextMenu::RemoveButton);
+    dismiss("this_monster_is_upg");
+    EXPECT_TRUE(characterAt(Home));
+}
+
+TEST_F(Selection, AMonsterOnTheLowestTrackIsNotCoveredByTheClosedPanel)
+{
+    constexpr Point Lowest{7.5F, 1};
+    enter();
+    hands.select(Home);
+    hands.move(Home, Lowest);
+    hands.choose(ContextMenu::OkButton);
+    ASSERT_FALSE(menuIsOpen());
+
+    hands.select(Lowest);
+    EXPECT_TRUE(menuIsOpen());
+}
+
+TEST_F(Selection, AMonsterThatTheRosterLacksIsDrawnAsANewOne)
+{
+    signIn([](server::User user) { user.monster_info({RosterEntry::create(MonsterKind::Walker, 6)}); });
+    hands.openEditor(simpleMaze({MonsterKind::Walker, MonsterKind::Sprinter}));
+    EXPECT_THAT(textsOf(EditId::Board), UnorderedElementsAre("7", "1"));
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "EditorFixture.h"
+#include "builders/gauges/SupplyBar.h"
+
+namespace {
+
+using namespace testing;
+
+class Trade : public EditorFixture {
+protected:
+    void dragFromShop(int position, Point place)
+    {
+        hands.openPanel(MonsterTab::Shop);
+        hands.dragFromPanel(MonsterTab::Shop, position, place);
+    }
+
+    void dragFromInventory(Point place)
+    {
+        hands.openPanel(MonsterTab::Inventory);
+        hands.dragFromPanel(MonsterTab::Inventory, 0, place);
+    }
+
+    void openSupplyDialog()
+    {
+        tap(*node<Panel>(EditId::SupplyGauge).getMarkedNode(supply_bar::AddButton));
+        waitForDialog();
+    }
+
+    std::vector<std::string> barTexts() const { return textsOf(BaseSceneEx::UpperBarId); }
+};
+
+TEST_F(Trade, AMonsterIsBoughtWhereItIsDroppedAndSoldFromTheInventory)
+{
+    enter([](server::User user) {
+        user.gold(25'000);
+        user.planet_level(1);
+    });
+    dragFromShop(1, UpperTrack);
+    EXPECT_THAT(visibleTexts(dialog()), Contains("20000"));
+    hands.choose(DialogId::Yes);
+    EXPECT_EQ(characterAt(UpperTrack).value().monster_type(), MonsterKind::Turner);
+    EXPECT_EQ(characterAt(UpperTrack).value().index, 2);
+    EXPECT_THAT(barTexts(), IsSupersetOf({"5000", "8/8"}));
+
+    store(UpperTrack);
+    hands.openPanel(MonsterTab::Inventory);
+    hands.touchSellStrip(1);
+    hands.choose(DialogId::Yes);
+    EXPECT_EQ(account().user().gold(), 7000);
+    EXPECT_FALSE(account().user().monster_info().has_monster(2));
+    EXPECT_THAT(barTexts(), Contains("7000"));
+    EXPECT_THAT(textsOf(MonsterPanel::rowId(MonsterTab::Inventory)), Contains(localized("edit_sell")).Times(1));
+}
+
+TEST_F(Trade, NothingIsBoughtFromALockedCellOffTheTracksOrWithoutGold)
+{
+    enter([](server::User user) { user.gold(9999); });
+    const std::string before = editedMaze();
+    dragFromShop(0, {5.5F, 8});
+    EXPECT_EQ(dialogCount(), 0);
+    dragFromShop(1, UpperTrack);
+    EXPECT_EQ(dialogCount(), 0);
+
+    hands.dragFromPanel(MonsterTab::Shop, 0, UpperTrack);
+    hands.choose(DialogId::Yes);
+    dismiss("you_need_more_gems");
+    EXPECT_EQ(editedMaze(), before);
+}
+
+TEST_F(Trade, TheGoldIsShownAsSpentEvenIfTheBoardRefusesTheMonster)
+{
+    enter([](server::User user) { user.gold(10'500); });
+    dragFromShop(0, UpperTrack);
+    const_cast<EditBoard&>(scene<EditScene>().getBoard()).addCharacter(UpperTrack, CharacterInfo());
+    hands.choose(DialogId::Yes);
+    EXPECT_THAT(barTexts(), IsSupersetOf({"500", "4/8"}));
+}
+
+TEST_F(Trade, TheSupplyLimitsTheMonstersUntilItIsExtended)
+{
+    enter([](server::User user) { user.gold(20'000); });
+    dragFromInventory(UpperTrack);
+    EXPECT_EQ(characterAt(UpperTrack).value().index, 1);
+    dragFromShop(0, MiddleTrack);
+    dismiss("you_need_to_upg_cap");
+    EXPECT_THAT(requests.of(RemoteBindSignal::Buy), IsEmpty());
+
+    openSupplyDialog();
+    hands.choose(DialogId::Yes);
+    hands.choose(DialogId::Close);
+    EXPECT_THAT(barTexts(), IsSupersetOf({"10000", "8/12"}));
+
+    dragFromShop(0, MiddleTrack);
+    hands.choose(DialogId::Yes);
+    EXPECT_THAT(barTexts(), Contains("12/12"));
+}
+
+TEST_F(Trade, TheLastExtensionsCostRubies)
+{
+    enter([](server::User user) {
+        user.planet_level(5);
+        user.monster_supply(36);
+        user.ruby(1523);
+    });
+    openSupplyDialog();
+    hands.choose(DialogId::Yes);
+    hands.choose(DialogId::Close);
+    EXPECT_THAT(barTexts(), IsSupersetOf({"23", "4/40"}));
+
+    openSupplyDialog();
+    EXPECT_TRUE(showsText("MAX"));
+    hands.choose(DialogId::Close);
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(Trade, ASupplyCountedInThreesIsConvertedOnce)
+{
+    enter([](server::User user) { user.monster_supply(21); });
+    EXPECT_EQ(account().user().monster_supply(), 28);
+    EXPECT_THAT(barTexts(), Contains("4/28"));
+
+    hands.openEditor();
+    EXPECT_THAT(requests.of(RemoteBindUploadCategory::MonsterSupply), SizeIs(1));
+}
+
+} // namespace
