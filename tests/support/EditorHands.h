@@ -16,7 +16,9 @@ public:
     void openEditor() { openEditor(game.session().localmap().make_str()); }
     void openEditor(const std::string& maze)
     {
-        game.session().localmap_test(libp::shared_buf::create_from_string(maze.c_str())).localmap_changed(false);
+        game.session()
+            .localmap_test(libp::shared_buf::create_from_string(maze.c_str()))
+            .localmap_changed(false);
         BaseSceneEx::setSheetSetOfPlanet(game.user().planet_level());
         game.goTo(Route::Editor);
         game.settle();

@@ -25,8 +25,9 @@ constexpr int CharacterZ = 3;
 CheckBox* createPlacingMark()
 {
     constexpr int Opacity = 64;
-    CheckBox* mark = CheckBox::create(true, TileSize, libgx::createRectangle(TileSize, colors::Green, Opacity),
-                                      libgx::createRectangle(TileSize, colors::Red, Opacity));
+    CheckBox* mark =
+        CheckBox::create(true, TileSize, libgx::createRectangle(TileSize, colors::Green, Opacity),
+                         libgx::createRectangle(TileSize, colors::Red, Opacity));
     mark->setVisible(false);
     return mark;
 }
@@ -122,7 +123,8 @@ void BoardView::addCharNode(int key)
     } else {
         const int level = levelOf(character);
         node = createFigure(AppConst::IconMonster(character.monster_type(), level), monster_node::BodyScale);
-        level_labels.emplace(key, addNumber(*touch_area, level + 1, at(0, 0).scaled(0.6F).layered(CharacterZ)));
+        level_labels.emplace(key,
+                             addNumber(*touch_area, level + 1, at(0, 0).scaled(0.6F).layered(CharacterZ)));
     }
     poseCharacter(key, *node);
     addPlacedNode(key, node, CharacterZ);

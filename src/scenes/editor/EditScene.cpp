@@ -72,7 +72,8 @@ void EditScene::initInterface()
 {
     pushSurface();
     addLayer(EditZ::Top);
-    addLayer(EditZ::Background)->addChild(NodeBuilder::createDefaultBackground(VolatileData::instance()->sheets_set()));
+    addLayer(EditZ::Background)
+        ->addChild(NodeBuilder::createDefaultBackground(VolatileData::instance()->sheets_set()));
     initUserInterface(*addLayer(EditZ::Interface));
     initContextMenu(*addLayer(EditZ::Menu));
 }

@@ -55,6 +55,7 @@ private:
     void showInventory(MonsterTab tab);
     /// The roster slots of the monsters that are not on the board.
     std::vector<int> getStoredMonsters() const;
+    void updateShop();
     void updateInventory();
     InteractiveNode* createShopCell(int kind, int planet);
     InteractiveNode* createInventoryCell(int slot);
@@ -86,7 +87,7 @@ private:
     void alertAndLeave(const std::string& text);
 
     // Guidance
-    /// The first visit after the move to the second planet, whose maze starts without monsters.
+    /// The first visit after the move to the second planet.
     static bool isFirstVisit();
     void initGuidance();
     void setControlsTouchable(bool touchable);

@@ -18,10 +18,11 @@ void EditScene::initTestPlay(engine::Node& layer)
 
 void EditScene::initBack(engine::Node& layer)
 {
-    addSceneButton(*this, EditId::BackButton, layer, createBackButton(), docked(Dock::Left | Dock::Bottom), [this] {
-        playSound(Sound::Click);
-        navigateToLobby();
-    });
+    addSceneButton(*this, EditId::BackButton, layer, createBackButton(), docked(Dock::Left | Dock::Bottom),
+                   [this] {
+                       playSound(Sound::Click);
+                       navigateToLobby();
+                   });
 }
 
 void EditScene::startTestPlay()
@@ -65,13 +66,15 @@ void EditScene::saveAndLeave(const libp::shared_buf& maze, const std::string& op
             VolatileData::instance()->localmap(maze);
             navigate(Route::Lobby);
         } else if (result.code() == RemoteBindResultCode::ServerInternalIssue) {
-            showErrorMessage(libp::make_str("%0 server internal issue.\n  %1", operation, result.errorinfo()));
+            showErrorMessage(
+                libp::make_str("%0 server internal issue.\n  %1", operation, result.errorinfo()));
         } else {
             logRefusal(result);
             alertAndLeave(refusalText(result));
         }
     };
-    invokeRemoteBind(RemoteBind::instance()->upload(RemoteBindUploadCategory::Map, maze), answered, /*modal=*/true);
+    invokeRemoteBind(RemoteBind::instance()->upload(RemoteBindUploadCategory::Map, maze), answered,
+                     /*modal=*/true);
 }
 
 void EditScene::alertAndLeave(const std::string& text)

@@ -36,12 +36,6 @@ void EditScene::initInventory(Node& layer)
         edit_layer = EditLayer::Characters;
         monster_panel->hide();
     };
-
-    // Each planet brings one more kind into the shop.
-    std::vector<InteractiveNode*> offers;
-    for (int planet = 0; planet < AppConst::PlanetCount; ++planet)
-        offers.push_back(createShopCell(AppConst::ListMonsterOrder().at(planet), planet));
-    monster_panel->setCells(MonsterTab::Shop, offers);
 }
 
 void EditScene::handlePanelIcon(MonsterTab tab)
@@ -58,7 +52,10 @@ void EditScene::handlePanelIcon(MonsterTab tab)
 void EditScene::showInventory(MonsterTab tab)
 {
     menu->hide();
-    if (tab == MonsterTab::Inventory)
+    // A fresh row also undoes the scrolling that the last drag has caused on its way to the board.
+    if (tab == MonsterTab::Shop)
+        updateShop();
+    else
         updateInventory();
     monster_panel->show(tab);
 }
@@ -85,14 +82,23 @@ void EditScene::confirmTrade(const char* question, int gold, const Action& onYes
 
 // The shop
 
+void EditScene::updateShop()
+{
+    // Each planet brings one more kind into the shop.
+    std::vector<InteractiveNode*> offers;
+    for (int planet = 0; planet < AppConst::PlanetCount; ++planet)
+        offers.push_back(createShopCell(AppConst::ListMonsterOrder().at(planet), planet));
+    monster_panel->setCells(MonsterTab::Shop, offers);
+}
+
 InteractiveNode* EditScene::createShopCell(int kind, int planet)
 {
     const bool open = VolatileData::instance()->localuser().planet_level() >= planet;
-    InteractiveNode* cell =
-        drag->createCell(open ? monster_card::createOffer(kind) : monster_card::createLockedOffer(kind, planet),
-                         {.picture = AppConst::IconMonster(kind, 0),
-                          .drop = [this, kind](Vec2 point) { dropShopMonster(kind, point); },
-                          .focusOffset = {1, -1}});
+    InteractiveNode* cell = drag->createCell(
+        open ? monster_card::createOffer(kind) : monster_card::createLockedOffer(kind, planet),
+        {.picture = AppConst::IconMonster(kind, 0),
+         .drop = [this, kind](Vec2 point) { dropShopMonster(kind, point); },
+         .focusOffset = {1, -1}});
     cell->setTouchable(open);
     return cell;
 }
@@ -103,7 +109,8 @@ void EditScene::dropShopMonster(int kind, Vec2 point)
         return;
     const EditBoard::Point target = view.toBoardPoint(point);
     if (edit_board.checkPlaceable(target, nullptr) == Placement::Free)
-        confirmTrade("are_you_sure_to_place", AppConst::CostMonsterNew(kind), [this, kind, target] { buyMonster(kind, target); });
+        confirmTrade("are_you_sure_to_place", AppConst::CostMonsterNew(kind),
+                     [this, kind, target] { buyMonster(kind, target); });
 }
 
 void EditScene::buyMonster(int kind, EditBoard::Point target)
@@ -117,7 +124,8 @@ void EditScene::buyMonster(int kind, EditBoard::Point target)
         // If the board refuses it, the monster waits in the inventory.
         placeMonster(kind, result.ret().cast<int>(), target);
     };
-    invokeRemoteBind(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterNew, kind), answered, /*modal=*/true);
+    invokeRemoteBind(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterNew, kind), answered,
+                     /*modal=*/true);
     playSound(Sound::BuyMonster);
 }
 
@@ -193,6 +201,7 @@ void EditScene::sellMonster(int slot)
             updateInventory();
         });
     };
-    invokeRemoteBind(RemoteBind::instance()->sell(RemoteBindSellCategory::Monster, slot), answered, /*modal=*/true);
+    invokeRemoteBind(RemoteBind::instance()->sell(RemoteBindSellCategory::Monster, slot), answered,
+                     /*modal=*/true);
     playSound(Sound::SellMonster);
 }

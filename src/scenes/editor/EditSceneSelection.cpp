@@ -116,7 +116,8 @@ void EditScene::askToStoreSelection()
     else if (isBeingUpgraded(character))
         pushAlertDialog(localized("this_monster_is_upg"));
     else
-        pushConfirmDialog(localized("are_you_sure_to_store"), [this] { storeSelection(); }, 36);
+        pushConfirmDialog(
+            localized("are_you_sure_to_store"), [this] { storeSelection(); }, 36);
 }
 
 void EditScene::storeSelection()

@@ -39,7 +39,8 @@ void EditScene::initSupply(Panel& bar)
 
 void EditScene::updateSupply()
 {
-    supply_bar::show(*getMarkedNode<Panel>(EditId::SupplyGauge), supplyCap(), edit_board.getCharactersSupply());
+    supply_bar::show(*getMarkedNode<Panel>(EditId::SupplyGauge), supplyCap(),
+                     edit_board.getCharactersSupply());
 }
 
 void EditScene::convertOldSupply()
@@ -48,7 +49,8 @@ void EditScene::convertOldSupply()
     if (converted == supplyCap())
         return;
     requestOrFail("monster_supply()",
-                  RemoteBind::instance()->upload(RemoteBindUploadCategory::MonsterSupply, static_cast<long long>(converted)),
+                  RemoteBind::instance()->upload(RemoteBindUploadCategory::MonsterSupply,
+                                                 static_cast<long long>(converted)),
                   [this, converted](ServerResult) {
                       VolatileData::instance()->localuser().monster_supply(converted);
                       updateSupply();
@@ -79,7 +81,8 @@ void EditScene::buySupply()
         else
             alertRefusal(result, {Refusal::NoGold, Refusal::NoRubies});
     };
-    invokeRemoteBind(RemoteBind::instance()->buy(RemoteBindBuyCategory::SupplyExtend, 0), answered, /*modal=*/true);
+    invokeRemoteBind(RemoteBind::instance()->buy(RemoteBindBuyCategory::SupplyExtend, 0), answered,
+                     /*modal=*/true);
 }
 
 void EditScene::reportSupplyExtended()
@@ -87,5 +90,6 @@ void EditScene::reportSupplyExtended()
     playSound(Sound::OutfitBuy);
     updateSupply();
     updateCounters();
-    swapDialog([this] { return createSupplyDialog(*this, supplyCap() - AppConst::SupplyStep, /*offered=*/false); });
+    swapDialog(
+        [this] { return createSupplyDialog(*this, supplyCap() - AppConst::SupplyStep, /*offered=*/false); });
 }

@@ -11,7 +11,8 @@ using namespace engine;
 void guide::showTap(BaseScene& scene, Vec2 position)
 {
     clear(scene);
-    scene.addMarkedNode(EditId::GuideCursor, addTutorialPointer(*scene.getLayer(EditZ::Top), at(position), {12, -12}));
+    scene.addMarkedNode(EditId::GuideCursor,
+                        addTutorialPointer(*scene.getLayer(EditZ::Top), at(position), {12, -12}));
 }
 
 void guide::showDrag(BaseScene& scene, Vec2 start, Vec2 way, Vec2 ghost)
@@ -22,10 +23,12 @@ void guide::showDrag(BaseScene& scene, Vec2 start, Vec2 way, Vec2 ghost)
     Node& layer = *scene.getLayer(EditZ::Top);
 
     // The two loops are equally long, which keeps them in step.
-    Sprite* monster = addSprite(layer, AppConst::IconMonster(MonsterKind::Walker, 0), at(ghost).scaled(monster_node::BodyScale));
+    Sprite* monster = addSprite(layer, AppConst::IconMonster(MonsterKind::Walker, 0),
+                                at(ghost).scaled(monster_node::BodyScale));
     monster->setRotation(character_node::rotationFor({1, 0}));
     monster->setOpacity(0);
-    monster->run(repeatForever(sequence(delay(1.05F), fadeTo(Jump, GhostOpacity), delay(0.69F), fadeOut(Jump))));
+    monster->run(
+        repeatForever(sequence(delay(1.05F), fadeTo(Jump, GhostOpacity), delay(0.69F), fadeOut(Jump))));
     scene.addMarkedNode(EditId::GuideGhost, monster);
 
     Sprite* hand = addSprite(layer, "tut_cursor.png", at(start));

@@ -26,7 +26,8 @@ Panel* layer_picker::create(const std::function<void(EditLayer)>& onPicked)
                                                 libgx::createRectangle(SwitchSize, color, 64));
         button->on_pressed += [onPicked, layer](PushButton*) { onPicked(static_cast<EditLayer>(layer)); };
 
-        const Vec2 corner{SwitchSize.width * static_cast<float>(layer), BaseScene::getVisibleSize().height - 80};
+        const Vec2 corner{SwitchSize.width * static_cast<float>(layer),
+                          BaseScene::getVisibleSize().height - 80};
         addControl(*picker, FirstSwitch + layer, *picker, button, at(corner).anchored(anchor::BottomLeft));
     }
     return picker;

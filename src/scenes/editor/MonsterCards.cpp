@@ -30,7 +30,8 @@ Node* monster_card::createOffer(int kind)
 Node* monster_card::createLockedOffer(int kind, int planet)
 {
     Node* card = createCard("edit_item_buy_disabled.png", kind, 0, 160);
-    addLocalizedText(*card, FontId::SmallRed, libp::make_str("planet%0_name", planet), at(92, 31).scaled(0.8F))
+    addLocalizedText(*card, FontId::SmallRed, libp::make_str("planet%0_name", planet),
+                     at(92, 31).scaled(0.8F))
         ->setColor(colors::Red);
     return card;
 }

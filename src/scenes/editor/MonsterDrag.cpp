@@ -33,7 +33,8 @@ InteractiveNode* MonsterDrag::createCell(Node* card, const Source& source)
     cell->setContentSize(monster_card::CardSize);
     cell->setAnchor(anchor::Center);
     place(*cell, card);
-    addSprite(*cell, "edit_item_focus.png", centered(source.focusOffset.x, source.focusOffset.y).tagged(FocusFrameTag))
+    addSprite(*cell, "edit_item_focus.png",
+              centered(source.focusOffset.x, source.focusOffset.y).tagged(FocusFrameTag))
         ->setVisible(false);
     return cell;
 }

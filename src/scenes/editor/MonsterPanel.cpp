@@ -51,8 +51,9 @@ bool MonsterPanel::init()
     setContentSize({BaseScene::getVisibleSize().width - 2 * ClosedPosition.x, 300});
     tray = addSprite(*this, "edit_tab_frame.png", docked(Dock::Bottom));
 
-    for (const TabLook& look : {TabLook{MonsterTab::Shop, "edit_icon_shop", "edit_shop", -50, 140},
-                                TabLook{MonsterTab::Inventory, "edit_icon_inventory", "edit_inventory", 50, 60}}) {
+    for (const TabLook& look :
+         {TabLook{MonsterTab::Shop, "edit_icon_shop", "edit_shop", -50, 140},
+          TabLook{MonsterTab::Inventory, "edit_icon_inventory", "edit_inventory", 50, 60}}) {
         addIcon(look);
         addTab(look);
         addControl(*this, rowId(look.tab), *tray, InteractiveNode::create());
@@ -79,7 +80,8 @@ void MonsterPanel::addTab(const TabLook& look)
     PushButton* button = PushButton::create(true, {80, 80}, selected, unselected);
     button->on_pressed += [this, tab = look.tab](PushButton*) { on_tab_pressed(tab); };
     addControl(*this, tabId(look.tab), *tray, button, at(TabX, look.tabY));
-    place(*tray, libgx::createTextLabel(localized(look.textKey), 18, colors::White), at(TabX, look.tabY - 35));
+    place(*tray, libgx::createTextLabel(localized(look.textKey), 18, colors::White),
+          at(TabX, look.tabY - 35));
 }
 
 /// The board lies under the panel's empty parts, and gets the touches there.

@@ -48,7 +48,8 @@ TEST_F(Trade, AMonsterIsBoughtWhereItIsDroppedAndSoldFromTheInventory)
     EXPECT_EQ(account().user().gold(), 7000);
     EXPECT_FALSE(account().user().monster_info().has_monster(2));
     EXPECT_THAT(barTexts(), Contains("7000"));
-    EXPECT_THAT(textsOf(MonsterPanel::rowId(MonsterTab::Inventory)), Contains(localized("edit_sell")).Times(1));
+    EXPECT_THAT(textsOf(MonsterPanel::rowId(MonsterTab::Inventory)),
+                Contains(localized("edit_sell")).Times(1));
 }
 
 TEST_F(Trade, NothingIsBoughtFromALockedCellOffTheTracksOrWithoutGold)
@@ -57,7 +58,7 @@ TEST_F(Trade, NothingIsBoughtFromALockedCellOffTheTracksOrWithoutGold)
     const std::string before = editedMaze();
     dragFromShop(0, {5.5F, 8});
     EXPECT_EQ(dialogCount(), 0);
-    dragFromShop(1, UpperTrack);
+    dragFromShop(1, MiddleTrack);
     EXPECT_EQ(dialogCount(), 0);
 
     hands.dragFromPanel(MonsterTab::Shop, 0, UpperTrack);

@@ -1,7 +1,7 @@
-#include "game/rules/AppConst.h"
 #include "gallery/Tour.h"
-#include "scenes/editor/EditorTutorial.h"
+#include "game/rules/AppConst.h"
 #include "maps/MapFiles.h"
+#include "scenes/editor/EditorTutorial.h"
 #include "support/EditorHands.h"
 
 namespace {
@@ -77,8 +77,9 @@ const bool Added = gallery::addTour("editor", [](GameDriver& game) {
     game.server.edit(game.player.id, [](server::User user) {
         user.gold(125'000);
         user.planet_level(2);
-        user.monster_info({RosterEntry::create(MonsterKind::Walker, 3), RosterEntry::create(MonsterKind::Walker, 0),
-                           RosterEntry::create(MonsterKind::Turner, 11), RosterEntry::create(MonsterKind::Sprinter, 4)});
+        user.monster_info(
+            {RosterEntry::create(MonsterKind::Walker, 3), RosterEntry::create(MonsterKind::Walker, 0),
+             RosterEntry::create(MonsterKind::Turner, 11), RosterEntry::create(MonsterKind::Sprinter, 4)});
     });
     game.startEmpty();
     EditorHands hands(game);

@@ -43,13 +43,15 @@ def price_plate():
 
 
 def lock_plate():
+    """Pale, because the planet's name on it is red."""
     shackle = tube("M-5 -2V-6A5 5 0 0 1 5 -6V-2", STEEL.base, 3, 2)
     padlock = shackle + solid(box(17, 13, 3, 0, 4), AMBER, fill(circle(2, 0, 4), INK), outline=2, depth=1.5)
-    return place(pill(134, 33, IRON.base) + place(padlock, -49, scale=0.9), y=PRICE_Y)
+    plate = outlined(box(130, 26, 13), linear(SNOW.light, "#d5ddf7"), 2.5)
+    return place(plate + place(padlock, -49, scale=0.9), y=PRICE_Y)
 
 
 def sell_strip():
-    return place(button(104, 36, BUY, radius=13), 2, SELL_Y + 3)
+    return place(button(108, 38, tinted(RED, INK, 0.25), radius=13), 2, SELL_Y + 4)
 
 
 def pictures():
