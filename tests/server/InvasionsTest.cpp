@@ -234,7 +234,7 @@ TEST_F(Invasions, AReportThatTheDefendersGameCouldNotShowIsRefused)
     EXPECT_EQ(ada.upload(Upload::InvadeReplay, good).code(), Okay);
 }
 
-TEST_F(Invasions, TheLogKeepsTheLastThirtyAttacksNewestFirst)
+TEST_F(Invasions, TheLogKeepsTheLastThirtyAttacksOldestFirst)
 {
     for (int attack = 1; attack <= 32; ++attack) {
         attackBob(0, attack);
@@ -244,9 +244,9 @@ TEST_F(Invasions, TheLogKeepsTheLastThirtyAttacksNewestFirst)
     const DynamicList log = logOf(defender);
 
     ASSERT_EQ(log.size(), 30);
-    EXPECT_EQ(LogRow(log.get<Record>(29)).death_count(), 3);
-    EXPECT_EQ(LogRow(log.get<Record>(29)).elapsed(), std::numeric_limits<int>::max());
-    EXPECT_EQ(LogRow(log.get<Record>(0)).elapsed(), libp::MillisPerDay);
+    EXPECT_EQ(LogRow(log.get<Record>(0)).death_count(), 3);
+    EXPECT_EQ(LogRow(log.get<Record>(0)).elapsed(), std::numeric_limits<int>::max());
+    EXPECT_EQ(LogRow(log.get<Record>(29)).elapsed(), libp::MillisPerDay);
     EXPECT_EQ(defender.download(Download::DefenceLog, libp::now() - 50 * libp::MillisPerHour)
                   .ret<DynamicList>()
                   .size(),

@@ -24,7 +24,7 @@ void settleIn(ProtocolClient& client, const std::string& nickname)
 Record lastAttackOn(ProtocolClient& client)
 {
     const auto rows = client.download(Download::DefenceLog).ret<DynamicList>();
-    return rows.get<Record>(0);
+    return rows.get<Record>(rows.size() - 1);
 }
 
 TEST(Server, TwoPlayersGoFromAPurchaseThroughARevengeToTheSeasonsEnd)

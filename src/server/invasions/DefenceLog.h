@@ -15,7 +15,7 @@ public:
 
     void add(const Standing& attacker, const Outcome& outcome, const AttackReport& report);
 
-    /// Records of `DefenceUserDataBaseRef`, newest first, which is how the game lists them.
+    /// Records of `DefenceUserDataBaseRef`, oldest first.
     libp::DynamicList rowsSince(UserId defender, long long time) const;
 
     /// The replay text with a closing zero. Only the defender gets it.

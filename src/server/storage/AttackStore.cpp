@@ -17,7 +17,7 @@ void AttackStore::add(UserId defender, const Attack& attack, std::string_view re
 std::vector<Attack> AttackStore::since(UserId defender, long long time) const
 {
     Query rows = database.query("SELECT id, attacker, time, can_revenge, figures FROM attacks "
-                                "WHERE defender = ? AND time >= ? ORDER BY id DESC",
+                                "WHERE defender = ? AND time >= ? ORDER BY id",
                                 defender, time);
     std::vector<Attack> attacks;
     while (rows.next()) {

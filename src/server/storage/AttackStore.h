@@ -28,7 +28,7 @@ public:
     /// Gives the attack an id, and forgets the oldest one if there are too many.
     void add(UserId defender, const Attack& attack, std::string_view replay);
 
-    /// Newest first.
+    /// Oldest first.
     std::vector<Attack> since(UserId defender, long long time) const;
     std::optional<std::string> replay(UserId defender, AttackId id) const;
 

@@ -92,7 +92,7 @@ TEST_F(Rivals, AnAttackIsListedAndItsReplayStarts)
     EXPECT_EQ(payload().size(), 5);
 }
 
-TEST_F(Rivals, TheNewestAttackIsTheTopRow)
+TEST_F(Rivals, TheNewestAttackIsTheBottomRow)
 {
     storeAttack({}, "");
     clock.advance(3'600'000);
@@ -100,7 +100,7 @@ TEST_F(Rivals, TheNewestAttackIsTheTopRow)
     enter();
     openLog();
 
-    tap(FirstReplayButton + 1);
+    tap(FirstReplayButton);
     waitForScene(Route::Play);
     EXPECT_EQ(session().replay().count(), 1);
 }
@@ -126,7 +126,7 @@ TEST_F(Rivals, RevengeInvadesTheAttackerOfThatRow)
     openLog();
     EXPECT_EQ(find(FirstRevengeButton + 1), nullptr);
 
-    tap(FirstRevengeButton);
+    tap(FirstRevengeButton + 2);
     waitForScene(Route::Play);
     EXPECT_EQ(payload().idx_user(), bob);
     EXPECT_TRUE(payload().revenge_mode());
