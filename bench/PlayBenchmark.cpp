@@ -2,6 +2,7 @@
 
 #include "FrameTimes.h"
 #include "engine/app/Director.h"
+#include "engine/render/Texture.h"
 #include "game/map/MapData.h"
 #include "game/rules/AppConst.h"
 #include "support/PlayDriver.h"
@@ -45,6 +46,7 @@ Level findBusiestLevel()
 void playThrough(const Level& level, const std::function<void(GameDriver&)>& playFrame)
 {
     GameDriver game;
+    engine::Texture::setDecoding(engine::Texture::Decoding::AtLoad);
     PlayDriver play(game);
     game.startEmpty();
     play.openLevel(level.planet, level.index);

@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/images/Image.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Texture.h"
 #include "foundation/geometry/random.h"
 #include "foundation/time/TimeSpan.h"
 #include "services/files/IoHandle.h"
@@ -72,6 +73,7 @@ GameDriver::GameDriver(const std::string& promotionCodes)
     player.nativeId = "Ada";
     openAccount(player, TestPlayer::Kind::SignedIn);
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
+    engine::Texture::setDecoding(engine::Texture::Decoding::AtFirstUse);
     if (const char* folder = std::getenv("QUANTIVER_SCREENSHOTS"))
         pictureFolder = folder;
     libp::seed_random(1);

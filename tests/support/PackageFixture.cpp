@@ -1,5 +1,6 @@
 #include "support/PackageFixture.h"
 
+#include "engine/render/Texture.h"
 #include "foundation/threads/AsyncTaskReleasePool.h"
 #include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
@@ -17,6 +18,7 @@
 PackageServices::PackageServices(const std::string& language)
 {
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
+    engine::Texture::setDecoding(engine::Texture::Decoding::AtFirstUse);
     services::start({.packageFolder = QUANTIVER_PACKAGE_DIR, .profileFolder = profile.path()});
     IoHandle::instance()->setResourcePath(AppConst::ResourcePathList());
     AppConf::instance()->setDefault();

@@ -30,9 +30,9 @@ Image::Image(int width, int height)
 
 Image Image::load(const std::string& name)
 {
-    const Surface decoded = own(IMG_Load(Files::instance().locate(name).c_str()));
-    const Surface rgba =
-        own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    Surface rgba = own(IMG_Load(Files::instance().locate(name).c_str()));
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba = own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         throw libp::error("Image::load() cannot decode " + name + ": " + SDL_GetError());
 
@@ -74,10 +74,13 @@ bool Image::isOpaque() const
 
 void Image::premultiplyAlpha()
 {
-    for (std::size_t first = 0; first < bytes.size(); first += BytesPerPixel) {
-        const int alpha = bytes[first + Alpha];
-        for (std::size_t channel = first; channel < first + Alpha; ++channel)
-            bytes[channel] = static_cast<std::uint8_t>((bytes[channel] * alpha + Full / 2) / Full);
+    std::uint8_t* const end = data() + bytes.size();
+    for (std::uint8_t* color = data(); color != end; color += BytesPerPixel) {
+        const unsigned alpha = color[Alpha];
+        if (alpha == Full)
+            continue;
+        for (int channel = 0; channel < Alpha; ++channel)
+            color[channel] = static_cast<std::uint8_t>((color[channel] * alpha + Full / 2) / Full);
     }
 }
 

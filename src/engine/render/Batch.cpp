@@ -67,6 +67,8 @@ void Batch::add(const Paint& paint, const Quad& quad, const Transform& toDevice)
     if (wanted != texture || vertices.size() == MostVertices)
         flush();
     if (vertices.empty()) {
+        if (wanted)
+            wanted->prepare();
         texture = wanted;
         translucent = wanted && !wanted->isOpaque();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/images/Image.h"
+#include "engine/images/ImageHeader.h"
 #include "foundation/error.h"
 
 #include <GLES2/gl2.h>
@@ -11,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+Texture::Decoding decoding = Texture::Decoding::AtLoad;
 
 struct SharedTextures {
     std::unordered_map<std::string, Ref<Texture>> byFile;
@@ -63,19 +66,12 @@ Texture::Texture(PixelSize size) : pixelSize(size)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 Ref<Texture> Texture::create(const Image& image, PixelFormat format)
 {
     auto texture = Ref<Texture>::adopt(new Texture({image.getWidth(), image.getHeight()}));
-    Image pixels = image;
-    if (format == PixelFormat::GreyAlpha)
-        turnGrey(pixels);
-    texture->opaque = pixels.isOpaque();
-    if (!texture->opaque)
-        pixels.premultiplyAlpha();
-    texture->upload({0, 0, image.getWidth(), image.getHeight()}, pixels);
+    texture->store(image, format);
     return texture;
 }
 
@@ -87,7 +83,22 @@ Ref<Texture> Texture::create(PixelSize size, std::span<const std::uint8_t> rgba,
 Ref<Texture> Texture::createBlank(PixelSize size)
 {
     auto texture = Ref<Texture>::adopt(new Texture(size));
-    texture->upload({0, 0, size.width, size.height}, Image(size.width, size.height));
+    texture->store(Image(size.width, size.height), PixelFormat::Rgba);
+    return texture;
+}
+
+void Texture::setDecoding(Decoding when)
+{
+    decoding = when;
+}
+
+Ref<Texture> Texture::createFromFile(const std::string& file, PixelFormat format)
+{
+    auto texture = Ref<Texture>::adopt(new Texture(readImageSize(file)));
+    texture->pendingFile = file;
+    texture->pendingFormat = format;
+    if (decoding == Decoding::AtLoad)
+        texture->prepare();
     return texture;
 }
 
@@ -95,7 +106,7 @@ Ref<Texture> Texture::load(const std::string& file)
 {
     Ref<Texture>& texture = sharedTextures().byFile[file];
     if (!texture)
-        texture = create(Image::load(file));
+        texture = createFromFile(file);
     return texture;
 }
 
@@ -116,6 +127,7 @@ Texture* Texture::white()
 
 void Texture::update(const PixelRect& area, std::span<const std::uint8_t> rgba)
 {
+    prepare();
     Image pixels = toImage(area.width, area.height, rgba);
     opaque = opaque && pixels.isOpaque();
     pixels.premultiplyAlpha();
@@ -124,6 +136,7 @@ void Texture::update(const PixelRect& area, std::span<const std::uint8_t> rgba)
 
 void Texture::updateCoverage(const PixelRect& area, std::span<const std::uint8_t> alpha)
 {
+    prepare();
     requireBytes(area.width, area.height, 1, alpha);
     Image pixels(area.width, area.height);
     std::uint8_t* next = pixels.data();
@@ -131,6 +144,29 @@ void Texture::updateCoverage(const PixelRect& area, std::span<const std::uint8_t
         next = std::fill_n(next, Image::BytesPerPixel, coverage);
     opaque = false;
     upload(area, pixels);
+}
+
+void Texture::prepare()
+{
+    if (pendingFile.empty())
+        return;
+    Image pixels = Image::load(pendingFile);
+    if (pixels.getWidth() != pixelSize.width || pixels.getHeight() != pixelSize.height)
+        throw libp::error("Texture::prepare() " + pendingFile + " has changed since it was loaded.");
+    store(std::move(pixels), pendingFormat);
+    pendingFile.clear();
+}
+
+void Texture::store(Image pixels, PixelFormat format)
+{
+    if (format == PixelFormat::GreyAlpha)
+        turnGrey(pixels);
+    opaque = pixels.isOpaque();
+    if (!opaque)
+        pixels.premultiplyAlpha();
+    bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize.width, pixelSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
 }
 
 void Texture::upload(const PixelRect& area, const Image& premultiplied)

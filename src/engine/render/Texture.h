@@ -29,7 +29,14 @@ public:
     /// Transparent all over.
     static Ref<Texture> createBlank(PixelSize size);
 
-    /// An image file of the package, decoded once and then shared until `forgetLoaded`.
+    /// When the pixels of image files are decoded. At load, no later frame has to wait for them; a program
+    /// that seldom draws saves time and memory by leaving them until they are needed.
+    enum class Decoding { AtLoad, AtFirstUse };
+    static void setDecoding(Decoding when);
+
+    /// An image file of the package; throws if it is no image.
+    static Ref<Texture> createFromFile(const std::string& file, PixelFormat format = PixelFormat::Automatic);
+    /// The same, shared until `forgetLoaded`.
     static Ref<Texture> load(const std::string& file);
     static void forgetLoaded();
     /// One white pixel.
@@ -56,12 +63,15 @@ public:
     bool isPlainWhite() const { return plainWhite; }
 
     const GlObject& getGlObject() const { return object; }
+    /// Decodes the file now, if that has been left for later. Needed before drawing.
+    void prepare();
     /// Makes it GL's current texture. Throws if its director has gone.
     void bind() const;
 
 private:
     explicit Texture(PixelSize size);
 
+    void store(Image pixels, PixelFormat format);
     void upload(const PixelRect& area, const Image& premultiplied);
 
     GlObject object{GlObject::Kind::Texture};
@@ -69,6 +79,9 @@ private:
     float density = 1;
     bool opaque = false;
     bool plainWhite = false;
+    /// Empty once the pixels are stored.
+    std::string pendingFile;
+    PixelFormat pendingFormat = PixelFormat::Automatic;
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "ui/textures/TextureBank.h"
 
 #include "engine/app/Director.h"
-#include "engine/images/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
@@ -50,7 +49,7 @@ std::vector<std::string> frameNamesIn(std::string_view table)
 engine::Ref<engine::Texture> make_image(const std::string& name, PixelFormat format)
 {
     try {
-        return engine::Texture::create(engine::Image::load(name), format);
+        return engine::Texture::createFromFile(name, format);
     } catch (const libp::error&) {
         throw libp::error(libp::make_str("TextureBank:make_image() failed to load. %0", name));
     }

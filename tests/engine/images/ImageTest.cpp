@@ -1,5 +1,6 @@
 #include "engine/images/Image.h"
 
+#include "engine/images/ImageHeader.h"
 #include "support/ErrorMatchers.h"
 #include "support/TempFolder.h"
 
@@ -47,6 +48,8 @@ TEST(Images, JpegAndPaletteFilesBecomeRgba)
         const Image image = Image::load(folder.path(name));
         EXPECT_THAT(image.pixel(4, 2), ElementsAre(254, 0, 0, 255)) << name;
         EXPECT_TRUE(image.isOpaque()) << name;
+        EXPECT_EQ(readImageSize(folder.path(name)).width, 5) << name;
+        EXPECT_EQ(readImageSize(folder.path(name)).height, 3) << name;
     }
 }
 
@@ -56,6 +59,7 @@ TEST(Images, FailuresNameTheFile)
     folder.write("broken.png", "\x89PNG\r\n\x1a\n and no more");
 
     EXPECT_THAT([&] { Image::load(folder.path("broken.png")); }, FailsWith("broken.png"));
+    EXPECT_THAT([&] { readImageSize(folder.path("broken.png")); }, FailsWith("broken.png"));
     EXPECT_THAT([&] { Image::load("absent.png"); }, FailsWith("absent.png"));
     EXPECT_THAT([&] { sample().savePng(folder.path("no/folder.png")); }, FailsWith("no/folder.png"));
 }
