@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 using namespace engine;
 using namespace motion;
@@ -27,10 +28,11 @@ constexpr int BurstMs = 600;
 
 constexpr int MostCoins = 30;
 constexpr int CoinGapMs = 34;
+/// While so many land, a number rises just far enough to clear the next.
+constexpr int PiecesPerNumber = 13;
 constexpr int ScatterMs = 150;
 constexpr int FlightMs = 250;
 constexpr float CoinScale = 0.7F;
-constexpr int WorthTag = 1490000;
 
 constexpr int TrailLength = 16;
 constexpr int FirstTrailTag = 1300000;
@@ -55,26 +57,22 @@ std::string signedText(int value, FloatingTextType type)
     return value < 0 ? libp::make_str("%0", value) : libp::make_str("+%0", value);
 }
 
-Node* addFloatingText(Node* parent, Vec2 position, int value, FloatingTextType type)
-{
-    Node* icon = createFloatingIcon(type);
-    Node* figure = addGroup(*parent, at(position));
-    figure->addChild(icon);
-    addText(*figure, FontId::Body, signedText(value, type),
-            at(icon->getContentSize().width / 2, 0).anchored(anchor::Left));
-    animateAndRemove(figure, 0, FloatMs, [figure, position](float ratio) {
-        libgx::setOpacityRecursively(figure, opacity(libp::intpol(Opaque, 0, ratio)));
-        figure->setPositionY(position.y + 100 * ratio);
-    });
-    return figure;
-}
-
-/// Where collected things fly, and what each is worth when it gets there.
+/// Where a collected piece flies, and the number, if any, that rises when it gets there.
 struct Delivery {
     Vec2 target;
     Vec2 textOffset;
-    int worth = 0;
+    std::optional<int> number;
 };
+
+/// Pieces land in batches, and the last of each shows what the batch is worth. Only the first batch may be
+/// short, so that the numbers are evenly spaced.
+std::optional<int> numberOfPiece(int index, int count, int worth)
+{
+    const int landed = index + 1;
+    if ((count - landed) % PiecesPerNumber != 0)
+        return std::nullopt;
+    return std::min(landed, PiecesPerNumber) * worth;
+}
 
 void deliver(Node* piece, const Delivery& delivery, float startScale, float endScale)
 {
@@ -84,11 +82,9 @@ void deliver(Node* piece, const Delivery& delivery, float startScale, float endS
         piece->setScale(libp::intpold(startScale, endScale, ratio));
     };
     animateAndRemove(piece, 0, FlightMs, fly, [=] {
-        // They arrive so closely that their numbers would smear; each takes the place of the last.
-        piece->getParent()->removeChildByTag(WorthTag);
-        addFloatingText(piece->getParent(), delivery.target + delivery.textOffset, delivery.worth,
-                        FloatingTextType::TextOnly)
-            ->setTag(WorthTag);
+        if (delivery.number)
+        AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
+                                              *delivery.number, FloatingTextType::TextOnly);
     });
 }
 
@@ -173,7 +169,15 @@ Vec2 onRoundedSquare(float angle, float radius, float halfSide)
 
 int AniBuilder::playAnimationFloatingText(Node* parent, Vec2 position, int value, FloatingTextType type)
 {
-    addFloatingText(parent, position, value, type);
+    Node* icon = createFloatingIcon(type);
+    Node* figure = addGroup(*parent, at(position));
+    figure->addChild(icon);
+    addText(*figure, FontId::Body, signedText(value, type),
+            at(icon->getContentSize().width / 2, 0).anchored(anchor::Left));
+    animateAndRemove(figure, 0, FloatMs, [figure, position](float ratio) {
+        libgx::setOpacityRecursively(figure, opacity(libp::intpol(Opaque, 0, ratio)));
+        figure->setPositionY(position.y + 100 * ratio);
+    });
     return FloatMs;
 }
 
@@ -183,11 +187,12 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
     const int gold = std::max(amount, 0);
     const int unit = gold / (MostCoins + 1) + 1; // The least that needs no more than `MostCoins`.
     const int coins = gold / unit;
-    const Delivery delivery{to, textOffset, unit};
 
     int launchTime = 0;
-    for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs)
+    for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs) {
+        const Delivery delivery{to, textOffset, numberOfPiece(coin, coins, unit)};
         after(parent, launchTime, [=] { launchCoin(parent, from, delivery); });
+    }
     drainGauge(parent, gauge, launchTime);
 
     const int duration = launchTime + ScatterMs + FlightMs;
@@ -198,14 +203,17 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
 
 int AniBuilder::playAnimationDeadStock(Node* parent, Node* container, Vec2 to, Vec2 textOffset, int level)
 {
-    const Delivery delivery{to, textOffset, AppConst::ValueDeadStockGold(level, 1)};
+    const int worth = AppConst::ValueDeadStockGold(level, 1);
+    const std::vector<Ref<Node>> icons = container->getChildren();
+    const int count = static_cast<int>(icons.size());
     int launchTime = 0;
-    for (const Ref<Node>& icon : std::vector(container->getChildren())) {
+    for (int index = 0; index < count; ++index, launchTime += CoinGapMs) {
+        const Ref<Node>& icon = icons[index];
+        const Delivery delivery{to, textOffset, numberOfPiece(index, count, worth)};
         after(parent, launchTime, [=] {
             icon->moveToParent(*parent);
             deliver(icon, delivery, 0.5F, 0.2F);
         });
-        launchTime += CoinGapMs;
     }
     return launchTime + FlightMs;
 }

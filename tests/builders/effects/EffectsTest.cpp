@@ -8,7 +8,6 @@
 
 using namespace engine;
 using namespace AniBuilder;
-using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -101,10 +100,10 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
 {
     struct Case {
         int amount, coins;
-        const char* share;
+        std::vector<std::string> numbers;
     };
     for (const Case& gold :
-         {Case{30, 30, "+1"}, {31, 15, "+2"}, {100, 25, "+4"}, {1000, 30, "+33"}, {0, 0, ""}}) {
+         {Case{30, 30, {"+4", "+13", "+13"}}, {31, 15, {"+4", "+26"}}, {100, 25, {"+48", "+52"}}, {1000, 30, {"+132", "+429", "+429"}}, {1, 1, {"+1"}}, {0, 0, {}}, {-5, 0, {}}}) {
         Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
         bool done = false;
         const int ms =
@@ -114,8 +113,7 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
         play(ms - 20);
         EXPECT_FALSE(done);
         EXPECT_THAT(visibleTexts(*gauge), ElementsAre("0/2000"));
-        EXPECT_EQ(visibleTexts(*node).size(), std::min(gold.coins, 1));
-        EXPECT_THAT(visibleTexts(*node), Each(gold.share));
+        EXPECT_EQ(visibleTexts(*node), gold.numbers);
         play(1100);
         EXPECT_TRUE(done);
         EXPECT_TRUE(node->getChildren().empty());
@@ -131,7 +129,7 @@ TEST_F(Effects, DeadStockFliesOffEvenIfItsContainerGoes)
     container->removeFromParent();
 
     play(360);
-    const std::string worth = "+" + std::to_string(AppConst::ValueDeadStockGold(2, 1));
+    const std::string worth = "+" + std::to_string(3 * AppConst::ValueDeadStockGold(2, 1));
     EXPECT_THAT(visibleTexts(*node), ElementsAre(worth));
     EXPECT_TRUE(sprites(node, "icon_gold.png").empty());
 }

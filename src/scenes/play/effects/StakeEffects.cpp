@@ -24,9 +24,11 @@ Vec2 positionIn(const Node& layer, const Node& player)
 
 void sendCoins(Panel& gauge, const Node& player, int reward)
 {
+    // The numbers rise from above the runner, so that they do not cover its face.
+    constexpr Vec2 AboveRunner{-55, 80};
     Node* layer = gauge.getParent();
     AniBuilder::playAnimationGoldAbsorb(layer, &gauge, gauge.getPosition() + Vec2{-170, 0},
-                                        positionIn(*layer, player) + Vec2{0, -20}, {}, reward, {});
+                                        positionIn(*layer, player) + Vec2{0, -20}, AboveRunner, reward, {});
 }
 
 void addGlow(Node& parent, const std::string& frame, const Place& where)
