@@ -4,6 +4,10 @@
 #include "support/LogCapture.h"
 #include "support/SoundLog.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 
 using testing::Contains;
@@ -17,6 +21,26 @@ using Signal = RemoteBindSignal;
 using Upload = RemoteBindUploadCategory;
 
 namespace {
+
+/// How often `action` replaces a file in the folder.
+int countSaves(const std::string& folder, const std::function<void()>& action)
+{
+    const int watch = inotify_init1(IN_NONBLOCK);
+    // Both halves of each renaming, because equal events in a row are reported as one.
+    inotify_add_watch(watch, folder.c_str(), IN_MOVE);
+    action();
+
+    alignas(inotify_event) std::array<char, 4096> events{};
+    const ssize_t length = read(watch, events.data(), events.size());
+    close(watch);
+    int saves = 0;
+    for (ssize_t offset = 0; offset < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(&events[offset]);
+        saves += event->mask & IN_MOVED_TO ? 1 : 0;
+        offset += static_cast<ssize_t>(sizeof *event + event->len);
+    }
+    return saves;
+}
 
 class Startup : public GameFixture {
 protected:
@@ -133,6 +157,16 @@ TEST_F(Startup, AnAbandonedSignInNeitherAlertsTwiceNorShakesHandsAgain)
     waitForScene(Route::Play);
     EXPECT_THAT(requests.of(Signal::Handshake), SizeIs(1));
     EXPECT_FALSE(settings().google());
+}
+
+TEST_F(Startup, BothIdsAreForgottenInOneSave)
+{
+    shell.signIn = Answer::Never;
+    launch();
+    ASSERT_EQ(savedSettings().localid(), player.id);
+    EXPECT_EQ(countSaves(player.profile.path(), [&] { waitUntilLoaded(); }), 1);
+    EXPECT_EQ(savedSettings().localid(), 0);
+    EXPECT_EQ(settings().loginid(), "");
 }
 
 TEST_F(Startup, ASlowSignInClosesItsAlertAndGoesOn)
