@@ -1,10 +1,10 @@
 #include "builders/board/Backgrounds.h"
 
+#include "builders/board/TrackSet.h"
 #include "builders/effects/Motion.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "foundation/geometry/random.h"
-#include "foundation/text/make_str.h"
 #include "services/libgx/nodes.h"
 #include "ui/Layout.h"
 
@@ -58,7 +58,7 @@ Node* addStrip(Node* root, Size half, long long driftMs)
 
 void addNebula(Node* root, int set)
 {
-    Sprite* left = createSprite(libp::make_str("bg_play_set%0.jpg", set));
+    Sprite* left = createSprite(track_set::backgroundFile(set));
     const Size size = left->getContentSize();
     Node* strip = addStrip(root, size, NebulaDriftMs);
     place(*strip, left, centered(-size.width / 2).tagged(background::LeftImage));

@@ -83,8 +83,8 @@ void deliver(Node* piece, const Delivery& delivery, float startScale, float endS
     };
     animateAndRemove(piece, 0, FlightMs, fly, [=] {
         if (delivery.number)
-        AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
-                                              *delivery.number, FloatingTextType::TextOnly);
+            AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
+                                                  *delivery.number, FloatingTextType::TextOnly);
     });
 }
 

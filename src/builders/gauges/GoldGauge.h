@@ -19,9 +19,10 @@ constexpr int GaugeButton = 1300000;
 // Commands
 constexpr Command<> Redraw{1010000};
 constexpr int GetValues = 1020000; ///< Returns the address of the gauge's `Values`.
-constexpr Command<int> ShowPile{
-    1030000};                      ///< Invade look only. Takes the stars held less one; others show none.
-constexpr Command<> Bump{1040000}; ///< Invade look only.
+
+// Commands of the invade look only
+constexpr Command<int> ShowPile{1030000}; ///< Takes the stars held less one; others show none.
+constexpr Command<> Bump{1040000};
 
 Values& values(InteractiveNode& gauge);
 

@@ -1,7 +1,7 @@
 #include "scenes/base/BaseSceneEx.h"
 
+#include "builders/board/TrackSet.h"
 #include "engine/app/Director.h"
-#include "foundation/text/make_str.h"
 #include "foundation/time/Clock.h"
 #include "services/session/VolatileData.h"
 #include "services/shell/Plugin.h"
@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr int SheetSetCount = 3;
-
 std::array<std::string, 2> texturesOfSet(int set)
 {
-    return {libp::make_str("bg_play_set%0.jpg", set), libp::make_str("sheet_play_path_set%0.plist", set)};
+    return {track_set::backgroundFile(set), track_set::sheetFile(set)};
 }
 
 void unloadSet(int set)
@@ -90,5 +88,5 @@ void BaseSceneEx::setSheetSet(int set)
 
 void BaseSceneEx::setSheetSetOfPlanet(int planet)
 {
-    setSheetSet(planet % SheetSetCount);
+    setSheetSet(planet % track_set::Count);
 }

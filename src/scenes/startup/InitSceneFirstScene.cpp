@@ -1,3 +1,4 @@
+#include "builders/board/TrackSet.h"
 #include "foundation/geometry/random.h"
 #include "foundation/log.h"
 #include "game/edit/CleanedMap.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int StarterMapCount = 8;
+constexpr int TutorialTrackSet = 0;
 
 // A settings file with fewer keys is from a release that had no such setting yet.
 constexpr int KeysSinceTutorialStep = 11;
@@ -99,7 +101,9 @@ void InitScene::openFirstScene()
     } else {
         if (keys < KeysSinceOutfit)
             saveTutorialStep(keys < KeysSinceTutorialStep ? StepNotBegun : settings->tutostep_safe());
-        if (tryLoad("sheet_play_path_set0.plist, bg_play_set0.jpg", [] { setSheetSet(0); }))
+        const std::string files =
+            track_set::sheetFile(TutorialTrackSet) + ", " + track_set::backgroundFile(TutorialTrackSet);
+        if (tryLoad(files, [] { setSheetSet(TutorialTrackSet); }))
             resumeTutorial();
     }
 }

@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupFiles.h"
 
+#include "builders/board/TrackSet.h"
 #include "foundation/text/make_str.h"
 #include "game/rules/AppConst.h"
 #include "services/Sounds.h"
@@ -11,7 +12,6 @@ using Names = std::vector<std::string>;
 
 constexpr int TemplateGroups = 2;
 constexpr int TemplatesPerGroup = 18;
-constexpr int TrackSets = 3;
 
 Names sheetList()
 {
@@ -59,7 +59,8 @@ Names StartupFiles::tablesAndMaps()
     appendSeries(names, "level_offset_%0.ns", AppConst::PlanetCount);
     appendGrid(names, "template_%0_%1.xml", TemplateGroups, TemplatesPerGroup);
     appendGrid(names, "single_%0_%1.xml", AppConst::PlanetCount, AppConst::LevelsPerPlanet);
-    appendSeries(names, "sheet_play_path_set%0.plist", TrackSets);
+    for (int set = 0; set < track_set::Count; ++set)
+        names.push_back(track_set::sheetFile(set));
     return names;
 }
 

@@ -102,8 +102,13 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
         int amount, coins;
         std::vector<std::string> numbers;
     };
-    for (const Case& gold :
-         {Case{30, 30, {"+4", "+13", "+13"}}, {31, 15, {"+4", "+26"}}, {100, 25, {"+48", "+52"}}, {1000, 30, {"+132", "+429", "+429"}}, {1, 1, {"+1"}}, {0, 0, {}}, {-5, 0, {}}}) {
+    for (const Case& gold : {Case{30, 30, {"+4", "+13", "+13"}},
+                             {31, 15, {"+4", "+26"}},
+                             {100, 25, {"+48", "+52"}},
+                             {1000, 30, {"+132", "+429", "+429"}},
+                             {1, 1, {"+1"}},
+                             {0, 0, {}},
+                             {-5, 0, {}}}) {
         Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
         bool done = false;
         const int ms =

@@ -1,6 +1,7 @@
 #include "builders/board/Backgrounds.h"
 #include "builders/board/BoardNodes.h"
 #include "builders/board/CharacterNodes.h"
+#include "builders/board/TrackSet.h"
 #include "engine/effects/ProgressTimer.h"
 #include "foundation/text/make_str.h"
 #include "gallery/Topic.h"
@@ -10,8 +11,6 @@
 namespace {
 
 using gallery::Studio;
-
-constexpr int TrackSets = 3;
 
 void showBoard(Studio& studio, int set, const PlayBoard& board)
 {
@@ -46,7 +45,7 @@ PlayBoard loadLevel(int planet, int level)
 std::vector<gallery::Picture> boards()
 {
     std::vector<gallery::Picture> pictures;
-    for (int set = 0; set < TrackSets; ++set) {
+    for (int set = 0; set < track_set::Count; ++set) {
         pictures.push_back({libp::make_str("set%0_all_monsters", set),
                             [set](Studio& studio) { showBoard(studio, set, fullMaze().board()); }});
         for (const int planet : {set, set + 3, set + 6})
