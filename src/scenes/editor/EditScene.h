@@ -2,8 +2,8 @@
 
 #include "foundation/ObservableProperty.h"
 #include "scenes/base/BaseSceneEx.h"
-#include "scenes/editor/BoardView.h"
 #include "scenes/editor/ContextMenu.h"
+#include "scenes/editor/EditBoardView.h"
 #include "scenes/editor/EditIds.h"
 #include "scenes/editor/MonsterDrag.h"
 #include "scenes/editor/MonsterPanel.h"
@@ -25,7 +25,7 @@ public:
     BaseSceneEx* create_inst() override { return create(); }
 
     const EditBoard& getBoard() const { return edit_board; }
-    const BoardView& getView() const { return view; }
+    const EditBoardView& getView() const { return view; }
 
 private:
     // Building the screen
@@ -109,7 +109,7 @@ private:
     void endFirstVisit();
 
     EditBoard edit_board;
-    BoardView view;
+    EditBoardView view;
     /// Every assignment, also of the same layer, clears the selection and closes the menu.
     libp::ObservableProperty<EditLayer> edit_layer;
     // These three exist once the screen is built.

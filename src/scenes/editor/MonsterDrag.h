@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/editor/BoardView.h"
+#include "scenes/editor/EditBoardView.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ public:
     };
 
     /// The monster is drawn in `dragLayer`, which lies at the world's origin.
-    MonsterDrag(engine::Node& dragLayer, BoardView& boardView) : layer(dragLayer), view(boardView) {}
+    MonsterDrag(engine::Node& dragLayer, EditBoardView& boardView) : layer(dragLayer), view(boardView) {}
     MonsterDrag(const MonsterDrag&) = delete;
     MonsterDrag& operator=(const MonsterDrag&) = delete;
 
@@ -38,7 +38,7 @@ private:
     bool end();
 
     engine::Node& layer;
-    BoardView& view;
+    EditBoardView& view;
     /// These two are null while no cell is touched.
     engine::Ref<engine::Node> drag_node;
     engine::Ref<engine::Node> focus_frame;

@@ -64,7 +64,7 @@ protected:
     const engine::Node* figureAt(Point place) const
     {
         for (const engine::Node* figure : node(EditId::Board).getChildren()) {
-            if (figure->getPosition() == BoardView::toNodePoint(place))
+            if (figure->getPosition() == EditBoardView::toNodePoint(place))
                 return figure;
         }
         return nullptr;

@@ -11,12 +11,12 @@
 /// fits. It follows the board while a map is loaded; after any other change it must be told.
 ///
 /// Board points are in tiles, node points in the space of `area`, and world points are those of touches.
-class BoardView {
+class EditBoardView {
 public:
     /// `touches` hears every touch on the board.
-    BoardView(EditBoard& shownBoard, const TouchHandler& touches);
-    BoardView(const BoardView&) = delete;
-    BoardView& operator=(const BoardView&) = delete;
+    EditBoardView(EditBoard& shownBoard, const TouchHandler& touches);
+    EditBoardView(const EditBoardView&) = delete;
+    EditBoardView& operator=(const EditBoardView&) = delete;
 
     // The owner adds these two to a layer at the world's origin.
     /// The board with half a tile around it, anchored at its centre; the parent of the objects' nodes.

@@ -1,4 +1,4 @@
-#include "scenes/editor/BoardView.h"
+#include "scenes/editor/EditBoardView.h"
 
 #include "builders/board/BoardNodes.h"
 #include "builders/board/CharacterNodes.h"
@@ -57,7 +57,7 @@ float angleOf(libp::QuadDirection heading)
 
 } // namespace
 
-BoardView::BoardView(EditBoard& shownBoard, const TouchHandler& touches)
+EditBoardView::EditBoardView(EditBoard& shownBoard, const TouchHandler& touches)
     : board(shownBoard), touch_area(InteractiveNode::create(touches)), placement_mark(createPlacingMark())
 {
     touch_area->setContentSize(AreaSize);
@@ -68,22 +68,22 @@ BoardView::BoardView(EditBoard& shownBoard, const TouchHandler& touches)
     board.on_char_added += [this](int key) { addCharNode(key); };
 }
 
-EditBoard::Point BoardView::toBoardPoint(Vec2 world) const
+EditBoard::Point EditBoardView::toBoardPoint(Vec2 world) const
 {
     return libgx::toFloatPoint(touch_area->toNodeSpace(world) - Margin) * (1 / Tile);
 }
 
-Vec2 BoardView::toNodePoint(EditBoard::Point point)
+Vec2 EditBoardView::toNodePoint(EditBoard::Point point)
 {
     return libgx::toVec2(point * Tile) + Margin;
 }
 
-Vec2 BoardView::toWorldPoint(EditBoard::Point point) const
+Vec2 EditBoardView::toWorldPoint(EditBoard::Point point) const
 {
     return touch_area->toWorldSpace(toNodePoint(point));
 }
 
-void BoardView::updatePlacingMark(Vec2 world)
+void EditBoardView::updatePlacingMark(Vec2 world)
 {
     EditBoard::Point snapped;
     const Placement placement = board.checkPlaceable(toBoardPoint(world), &snapped);
@@ -96,7 +96,7 @@ void BoardView::updatePlacingMark(Vec2 world)
     placement_mark->setPosition(toWorldPoint(snapped));
 }
 
-void BoardView::addBridgeNode(int key)
+void EditBoardView::addBridgeNode(int key)
 {
     Node* node = libgx::createPlaceHolder(TileSize);
     for (const float y : {Tile, 0.F})
@@ -106,7 +106,7 @@ void BoardView::addBridgeNode(int key)
     addPlacedNode(key, node, BridgeZ);
 }
 
-void BoardView::addItemNode(int key)
+void EditBoardView::addItemNode(int key)
 {
     Node* node = libgx::createPlaceHolder(TileSize * 0.5F);
     addSprite(*node, "obj_star.png", centered().scaled(0.6F));
@@ -114,7 +114,7 @@ void BoardView::addItemNode(int key)
     addPlacedNode(key, node, ItemZ);
 }
 
-void BoardView::addCharNode(int key)
+void EditBoardView::addCharNode(int key)
 {
     const PlacedChar& character = board.getCharacter(key);
     Node* node = nullptr;
@@ -130,12 +130,12 @@ void BoardView::addCharNode(int key)
     addPlacedNode(key, node, CharacterZ);
 }
 
-void BoardView::addPlacedNode(int key, Node* node, int z)
+void EditBoardView::addPlacedNode(int key, Node* node, int z)
 {
     placed_nodes.at(currentLayer()).emplace(key, touch_area->addChild(node, z));
 }
 
-void BoardView::poseBridge(int key, Node& node) const
+void EditBoardView::poseBridge(int key, Node& node) const
 {
     const PlacedPath& bridge = board.getBridge(key);
     const bool horizontal = bridge.ori == libp::Orientation::Horizontal;
@@ -143,7 +143,7 @@ void BoardView::poseBridge(int key, Node& node) const
     node.setRotation(bridge_node::restingRotation(horizontal));
 }
 
-void BoardView::poseCharacter(int key, Node& node) const
+void EditBoardView::poseCharacter(int key, Node& node) const
 {
     const PlacedChar& character = board.getCharacter(key);
     node.setPosition(toNodePoint(character.pos));
@@ -152,12 +152,12 @@ void BoardView::poseCharacter(int key, Node& node) const
         label->second->setPosition(node.getPosition() + LevelLabelOffset);
 }
 
-Node& BoardView::getFocusedNode() const
+Node& EditBoardView::getFocusedNode() const
 {
     return *placed_nodes.at(currentLayer()).at(board.getFocusedObject());
 }
 
-void BoardView::updateFocusedNode()
+void EditBoardView::updateFocusedNode()
 {
     Node& node = getFocusedNode();
     if (board.getFocusedLayer() == EditLayer::Characters)
@@ -168,7 +168,7 @@ void BoardView::updateFocusedNode()
         node.setPosition(toNodePoint(board.getFocusedPosition()));
 }
 
-void BoardView::removeFocusedNode()
+void EditBoardView::removeFocusedNode()
 {
     const int key = board.getFocusedObject();
     getFocusedNode().removeFromParent();
