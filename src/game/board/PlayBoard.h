@@ -276,10 +276,16 @@ private:
 
     bool isInPlay(const CharacterObject& monster, int skipIndex) const;
     bool isBeforeBlade(const CharacterObject& monster) const;
-    ReplayEventFlag hurtPlayer(CharacterObject& enemy, int shieldBreakMs);
+    /// How long the buffs that a hit leaves on the player last.
+    struct Aftermath {
+        int shieldBreakMs;
+        int deadHaltMs;
+    };
+
+    ReplayEventFlag hurtPlayer(CharacterObject& enemy, Aftermath aftermath);
     void spendShield(int shieldBreakMs);
     void spendRevival();
-    void killPlayer(CharacterObject& killer);
+    void killPlayer(CharacterObject& killer, int haltMs);
     void collideMissiles(long long time, int skipIndex);
     void collideCannonShot(long long time, Point position, int skipIndex);
     void collideMonsters(long long time, int skipIndex);

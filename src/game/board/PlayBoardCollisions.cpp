@@ -40,7 +40,7 @@ ReplayEventFlag PlayBoard::handlePlayerCollided(CharacterObject& monster)
     const bool strikesFirst =
         player.hasAnyBuff({Invincible, BladeRush}) || (player.hasBuff(Blade) && isBeforeBlade(monster));
     if (!strikesFirst)
-        return hurtPlayer(monster, scaled(ShieldBreakMs));
+        return hurtPlayer(monster, {.shieldBreakMs = scaled(ShieldBreakMs), .deadHaltMs = scaled(Forever)});
     if (monster.hasBuff(Banished))
         return ReplayEventFlag::None;
     banishEnemy(monster);
@@ -52,7 +52,8 @@ ReplayEventFlag PlayBoard::handlePlayerAttacked(CharacterObject& attacker)
     using enum BuffType;
     if (dead || getPlayer().hasAnyBuff({Reviving, ReviveGrace, Cloak, ShieldBreak, Invincible}))
         return ReplayEventFlag::None;
-    return hurtPlayer(attacker, ShieldBreakMs);
+    // What a beam or a missile leaves behind lasts as long whatever the speed of a replay.
+    return hurtPlayer(attacker, {.shieldBreakMs = ShieldBreakMs, .deadHaltMs = Forever});
 }
 
 void PlayBoard::updateCollision(long long time, int skipIndex)
@@ -75,17 +76,17 @@ bool PlayBoard::isBeforeBlade(const CharacterObject& monster) const
     return pathSearch(getPlayer(), monster, 1, true) != NotFound;
 }
 
-ReplayEventFlag PlayBoard::hurtPlayer(CharacterObject& enemy, int shieldBreakMs)
+ReplayEventFlag PlayBoard::hurtPlayer(CharacterObject& enemy, Aftermath aftermath)
 {
     if (getPlayer().hasBuff(BuffType::Shield)) {
-        spendShield(shieldBreakMs);
+        spendShield(aftermath.shieldBreakMs);
         return ReplayEventFlag::ShieldUsed;
     }
     if (getPlayer().hasBuff(BuffType::Revival)) {
         spendRevival();
         return ReplayEventFlag::RevivalUsed;
     }
-    killPlayer(enemy);
+    killPlayer(enemy, aftermath.deadHaltMs);
     return ReplayEventFlag::Dead;
 }
 
@@ -106,11 +107,11 @@ void PlayBoard::spendRevival()
     addBuff(player, BuffType::ReviveGrace, scaled(ReviveGraceMs));
 }
 
-void PlayBoard::killPlayer(CharacterObject& killer)
+void PlayBoard::killPlayer(CharacterObject& killer, int haltMs)
 {
     dead = true;
     on_dead(killer);
-    getPlayer().setBuff(BuffType::Halted, scaled(Forever));
+    getPlayer().setBuff(BuffType::Halted, haltMs);
 }
 
 /// At most one monster's missile hits in a step.

@@ -170,7 +170,7 @@ void PlayBoard::replayCollision(const ReplayEvent& event)
         spendRevival();
     } else if (event.flag == ReplayEventFlag::Dead && !dead && !finished) {
         enabled = true;
-        killPlayer(monster);
+        killPlayer(monster, scaled(Forever));
     }
 }
 

@@ -2,6 +2,9 @@
 #include "support/BoardPlay.h"
 #include "support/ErrorMatchers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 using enum libp::QuadDirection;
@@ -271,6 +274,41 @@ TEST(HitRules, EachBuffProtectsAgainstWhatItShould)
         SCOPED_TRACE(static_cast<int>(each.buff));
         EXPECT_EQ(touched.handlePlayerCollided(touched.getCharacter(Monster)), each.touched);
         EXPECT_EQ(attacked.handlePlayerAttacked(attacked.getCharacter(Monster)), each.attacked);
+    }
+}
+
+/// At a replay's higher speed, what a contact leaves on the player is as much shorter; what a beam or a
+/// missile leaves is not.
+TEST(HitRules, OnlyAContactsAftermathFollowsTheReplaySpeed)
+{
+    constexpr double Forever = std::numeric_limits<int>::max() * 0.001;
+    const struct {
+        BuffType protection;
+        BuffType left;
+        double touchedSeconds;
+        double attackedSeconds;
+    } cases[]{
+        {BuffType::Shield, BuffType::ShieldBreak, 0.75, 1.5},
+        {BuffType::Revival, BuffType::Reviving, 0.65, 0.65},
+        {BuffType::Revival, BuffType::ReviveGrace, 1.4, 1.4},
+        {BuffType::None, BuffType::Halted, Forever / 2, Forever},
+    };
+    for (const auto& each : cases) {
+        PlayBoard touched = headOn().board();
+        touched.setReplayFactor(2);
+        touched.getPlayer().setBuff(each.protection, 1000);
+        PlayBoard attacked = touched;
+        touched.handlePlayerCollided(touched.getCharacter(Monster));
+        attacked.handlePlayerAttacked(attacked.getCharacter(Monster));
+
+        const auto secondsLeft = [&](const PlayBoard& board) {
+            const auto& buffs = board.getPlayer().buffs;
+            const auto buff = std::ranges::find(buffs, each.left, &CharacterObject::Buff::type);
+            return buff == buffs.end() ? -1.0 : static_cast<double>(buff->secondsLeft);
+        };
+        SCOPED_TRACE(static_cast<int>(each.left));
+        EXPECT_NEAR(secondsLeft(touched), each.touchedSeconds, 0.001 * each.touchedSeconds);
+        EXPECT_NEAR(secondsLeft(attacked), each.attackedSeconds, 0.001 * each.attackedSeconds);
     }
 }
 
