@@ -86,9 +86,11 @@ const char* applyExponent(const char* sign, Decimal& number)
 {
     if (*sign != '+' && *sign != '-')
         return nullptr;
-    const char* const end = skipDigits(sign + 1);
+    const char* const digits = sign + 1;
+    const char* const end = skipDigits(digits);
+    // Written like an integer: only zero itself may begin with "0".
     int magnitude = 0;
-    if (std::from_chars(sign + 1, end, magnitude).ec != std::errc())
+    if ((*digits == '0' && end != digits + 1) || std::from_chars(digits, end, magnitude).ec != std::errc())
         return nullptr;
     number.exponent += *sign == '-' ? -magnitude : magnitude;
     return end;
