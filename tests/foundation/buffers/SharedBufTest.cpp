@@ -2,13 +2,45 @@
 #include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 using libp::shared_buf;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool UnderSanitizer = true; // Their shadow memory needs far more address space than a limit leaves.
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+
+/// Leaves the process room for `spare` more bytes of address space, so that a larger block cannot be had.
+void limitAddressSpace(long long spare)
+{
+    long long pages = 0;
+    std::FILE* const statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%lld", &pages) != 1)
+        std::exit(2);
+    std::fclose(statm);
+    const auto limit = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + spare);
+    const rlimit room{limit, limit};
+    if (setrlimit(RLIMIT_AS, &room) != 0)
+        std::exit(3);
+}
+
+[[noreturn]] void growBeyondTheMemoryThereIs()
+{
+    limitAddressSpace(256 << 20);
+    shared_buf buffer = shared_buf::create_from_string("kept");
+    const std::string complaint = errorOf([&] { buffer.ensure_extend(shared_buf::MaxCapacity - 4); });
+    const bool unchanged = buffer.make_str() == "kept" && buffer.capacity() == 256;
+    std::exit(complaint == "shared_buf::extend() failed to allocate 1073741824 bytes." && unchanged ? 0 : 1);
+}
 
 TEST(SharedBuf, GrowsInPowersOfTwo)
 {
@@ -79,6 +111,14 @@ TEST(SharedBuf, ImpossibleSizesAreRefusedAndChangeNothing)
         EXPECT_THROW(buffer.length(size), libp::error);
     }
     EXPECT_EQ(buffer.make_str(), "kept");
+}
+
+TEST(SharedBufDeathTest, AFailedAllocationIsReportedAndChangesNothing)
+{
+    if (UnderSanitizer)
+        GTEST_SKIP() << "a sanitizer's allocator ends the process instead";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(growBeyondTheMemoryThereIs(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
