@@ -10,6 +10,8 @@
 #include "services/tasks/FrameTasks.h"
 #include "ui/fonts/FontId.h"
 
+#include <algorithm>
+
 using engine::Node;
 
 namespace {
@@ -22,6 +24,11 @@ constexpr float SplashFadeStart = 0.8F;
 
 constexpr long long DotMs = 750;
 constexpr int DotStates = 3;
+
+// The corner of the loading screen
+constexpr float PercentRoom = 100;
+constexpr float EdgeMargin = 20;
+constexpr float DotsRoom = 40;
 
 } // namespace
 
@@ -85,13 +92,19 @@ void InitScene::initInterface()
         addMarkedNode(id, label);
         return label;
     };
-    const float right = getVisibleSize().width;
     const std::string nowLoading = localized("now_loading");
     IFontLabel* line = addLabel(NowLoadingLabel, nowLoading);
-    line->setPositionX(right - line->getContentSize().width - 160);
     everyFrame(this, [line, nowLoading] {
         line->setTextFromUtf8(nowLoading + std::string(getGameTime() / DotMs % DotStates, '.'));
     });
-    addLabel(PercentLabel, "0%")->setPositionX(right - 120);
+
+    // The percentage keeps its left edge wherever it counts, with room for its widest, and the line before
+    // it keeps room for its dots.
+    IFontLabel* percent = addLabel(PercentLabel, "100%");
+    const float percentLeft =
+        getVisibleSize().width - std::max(PercentRoom, percent->getContentSize().width) - EdgeMargin;
+    percent->setPositionX(percentLeft);
+    percent->setTextFromUtf8("0%");
+    line->setPositionX(percentLeft - DotsRoom - line->getContentSize().width);
     applyLoading(loading_left);
 }

@@ -3,6 +3,7 @@
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 #include "support/SoundLog.h"
+#include "ui/fonts/IFontLabel.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -85,6 +86,13 @@ TEST_F(Startup, TwoSplashesLeadToALoadingScreenThatCountsToAHundred)
     });
     EXPECT_TRUE(std::ranges::is_sorted(percents));
     EXPECT_THAT(percents, testing::IsSupersetOf({0, 99, 100}));
+
+    // At its widest, beside the line with its most dots.
+    const engine::Rect percent = scene().getMarkedNode(InitScene::PercentLabel)->getBoundingBox();
+    auto* line = scene().getMarkedNode<IFontLabel>(InitScene::NowLoadingLabel);
+    line->setTextFromUtf8(localized("now_loading") + "..");
+    EXPECT_LE(percent.Right(), BaseScene::getVisibleSize().width);
+    EXPECT_LT(line->getBoundingBox().Right(), percent.Left());
 }
 
 TEST_F(Startup, ANewcomerSignsInGetsAStarterMazeAndBeginsTheTutorial)
