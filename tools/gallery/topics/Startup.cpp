@@ -39,9 +39,29 @@ void showNewVersionAlert(GameDriver& game)
     game.snap("startup_new_version");
 }
 
+/// A newcomer through the game services lands in the tutorial's first play, a returning guest in the lobby.
+void showSignIns(GameDriver& game)
+{
+    game.launch(game.addNewcomer("Grace"));
+    game.waitForText("100%");
+    game.snap("startup_signed_in");
+    game.waitForScene(Route::Play);
+    game.stepFor(1000);
+    game.snap("startup_first_play");
+
+    game.launch(game.addGuest());
+    game.waitForText("100%");
+    game.waitForScene(Route::Lobby);
+    game.snap("startup_guest_lobby");
+}
+
 const bool Added = gallery::addTour("startup", [](GameDriver& game) {
     showNewVersionAlert(game);
     showSplashesAndFailures(game);
+    game.tamper = {};
+    game.shell.signIn = ScriptedShell::Answer::Yes;
+    game.server.start();
+    showSignIns(game);
 });
 
 } // namespace
