@@ -56,7 +56,7 @@ void InitScene::initLocalMap()
     const std::optional<CleanedMap> cleaned = cleanStoredMap(VolatileData::instance()->localuser());
     if (!cleaned) {
         createStarterMap();
-    } else if (cleaned->removedMonsters > 0) {
+    } else if (cleaned->removedMonsters > 0 && cleaned->text.length() > 0) {
         libp::log("initlocalmap removed");
         uploadMap("initLocalMap() #0", cleaned->text);
     }
