@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 
+#include <cstring>
+
 namespace libp {
 namespace {
 
@@ -39,7 +41,11 @@ void IPEndPoint::init(const std::array<unsigned char, 16>&, unsigned short)
 void IPEndPoint::init(NetAddressType type, const sockaddr& address)
 {
     requireIpv4(type, "init");
-    std::memmove(&storage, &address, sizeof storage);
+    // A caller's sockaddr may be no larger than an IPv4 one, so no more is read.
+    if (&address != &addr()) {
+        clear();
+        std::memcpy(&storage.v4, &address, sizeof storage.v4);
+    }
     addressType = type;
 }
 
@@ -56,27 +62,29 @@ unsigned short IPEndPoint::get_ipv4_port() const
 {
     if (addressType != NetAddressType::IPv4)
         throw error("IPEndPoint::get_ipv4_port() type is not ipv4.");
-    return ntohs(storage.sin_port);
+    return ntohs(storage.v4.sin_port);
 }
 
 std::uint32_t IPEndPoint::get_ipv4_addr() const
 {
     if (addressType != NetAddressType::IPv4)
         throw error("IPEndPoint::get_ipv4_addr() type is not ipv4.");
-    return ntohl(storage.sin_addr.s_addr);
+    return ntohl(storage.v4.sin_addr.s_addr);
 }
 
 std::string IPEndPoint::make_str(bool with_port) const
 {
     requireInitialised(addressType, "make_str");
+    requireIpv4(addressType, "make_str");
     std::array<char, INET_ADDRSTRLEN> dotted{};
-    const std::string text = inet_ntop(AF_INET, &storage.sin_addr, dotted.data(), dotted.size());
+    const std::string text = inet_ntop(AF_INET, &storage.v4.sin_addr, dotted.data(), dotted.size());
     return with_port ? text + ':' + std::to_string(get_ipv4_port()) : text;
 }
 
 IPEndPoint::WireForm IPEndPoint::wire_form() const
 {
     requireInitialised(addressType, "serialize");
+    requireIpv4(addressType, "serialize");
     WireForm bytes;
     store_little_endian(bytes.data(), addressType);
     store_little_endian(&bytes[WirePortOffset], get_ipv4_port());
@@ -106,13 +114,21 @@ long long IPEndPoint::hash() const
 {
     if (addressType != NetAddressType::IPv4)
         return 0;
-    return static_cast<long long>(storage.sin_port) << 32 | storage.sin_addr.s_addr;
+    return static_cast<long long>(storage.v4.sin_port) << 32 | storage.v4.sin_addr.s_addr;
 }
 
 void IPEndPoint::assign(std::uint32_t address, unsigned short port)
 {
     addressType = NetAddressType::IPv4;
-    storage = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(address)}};
+    clear();
+    storage.v4.sin_family = AF_INET;
+    storage.v4.sin_port = htons(port);
+    storage.v4.sin_addr.s_addr = htonl(address);
+}
+
+void IPEndPoint::clear()
+{
+    std::memset(&storage, 0, sizeof storage);
 }
 
 } // namespace libp

@@ -24,7 +24,11 @@ public:
     IPEndPoint(const std::array<unsigned char, 4>& address, unsigned short port) { init(address, port); }
 
     /// Makes it empty.
-    void init() { *this = {}; }
+    void init()
+    {
+        addressType = NetAddressType::None;
+        clear();
+    }
     void init(const std::array<unsigned char, 4>& address, unsigned short port);
     /// Always throws: IPv6 is not supported.
     void init(const std::array<unsigned char, 16>& address, unsigned short port);
@@ -35,8 +39,8 @@ public:
     NetAddressType type() const { return addressType; }
     sockaddr& addr() { return reinterpret_cast<sockaddr&>(storage); }
     const sockaddr& addr() const { return reinterpret_cast<const sockaddr&>(storage); }
-    sockaddr_in& addr_v4() { return storage; }
-    const sockaddr_in& addr_v4() const { return storage; }
+    sockaddr_in& addr_v4() { return storage.v4; }
+    const sockaddr_in& addr_v4() const { return storage.v4; }
 
     unsigned short get_ipv4_port() const;
     /// The first number of the dotted form is the most significant byte.
@@ -58,10 +62,17 @@ public:
     bool operator==(const IPEndPoint& other) const { return hash() == other.hash(); }
 
 private:
+    /// Room for any socket address the interface names, IPv6 too; only IPv4 is ever stored.
+    union Storage {
+        sockaddr_in v4;
+        sockaddr_in6 v6;
+    };
+
     void assign(std::uint32_t address, unsigned short port);
+    void clear();
 
     NetAddressType addressType = NetAddressType::None;
-    sockaddr_in storage{};
+    Storage storage{};
 };
 
 } // namespace libp
