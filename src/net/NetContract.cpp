@@ -73,9 +73,10 @@ void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload)
 {
     if (stopped)
         return;
+    const long long time = libp::system_monotonic_now();
     std::unique_lock lock(mutex);
     const bool stepIsDue = !pending.empty() || onNetworkThread();
-    pending.push_back({to, std::move(payload)});
+    pending.push_back({to, std::move(payload), time});
     lock.unlock();
 
     if (!stepIsDue)

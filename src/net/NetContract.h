@@ -47,6 +47,8 @@ private:
     struct NetPendingMessage {
         libp::IPEndPoint endpoint;
         libp::Dynamic payload;
+        /// When send() was called, on the network thread's clock.
+        long long time = 0;
     };
 
     explicit NetContract(NetContractConf settings);
