@@ -380,3 +380,37 @@ TEST_F(Exchange, OverAnyBadLineMessagesArriveIntactAndOnce)
             EXPECT_TRUE(ends[1].delivered[i].cast<std::string>() == randomText(sizes[i])) << "seed " << seed;
     }
 }
+
+TEST_F(Exchange, AMessageGivenUpOnTheWayHoldsUpNeitherEnd)
+{
+    std::array<NetStation, 2> ends;
+    for (const libp::Dynamic& value : {libp::Dynamic(randomText(3000)), libp::Dynamic(2), libp::Dynamic(3)})
+        ends[0].exchange.send(Peer, value, 0);
+
+    // Only the first chunk of the first message ever gets through.
+    const auto lost = [](const NetStation::Datagram& datagram) {
+        const NetMessageHeader header = datagram.header();
+        return header.type() == Type::Chunk && header.msg_index() == 1 && header.chunk_index() > 0;
+    };
+    std::vector<long long> deliveredAt;
+    for (long long time = 0; time < 30'000; time += 10) {
+        if (time == 20'000)
+            ends[0].exchange.send(Peer, 4, time);
+        for (NetStation& end : ends)
+            end.exchange.update(time);
+        for (const auto& datagram : std::exchange(ends[0].sent, {})) {
+            if (!lost(datagram))
+                ends[1].exchange.receive(Here, datagram.bytes, time);
+        }
+        for (const auto& datagram : std::exchange(ends[1].sent, {}))
+            ends[0].exchange.receive(Peer, datagram.bytes, time);
+        deliveredAt.resize(ends[1].delivered.size(), time);
+    }
+
+    ASSERT_EQ(ends[1].delivered.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ends[1].delivered[i].cast<int>(), i + 2);
+    EXPECT_EQ(deliveredAt, (std::vector<long long>{8000, 8010, 20'000}));
+    // The leftover of the first went when the next chunk came.
+    EXPECT_TRUE(ends[1].exchange.get_peers().begin()->second.ingoing.empty());
+}

@@ -3,6 +3,7 @@
 #include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <future>
 
@@ -63,6 +64,25 @@ TEST(UdpSocket, CarriesDatagramsUpToItsLimit)
     EXPECT_ERROR(UdpSocket::create(self), "UdpSocket::bind() failed to bind.");
 }
 
+TEST(UdpSocket, ADatagramLongerThanTheLimitArrivesCutToIt)
+{
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const IPEndPoint self = socket->local_endpoint();
+    Descriptor other;
+    other.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+    const std::string sent = std::string(UdpSocket::Mtu, 'a') + std::string(560, 'b');
+    for (int copy = 0; copy < 2; ++copy)
+        ASSERT_EQ(::sendto(other.get(), sent.data(), sent.size(), 0, &self.addr(), sizeof(sockaddr_in)),
+                  2000);
+
+    std::string buffer(4096, '\0');
+    IPEndPoint from;
+    ASSERT_TRUE(socket->wait(UdpSocket::Forever));
+    EXPECT_EQ(socket->receive_nonblock(from, buffer.data(), 4096), UdpSocket::Mtu);
+    EXPECT_EQ(socket->receive(from, buffer.data(), 4096), UdpSocket::Mtu);
+    EXPECT_EQ(buffer.find('b'), std::string::npos);
+}
+
 TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
 {
     const std::array sockets{UdpSocket::create(AnyLoopbackPort), UdpSocket::create(AnyLoopbackPort)};
@@ -103,4 +123,7 @@ TEST(UdpSocket, ShuttingDownEndsEveryCallAlsoThoseThatWait)
         EXPECT_THROW(waiter.get(), NullSocketException);
     EXPECT_THROW(socket->send(self, "x", 1), NullSocketException);
     EXPECT_THROW(socket->bind(self), NullSocketException);
+    IPEndPoint from;
+    char byte = 0;
+    EXPECT_THROW(socket->receive_nonblock(from, &byte, 1), NullSocketException);
 }

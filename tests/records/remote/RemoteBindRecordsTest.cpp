@@ -1,3 +1,4 @@
+#include "foundation/serializer/DynamicNetTextSerializer.h"
 #include "records/remote/RemoteBindPayloadBaseRef.h"
 #include "records/remote/RemoteBindResultBaseRef.h"
 #include "support/ErrorMatchers.h"
@@ -22,6 +23,13 @@ TEST(RemoteBindToken, HasFivePositionsOfFixedKinds)
     EXPECT_EQ(list.get<long long>(2), -1);
     EXPECT_EQ(list.get<int>(3), -1);
     EXPECT_EQ(list.get<int>(4), 7);
+}
+
+TEST(RemoteBindToken, ANewOneTravelsAsTheServerReadsIt)
+{
+    libp::shared_buf text;
+    DynamicNetTextSerializer::instance()->serialize(RemoteBindTokenBaseRef<false>::create(), text);
+    EXPECT_EQ(text.make_str(), "[list:[as:][as:][i8:-1][i4:-1][i4:-1]]");
 }
 
 TEST(RemoteBindRecords, CodesTravelAs32BitIntegers)
