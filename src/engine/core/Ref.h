@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <utility>
 
@@ -8,12 +9,14 @@ namespace engine {
 /// An object that lives as long as a Ref, a parent or the release pool holds it. Engine thread only.
 class RefCounted {
 public:
-    RefCounted() = default;
+    RefCounted() { ++living; }
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
-    virtual ~RefCounted() = default;
+    virtual ~RefCounted() { --living; }
 
     int getReferenceCount() const { return references; }
+    /// How many objects exist, of every kind together: what a leak makes grow.
+    static int countLiving() { return living; }
 
 private:
     template <class T>
@@ -23,6 +26,7 @@ private:
     void release();
 
     int references = 1; ///< The first belongs to the maker, so a constructor may hand out `this`.
+    static inline std::atomic<int> living = 0;
 };
 
 /// An owning handle. It converts from and to a plain pointer, which only looks.

@@ -8,6 +8,7 @@
 #include "records/MineKind.h"
 #include "support/ErrorMatchers.h"
 #include "support/UiFixture.h"
+#include "ui/Helper.h"
 
 using namespace engine;
 using namespace NodeBuilder;
@@ -39,6 +40,37 @@ TEST_F(DialogParts, AnOutlinedTextChangesAsOne)
     EXPECT_EQ(frontOf(buildLocalizedTextNode(FontId::Title, "free")), nullptr);
     EXPECT_EQ(buildLocalizedTextNode(FontId::Body, "free", 0.75F, false)->getScaleX(), 1);
     EXPECT_EQ(buildLocalizedTextNode(FontId::Body, "free", 0.75F, true)->getScaleX(), 0.75F);
+}
+
+TEST_F(DialogParts, LabelsOfEveryFontRebuiltEveryFrameForAMinuteLeaveNothingBehind)
+{
+    // A countdown, as the dialogs show them, changed in place and also built anew every frame.
+    constexpr int Fonts[]{FontId::Body, FontId::Title, FontId::Button, FontId::Digits, FontId::PlayDigits};
+    constexpr long long Minute = 60'000;
+    constexpr long long FrameMs = 16;
+    std::vector<IFontLabel*> kept;
+    for (const int font : Fonts)
+        kept.push_back(show(buildTextNode(font, "")));
+    Node* holder = show(Node::create());
+    long long elapsed = 0;
+    const auto rebuildUntil = [&](long long end) {
+        for (; elapsed < end; elapsed += FrameMs) {
+            const std::string text = Helper::toRemainingSeconds(Minute - elapsed);
+            for (IFontLabel* label : kept)
+                label->setTextFromUtf8(text);
+            holder->removeAllChildren();
+            for (const int font : Fonts)
+                holder->addChild(buildTextNode(font, text));
+            stepAfter(FrameMs);
+        }
+    };
+    // By then every digit has been drawn once.
+    rebuildUntil(10'000);
+    const int living = RefCounted::countLiving();
+
+    rebuildUntil(Minute);
+    EXPECT_EQ(RefCounted::countLiving(), living);
+    EXPECT_EQ(kept.front()->getText(), u"00:01");
 }
 
 TEST_F(DialogParts, AFlipBookShowsItsPagesInTurn)
