@@ -20,6 +20,12 @@ void confirm(Studio& studio)
     studio.snap("pressed");
 }
 
+/// The longest question, at the size at which the guest's sign-in asks it.
+void confirmLong(Studio& studio)
+{
+    studio.showDialog(NodeBuilder::createConfirmPopup(localized("sign_guest"), 30, {0, 50}));
+}
+
 void wait(Studio& studio)
 {
     studio.showDialog(NodeBuilder::createWaitPopup());
@@ -27,6 +33,7 @@ void wait(Studio& studio)
     studio.snap();
 }
 
-const gallery::Topic Popups("popup", {{"alert", alert}, {"confirm", confirm}, {"wait", wait}});
+const gallery::Topic
+    Popups("popup", {{"alert", alert}, {"confirm", confirm}, {"confirm_long", confirmLong}, {"wait", wait}});
 
 } // namespace
