@@ -23,20 +23,28 @@ Node& showSheet(Studio& studio)
 
 void fonts(Studio& studio)
 {
+    struct Sample {
+        int font;
+        std::string text;
+    };
     const std::string league = createLeagueName(11);
-    const std::pair<int, std::string> samples[]{
-        {FontId::Title, league},           {FontId::Body, league},
-        {FontId::Caption, league},         {FontId::Small, league},
-        {FontId::SmallBlack, league},      {FontId::SmallRed, league},
-        {FontId::Button, "Play again"},    {FontId::Digits, "+0123456789 -5/7 12:30"},
-        {FontId::PlayDigits, "0123456789"}};
+    const Sample lines[]{{FontId::Title, league},           {FontId::Body, league},
+                         {FontId::Caption, league},         {FontId::Small, league},
+                         {FontId::Button, "Play again"},    {FontId::Digits, "+0123456789 -5/7 12:30"},
+                         {FontId::PlayDigits, "0123456789"}};
     Node& sheet = showSheet(studio);
-    float top = 290;
-    for (const auto& [font, text] : samples)
+    float top = 300;
+    for (const auto& [font, text] : lines)
         top -= addText(sheet, font, text, centered(0, top).anchored(engine::anchor::Top))
                    ->getContentSize()
                    .height +
-               18;
+               14;
+
+    // The dark and the red font go on the plates that they are drawn on in the lobby and the shops.
+    Node* offer = addSprite(sheet, "lobby_event2_frame.png", centered(-150, top - 70));
+    addText(*offer, FontId::SmallBlack, "23h", centered(0, -32).scaled(0.65F));
+    Node* shut = addSprite(sheet, "dlg_outfit_btn_shut.png", centered(150, top - 70));
+    addText(*shut, FontId::SmallRed, localized("planet3_name"), centered(0, -4));
 }
 
 void buttons(Studio& studio)
