@@ -7,6 +7,7 @@
 
 #include <SDL_locale.h>
 
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -59,7 +60,8 @@ Application* Application::current()
 std::string Application::getLocale()
 {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
-    if (!preferred || !preferred->language)
+    // SDL leaves out the "C" locale but passes on its other name, which says as little about the user.
+    if (!preferred || !preferred->language || preferred->language == std::string_view("POSIX"))
         return {};
     const std::string language = preferred->language;
     return preferred->country ? language + "_" + preferred->country : language;

@@ -10,6 +10,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
+
 using namespace engine;
 
 namespace {
@@ -181,6 +184,38 @@ TEST_F(Applications, ShuttingDownFreesEverythingAndTheEngineStartsAgain)
     EXPECT_THAT(Director::instance().capture().pixel(9, 9), testing::ElementsAre(255, 0, 0, 255));
     app.scene->addChild(Sprite::create(survivor));
     EXPECT_THAT([] { Director::instance().draw(); }, FailsWith("earlier director"));
+}
+
+/// Sets an environment variable, and puts back what it was.
+class ScopedVariable {
+public:
+    explicit ScopedVariable(const char* variableName) : name(variableName)
+    {
+        if (const char* value = getenv(name))
+            saved = value;
+    }
+    ~ScopedVariable() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
+
+    void set(const char* value) const { setenv(name, value, 1); }
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST(Locales, TheUsersLanguageAndRegionComeFromTheEnvironment)
+{
+    const ScopedVariable locale("LANG");
+    const ScopedVariable fallbacks("LANGUAGE");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"de_AT.UTF-8", "", "de_AT"}, {"ja", "", "ja"},  {"", "fr_CA:en", "fr_CA"},
+        {"C.UTF-8", "", ""},          {"POSIX", "", ""}, {"", "", ""},
+    };
+    for (const auto& [language, others, expected] : cases) {
+        locale.set(language);
+        fallbacks.set(others);
+        EXPECT_EQ(Application::getLocale(), expected) << language << " " << others;
+    }
 }
 
 TEST(Windows, ASurfaceThatTheDriverLacksIsNamedInTheError)
