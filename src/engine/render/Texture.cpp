@@ -52,13 +52,14 @@ void turnGrey(Image& image)
 
 } // namespace
 
-Texture::Texture(PixelSize size) : pixelSize(size)
+Texture::Texture(PixelSize size, const std::string& file) : pixelSize(size)
 {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > largest) {
         throw libp::error("Texture::create() cannot make a texture of " + std::to_string(size.width) + " x " +
-                          std::to_string(size.height) + " pixels.");
+                          std::to_string(size.height) + " pixels" + (file.empty() ? "" : " for " + file) +
+                          ".");
     }
 
     bind();
@@ -94,7 +95,7 @@ void Texture::setDecoding(Decoding when)
 
 Ref<Texture> Texture::createFromFile(const std::string& file, PixelFormat format)
 {
-    auto texture = Ref<Texture>::adopt(new Texture(readImageSize(file)));
+    auto texture = Ref<Texture>::adopt(new Texture(readImageSize(file), file));
     texture->pendingFile = file;
     texture->pendingFormat = format;
     if (decoding == Decoding::AtLoad)

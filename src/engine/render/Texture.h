@@ -69,7 +69,8 @@ public:
     void bind() const;
 
 private:
-    explicit Texture(PixelSize size);
+    /// `file` names the image, if the texture shows one, in the error that a size beyond the driver's gives.
+    explicit Texture(PixelSize size, const std::string& file = {});
 
     void store(Image pixels, PixelFormat format);
     void upload(const PixelRect& area, const Image& premultiplied);

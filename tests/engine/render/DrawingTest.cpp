@@ -158,6 +158,32 @@ TEST_F(Drawing, SpritesOfOneFileShareATextureAndADrawCall)
     Files::instance().reset();
 }
 
+TEST_F(Drawing, APictureLeftUndecodedUntilItIsDrawnLooksTheSameAndFailsByName)
+{
+    const TempFolder package;
+    picture({"rg", "bw"}, 10).savePng(package.path("quadrants.png"));
+    Image(1, 100'000).savePng(package.path("tall.png"));
+    Files::instance().setPackagePath(package.path());
+    Texture::setDecoding(Texture::Decoding::AtFirstUse);
+
+    place(Sprite::createFromFile("quadrants.png"), {50, 50});
+    place(Sprite::createFromFile("quadrants.png"), {150, 50})->setOpacity(128);
+    EXPECT_TRUE(shows({45, 55}, Red));
+    EXPECT_TRUE(shows({155, 45}, {128, 128, 128}));
+
+    package.write("broken.png", "not a picture");
+    picture({"r"}, 20).savePng(package.path("changed.png"));
+    Sprite* changed = place(Sprite::createFromFile("changed.png"), {100, 50});
+    picture({"r"}, 30).savePng(package.path("changed.png"));
+    EXPECT_THAT([&] { director.draw(); }, FailsWith("changed.png"));
+    changed->removeFromParent();
+    EXPECT_THAT([] { Sprite::createFromFile("broken.png"); }, FailsWith("broken.png"));
+    EXPECT_THAT([] { Sprite::createFromFile("tall.png"); }, FailsWith("tall.png"));
+
+    Texture::setDecoding(Texture::Decoding::AtLoad);
+    Files::instance().reset();
+}
+
 TEST_F(Drawing, DrawNodeShapesAndMoreOfThemThanOneCallHolds)
 {
     DrawNode* shapes = scene().addChild(DrawNode::create());
