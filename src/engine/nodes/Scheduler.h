@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Runs the actions and updates of the running nodes, each kind in the order in which the nodes joined.
+/// Runs the actions and updates of the running nodes, each kind in the order in which the nodes asked for it;
+/// what a node asked for before it joined the running scene counts from when it joined.
 class Scheduler {
 public:
     /// Sets a tree running.

@@ -52,7 +52,7 @@ protected:
     std::string log;
 };
 
-TEST_F(Scheduling, PostedWorkComesFirstThenActionsThenUpdatesInOrderOfJoining)
+TEST_F(Scheduling, PostedWorkComesFirstThenActionsThenUpdatesInTheOrderTheyWereAskedFor)
 {
     Node* early = scene().addChild(logger('a'), 9);
     Node* late = scene().addChild(logger('b'), 1);
@@ -69,6 +69,8 @@ TEST_F(Scheduling, PostedWorkComesFirstThenActionsThenUpdatesInOrderOfJoining)
     EXPECT_EQ(logOfFrames(2), "p!abc|qabc|");
     late->unscheduleUpdate();
     EXPECT_EQ(logOfFrames(1), "ac|");
+    late->scheduleUpdate();
+    EXPECT_EQ(logOfFrames(1), "acb|");
 }
 
 TEST_F(Scheduling, NothingRunsBeforeTheNodeJoinsTheScene)
