@@ -1,7 +1,10 @@
 #include "desktop/DesktopShell.h"
 
 #include "builders/dialogs/DialogId.h"
+#include "builders/dialogs/ShopDialog.h"
 #include "desktop/overlays/Overlay.h"
+#include "game/rules/Fuel.h"
+#include "scenes/dialogs/Shop.h"
 #include "services/Services.h"
 #include "services/shell/ShellSignals.h"
 #include "support/GameFixture.h"
@@ -120,6 +123,52 @@ TEST_F(Shell, AVideoRewardsAfterThreeSecondsUnlessClosed)
 
     plugin.showAdvertisement(shell::placement::LobbyInterstitial);
     EXPECT_FALSE(hasOverlay());
+}
+
+TEST_F(Shell, TheShopCreditsOnlyWhatTheShellConfirms)
+{
+    using namespace shop_dialog;
+    server.edit(player.id, [](server::User user) {
+        user.ruby(10);
+        user.fuel(1);
+        user.fuel_last(libp::now());
+    });
+    startConnected();
+    const auto rubies = [this] { return server.account(player.id).user().ruby(); };
+    const auto fuel = [this] { return server.account(player.id).user().fuel(); };
+    const auto buy = [this](ShopTab tab, int button) {
+        showShop(scene(), tab);
+        waitForDialog();
+        tap(button);
+    };
+
+    buy(ShopTab::Rubies, FirstRubyButton + 1);
+    choose(DialogId::No);
+    waitForText(localized("purchase_is_canceled"));
+    EXPECT_EQ(rubies(), 10);
+    tap(DialogId::Close);
+    tap(DialogId::Close);
+    settle();
+
+    buy(ShopTab::Rubies, FirstRubyButton + 1);
+    choose(DialogId::Yes);
+    waitForText(localized("purchase_complete"));
+    EXPECT_EQ(rubies(), 110);
+    tap(DialogId::Close);
+    settle();
+
+    buy(ShopTab::Fuel, FirstFuelButton + FuelOffer::Video);
+    choose(DialogId::Close);
+    waitForText(localized("ad_is_aborted"));
+    EXPECT_EQ(fuel(), 1);
+    tap(DialogId::Close);
+    settle();
+
+    tap(FirstFuelButton + FuelOffer::Video);
+    stepFor(3500);
+    waitForText(localized("purchase_complete"));
+    EXPECT_EQ(fuel(), 1 + Fuel::PerVideo);
+    EXPECT_EQ(rubies(), 110);
 }
 
 TEST_F(Shell, AnOverlayKeepsInputFromTheGame)
