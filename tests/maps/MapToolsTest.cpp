@@ -10,6 +10,7 @@
 namespace {
 
 using namespace maps;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -53,6 +54,29 @@ TEST(MapTools, TheRulesCatchUnfairAndUnwinnableMaps)
     };
     for (const auto& [cast, row, rule] : cases)
         EXPECT_THAT(brokenRules(planOf(cast, row).mapText()), ElementsAre(HasSubstr(rule))) << cast << row;
+}
+
+/// The text with `from` replaced by `to`.
+std::string edited(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(MapTools, TheRulesCatchMistakesThatNoPlanCanMake)
+{
+    const std::string mapText = planOf("runner at 1.5 5 > walker at 13.5 4 >", ".#####O#######...").mapText();
+    const std::string bridgeHalf = R"(<Path pos="6#4" ori="0" type="2" />)";
+    const std::vector<std::array<std::string, 3>> cases{
+        // Kind 3 lies among the monsters' numbers, but no planet fields it.
+        {R"(type="512")", R"(type="515")", "known kind"},
+        // A plain piece on the bridge's right side.
+        {bridgeHalf, bridgeHalf + "\n  " + R"(<Path pos="6#4" ori="1" type="1" />)", "room to turn"},
+    };
+    ASSERT_THAT(brokenRules(mapText), IsEmpty());
+    for (const auto& [from, to, rule] : cases)
+        EXPECT_THAT(brokenRules(edited(mapText, from, to)), Contains(HasSubstr(rule))) << to;
 }
 
 TEST(MapTools, TheSolverAdmitsDefeat)

@@ -171,6 +171,17 @@ TEST(Levels, BridgesMonstersAndLengthRiseFromPlanetToPlanet)
     }
 }
 
+TEST(Levels, RunFromAboutTenSecondsToAboutNinety)
+{
+    const auto secondsOf = [](const std::string& name) {
+        return Playthrough(boardNamed(name)).follow(readSolution(name)).value() / 1000;
+    };
+    EXPECT_THAT(secondsOf(levelName(0, 0)), testing::AllOf(testing::Ge(5), testing::Le(15)));
+    const int last = AppConst::PlanetCount - 1;
+    EXPECT_THAT(secondsOf(levelName(last, AppConst::LevelsPerPlanet - 1)),
+                testing::AllOf(testing::Ge(60), testing::Le(120)));
+}
+
 TEST(Homes, HoldNoItemsAndNobodyUnderTheEditorsPanel)
 {
     for (const std::string& name : homeNames()) {

@@ -135,7 +135,10 @@ TEST(Starters, FitTheTutorialsAndComeOutOfThemFairAndWinnable)
 {
     for (const std::string& name : mapNames("basic")) {
         SCOPED_TRACE(name);
-        const CharacterObject first = boardOf(readMap(name)).getCharacter(0);
+        PlayBoard board = boardOf(readMap(name));
+        EXPECT_THAT(board.getGraph().getPlainMidpoints(),
+                    testing::IsSupersetOf({Point(5.5F, 4), Point(6.5F, 6), EditBoard::TutorialTarget}));
+        const CharacterObject first = board.getCharacter(0);
         EXPECT_EQ(first.position, Point(5.5F, 4));
         EXPECT_EQ(first.info.monster_type(), MonsterKind::Walker);
         EXPECT_EQ(first.info.index, 0);
