@@ -88,6 +88,14 @@ TEST(Store, PacksIncludeTheirBonus)
     EXPECT_THAT(AppConst::CostSupplyExtend(28), ElementsAre(0, 500));
 }
 
+TEST(Store, ASupplyCapCountedInThreesBecomesOneInFours)
+{
+    const std::vector<std::pair<int, int>> caps{{21, 28}, {27, 36}, {30, 40}, {33, 40}, {38, 40},
+                                                {0, 0},   {8, 8},   {24, 24}, {40, 40}};
+    for (const auto& [old, converted] : caps)
+        EXPECT_EQ(AppConst::ValueSupplyConverted(old), converted) << old;
+}
+
 TEST(Store, FuelComesBackEveryHalfHour)
 {
     EXPECT_EQ(AppConst::ValueFuelCharged(Hour - 1), 1);

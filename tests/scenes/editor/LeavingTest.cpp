@@ -106,6 +106,19 @@ TEST_F(Leaving, ARefusedUploadIsReportedAndChangesNothing)
     EXPECT_TRUE(characterAt(session().localmap().make_str(), Home));
 }
 
+TEST_F(Leaving, AMazeThatTheServerCannotStoreEndsTheGame)
+{
+    enter();
+    sellTheMonsterAtHome();
+    server.storage.database.runScript(
+        "CREATE TRIGGER broken BEFORE INSERT ON mazes BEGIN SELECT raise(ABORT, 'disk full'); END");
+    tap(EditId::BackButton);
+    waitForText("EditScene::navigateToLobby() server internal issue.");
+    stepFor(1000);
+    EXPECT_EQ(route(), Route::Editor);
+    EXPECT_TRUE(characterAt(session().localmap().make_str(), Home));
+}
+
 TEST_F(Leaving, AMazeThatDoesNotLoadLeadsBackWithAnAlert)
 {
     signIn([](server::User user) { user.monster_supply(21); });

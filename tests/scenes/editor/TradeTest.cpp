@@ -123,4 +123,14 @@ TEST_F(Trade, ASupplyCountedInThreesIsConvertedOnce)
     EXPECT_THAT(requests.of(RemoteBindUploadCategory::MonsterSupply), SizeIs(1));
 }
 
+TEST_F(Trade, ARefusedConversionOfTheSupplyEndsTheGameAndKeepsTheCap)
+{
+    signIn([](server::User user) { user.monster_supply(21); });
+    spoilUploads();
+    hands.openEditor();
+    waitForText("An error occured:\n  monster_supply()\n  ");
+    EXPECT_EQ(session().localuser().monster_supply(), 21);
+    EXPECT_THAT(barTexts(), Contains("4/21"));
+}
+
 } // namespace
