@@ -9,6 +9,9 @@ using namespace engine;
 namespace {
 
 constexpr Size EntrySize{60, 60};
+// The two faces of the move grip
+constexpr int HeldFace = 1300000;
+constexpr int RestingFace = 1300001;
 
 Node* createFace(bool pressed, const std::string& icon)
 {
@@ -69,8 +72,8 @@ void ContextMenu::addMoveGrip()
 
     InteractiveNode* grip = InteractiveNode::create(touches);
     grip->setContentSize(EntrySize);
-    place(*grip, held);
-    place(*grip, resting);
+    place(*grip, held, centered().tagged(HeldFace));
+    place(*grip, resting, centered().tagged(RestingFace));
     // The object lies under the grip, and has to stay in sight.
     libgx::setOpacityRecursively(grip, 0);
     addControl(*menu_panel, MoveGrip, *menu_panel, grip, centered().anchored(anchor::Center));

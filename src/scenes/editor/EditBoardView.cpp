@@ -3,6 +3,7 @@
 #include "builders/board/BoardNodes.h"
 #include "builders/board/CharacterNodes.h"
 #include "builders/dialogs/TextNodes.h"
+#include "foundation/text/make_str.h"
 #include "game/map/MapFormat.h"
 #include "game/rules/AppConst.h"
 #include "services/libgx/nodes.h"
@@ -47,11 +48,12 @@ Node* createFigure(const std::string& frame, float scale)
     return node;
 }
 
-float angleOf(libp::QuadDirection heading)
+/// `operation` names the caller in the error.
+float angleOf(libp::QuadDirection heading, const char* operation)
 {
     constexpr std::array<float, 4> RightUpLeftDown{0, 270, 180, 90};
     if (!libp::is_valid(heading))
-        throw libp::error("EditScene::addCharNode() Unexpected direction is caught.");
+        throw libp::error(libp::make_str("%0 Unexpected direction is caught.", operation));
     return RightUpLeftDown.at(static_cast<int>(heading));
 }
 
@@ -147,7 +149,7 @@ void EditBoardView::poseCharacter(int key, Node& node) const
 {
     const PlacedChar& character = board.getCharacter(key);
     node.setPosition(toNodePoint(character.pos));
-    node.setRotation(angleOf(character.dir));
+    node.setRotation(angleOf(character.dir, "EditScene::addCharNode()"));
     if (const auto label = level_labels.find(key); label != level_labels.end())
         label->second->setPosition(node.getPosition() + LevelLabelOffset);
 }
@@ -157,15 +159,25 @@ Node& EditBoardView::getFocusedNode() const
     return *placed_nodes.at(currentLayer()).at(board.getFocusedObject());
 }
 
-void EditBoardView::updateFocusedNode()
+void EditBoardView::turnFocusedNode()
 {
-    Node& node = getFocusedNode();
+    const int key = board.getFocusedObject();
     if (board.getFocusedLayer() == EditLayer::Characters)
-        poseCharacter(board.getFocusedObject(), node);
+        getFocusedNode().setRotation(angleOf(board.getCharacter(key).dir, "EditBoard::createContextMenu()"));
     else if (board.getFocusedLayer() == EditLayer::Bridges)
-        poseBridge(board.getFocusedObject(), node);
-    else
-        node.setPosition(toNodePoint(board.getFocusedPosition()));
+        getFocusedNode().setRotation(
+            bridge_node::restingRotation(board.getBridge(key).ori == libp::Orientation::Horizontal));
+}
+
+void EditBoardView::moveFocusedNode()
+{
+    const int key = board.getFocusedObject();
+    Node& node = getFocusedNode();
+    node.setPosition(toNodePoint(board.getFocusedPosition()));
+    if (const auto label = level_labels.find(key); label != level_labels.end())
+        label->second->setPosition(node.getPosition() + LevelLabelOffset);
+    if (board.getFocusedLayer() == EditLayer::Characters)
+        node.setRotation(angleOf(board.getCharacter(key).dir, "EditScene::moveFocusedNode()"));
 }
 
 void EditBoardView::removeFocusedNode()

@@ -36,8 +36,10 @@ public:
 
     // The focused object. Without a node for it, these throw `std::out_of_range`.
     engine::Node& getFocusedNode() const;
-    /// Moves and turns the node to where the board now has the object.
-    void updateFocusedNode();
+    /// Turns the node, where it stands, to the object's heading or orientation.
+    void turnFocusedNode();
+    /// Puts the node on the object's place, with a monster's label beside it and a character facing its way.
+    void moveFocusedNode();
     /// Takes a monster's level label with it.
     void removeFocusedNode();
 

@@ -85,14 +85,14 @@ void EditScene::rotateSelection()
     const EditLayer layer = edit_board.getFocusedLayer();
     if (layer == EditLayer::Characters || (layer == EditLayer::Bridges && edit_board.checkRotateable())) {
         edit_board.rotateFocusedObject();
-        view.updateFocusedNode();
+        view.turnFocusedNode();
     }
 }
 
 void EditScene::dropSelection(Vec2 point)
 {
     if (edit_board.placeFocusedObject(view.toBoardPoint(point))) {
-        view.updateFocusedNode();
+        view.moveFocusedNode();
         // The board has let the tutorial's monster go nowhere but to its target.
         if (editor_tutorial::isRunning())
             continueTutorial(&EditScene::showTutorialStep5);
