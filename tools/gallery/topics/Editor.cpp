@@ -61,6 +61,7 @@ void showGuidance(GameDriver& game, EditorHands& hands)
 
     game.session().tutorial().stage = TutorialStage::Editor;
     hands.openEditor(starterMaze());
+    game.snap("editor_tutorial_open");
     hands.openPanel(MonsterTab::Inventory);
     game.stepFor(900);
     game.snap("editor_tutorial_place");
