@@ -52,6 +52,19 @@ TEST_F(Trade, AMonsterIsBoughtWhereItIsDroppedAndSoldFromTheInventory)
                 Contains(localized("edit_sell")).Times(1));
 }
 
+TEST_F(Trade, OnlyTheStripAtTheFootOfAStoredMonsterSellsIt)
+{
+    enter();
+    hands.openPanel(MonsterTab::Inventory);
+    // From the card's centre: just above the strip, and just left of it
+    for (const engine::Vec2 offset : {engine::Vec2{0, -43}, engine::Vec2{-43, -53}}) {
+        tapAt(hands.cell(MonsterTab::Inventory, 0) + offset);
+        EXPECT_EQ(dialogCount(), 0) << offset.x << ", " << offset.y;
+    }
+    hands.touchSellStrip(0);
+    EXPECT_TRUE(showsText(localized("are_you_sure_to_sell")));
+}
+
 TEST_F(Trade, NothingIsBoughtFromALockedCellOffTheTracksOrWithoutGold)
 {
     enter([](server::User user) { user.gold(9999); });
