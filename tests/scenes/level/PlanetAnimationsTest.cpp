@@ -131,6 +131,8 @@ TEST_F(PlanetAnimations, TotemsEmberFliesFadesAndStartsOver)
 
     when(1500);
     EXPECT_EQ(spark.getOpacity(), 0);
+    when(3500 + 175);
+    EXPECT_NEAR(trail.getRotation(), -20, 1e-3) << "hidden, the trail is turned back before it flies again";
     when(3500 + 350);
     EXPECT_EQ(spark.getPosition(), start);
     EXPECT_EQ(spark.getOpacity(), 255);

@@ -67,6 +67,13 @@ NodeTransformUnit fade(int start, int length, float from, float to)
     return NodeTransformUnit::make_fade(start, length, from, to, Linear);
 }
 
+/// Holds a node at a rotation in the node's own clockwise degrees.
+NodeTransformUnit holdTurned(int start, int length, float degrees)
+{
+    const float radians = -degrees * motion::Pi / 180;
+    return NodeTransformUnit::make_rotate(start, length, radians, radians, Linear);
+}
+
 Node* findOrAdd(Node& face, int tag, const char* frame, const Place& where)
 {
     if (Node* sprite = face.getChildByTag(tag))
@@ -106,7 +113,10 @@ void playEmber(Node& face, int index, NodeTransformUnit::Time now)
         return;
     Node* sprite =
         findOrAdd(face, FirstTrail + index, trail->frame, at(start).anchored(trail->anchor).layered(TrailZ));
-    NodeTransformParam tweens{now, sprite, flightOf(ember, start, ember.takeOff, EaseIn)};
+    std::vector<NodeTransformUnit> units = flightOf(ember, start, ember.takeOff, EaseIn);
+    // While it is hidden before its flight, the trail turns back to where its swing begins.
+    units.insert(units.end() - 1, holdTurned(0, FadeLength, trail->firstRotation));
+    NodeTransformParam tweens{now, sprite, std::move(units)};
     tweens.append({ember.takeOff, ember.flightLength, [trail](Node* node, float ratio) {
                        node->setRotation(libp::intpold(trail->firstRotation, trail->lastRotation, ratio));
                    }});
