@@ -1,7 +1,10 @@
 #include "builders/NodeFixture.h"
 #include "builders/dialogs/UpperBar.h"
+#include "foundation/serializer/DynamicNetTextSerializer.h"
 #include "scenes/level/LevelFixture.h"
 #include "services/shell/ShellSignals.h"
+
+#include <map>
 
 using namespace level_scene;
 using engine::Rect;
@@ -43,6 +46,11 @@ protected:
 
 TEST_F(Levels, LocksAndStarsFollowTheRecord)
 {
+    server.setFlag(player.id, UserFlag::Tutorial, false);
+    enter();
+    EXPECT_EQ(levelsOf(0), "0---------") << "before the tutorial is finished";
+
+    server.setFlag(player.id, UserFlag::Tutorial);
     enter();
     EXPECT_EQ(levelsOf(0), "3330------") << "the tutorial's levels count as won";
     EXPECT_EQ(levelsOf(1), "----------");
@@ -79,6 +87,31 @@ TEST_F(Levels, NoButtonOfAPageCoversAnother)
                 EXPECT_EQ(shared.width * shared.height, 0) << "planet " << planet << ", level " << level;
             }
             taken.push_back(area);
+        }
+    }
+}
+
+TEST_F(Levels, EachTableHoldsThePlanetAndTenLevelsWithinTheirBounds)
+{
+    constexpr int Entries = 1 + AppConst::LevelsPerPlanet;
+    // The guides of the tutorial point at fixed places on these.
+    const std::map<int, Vec2> pointedAt{{Planet::Meadow, {290, 350}}, {Planet::Halo, {330, 250}}};
+    const Rect levelCentres{96, 70, 744 - 96, 568 - 70};
+    enter();
+
+    for (int planet = 0; planet < AppConst::PlanetCount; ++planet) {
+        SCOPED_TRACE(planet);
+        const std::string text = packageFile(libp::make_str("level_offset_%0.ns", planet));
+        const libp::Dynamic table = DynamicNetTextSerializer::instance()->deserialize(text.c_str());
+        const auto& entries = table.cast<libp::DynamicList>();
+        ASSERT_EQ(entries.size(), Entries);
+        for (int entry = 0; entry < Entries; ++entry)
+            EXPECT_NO_THROW(entries.get<std::string>(entry)) << "entry " << entry;
+
+        for (int level = 0; level < AppConst::LevelsPerPlanet; ++level)
+            EXPECT_TRUE(levelCentres.contains(levelOf(planet, level).getPosition())) << "level " << level;
+        if (pointedAt.contains(planet)) {
+            EXPECT_LT(pageOf(planet).getExtra<Vec2>().dist(pointedAt.at(planet)), 15);
         }
     }
 }

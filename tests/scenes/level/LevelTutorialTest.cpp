@@ -97,6 +97,8 @@ TEST_F(LevelTutorial, UnderTheGuideTheButtonsAreLockedInThePlayersLanguage)
     expectToStay();
     EXPECT_EQ(dialogCount(), 0);
     EXPECT_EQ(find(BackButton), nullptr);
+    pressBack();
+    expectToStay();
 }
 
 TEST_F(LevelTutorial, TheSearchAloneReactsAndStartsTheInvasionTutorial)
