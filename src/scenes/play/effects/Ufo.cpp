@@ -13,6 +13,9 @@ using namespace motion;
 
 namespace {
 
+/// The saucer itself, with its lights.
+constexpr int BodyTag = 1300000;
+
 /// A light fades in, fades out and rests, each for this long.
 constexpr float LightSeconds = 0.4F;
 
@@ -54,22 +57,22 @@ public:
 private:
     void wobble()
     {
-        body = addSprite(*this, "play_ufo.png", centered().layered(1));
-        animate(body, pace.ms(500), [this](float ratio, bool last) {
+        Node* body = addSprite(*this, "play_ufo.png", centered().layered(1).tagged(BodyTag));
+        animate(body, pace.ms(500), [this, body](float ratio, bool last) {
             constexpr std::array<float, 9> TiltByEighth{-10, 0, 10, 0, -10, 0, 10, 0, 0};
             body->setRotation(TiltByEighth.at(static_cast<std::size_t>(ratio * 8)));
             if (last) {
-                switchLightsOn();
+                switchLightsOn(*body);
                 beam();
             }
         });
     }
 
-    void switchLightsOn()
+    void switchLightsOn(Node& body)
     {
         const float beat = pace.seconds(LightSeconds);
         for (const Light& light : Lights) {
-            Node* lamp = addSprite(*body, light.frame, centered(light.offset.x, light.offset.y));
+            Node* lamp = addSprite(body, light.frame, centered(light.offset.x, light.offset.y));
             lamp->setScaleX(light.offset.x > 0 ? -1 : 1);
             lamp->setOpacity(0);
             const float wait = beat * static_cast<float>(light.lag) / 3;
@@ -96,7 +99,7 @@ private:
 
     void leave()
     {
-        std::exchange(body, nullptr)->removeFromParent();
+        removeChildByTag(BodyTag);
         Node* flash = addSprite(*this, "play_ufo_fade_out.png");
         animate(flash, pace.ms(300), [this, flash](float ratio, bool last) {
             flash->setScale(1 + ratio, 1 - ratio);
@@ -112,7 +115,6 @@ private:
     InputGate::Hold inputHold;
     std::function<void()> onBeamed;
     std::function<void()> onGone;
-    Node* body = nullptr;
 };
 
 } // namespace
