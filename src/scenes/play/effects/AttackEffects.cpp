@@ -49,10 +49,13 @@ int laserLength()
     return static_cast<int>(BaseScene::getVisibleSize().width) + 100;
 }
 
-void addLaserRow(Node& strip, const std::string& frame, int spacing, float y)
+/// One tile at each step along the strip, or a column of them, from the bottom up.
+void addLaserRow(Node& strip, const std::string& frame, int spacing, std::initializer_list<float> heights)
 {
-    for (int x = 0, length = laserLength(); x < length; x += spacing)
-        addSprite(strip, frame, at(static_cast<float>(x), y).anchored({0, 0}));
+    for (int x = 0, length = laserLength(); x < length; x += spacing) {
+        for (const float y : heights)
+            addSprite(strip, frame, at(static_cast<float>(x), y).anchored({0, 0}));
+    }
 }
 
 /// Lays the strip through the monster, along its line of sight in both directions.
@@ -150,16 +153,15 @@ void playAnimationAttackLinear(const EffectStage& stage, Node& monster, int phas
 Node* createLaserWarning()
 {
     Node* strip = libgx::createPlaceHolder({static_cast<float>(laserLength()), 100});
-    addLaserRow(*strip, "ani_laser_p1.png", LaserTileWidth, 0);
-    for (const float y : {15.F, 77.F})
-        addLaserRow(*strip, "ani_laser_p0.png", 180, y);
+    addLaserRow(*strip, "ani_laser_p1.png", LaserTileWidth, {0});
+    addLaserRow(*strip, "ani_laser_p0.png", 180, {15, 77});
     return strip;
 }
 
 Node* createLaser()
 {
     Node* tiles = Node::create();
-    addLaserRow(*tiles, "ani_laser_p2.png", LaserTileWidth, 0);
+    addLaserRow(*tiles, "ani_laser_p2.png", LaserTileWidth, {0});
     RenderTexture* beam = RenderTexture::create(laserLength(), 88);
     beam->paint(*tiles);
     return beam;
