@@ -1,5 +1,6 @@
 #include "builders/NodeFixture.h"
 #include "builders/gauges/GoldGauge.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/board/PlayBoard.h"
 #include "scenes/base/BaseScene.h"
 #include "scenes/play/effects/AttackEffects.h"
@@ -140,6 +141,172 @@ TEST_F(PlayEffects, TheUfoHoldsTheInputUntilItHasDeliveredAndGone)
     EXPECT_THAT(events, ElementsAre("beamed", "gone"));
 }
 
+TEST_F(PlayEffects, TheNinjaBringsTheRunnerBackBeforeItLetsGo)
+{
+    playAnimationNinja(stage, *actor, noting("vanish"), noting("reappear"));
+    EXPECT_THAT(events, ElementsAre("vanish"));
+    play(1290);
+    EXPECT_THAT(events, ElementsAre("vanish"));
+    play(20);
+    EXPECT_THAT(events, ElementsAre("vanish", "reappear"));
+    play(380);
+    EXPECT_EQ(host.getAnimationStack(), 1);
+    play(20);
+    EXPECT_EQ(host.getAnimationStack(), 0);
+}
+
+TEST_F(PlayEffects, TheRunnersArrivalAndDeathKeepThePaceAtWhichTheyBegan)
+{
+    const auto hasBurst = [this] { return !all<engine::ParticleSystem>(&stage.overCharacters).empty(); };
+    for (const int speed : {1, 2, 3}) {
+        SCOPED_TRACE(speed);
+        factor = static_cast<float>(speed);
+        playAnimationBorn(stage, *actor, 3);
+        factor = 1;
+        play(1500 / speed - 20);
+        EXPECT_FALSE(actor->isVisible());
+        play(40);
+        EXPECT_TRUE(actor->isVisible());
+
+        factor = static_cast<float>(speed);
+        playAnimationDead(stage, *actor, 12);
+        factor = 1;
+        play(400 / speed - 15);
+        EXPECT_FALSE(hasBurst());
+        play(20);
+        EXPECT_TRUE(hasBurst());
+        play(1000);
+    }
+}
+
+TEST_F(PlayEffects, TheDialogEffectsFollowTheReplaySpeed)
+{
+    const Vec2 home = actor->getPosition();
+    for (const int speed : {1, 2, 3}) {
+        SCOPED_TRACE(speed);
+        factor = static_cast<float>(speed);
+        Node* star = addSprite(*actor, "icon_gold.png");
+        Node* splash = addGroup(*actor);
+        const auto stars = [splash] { return all<engine::Sprite>(splash); };
+        playAnimationStamp(*star, stage.pace);
+        playAnimationStampSplash(*splash, stage.pace);
+        playAnimationShakeDialog(*actor, stage.pace);
+
+        int now = 0;
+        const auto until = [this, &now](int ms) {
+            for (; now < ms; now += 10)
+                stepAfter(10);
+        };
+        until(10);
+        EXPECT_NE(actor->getPosition(), home);
+        until(100 / speed + 10);
+        EXPECT_EQ(actor->getPosition(), home);
+
+        until(400 / speed - 10);
+        EXPECT_THAT(stars(), IsEmpty());
+        until(400 / speed + 10);
+        EXPECT_EQ(stars().size(), 24U);
+
+        until(500 / speed - 10);
+        EXPECT_NE(star->getScaleX(), 1);
+        until(500 / speed + 10);
+        EXPECT_EQ(star->getScaleX(), 1);
+
+        until(1000);
+        EXPECT_EQ(stars().size(), 24U);
+        EXPECT_FALSE(std::ranges::any_of(stars(), [](const Node* spark) { return spark->getOpacity() > 0; }));
+        actor->removeAllChildren();
+    }
+}
+
+TEST_F(PlayEffects, FireworksBurstMoreOftenInAFasterReplay)
+{
+    for (const int speed : {1, 2, 3}) {
+        SCOPED_TRACE(speed);
+        factor = static_cast<float>(speed);
+        Node* cover = addGroup(host, at(0, 0));
+        playAnimationFirework(*cover, stage.pace);
+        play(290);
+        EXPECT_NEAR(static_cast<double>(all<engine::ParticleSystem>(cover).size()), 2.9 * speed, 1.2);
+        cover->removeFromParent();
+    }
+}
+
+TEST_F(PlayEffects, ABanishedMonsterIsTintedByItsKind)
+{
+    const std::vector<std::pair<int, engine::Rgb>> tints{
+        {MonsterKind::Walker, engine::colors::Red},   {MonsterKind::Lurker, engine::colors::Green},
+        {MonsterKind::Beamer, {255, 0, 255}},         {MonsterKind::Sprinter, engine::colors::Red},
+        {MonsterKind::Turner, engine::colors::Green}, {MonsterKind::Freezer, engine::colors::Blue},
+        {MonsterKind::Charger, engine::colors::Red},  {MonsterKind::Launcher, {255, 0, 255}},
+        {MonsterKind::Hopper, {255, 0, 255}},
+    };
+    for (const auto& [kind, tint] : tints) {
+        SCOPED_TRACE(kind);
+        monster.info.type = monsterType(kind);
+        playAnimationBanishOn(stage, *actor, monster.info);
+        for (const char* frame :
+             {"ani_banish_q0.png", "ani_banish_q1.png", "ani_banish_a1.png", "ani_banish_b0.png"})
+            EXPECT_EQ(sprite(&stage.overCharacters, frame)->getColor(), tint) << frame;
+        play(520);
+    }
+}
+
+TEST_F(PlayEffects, ABlastRemovesOneWarningAndShowsItsRingEvenWithoutOne)
+{
+    const auto warnings = [this] { return visibleTexts(*actor).size(); };
+    const auto rings = [this] { return stage.overCharacters.getChildren().size(); };
+
+    playAnimationAttackRadius(stage, *actor, Strike);
+    EXPECT_EQ(rings(), 1U);
+    play(520);
+
+    playAnimationDecelRadius(stage, *actor, Warning);
+    playAnimationDecelRadius(stage, *actor, Warning);
+    playAnimationDecelRadius(stage, *actor, 2);
+    EXPECT_EQ(warnings(), 2U);
+    playAnimationDecelRadius(stage, *actor, Strike);
+    EXPECT_EQ(warnings(), 1U);
+    EXPECT_EQ(rings(), 1U);
+}
+
+TEST_F(PlayEffects, TheIceSparklesGoBeforeTheIceHasMelted)
+{
+    for (const int speed : {1, 2}) {
+        SCOPED_TRACE(speed);
+        factor = static_cast<float>(speed);
+        playAnimationFreezeBridge(stage, *actor, 1);
+        EXPECT_EQ(stage.underCharacters.getChildren().size(), 2U);
+        play(2480 / speed + 20);
+        EXPECT_EQ(stage.underCharacters.getChildren().size(), 1U);
+        EXPECT_TRUE(displays(&stage.underCharacters, "ani_freeze_a0.png"));
+        play(3100 / speed);
+    }
+}
+
+TEST_F(PlayEffects, AWarpTurnsTheCharacterToItsHeadingAndFadesItIn)
+{
+    const std::vector<std::pair<libp::Point<float>, float>> turns{
+        {{1, 0}, -90}, {{0, 1}, -180}, {{-1, 0}, -270}, {{0, -1}, 0}};
+    factor = 2;
+    for (const auto& [heading, rotation] : turns) {
+        playAnimationWarp(*actor, heading, stage.pace);
+        EXPECT_NEAR(actor->getRotation(), rotation, 1e-3);
+        play(230);
+        EXPECT_LT(actor->getOpacity(), engine::Opaque);
+        play(30);
+        EXPECT_EQ(actor->getOpacity(), engine::Opaque);
+    }
+}
+
+TEST_F(PlayEffects, TheLaserWarningReachesPastBothEdgesOfTheScreen)
+{
+    Node* warning = createLaserWarning();
+    EXPECT_EQ(warning->getContentSize(), engine::Size(1434, 100));
+    EXPECT_EQ(sprites(warning, "ani_laser_p1.png").size(), 144U);
+    EXPECT_EQ(sprites(warning, "ani_laser_p0.png").size(), 16U);
+}
+
 TEST_F(PlayEffects, SlowFramesLoseNoCallback)
 {
     playAnimationUfo(stage, *actor, noting("beamed"), noting("gone"));
@@ -225,6 +392,22 @@ TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
     EXPECT_NEAR(static_cast<double>(dust()), 10, 1);
     play(420);
     EXPECT_EQ(dust(), 0U);
+}
+
+TEST_F(PlayEffects, AMissilesTrailTakesItsOpacityAndOutlivesIt)
+{
+    const auto sparks = [this] { return stage.underCharacters.getChildren(); };
+    actor->setOpacity(100);
+    actor->addChild(createParticleMissile(stage.underCharacters, *actor));
+    play(300);
+    ASSERT_THAT(sparks(), testing::SizeIs(testing::Ge(5U)));
+    EXPECT_TRUE(std::ranges::all_of(sparks(), [](const Node* spark) { return spark->getOpacity() <= 100; }));
+    EXPECT_TRUE(std::ranges::any_of(sparks(), [](const Node* spark) { return spark->getOpacity() > 50; }));
+
+    actor->removeFromParent();
+    EXPECT_THAT(sparks(), testing::Not(IsEmpty()));
+    play(420);
+    EXPECT_THAT(sparks(), IsEmpty());
 }
 
 TEST_F(PlayEffects, StampsAndShakesEndExactlyHoweverSlowTheFrames)
