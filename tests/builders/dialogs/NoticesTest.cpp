@@ -1,11 +1,12 @@
+#include "builders/NodeFixture.h"
 #include "builders/dialogs/CompletedDialog.h"
 #include "builders/dialogs/TextNodes.h"
 #include "builders/dialogs/TutorialPopup.h"
+#include "game/map/CharacterInfo.h"
 #include "game/rules/AppConst.h"
-#include "support/UiFixture.h"
 #include "ui/widgets/Controls.h"
 
-#include <gmock/gmock.h>
+#include <set>
 
 using namespace NodeBuilder;
 using engine::Node;
@@ -14,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-using Notices = UiFixture;
+using Notices = NodeFixture;
 
 TEST_F(Notices, TheIconPopsInWhileTheButtonAlreadyAnswers)
 {
@@ -54,6 +55,19 @@ TEST_F(Notices, ABoughtOutfitListsTheNumbersThatItHas)
                 ElementsAre("Done", "400", "30%", "20%"));
 }
 
+TEST_F(Notices, AGoldRewardAndAMonsterUpgradeShowTheirNumbers)
+{
+    Panel& reward = *createCompletedDialog("icon_skill_gem.png", "Done", 2500);
+    EXPECT_THAT(visibleTexts(reward), ElementsAre("Done", "Reward", "2500"));
+    EXPECT_TRUE(displays(&reward, "icon_gold.png"));
+
+    const CharacterInfo charger(monsterType(MonsterKind::Charger), libp::QuadDirection::Right, 0);
+    Panel& upgrade = *createCompletedDialog("Done", charger, 20);
+    EXPECT_THAT(visibleTexts(upgrade),
+                ElementsAre("Done", std::to_string(AppConst::ValueMonsterDamage(MonsterKind::Charger, 20))));
+    EXPECT_EQ(sprites(&upgrade, AppConst::IconMonster(MonsterKind::Charger, 20)).size(), 1U);
+}
+
 TEST_F(Notices, TheTutorialShowsOnePageAndHearsATapAnywhere)
 {
     using namespace tutorial_popup;
@@ -68,6 +82,26 @@ TEST_F(Notices, TheTutorialShowsOnePageAndHearsATapAnywhere)
     tap({5, 745});
     tap({1200, 100});
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(Notices, TheTutorialArrowHopsWithoutSliding)
+{
+    Panel& popup = *show(createTutorialPopup("tut_char0.png", "tut_name0.png", -10));
+    const engine::Node* arrow = sprite(&popup, "icon_action_play.png");
+    std::set<float> heights;
+    std::vector<int> hopFrames;
+    for (int frame = 0; frame < 100; ++frame) {
+        const float before = arrow->getPosition().y;
+        play(10);
+        heights.insert(arrow->getPosition().y);
+        if (arrow->getPosition().y != before)
+            hopFrames.push_back(frame);
+    }
+    ASSERT_EQ(heights.size(), 2U);
+    EXPECT_FLOAT_EQ(*heights.rbegin() - *heights.begin(), 5);
+    ASSERT_GE(hopFrames.size(), 4U);
+    for (std::size_t hop = 1; hop < hopFrames.size(); ++hop)
+        EXPECT_NEAR(hopFrames[hop] - hopFrames[hop - 1], 20, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "builders/dialogs/StartingItemDialogs.h"
 #include "builders/dialogs/StartingItemMenu.h"
 #include "builders/dialogs/TextNodes.h"
+#include "game/rules/AppConst.h"
 #include "game/rules/StartingItem.h"
 #include "support/ErrorMatchers.h"
 #include "ui/widgets/Controls.h"
@@ -58,6 +59,26 @@ TEST_F(PlayDialogs, ASlotShowsItsStockAPlusOrATick)
     EXPECT_EQ(sprites(&menu, "icon_action_ok.png").size(), 2U);
 }
 
+TEST_F(PlayDialogs, ItemsLineUpFromTheBladeOnward)
+{
+    using namespace starting_item_menu;
+    const Panel& menu = *createStartingItemMenu();
+    std::vector<float> slots;
+    for (int item = StartingItem::First; item <= StartingItem::Last; ++item)
+        slots.push_back(marked(menu, slotButton(item)).getPosition().x);
+    EXPECT_THAT(slots, ElementsAre(78, 234, 390, 546));
+    EXPECT_EQ(marked(menu, HelpButton).getPosition().x, 674);
+    EXPECT_EQ(menu.getContentSize().width, 714);
+
+    Panel& sheet = *createStartingItemDescriptionDialog();
+    std::vector<float> rows;
+    for (const engine::Node* box : sprites(&sheet, "dlg_attr_border0.png"))
+        rows.push_back(box->getPosition().y);
+    EXPECT_THAT(rows, ElementsAre(114, 220, 326, 432));
+    EXPECT_TRUE(displays(sprites(&sheet, "dlg_attr_border0.png").front(),
+                         AppConst::IconStartingItem(StartingItem::Blade).make_str()));
+}
+
 TEST_F(PlayDialogs, AnItemIsOfferedByNameAndPrice)
 {
     Panel& offer = *createStartingItemPurchaseDialog(StartingItem::Cloak);
@@ -106,6 +127,22 @@ TEST_F(PlayDialogs, AClearShowsOnlyTheFiguresThatItWasSentLast)
     EXPECT_THAT(visibleTexts(dialog), ElementsAre(localized("clear"), "1500", "-12"));
     EXPECT_THAT([] { sendCommand(*createClearDialog(1, 0, 0, SingleClear), ShowTrophies, 1); },
                 FailsWith("idx is not exists"));
+}
+
+TEST_F(PlayDialogs, TheDeadDialogSpeaksEnglishInEveryLanguage)
+{
+    switchLanguage("de");
+    Panel& dead = *show(createDeadDialog());
+    EXPECT_THAT(visibleTexts(dead), ElementsAre("FAIL", "You failed to eat all the cubics."));
+    EXPECT_EQ(marked(dead, FirstLitStar + 1).getOpacity(), 0);
+    std::vector<int> clicked;
+    for (const int id : {dead_dialog::QuitButton, dead_dialog::RetryButton}) {
+        onClick(dead, id, [&clicked, id] { clicked.push_back(id); });
+        tap(marked(dead, id));
+    }
+    EXPECT_THAT(clicked, ElementsAre(dead_dialog::QuitButton, dead_dialog::RetryButton));
+
+    EXPECT_THAT(visibleTexts(*createFailDialog(TutorialClear)), ElementsAre(localized("fail")));
 }
 
 TEST_F(PlayDialogs, HidingTheBonusLeavesItsButtonToTheScene)

@@ -59,6 +59,20 @@ TEST_F(UpperBar, ANewStandingReplacesTrophiesAndBadge)
     EXPECT_THAT([&] { sendCommand(bar, ShowStanding, {.league = 16}); }, FailsWith("IconLeague"));
 }
 
+TEST_F(UpperBar, CountersRunAlongTheTopFromBothEnds)
+{
+    Panel& bar = *createLobbyMenu();
+    const float width = bar.getContentSize().width;
+    std::vector<engine::Vec2> frames;
+    for (const engine::Node* frame : sprites(&bar, "lobby_frame_text.png"))
+        frames.push_back(frame->getPosition());
+    EXPECT_THAT(frames, ElementsAre(engine::Vec2{130, 37}, engine::Vec2{340, 37}, engine::Vec2{584, 37},
+                                    engine::Vec2{width - 305, 37}));
+    const engine::Node& options = marked(bar, OptionsButton);
+    EXPECT_EQ(options.getPosition().x + options.getContentSize().width / 2, width);
+    EXPECT_EQ(options.getPosition().y + options.getContentSize().height / 2, Height + 6);
+}
+
 TEST_F(UpperBar, EachBarHasOnlyItsOwnControls)
 {
     Panel& lobby = *show(createLobbyMenu());
@@ -71,6 +85,7 @@ TEST_F(UpperBar, EachBarHasOnlyItsOwnControls)
     EXPECT_THAT(clicked, ElementsAre(RubyShopButton, FuelShopButton, LeagueButton, OptionsButton));
 
     EXPECT_EQ(createBasicMenu()->getMarkedNode(OptionsButton), nullptr);
+    EXPECT_EQ(createBasicMenu()->getMarkedNode(LeagueButton), nullptr);
     EXPECT_THAT(
         [] {
             sendCommand(*createBasicMenu(), ShowStanding, {1, 0});
@@ -78,6 +93,8 @@ TEST_F(UpperBar, EachBarHasOnlyItsOwnControls)
         FailsWith("idx is not exists"));
     EXPECT_NE(createEditMenu()->getMarkedNode(GoldIcon), nullptr);
     EXPECT_THAT([] { showCount(*createEditMenu(), Rubies, 1); }, FailsWith("idx is not exists"));
+    EXPECT_THAT([] { sendCommand(*createEditMenu(), ShowFuelCountdown, 1000); },
+                FailsWith("idx is not exists"));
 }
 
 } // namespace
