@@ -46,8 +46,10 @@ void columns(Studio& studio)
 
 void pauseMenu(Studio& studio)
 {
+    // Where the play slides it to: the frame's rounded left end stays beyond the edge of the screen.
+    constexpr float HiddenLeftEnd = 56;
     Panel* menu = studio.showDialog(createPauseMenu());
-    menu->setPosition(menu->getPosition() + engine::Vec2{menu->getContentSize().width, 0});
+    menu->setPosition(menu->getPosition() + engine::Vec2{menu->getContentSize().width - HiddenLeftEnd, 0});
     marked<CheckBox>(*menu, pause_menu::SoundSwitch).setChecked(true);
     studio.snap();
     studio.input().touchBegan(middleOf(marked(*menu, pause_menu::ResumeButton)));

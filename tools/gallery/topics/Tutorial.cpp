@@ -7,13 +7,13 @@ using gallery::Studio;
 
 namespace {
 
-auto speech(int speaker, int portraitX)
+/// `page` is one of the script's longest, in lines or in letters.
+auto speech(int speaker, int portraitX, int page)
 {
     return [=](Studio& studio) {
         Panel* popup = studio.showDialog(NodeBuilder::createTutorialPopup(
             libp::make_str("tut_char%0.png", speaker), libp::make_str("tut_name%0.png", speaker), portraitX));
-        sendCommand(*popup, tutorial_popup::ShowPage,
-                    localized("tutorial_clear1") + "\n" + localized("blader_desc"));
+        sendCommand(*popup, tutorial_popup::ShowPage, localized(libp::make_str("tutorial_script_%0", page)));
     };
 }
 
@@ -24,9 +24,9 @@ void cursor(Studio& studio)
 }
 
 const gallery::Topic Tutorial("tutorial", {
-                                              {"speaker0", speech(0, -10)},
-                                              {"speaker1", speech(1, -100)},
-                                              {"speaker2", speech(2, 0)},
+                                              {"speaker0", speech(0, -10, 1)},
+                                              {"speaker1", speech(1, -100, 16)},
+                                              {"speaker2", speech(2, 0, 19)},
                                               {"cursor", cursor},
                                           });
 
