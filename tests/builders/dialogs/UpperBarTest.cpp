@@ -28,6 +28,10 @@ TEST_F(UpperBar, CountersShowTheirLatestCountHoweverLarge)
 
     sendCommand(bar, Gold, 1299);
     EXPECT_EQ(visibleTexts(bar).front(), "12");
+
+    Panel& editor = *show(createEditMenu());
+    showCount(editor, Gold, 98'765'432);
+    EXPECT_THAT(visibleTexts(editor), ElementsAre("98765432"));
 }
 
 TEST_F(UpperBar, FuelShowsWhicheverCameLastOfCountCountdownAndInfinity)
