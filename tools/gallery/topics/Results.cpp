@@ -58,6 +58,7 @@ const gallery::Topic Results("result",
                                  {"clear_invasion", invasion},
                                  {"fail_level", failure(SingleClear)},
                                  {"fail_invasion", failure(InvadeClear)},
+                                 {"fail_without_figures", failure(TutorialClear)},
                                  {"dead", [](Studio& studio) { studio.showDialog(createDeadDialog()); }},
                              });
 
