@@ -71,13 +71,16 @@ int AniBuilder::playAnimationPrintText(IFontLabel* label, const std::u16string& 
         throw libp::error("AniBuilder::playAnimationPrintText() Task should not be null!");
 
     const int duration = static_cast<int>(text.size()) * MsPerLetter;
+    // The label's user data counts the letters typed, as whole letters of the course so far.
     label->setText(u"");
-    *task = animate(label->getParent(), duration,
-                    [label = Ref(label), text, typed = std::size_t{0}](float ratio, bool) mutable {
-                        const auto due = static_cast<std::size_t>(std::ceil(ratio * text.size()));
-                        if (std::exchange(typed, due) != due)
-                            label->setText(text.substr(0, due));
-                    });
+    label->setUserData(0);
+    *task = animate(label->getParent(), duration, [label = Ref(label), text](float ratio, bool) {
+        const float typed = ratio * static_cast<float>(text.size());
+        if (typed == static_cast<float>(label->getUserData()))
+            return;
+        label->setUserData(static_cast<std::intptr_t>(typed));
+        label->setText(text.substr(0, static_cast<std::size_t>(std::ceil(typed))));
+    });
     return duration;
 }
 

@@ -82,8 +82,10 @@ void countDown(Panel* capsule, long long duration, long long elapsedBefore)
     const long long began = libp::now() - elapsedBefore;
     capsule->addChild(DependentRepeatTask::createLoop(0, 0, [=](DependentRepeatTaskContext task) {
         const long long elapsed = libp::now() - began;
-        if (elapsed > duration || duration <= 0)
+        if (elapsed > duration)
             task.terminate();
+        else if (duration <= 0)
+            sendCommand(*capsule, ShowProgress, 0); // A countdown of no length has nothing to show yet.
         else
             sendCommand(*capsule, ShowProgress,
                         static_cast<int>(FullPercent * std::max(elapsed, 0LL) / duration));

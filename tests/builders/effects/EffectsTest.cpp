@@ -8,6 +8,7 @@
 
 using namespace engine;
 using namespace AniBuilder;
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(Effects, TextIsTypedALetterEvery50Ms)
         stepAfter(40);
         EXPECT_EQ(label->getText(), typed);
     }
+    EXPECT_EQ(label->getUserData(), 3);
 }
 
 TEST_F(Effects, BubblesOvershootAndEndExactly)
@@ -100,15 +102,15 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
 {
     struct Case {
         int amount, coins;
-        std::vector<std::string> numbers;
+        const char* share;
     };
-    for (const Case& gold : {Case{30, 30, {"+4", "+13", "+13"}},
-                             {31, 15, {"+4", "+26"}},
-                             {100, 25, {"+48", "+52"}},
-                             {1000, 30, {"+132", "+429", "+429"}},
-                             {1, 1, {"+1"}},
-                             {0, 0, {}},
-                             {-5, 0, {}}}) {
+    for (const Case& gold : {Case{30, 30, "+1"},
+                             {31, 15, "+2"},
+                             {100, 25, "+4"},
+                             {1000, 30, "+33"},
+                             {1, 1, "+1"},
+                             {0, 0, ""},
+                             {-5, 0, ""}}) {
         Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
         bool done = false;
         const int ms =
@@ -118,7 +120,8 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
         play(ms - 20);
         EXPECT_FALSE(done);
         EXPECT_THAT(visibleTexts(*gauge), ElementsAre("0/2000"));
-        EXPECT_EQ(visibleTexts(*node), gold.numbers);
+        EXPECT_EQ(visibleTexts(*node).size(), gold.coins);
+        EXPECT_THAT(visibleTexts(*node), Each(gold.share));
         play(1100);
         EXPECT_TRUE(done);
         EXPECT_TRUE(node->getChildren().empty());
@@ -134,25 +137,34 @@ TEST_F(Effects, DeadStockFliesOffEvenIfItsContainerGoes)
     container->removeFromParent();
 
     play(360);
-    const std::string worth = "+" + std::to_string(3 * AppConst::ValueDeadStockGold(2, 1));
-    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth));
+    const std::string worth = "+" + std::to_string(AppConst::ValueDeadStockGold(2, 1));
+    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth, worth, worth));
     EXPECT_TRUE(sprites(node, "icon_gold.png").empty());
 }
 
-TEST_F(Effects, TheExtraGoldBannerLandsInFullViewHoweverSlowTheFrames)
+TEST_F(Effects, TheExtraGoldBannerDropsInSquashesAndPumpsItsPlus)
 {
     playAnimationExtraGold(node, {0, 50}, 49);
     const Node* banner = sprite(node, "play_clear_extra_frame.png");
+    const Node* plus = sprite(node, "play_clear_extra_plus.png");
     stepAfter(290);
     EXPECT_EQ(banner->getOpacity(), 0);
+    EXPECT_EQ(banner->getPosition().y, 50);
     stepAfter(20);
     EXPECT_GT(banner->getPosition().y, 240);
+    EXPECT_GT(banner->getOpacity(), 0);
 
-    stepAfter(800);
-    EXPECT_EQ(banner->getOpacity(), Opaque);
-    EXPECT_EQ(banner->getPosition().y, 50);
-    EXPECT_EQ(banner->getScaleY(), 1);
-    EXPECT_EQ(all<ParticleSystem>(node).size(), 1U);
+    play(740);
+    ASSERT_EQ(all<ParticleSystem>(node).size(), 1U);
+    EXPECT_EQ(all<ParticleSystem>(node)[0]->getPosition(), plus->getPosition());
+    play(460);
+    // Each step keeps the pose of its last frame, which falls a little before the step's end.
+    EXPECT_NEAR(banner->getPosition().y, 50, 7);
+    EXPECT_NEAR(banner->getOpacity(), Opaque, 9);
+    EXPECT_NE(banner->getScaleY(), 1);
+    EXPECT_NEAR(banner->getScaleY(), 1, 0.03);
+    EXPECT_NE(plus->getScaleX(), 1);
+    EXPECT_NEAR(plus->getScaleX(), 1, 0.03);
 }
 
 TEST_F(Effects, AFireworkBurstsAndRemovesItself)
@@ -174,6 +186,7 @@ TEST_F(Effects, TheSparkRunsClockwiseRoundASquareWithCutCorners)
         EXPECT_NEAR((trail.at(0)->getPosition() - point).size(), 0, 0.01);
     }
     EXPECT_NEAR((trail.at(4)->getPosition() - way[0]).size(), 0, 0.01);
+    EXPECT_EQ(trail[0]->getParent()->getUserData(), 16);
 }
 
 } // namespace

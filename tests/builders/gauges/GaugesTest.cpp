@@ -127,8 +127,10 @@ TEST_F(Gauges, TheCapsuleCountsByTheWallClockAndStopsAtTheEnd)
         stepAfter(0);
         return fill(capsule, "lobby_capsule_c1.png");
     };
-    upgrading_capsule::startCountdown(*capsule, 0, 0);
+    sendCommand(*capsule, upgrading_capsule::ShowProgress, 50);
     upgrading_capsule::startCountdown(*capsule, 1000, 2000);
+    EXPECT_NEAR(fillAfter(0), 0.5, 0.001);
+    upgrading_capsule::startCountdown(*capsule, 0, 0);
     EXPECT_NEAR(fillAfter(0), 0, 0.001);
 
     upgrading_capsule::startCountdown(*capsule, 60'000, 30'000);
