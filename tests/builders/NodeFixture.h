@@ -13,6 +13,8 @@
 /// Looks into built nodes by what they show rather than by how they are nested.
 class NodeFixture : public UiFixture {
 public:
+    using UiFixture::UiFixture;
+
     /// Puts the node in the middle of the scene.
     template <class T>
     T* put(T* node)

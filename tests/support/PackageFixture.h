@@ -32,7 +32,10 @@ public:
 /// The engine off screen with the real package. The clocks move with the frames that a test steps.
 class PackageFixture : public PackageServices, public EngineFixture {
 public:
-    explicit PackageFixture(const std::string& language = "en") : PackageServices(language) {}
+    explicit PackageFixture(const std::string& language = "en", engine::PixelSize window = {1334, 750})
+        : PackageServices(language), EngineFixture(window)
+    {
+    }
 
     /// One frame that comes `ms` after the last, however long that is.
     void stepAfter(long long ms);

@@ -29,6 +29,8 @@ void dragAcross(engine::EventDispatcher& input, engine::Vec2 from, engine::Vec2 
 /// For widgets: routes the engine's touches to the nodes that are shown, as a scene does.
 class TouchFixture : public PackageFixture {
 public:
+    using PackageFixture::PackageFixture;
+
     /// Adds the node to the running scene, on top.
     template <class T>
     T* show(T* node)
@@ -51,5 +53,5 @@ private:
 /// For dialogs: the same with the game's art and fonts.
 class UiFixture : public TouchFixture {
 public:
-    UiFixture() { loadGameArt(); }
+    explicit UiFixture(engine::PixelSize window = {1334, 750}) : TouchFixture("en", window) { loadGameArt(); }
 };

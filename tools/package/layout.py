@@ -12,6 +12,8 @@ SERVER_MAPS = "maps/opponents/"  # Built into the server, so not part of the pac
 IMAGES = "images"
 SHEETS_FOLDER = "images/sheets"
 SETS_FOLDER = "images/sheets_set"
+# The translucent glow beside a board's tracks, laid in tiles that end exactly on each other's edges.
+HALO_PREFIX = "brel_"
 
 # The game finds a file by its bare name in these folders (AppConst::ResourcePathList).
 SEARCH_FOLDERS = (META, FONTS, SOUNDS, *MAP_FOLDERS, IMAGES, SHEETS_FOLDER, SETS_FOLDER)

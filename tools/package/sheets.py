@@ -63,7 +63,8 @@ def build_sheet(workshop, sheet, pictures):
 
 def _cut_frame(picture, png):
     image = decode_image(png)
-    left, top, right, bottom = _visible_box(image) if picture.trimmed else (0, 0, *image.size)
+    clear_border = 0 if picture.name.startswith(layout.HALO_PREFIX) else 1
+    left, top, right, bottom = _visible_box(image, clear_border) if picture.trimmed else (0, 0, *image.size)
     pixels = np.asarray(image)[top:bottom, left:right]
     padded = np.pad(pixels, ((PADDING, PADDING), (PADDING, PADDING), (0, 0)), mode="edge")
     entry = {
@@ -77,10 +78,17 @@ def _cut_frame(picture, png):
     return _Frame(f"{picture.name}.png", Image.fromarray(padded), entry)
 
 
-def _visible_box(image):
-    """Keeps one clear pixel around the drawing, so that its edge stays smooth when it is turned or scaled."""
+def _visible_box(image, clear_border):
+    """A clear pixel around the drawing keeps its edge smooth when it is turned or scaled. The halo goes
+    without: where one of its translucent tiles ends on the next, a clear pixel would fade both, and the join
+    would show as a darker line."""
     left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 0, 0)
-    return max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
+    return (
+        max(left - clear_border, 0),
+        max(top - clear_border, 0),
+        min(right + clear_border, image.width),
+        min(bottom + clear_border, image.height),
+    )
 
 
 def _assemble(sheet, frames):

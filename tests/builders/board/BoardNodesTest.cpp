@@ -53,6 +53,61 @@ TEST_F(BoardNodes, AStraightTrackHasNoSeamAtAnyScale)
     }
 }
 
+/// A window of another size, and a track set.
+class TrackSeams : public testing::WithParamInterface<std::tuple<PixelSize, int>>, public NodeFixture {
+public:
+    TrackSeams() : NodeFixture(std::get<0>(GetParam())) { loadTrackSet(std::get<1>(GetParam())); }
+};
+
+TEST_P(TrackSeams, StraightTracksAndTheirHaloShowNoSeamBetweenTiles)
+{
+    const PlayBoard board =
+        BoardDrawing{.lines = {"+>+-+-+-+-+-+-+-+", "|               |", "+               +",
+                               "|               |", "+               +", "|               |",
+                               "+-+-+-+-+-+-+-+-+"}}
+            .board();
+    Node* paths = put(NodeBuilder::createPathNode(board));
+    const Image screen = director.capture();
+    const Transform toPixels = director.getScreen().toPixels();
+    const auto pixelOf = [&](Vec2 cell) {
+        return toPixels.apply(paths->toWorldSpace(path_node::toPosition(cell)));
+    };
+    const float cellPixels = pixelOf({1, 0}).x - pixelOf({0, 0}).x;
+
+    // Along a run of four cells, every line parallel to the track, across the track and its glow, keeps its
+    // colour: a seam would show as a darker or brighter dot where two tiles meet.
+    struct Run {
+        Vec2 from, to;
+    };
+    for (const Run run : {Run{{3, 4}, {7, 4}}, Run{{1, 1.5F}, {1, 3.5F}}}) {
+        const Vec2 start = pixelOf(run.from);
+        const Vec2 end = pixelOf(run.to);
+        const bool across = start.y == end.y;
+        for (float side = -0.45F * cellPixels; side <= 0.45F * cellPixels; ++side) {
+            std::array<int, 3> least{255, 255, 255};
+            std::array<int, 3> most{0, 0, 0};
+            for (float along = 0; along <= (end - start).size(); ++along) {
+                const Vec2 at = start + (across ? Vec2{along, side} : Vec2{side, along});
+                const auto pixel =
+                    screen.pixel(static_cast<int>(at.x), screen.getHeight() - 1 - static_cast<int>(at.y));
+                for (int channel = 0; channel < 3; ++channel) {
+                    least[channel] = std::min<int>(least[channel], pixel[channel]);
+                    most[channel] = std::max<int>(most[channel], pixel[channel]);
+                }
+            }
+            for (int channel = 0; channel < 3; ++channel)
+                ASSERT_LE(most[channel] - least[channel], 4)
+                    << (across ? "across" : "upwards") << ", " << side << " pixels off the middle, channel "
+                    << channel;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndSets, TrackSeams,
+                         testing::Combine(testing::Values(PixelSize{1000, 562}, PixelSize{1334, 750},
+                                                          PixelSize{1920, 1080}),
+                                          testing::Values(0, 1, 2)));
+
 TEST_F(BoardNodes, ABridgeLiesAlongItsPathAndLightsUpWithTheFocus)
 {
     const PlayBoard board = fullMaze().board();
