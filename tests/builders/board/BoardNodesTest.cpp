@@ -74,7 +74,7 @@ TEST_P(TrackSeams, StraightTracksAndTheirHaloShowNoSeamBetweenTiles)
     };
     const float cellPixels = pixelOf({1, 0}).x - pixelOf({0, 0}).x;
 
-    // Along a run of four cells, every line parallel to the track, across the track and its glow, keeps its
+    // Along a straight run, every line parallel to the track, across the track and its glow, keeps its
     // colour: a seam would show as a darker or brighter dot where two tiles meet.
     struct Run {
         Vec2 from, to;
