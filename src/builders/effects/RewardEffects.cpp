@@ -15,7 +15,7 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
+#include <optional>
 
 using namespace engine;
 using namespace motion;
@@ -28,6 +28,8 @@ constexpr int BurstMs = 600;
 
 constexpr int MostCoins = 30;
 constexpr int CoinGapMs = 34;
+/// While so many land, a number rises just far enough to clear the next.
+constexpr int PiecesPerNumber = 13;
 constexpr int ScatterMs = 150;
 constexpr int FlightMs = 250;
 constexpr float CoinScale = 0.7F;
@@ -55,12 +57,22 @@ std::string signedText(int value, FloatingTextType type)
     return value < 0 ? libp::make_str("%0", value) : libp::make_str("+%0", value);
 }
 
-/// Where a collected piece flies, and what it is worth when it gets there.
+/// Where a collected piece flies, and the number, if any, that rises when it gets there.
 struct Delivery {
     Vec2 target;
     Vec2 textOffset;
-    int worth = 0;
+    std::optional<int> number;
 };
+
+/// Pieces land in batches, and the last of each shows what the batch is worth. Only the first batch may be
+/// short, so that the numbers are evenly spaced.
+std::optional<int> numberOfPiece(int index, int count, int worth)
+{
+    const int landed = index + 1;
+    if ((count - landed) % PiecesPerNumber != 0)
+        return std::nullopt;
+    return std::min(landed, PiecesPerNumber) * worth;
+}
 
 void deliver(Node* piece, const Delivery& delivery, float startScale, float endScale)
 {
@@ -70,8 +82,9 @@ void deliver(Node* piece, const Delivery& delivery, float startScale, float endS
         piece->setScale(libp::intpold(startScale, endScale, ratio));
     };
     animateAndRemove(piece, 0, FlightMs, fly, [=] {
-        AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
-                                              delivery.worth, FloatingTextType::TextOnly);
+        if (delivery.number)
+            AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
+                                                  *delivery.number, FloatingTextType::TextOnly);
     });
 }
 
@@ -116,41 +129,19 @@ int playAnimationExtraGoldParticle(Node* parent, Vec2 position)
     return playBurst(parent, position, "play_clear_extra_ptc.png", 10, 72, {1, 1, 1, 1});
 }
 
-/// A stretch of the banner's timeline: it changes nothing outside, nor on its edges.
-struct BannerStep {
-    float begin;
-    float end;
-    /// Takes the progress inside the step.
-    std::function<void(float)> pose;
-};
-
-/// The banner drops in, squashes and stretches; then its plus sign pumps. Each step leaves what it changed as
-/// its last frame put it, so a slow frame can leave the banner a little short of its resting pose.
+/// The banner drops in, squashes and stretches; then its plus sign pumps.
 void poseBanner(Node* banner, Node* plus, float restingY, float ratio)
 {
-    const auto stretch = [banner](Vec2 from, Vec2 to) {
-        return
-            [=](float c) { banner->setScale(libp::intpol(from.x, to.x, c), libp::intpol(from.y, to.y, c)); };
-    };
-    const auto pump = [plus](float from, float to) {
-        return [=](float c) { plus->setScale(libp::intpol(from, to, c)); };
-    };
-    const std::array<BannerStep, 7> steps{{
-        {0.2F, 0.4F,
-         [=](float c) {
-             banner->setPositionY(libp::intpol(restingY + 200, restingY, c));
-             libgx::setOpacityRecursively(banner, opacity(libp::intpol(0, Opaque, c)));
-         }},
-        {0.4F, 0.5F, stretch({1, 1}, {1.2F, 0.7F})},
-        {0.5F, 0.6F, stretch({1.2F, 0.7F}, {0.7F, 1.3F})},
-        {0.6F, 0.7F, stretch({0.7F, 1.3F}, {1, 1})},
-        {0.7F, 0.8F, pump(1, 1.4F)},
-        {0.8F, 0.9F, pump(1.4F, 0.6F)},
-        {0.9F, 1, pump(0.6F, 1)},
-    }};
-    for (const BannerStep& step : steps)
-        if (ratio > step.begin && ratio < step.end)
-            step.pose((ratio - step.begin) / (step.end - step.begin));
+    constexpr float DropBegins = 0.2F;
+    if (ratio <= DropBegins)
+        return;
+
+    const float drop = within(ratio, DropBegins, 0.4F);
+    banner->setPositionY(libp::intpol(restingY + 200, restingY, drop));
+    libgx::setOpacityRecursively(banner, opacity(Opaque * drop));
+    banner->setScale(follow(ratio, 1, {{0.4F, 1}, {0.5F, 1.2F}, {0.6F, 0.7F}, {0.7F, 1}}),
+                     follow(ratio, 1, {{0.4F, 1}, {0.5F, 0.7F}, {0.6F, 1.3F}, {0.7F, 1}}));
+    plus->setScale(follow(ratio, 1, {{0.7F, 1}, {0.8F, 1.4F}, {0.9F, 0.6F}, {1, 1}}));
 }
 
 /// Only every fourth spark shows; those between hold the positions of past frames.
@@ -197,10 +188,11 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
     const int unit = gold / (MostCoins + 1) + 1; // The least that needs no more than `MostCoins`.
     const int coins = gold / unit;
 
-    const Delivery delivery{to, textOffset, unit};
     int launchTime = 0;
-    for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs)
+    for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs) {
+        const Delivery delivery{to, textOffset, numberOfPiece(coin, coins, unit)};
         after(parent, launchTime, [=] { launchCoin(parent, from, delivery); });
+    }
     drainGauge(parent, gauge, launchTime);
 
     const int duration = launchTime + ScatterMs + FlightMs;
@@ -211,14 +203,17 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
 
 int AniBuilder::playAnimationDeadStock(Node* parent, Node* container, Vec2 to, Vec2 textOffset, int level)
 {
-    const Delivery delivery{to, textOffset, AppConst::ValueDeadStockGold(level, 1)};
+    const int worth = AppConst::ValueDeadStockGold(level, 1);
+    const std::vector<Ref<Node>> icons = container->getChildren();
+    const int count = static_cast<int>(icons.size());
     int launchTime = 0;
-    for (const Ref<Node>& icon : std::vector(container->getChildren())) {
+    for (int index = 0; index < count; ++index, launchTime += CoinGapMs) {
+        const Ref<Node>& icon = icons[index];
+        const Delivery delivery{to, textOffset, numberOfPiece(index, count, worth)};
         after(parent, launchTime, [=] {
             icon->moveToParent(*parent);
             deliver(icon, delivery, 0.5F, 0.2F);
         });
-        launchTime += CoinGapMs;
     }
     return launchTime + FlightMs;
 }

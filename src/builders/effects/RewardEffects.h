@@ -15,8 +15,8 @@ namespace AniBuilder {
 /// A signed number that rises, fades and removes itself.
 int playAnimationFloatingText(engine::Node* parent, engine::Vec2 position, int value, FloatingTextType type);
 
-/// Up to 30 coins fly while the gold gauge drains to 0. Each shows its share, rounded down, at
-/// `to + textOffset`, so the numbers may add up to less than `amount`. `done` may be empty.
+/// Up to 30 coins fly while the gold gauge drains to 0. Their shares, which are rounded down, rise from
+/// `to + textOffset`, summed over as many coins as keeps the numbers apart. `done` may be empty.
 int playAnimationGoldAbsorb(engine::Node* parent, Panel* gauge, engine::Vec2 from, engine::Vec2 to,
                             engine::Vec2 textOffset, int amount, const std::function<void()>& done);
 

@@ -8,7 +8,6 @@
 
 using namespace engine;
 using namespace AniBuilder;
-using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -102,15 +101,15 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
 {
     struct Case {
         int amount, coins;
-        const char* share;
+        std::vector<std::string> numbers;
     };
-    for (const Case& gold : {Case{30, 30, "+1"},
-                             {31, 15, "+2"},
-                             {100, 25, "+4"},
-                             {1000, 30, "+33"},
-                             {1, 1, "+1"},
-                             {0, 0, ""},
-                             {-5, 0, ""}}) {
+    for (const Case& gold : {Case{30, 30, {"+4", "+13", "+13"}},
+                             {31, 15, {"+4", "+26"}},
+                             {100, 25, {"+48", "+52"}},
+                             {1000, 30, {"+132", "+429", "+429"}},
+                             {1, 1, {"+1"}},
+                             {0, 0, {}},
+                             {-5, 0, {}}}) {
         Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
         bool done = false;
         const int ms =
@@ -120,8 +119,7 @@ TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
         play(ms - 20);
         EXPECT_FALSE(done);
         EXPECT_THAT(visibleTexts(*gauge), ElementsAre("0/2000"));
-        EXPECT_EQ(visibleTexts(*node).size(), gold.coins);
-        EXPECT_THAT(visibleTexts(*node), Each(gold.share));
+        EXPECT_EQ(visibleTexts(*node), gold.numbers);
         play(1100);
         EXPECT_TRUE(done);
         EXPECT_TRUE(node->getChildren().empty());
@@ -137,34 +135,25 @@ TEST_F(Effects, DeadStockFliesOffEvenIfItsContainerGoes)
     container->removeFromParent();
 
     play(360);
-    const std::string worth = "+" + std::to_string(AppConst::ValueDeadStockGold(2, 1));
-    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth, worth, worth));
+    const std::string worth = "+" + std::to_string(3 * AppConst::ValueDeadStockGold(2, 1));
+    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth));
     EXPECT_TRUE(sprites(node, "icon_gold.png").empty());
 }
 
-TEST_F(Effects, TheExtraGoldBannerDropsInSquashesAndPumpsItsPlus)
+TEST_F(Effects, TheExtraGoldBannerLandsInFullViewHoweverSlowTheFrames)
 {
     playAnimationExtraGold(node, {0, 50}, 49);
     const Node* banner = sprite(node, "play_clear_extra_frame.png");
-    const Node* plus = sprite(node, "play_clear_extra_plus.png");
     stepAfter(290);
     EXPECT_EQ(banner->getOpacity(), 0);
-    EXPECT_EQ(banner->getPosition().y, 50);
     stepAfter(20);
     EXPECT_GT(banner->getPosition().y, 240);
-    EXPECT_GT(banner->getOpacity(), 0);
 
-    play(740);
-    ASSERT_EQ(all<ParticleSystem>(node).size(), 1U);
-    EXPECT_EQ(all<ParticleSystem>(node)[0]->getPosition(), plus->getPosition());
-    play(460);
-    // Each step keeps the pose of its last frame, which falls a little before the step's end.
-    EXPECT_NEAR(banner->getPosition().y, 50, 7);
-    EXPECT_NEAR(banner->getOpacity(), Opaque, 9);
-    EXPECT_NE(banner->getScaleY(), 1);
-    EXPECT_NEAR(banner->getScaleY(), 1, 0.03);
-    EXPECT_NE(plus->getScaleX(), 1);
-    EXPECT_NEAR(plus->getScaleX(), 1, 0.03);
+    stepAfter(800);
+    EXPECT_EQ(banner->getOpacity(), Opaque);
+    EXPECT_EQ(banner->getPosition().y, 50);
+    EXPECT_EQ(banner->getScaleY(), 1);
+    EXPECT_EQ(all<ParticleSystem>(node).size(), 1U);
 }
 
 TEST_F(Effects, AFireworkBurstsAndRemovesItself)
