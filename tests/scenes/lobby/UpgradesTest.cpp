@@ -2,6 +2,7 @@
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/UpgradeMineDialog.h"
 #include "builders/dialogs/UpgradeSummaries.h"
+#include "support/SoundLog.h"
 #include "ui/widgets/Controls.h"
 
 using namespace testing;
@@ -127,7 +128,11 @@ TEST_F(LobbyMine, EachLineIsUpgradedByWaitingAndByRubies)
         EXPECT_TRUE(lineShows(kind, 1));
 
         buy(kind);
+        const SoundLog sounds;
         buy(kind);
+        waitForText(localized("upgrade_complete"));
+        EXPECT_THAT(sounds.names(), ElementsAre("snd_click.mp3", "snd_outfit_buy.mp3", "snd_click.mp3",
+                                                "snd_outfit_buy.mp3"));
         confirmNotice();
         EXPECT_TRUE(lineShows(kind, 2));
         EXPECT_EQ(user().mine_level().get(kind), 2);

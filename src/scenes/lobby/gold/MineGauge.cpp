@@ -73,6 +73,7 @@ void MineGauge::collect()
 
 void MineGauge::flyCoins(int goldBefore, int amount)
 {
+    blockInputBriefly();
     BaseScene::playSound(Sound::TakeStorage);
     const engine::Vec2 from = gauge->getPosition() + engine::Vec2{-170, 0};
     const int duration = AniBuilder::playAnimationGoldAbsorb(

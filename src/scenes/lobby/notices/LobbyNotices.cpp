@@ -170,6 +170,7 @@ void LobbyNotices::showLeagueRewarded(int league)
                       [this, dialog](ServerResult) {
                           scene.refreshUpperBar();
                           scene.closeDialog(dialog);
+                          BaseScene::playSound(Sound::Click);
                       });
     });
     scene.pushDialog(dialog);

@@ -95,10 +95,7 @@ void LobbyTutorial::showTutorialStep0()
     pointer.show({BaseScene::getVisibleSize().width / 2 - 224, 150}, Aim::DownRight);
     scene.getSurface(lobby::ControlSurface).set_focused(lobby::Gauge);
     once(marked<Button>(*scene.getMarkedNode<Panel>(lobby::Gauge), gold_gauge::GaugeButton).on_pressed,
-         [this] {
-             pointer.hide();
-             after(&scene, 1000, [this] { introduceEditor(); });
-         });
+         [this] { after(&scene, 1000, [this] { introduceEditor(); }); });
 }
 
 void LobbyTutorial::introduceEditor()

@@ -41,6 +41,8 @@ void MineUpgrades::showPurchase(int kind, bool started)
 {
     const int level = user().mine_level().get(kind);
     scene.refreshUpperBar();
+    if (!started)
+        BaseScene::playSound(Sound::OutfitBuy);
     refreshLine(kind, level, started);
     if (started) {
         notices.expectUpgrade(AppConst::TimeMineUpgrade(kind, level));
