@@ -69,6 +69,20 @@ TEST_F(LobbyLesson, TwoPressesOnAnEmptyMineMoveOnOnce)
     EXPECT_EQ(dialogCount(), 1);
 }
 
+TEST_F(LobbyLesson, ARefusedCollectionLeadsOnWithoutAnAlert)
+{
+    enterAt(TutorialStage::Mine);
+    read({10, 11});
+    refuseRequests();
+    tap(lobby::Gauge);
+    settle();
+    EXPECT_EQ(dialogCount(), 0);
+    tamper = {};
+    read({12});
+    expectBalance(Gold, Rubies);
+    expectOnlyPointedControlToAnswer();
+}
+
 TEST_F(LobbyLesson, UpgradesTheFirstMonsterOfTheMazeAndWaitsOutRefusals)
 {
     prepare([](server::User account) {
