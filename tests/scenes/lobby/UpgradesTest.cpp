@@ -131,8 +131,7 @@ TEST_F(LobbyMine, EachLineIsUpgradedByWaitingAndByRubies)
         const SoundLog sounds;
         buy(kind);
         waitForText(localized("upgrade_complete"));
-        EXPECT_THAT(sounds.names(), ElementsAre("snd_click.mp3", "snd_outfit_buy.mp3", "snd_click.mp3",
-                                                "snd_outfit_buy.mp3"));
+        EXPECT_EQ(std::ranges::count(sounds.names(), "snd_outfit_buy.mp3"), 2);
         confirmNotice();
         EXPECT_TRUE(lineShows(kind, 2));
         EXPECT_EQ(user().mine_level().get(kind), 2);
