@@ -1,10 +1,14 @@
 #include "foundation/serializer/DynamicNetTextSerializer.h"
 #include "scenes/editor/EditorTutorial.h"
 #include "scenes/level/LevelIds.h"
+#include "scenes/level/LevelProgress.h"
+#include "scenes/level/planets/PlanetPage.h"
 #include "scenes/lobby/LobbyIds.h"
 #include "support/EditorHands.h"
 #include "support/GameFixture.h"
 #include "support/PlayDriver.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Pivot.h"
 
 #include <fstream>
 #include <sstream>
@@ -159,6 +163,41 @@ TEST_F(FirstRun, FromTheSplashThroughEveryLessonIntoFreePlay)
 
     EXPECT_EQ(stepsSeen, (std::set<int>{0, 1, 2, 3, 6, 7}));
     expectFreePlay();
+}
+
+TEST_F(FirstRun, AGuestPlaysTheTutorialAndIsAskedToSignInForTheNextLevel)
+{
+    shell.signIn = ScriptedShell::Answer::No;
+    launch(newcomer);
+    waitForText(localized("sign_google"));
+    tap(DialogId::Close);
+    waitForScene(Route::Play);
+    playTutorial();
+    expectFreePlay();
+    const server::UserId guest = newcomer.id;
+    EXPECT_EQ(settings().loginid(), "");
+
+    tap(lobby::InvadeButton);
+    waitForScene(Route::Level);
+    tap(level_scene::SearchButton);
+    waitForText(localized("sign_guest"));
+    tap(DialogId::No);
+    settle();
+    EXPECT_EQ(dialogCount(), 0);
+
+    auto& carousel = node<Pivot>(level_scene::Carousel);
+    auto& meadow = dynamic_cast<InteractiveNode&>(*carousel.getPivotNode(0));
+    tap(*meadow.getChildByTag<Button>(planet_page::levelTag(LevelProgress::TutorialLevels)));
+    waitForDialog();
+    shell.signIn = ScriptedShell::Answer::Yes;
+    tap(DialogId::Yes);
+    waitForScene(Route::Startup);
+    waitUntil([this] { return route() != Route::Startup; }, "the first scene after signing in");
+
+    EXPECT_FALSE(server.exists(guest));
+    EXPECT_NE(newcomer.id, guest);
+    EXPECT_EQ(settings().loginid(), std::to_string(newcomer.id));
+    EXPECT_EQ(server.account(newcomer.id).user().nickname(), "Grace");
 }
 
 struct Reopening {
