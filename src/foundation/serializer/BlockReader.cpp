@@ -11,9 +11,24 @@
 #include "foundation/values/DynamicMap.h"
 
 namespace libp::internal {
+namespace {
 
-BlockReader::BlockReader(const SerializeableTypeBank& types, const std::string& valuePart)
-    : bank(types), next(valuePart.c_str())
+constexpr BlockReader::Stops stopsAt(std::string_view letters)
+{
+    BlockReader::Stops stops{};
+    for (const char letter : letters)
+        stops[static_cast<unsigned char>(letter)] = true;
+    return stops;
+}
+
+/// A tag ends at its colon, and both it and a value at a bracket or at the end of the text.
+constexpr BlockReader::Stops TagStops = stopsAt({"[]:\0", 4});
+constexpr BlockReader::Stops ValueStops = stopsAt({"[]\0", 3});
+
+} // namespace
+
+BlockReader::BlockReader(const SerializeableTypeBank& types, const char* valuePart)
+    : bank(types), next(valuePart)
 {
 }
 
@@ -25,6 +40,10 @@ Dynamic BlockReader::readValue(SerializeableTypeInfoReference kind)
         return readMap<std::string>();
     if (kind.type() == &typeid(DynamicMap<long long>))
         return readMap<long long>();
+    if (kind.type() == &typeid(std::string))
+        return unescape_string(readUpTo(ValueStops));
+    if (kind.readsPrefix())
+        return kind.deserialize(valueInPlace());
 
     const char* const text = terminatedValue();
     if (kind.type() == &typeid(shared_buf) || kind.type() == &typeid(std::u16string))
@@ -82,9 +101,9 @@ Key BlockReader::readKey()
     openBlock();
     Key key;
     if constexpr (std::is_same_v<Key, std::string>)
-        key = unescape_string(readUpTo('\0'));
+        key = unescape_string(readUpTo(ValueStops));
     else
-        key = parse_i8(terminatedValue());
+        key = parse_i8(valueInPlace());
     closeBlock();
     return key;
 }
@@ -101,33 +120,43 @@ bool BlockReader::atBlock() const
 std::string_view BlockReader::openBlock()
 {
     ++next;
-    const std::string_view tag = readUpTo(':');
+    const std::string_view tag = readUpTo(TagStops);
     if (*next == ':')
         ++next;
     return tag;
 }
 
-/// Reads up to `stop` or the end of the current block, whichever comes first.
-std::string_view BlockReader::readUpTo(char stop)
+/// Reads up to a stop, skipping brackets that close again, or to the end of the current block.
+std::string_view BlockReader::readUpTo(const Stops& stops)
 {
     const char* const first = next;
     const char* end = first;
-    for (; *end != stop && *end != '\0'; ++end) {
-        if (*end == '[') {
+    for (;; ++end) {
+        while (!stops[static_cast<unsigned char>(*end)])
+            ++end;
+        if (*end == '[')
             ++openBrackets;
-        } else if (*end == ']') {
-            if (openBrackets == 0)
-                break;
+        else if (*end == ']' && openBrackets > 0)
             --openBrackets;
-        }
+        else
+            break;
     }
     next = end;
     return {first, end};
 }
 
+/// Steps over the value, but returns it where it stands, followed by the rest of the text.
+const char* BlockReader::valueInPlace()
+{
+    const char* const value = next;
+    readUpTo(ValueStops);
+    return value;
+}
+
+/// A copy of the value, which ends with it.
 const char* BlockReader::terminatedValue()
 {
-    scratch = readUpTo('\0');
+    scratch = readUpTo(ValueStops);
     return scratch.c_str();
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/serializer/SerializeableTypeBank.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,18 @@ namespace libp::internal {
 /// Reads a value, however deeply nested, in one pass over its text.
 class BlockReader {
 public:
+    /// By byte, whether a run of text ends there.
+    using Stops = std::array<bool, 256>;
+
     /// Blocks nested deeper than this are refused, so that a peer cannot overflow the stack.
     static constexpr int MaxDepth = 128;
     /// Over all the binary values of one text. Each may unpack to 255 times its size, and so may the message
     /// around them: without a sum, a few datagrams could claim a gigabyte.
     static constexpr long long MaxBinaryBytes = 32 << 20;
 
-    /// `valuePart` is as `load_block` leaves it: free of white space and comments, its brackets in balance.
-    BlockReader(const SerializeableTypeBank& types, const std::string& valuePart);
+    /// `valuePart` is as `load_block` leaves it: free of white space and comments, its brackets in balance,
+    /// and followed by a closing bracket or a zero. The reader stops there.
+    BlockReader(const SerializeableTypeBank& types, const char* valuePart);
 
     /// Reads the rest of the current block as a value of the given kind.
     Dynamic readValue(SerializeableTypeInfoReference kind);
@@ -32,7 +37,8 @@ private:
 
     bool atBlock() const;
     std::string_view openBlock();
-    std::string_view readUpTo(char stop);
+    std::string_view readUpTo(const Stops& stops);
+    const char* valueInPlace();
     const char* terminatedValue();
     void closeBlock();
     void chargeBinary(const char* text);

@@ -56,6 +56,15 @@ SerializeableTypeInfo makeSerializeableType_Scalar(const char* tag, T (*parse)(c
     return describe<T>(tag, write, parse);
 }
 
+/// A number's parser ignores what follows it.
+template <typename T>
+SerializeableTypeInfo makeSerializeableType_Number(const char* tag, T (*parse)(const char*))
+{
+    SerializeableTypeInfo info = makeSerializeableType_Scalar(tag, parse);
+    info.readsPrefix = true;
+    return info;
+}
+
 SerializeableTypeInfo makeSerializeableType_Binary()
 {
     const auto write = [](const shared_buf& bytes, shared_buf& out) {
@@ -116,8 +125,13 @@ std::string compactBlocks(const char* text)
 {
     std::string blocks;
     NetTextBlock block;
-    for (text = internal::load_block(block, text); block.loaded; text = internal::load_block(block, text))
-        blocks += '[' + block.tag + ':' + block.value + ']';
+    for (text = internal::load_block(block, text); block.loaded; text = internal::load_block(block, text)) {
+        blocks += '[';
+        blocks += block.tag;
+        blocks += ':';
+        blocks += block.value;
+        blocks += ']';
+    }
     return blocks;
 }
 
@@ -126,7 +140,8 @@ auto containerReader(const SerializeableTypeBank& bank, const char* kindName)
 {
     return [&bank, kindName](const char* text) {
         const std::string blocks = compactBlocks(checked(text, kindName));
-        return internal::BlockReader(bank, blocks).readValue(bank.getInstanceByType(&typeid(Container)));
+        return internal::BlockReader(bank, blocks.c_str())
+            .readValue(bank.getInstanceByType(&typeid(Container)));
     };
 }
 
@@ -180,10 +195,10 @@ void DynamicNetTextSerializer::init()
 {
     addSerializeableType(makeSerializeableType_Void());
     addSerializeableType(makeSerializeableType_Scalar("bool", parse_bool));
-    addSerializeableType(makeSerializeableType_Scalar("i4", parse_i4));
-    addSerializeableType(makeSerializeableType_Scalar("i8", parse_i8));
-    addSerializeableType(makeSerializeableType_Scalar("f4", parse_f4));
-    addSerializeableType(makeSerializeableType_Scalar("f8", parse_f8));
+    addSerializeableType(makeSerializeableType_Number("i4", parse_i4));
+    addSerializeableType(makeSerializeableType_Number("i8", parse_i8));
+    addSerializeableType(makeSerializeableType_Number("f4", parse_f4));
+    addSerializeableType(makeSerializeableType_Number("f8", parse_f8));
     addSerializeableType(makeSerializeableType_Binary());
     addSerializeableType(makeSerializeableType_StringAscii());
     addSerializeableType(makeSerializeableType_StringUnicode());
@@ -207,5 +222,5 @@ Dynamic DynamicNetTextSerializer::deserialize(const char* text) const
     internal::load_block(block, text);
     if (!block.loaded)
         throw error("DynamicNetTextSerializer::deserialize() failed to load block.");
-    return internal::BlockReader(*this, block.value).readValue(getInstanceByName(block.tag));
+    return internal::BlockReader(*this, block.value.data()).readValue(getInstanceByName(block.tag));
 }

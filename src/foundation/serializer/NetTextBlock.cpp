@@ -2,6 +2,8 @@
 
 #include "foundation/error.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace libp::internal {
@@ -48,13 +50,75 @@ const char* collect(std::string& part, const char* text, int& depth, char stop)
     }
 }
 
+/// By byte, how it changes the depth of brackets. White space, comments and the end of the text are marked
+/// apart.
+constexpr int Filler = 2;
+constexpr auto DepthSteps = [] {
+    std::array<signed char, 256> steps{};
+    for (const char filler : std::string_view(" \t\r\n{\0", 6))
+        steps[static_cast<unsigned char>(filler)] = Filler;
+    steps['['] = 1;
+    steps[']'] = -1;
+    return steps;
+}();
+
+/// The bracket that closes the block whose content starts at `text`; null if white space, a comment or the
+/// end of the text comes first.
+const char* findPlainEnd(const char* text)
+{
+    // Adding the step, rather than branching on each bracket, keeps this loop free of guesses that fail.
+    for (int depth = 1;; ++text) {
+        const int step = DepthSteps[static_cast<unsigned char>(*text)];
+        if (step == Filler)
+            return nullptr;
+        depth += step;
+        if (depth == 0)
+            return text;
+    }
+}
+
+/// Points the parts straight into the text, which spares a copy of it, where nothing has to be cut out and
+/// the tag holds no bracket: the value's brackets then balance, so its reader stops at the closing one.
+/// Returns the position after the block, or null where the parts have to be compacted.
+const char* loadInPlace(NetTextBlock& block, const char* text)
+{
+    const char* const end = findPlainEnd(text);
+    if (!end)
+        return nullptr;
+    const char* const tagEnd =
+        std::find_if(text, end, [](char letter) { return letter == ':' || letter == '['; });
+    if (*tagEnd == '[')
+        return nullptr;
+    block.tag = {text, tagEnd};
+    block.value = tagEnd == end ? std::string_view(end, 0) : std::string_view(tagEnd + 1, end);
+    block.loaded = true;
+    return end + 1;
+}
+
+/// Gathers the tag and then the value into `block.compacted`, leaving out white space and comments.
+const char* loadCompacted(NetTextBlock& block, const char* text)
+{
+    std::string& parts = block.compacted;
+    int depth = 1;
+    text = collect(parts, text, depth, ':');
+    const std::size_t tagLength = parts.size();
+    if (*text == ':')
+        text = collect(parts, text + 1, depth, '\0');
+    block.tag = std::string_view(parts).substr(0, tagLength);
+    block.value = std::string_view(parts).substr(tagLength);
+    block.loaded = depth == 0;
+    return text + 1;
+}
+
 } // namespace
 
 const char* load_block(NetTextBlock& block, const char* text)
 {
     if (!text)
         throw error("__load_block() input is null.");
-    block = {};
+    block.loaded = false;
+    block.tag = block.value = {};
+    block.compacted.clear();
 
     text = skipFiller(text);
     if (*text == '\0')
@@ -62,12 +126,8 @@ const char* load_block(NetTextBlock& block, const char* text)
     if (*text != '[')
         refuse_stray_content();
 
-    int depth = 1;
-    text = collect(block.tag, text + 1, depth, ':');
-    if (*text == ':')
-        text = collect(block.value, text + 1, depth, '\0');
-    block.loaded = depth == 0;
-    return text + 1;
+    const char* const after = loadInPlace(block, text + 1);
+    return after ? after : loadCompacted(block, text + 1);
 }
 
 void refuse_stray_content()

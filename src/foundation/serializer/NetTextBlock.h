@@ -1,14 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// One block "[tag:value]" cut out of a text, without white space and comments.
 struct NetTextBlock {
+    NetTextBlock() = default;
+    /// The parts may point into `compacted`.
+    NetTextBlock(const NetTextBlock&) = delete;
+    NetTextBlock& operator=(const NetTextBlock&) = delete;
+
     /// A complete block was found.
     bool loaded = false;
-    std::string tag;
-    /// Blocks nested in it keep their brackets.
-    std::string value;
+    std::string_view tag;
+    /// Blocks nested in it keep their brackets. It is followed by the block's closing bracket, or by a zero.
+    std::string_view value;
+    /// Holds the tag and then the value where white space or comments had to be cut out of them; otherwise
+    /// both point into the text that was read.
+    std::string compacted;
 };
 
 namespace libp::internal {

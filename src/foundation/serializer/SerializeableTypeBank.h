@@ -19,6 +19,9 @@ struct SerializeableTypeInfo {
     std::function<int(const Dynamic&, shared_buf&)> serializer;
     /// Reads the zero-terminated value part of a block.
     std::function<Dynamic(const char*)> deserializer;
+    /// The deserializer reads only what it needs from the start of the text, and never past a bracket, as the
+    /// number parsers do. It may then be handed the value part in place, with the rest of the text after it.
+    bool readsPrefix = false;
 };
 
 /// A handle on a record of a bank, valid as long as the bank.
@@ -30,6 +33,7 @@ public:
     const std::type_info* type() const { return info->type; }
     int serialize(const Dynamic& value, shared_buf& out) const { return info->serializer(value, out); }
     Dynamic deserialize(const char* text) const { return info->deserializer(text); }
+    bool readsPrefix() const { return info->readsPrefix; }
 
 private:
     const SerializeableTypeInfo* info;

@@ -41,17 +41,16 @@ int escape_string(std::string_view text, shared_buf& out)
 
 std::string unescape_string(std::string_view text)
 {
-    std::string result(text);
-    auto written = result.begin();
-    for (auto next = text.begin(); next != text.end(); ++next) {
-        if (*next != EscapeMark)
-            *written++ = *next;
-        else if (++next != text.end() && is_digit(*next))
-            *written++ = EscapeSet[digit_value(*next)];
-        else
+    std::string result;
+    result.reserve(text.size());
+    for (auto mark = text.find(EscapeMark); mark != std::string_view::npos; mark = text.find(EscapeMark)) {
+        if (mark + 1 == text.size() || !is_digit(text[mark + 1]))
             throw error("DynamicNetTextSerializer::deserialize<string>() input is not valid.");
+        result.append(text.substr(0, mark));
+        result += EscapeSet[digit_value(text[mark + 1])];
+        text.remove_prefix(mark + 2);
     }
-    result.erase(written, result.end());
+    result.append(text);
     return result;
 }
 

@@ -81,6 +81,23 @@ TEST(Serializer, TheReaderAcceptsMoreThanTheWriterWrites)
         EXPECT_EQ(write(read(text)), plain) << text;
 }
 
+TEST(Serializer, OnlyTheFirstBlockIsRead)
+{
+    for (const auto& [text, plain] : {
+             std::pair{"[i4:7]8", "[i4:7]"},
+             {"[i8:-12]34]", "[i8:-12]"},
+             {"[f8:1.25]e+5]", "[f8:1.25]"},
+             {"[as:ab]cd]", "[as:ab]"},
+             {"[bool:true]x]", "[bool:true]"},
+             {"[void]x", "[void:]"},
+             {"[list:[i4:1]][i4:2]", "[list:[i4:1]]"},
+             {"[list:[i4:1]]{ [i4:2] }", "[list:[i4:1]]"},
+             {"[imap:[:5][as:a]][:6]", "[imap:[:5][as:a]]"},
+             {"[list:[i4:1] ][i4:2]", "[list:[i4:1]]"},
+         })
+        EXPECT_EQ(write(read(text)), plain) << text;
+}
+
 TEST(Serializer, BadTextNamesItsFault)
 {
     for (const auto& [text, complaint] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -99,6 +116,11 @@ TEST(Serializer, BadTextNamesItsFault)
              {"[f8:3]", "parse_f8() input is not valid!"},
              {"[as:5%]", "DynamicNetTextSerializer::deserialize<string>() input is not valid."},
              {"[as:%A]", "DynamicNetTextSerializer::deserialize<string>() input is not valid."},
+             {"[as:a%]b", "DynamicNetTextSerializer::deserialize<string>() input is not valid."},
+             {"[bool:true[]]", "DynamicParser::invoke() input is not valid."},
+             {"[x[:1]]", "SerializeableTypeBank::getInstanceByName() name is not exists. - x["},
+             {"[smap:[:a]][i4:1]",
+              "DynamicNetTextSerializer::deserialize<DynamicMap<T>>() input is not valid."},
              {"[smap:[:a]]", "DynamicNetTextSerializer::deserialize<DynamicMap<T>>() input is not valid."},
              {"[smap:[:a][i4:1][:a][i4:2]]", "DynamicMap::insert() Key already exists!"},
          }) {
