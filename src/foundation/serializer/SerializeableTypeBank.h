@@ -3,10 +3,14 @@
 #include "foundation/buffers/shared_buf.h"
 #include "foundation/values/Dynamic.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace libp {
 
@@ -49,14 +53,19 @@ public:
     SerializeableTypeInfoReference getInstanceByType(const std::type_info* type) const;
 
 private:
-    /// Tags are a few letters long and looked up once per value read.
     struct TagHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view tag) const;
     };
 
+    /// A tag of up to seven letters as one number, or none for a longer one.
+    static std::optional<std::uint64_t> packTag(std::string_view tag);
+
     std::unordered_map<std::string, SerializeableTypeInfo, TagHash, std::equal_to<>> by_name;
     std::unordered_map<const std::type_info*, SerializeableTypeInfo> by_type;
+    /// Tags are looked up once per value read, and are few and short: comparing a dozen numbers is quicker
+    /// than hashing. The records are those of `by_name`, which stay where they are.
+    std::vector<std::pair<std::uint64_t, const SerializeableTypeInfo*>> by_short_name;
 };
 
 } // namespace libp
