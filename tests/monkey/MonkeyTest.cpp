@@ -1,0 +1,77 @@
+#include "monkey/Monkey.h"
+
+#include "engine/core/Ref.h"
+#include "support/GameFixture.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+/// Enough for every place to be left a few times; the whole set runs in CI.
+constexpr long long ShortRun = 250;
+
+long long fromEnvironment(const char* name, long long fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::stoll(value) : fallback;
+}
+
+void print(const Monkey::Tally& tally, unsigned seed, std::chrono::steady_clock::duration took)
+{
+    std::cout << "seed " << seed << ": " << tally.events << " events in "
+              << std::chrono::duration_cast<std::chrono::seconds>(took).count() << " s, " << tally.launches
+              << " launches, " << tally.probes << " probes, " << tally.unprovokedErrors
+              << " unprovoked error overlays; events by route:";
+    for (const auto& [route, events] : tally.eventsByRoute)
+        std::cout << ' ' << static_cast<int>(route) << ':' << events;
+    std::cout << '\n';
+}
+
+class MonkeyRun : public GameFixture {
+protected:
+    /// Fails on whatever goes wrong, and on what the run leaves alive once the game is closed.
+    void runMonkey(unsigned seed, long long events, Monkey::Start first)
+    {
+        const int living = engine::RefCounted::countLiving();
+        const auto began = std::chrono::steady_clock::now();
+        Monkey monkey(*this, seed);
+        try {
+            monkey.run(events, first);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        monkey.finish();
+        print(monkey.tally(), seed, std::chrono::steady_clock::now() - began);
+        EXPECT_EQ(monkey.tally().unprovokedErrors, 0);
+        EXPECT_EQ(engine::RefCounted::countLiving(), living);
+    }
+};
+
+class FromEachPlace : public MonkeyRun, public testing::WithParamInterface<int> {};
+
+TEST_P(FromEachPlace, NothingBreaksAndEveryScreenCanBeLeft)
+{
+    const auto first = static_cast<Monkey::Start>(GetParam());
+    runMonkey(1000 + GetParam(), ShortRun, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, FromEachPlace, testing::Range(0, Monkey::StartCount),
+                         [](const testing::TestParamInfo<int>& place) {
+                             std::string name = nameOf(static_cast<Monkey::Start>(place.param));
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+/// QUANTIVER_MONKEY_EVENTS=1000000 QUANTIVER_MONKEY_SEED=7 runs as long as that.
+TEST_F(MonkeyRun, AsLongAsAsked)
+{
+    const long long events = fromEnvironment("QUANTIVER_MONKEY_EVENTS", 0);
+    if (events == 0)
+        GTEST_SKIP() << "QUANTIVER_MONKEY_EVENTS names no number of events";
+    runMonkey(static_cast<unsigned>(fromEnvironment("QUANTIVER_MONKEY_SEED", 1)), events,
+              Monkey::Start::Splash);
+}
+
+} // namespace
