@@ -41,6 +41,12 @@ bool PlayScene::onEscaped()
 
 void PlayScene::goBackFromScreen()
 {
+    // A test play's ready screen has a back button, so the back key leads to the editor as it does.
+    if (conf.mode == PlayMode::Test) {
+        if (readyScreen && readyScreen->isShown())
+            goBackFromReadyScreen();
+        return;
+    }
     if (conf.mode != PlayMode::Single && conf.mode != PlayMode::Invade)
         return;
     if (conf.entry == PlayScreen::Entry)

@@ -137,6 +137,13 @@ TEST_F(TestPlay, ARefusedMazeIsNotAdoptedAndLeadsBackToTheEditor)
     EXPECT_TRUE(session().localmap_changed());
 }
 
+TEST_F(TestPlay, TheBackKeyLeadsFromTheReadyScreenToTheEditor)
+{
+    pressBack();
+    waitForScene(Route::Editor);
+    EXPECT_THAT(requests.of(RemoteBindUploadCategory::Map), IsEmpty());
+}
+
 TEST_F(TestPlay, ThePauseMenuLeadsToTheEditorWithoutAsking)
 {
     play.start();
