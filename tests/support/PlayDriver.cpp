@@ -1,8 +1,12 @@
 #include "support/PlayDriver.h"
 
 #include "builders/dialogs/PauseMenu.h"
+#include "builders/gauges/SpinCircle.h"
 #include "game/map/MapData.h"
 #include "game/rules/AppConst.h"
+#include "ui/widgets/Controls.h"
+
+#include <cmath>
 
 namespace {
 
@@ -162,6 +166,31 @@ void PlayDriver::quit()
     game.tap(PlayId::PauseButton);
     game.tap(pause_menu::BackButton);
     game.tap(DialogId::Yes);
+}
+
+int PlayDriver::rubiesOnWheel() const
+{
+    // The labels stand at these clockwise angles.
+    const auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
+    const float needle = std::fmod(marked(wheel, spin_circle::Pointer).getRotation(), 360.F);
+    if (needle > 108 && needle < 252)
+        return 0;
+    if (needle > 252 && needle < 342)
+        return 1;
+    return needle > 54 && needle < 108 ? 10 : 5;
+}
+
+int PlayDriver::spinWheel()
+{
+    // Longer than a spin takes from the opening of the dialog.
+    constexpr long long SpinMs = 6000;
+    game.stepFor(SpinMs);
+    const auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
+    if (const auto& video = marked<Button>(wheel, spin_circle::VideoButton); video.isTouchable()) {
+        game.tap(video);
+        game.stepFor(SpinMs);
+    }
+    return rubiesOnWheel();
 }
 
 void PlayDriver::readPages()

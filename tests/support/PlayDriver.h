@@ -41,6 +41,12 @@ public:
     /// Pauses a running board and confirms leaving it.
     void quit();
 
+    /// Where the needle of the ruby wheel points, which is what the wheel shows.
+    int rubiesOnWheel() const;
+    /// Waits for the wheel of a perfect invasion to stop, and spins it again for a video if it may.
+    /// Returns the rubies it shows at last.
+    int spinWheel();
+
     /// Turns the pages of the tutorial's dialog until it has closed.
     void readPages();
     /// Presses what each hint asks for until the map is cleared, in frames of that length.

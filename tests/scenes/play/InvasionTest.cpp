@@ -9,8 +9,6 @@
 #include "scenes/play/dialogs/RubyRoulette.h"
 #include "ui/widgets/Controls.h"
 
-#include <cmath>
-
 using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -52,18 +50,6 @@ protected:
         return ReplayPayloadBaseRef<true>(uploaded);
     }
 
-    /// Where the needle points is what the wheel shows; the labels stand at these clockwise angles.
-    int rubiesOnWheel() const
-    {
-        const auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
-        const float needle = std::fmod(marked(wheel, spin_circle::Pointer).getRotation(), 360.F);
-        if (needle > 108 && needle < 252)
-            return 0;
-        if (needle > 252 && needle < 342)
-            return 1;
-        return needle > 54 && needle < 108 ? 10 : 5;
-    }
-
     TestPlayer& defender = play.addOpponent("Bo", Maze);
     Record uploaded;
 };
@@ -81,7 +67,7 @@ TEST_F(Invasion, APerfectWinPaysTheGoldTrophiesAndRubiesThatAreShown)
     const int trophies = after.user().trophy() - before.user().trophy();
     EXPECT_EQ(gold, payload().gold_cansteal());
     EXPECT_THAT(shown, IsSupersetOf({std::to_string(gold), std::to_string(trophies)}));
-    EXPECT_EQ(rubiesOnWheel(), after.user().ruby() - before.user().ruby());
+    EXPECT_EQ(play.rubiesOnWheel(), after.user().ruby() - before.user().ruby());
     EXPECT_EQ(after.user().fuel(), before.user().fuel() - 2);
 
     const auto upload = lastUpload();
@@ -123,7 +109,7 @@ TEST_F(Invasion, TheNeedleStopsInTheServersSector)
         goTo(Route::Play);
         showInvadeClearDialog(scene(), {.stars = 3, .gold = 100, .trophies = 9}, sector, OutfitData());
         stepFor(6000);
-        EXPECT_EQ(rubiesOnWheel(), AppConst::ValueRewardRuby().at(sector));
+        EXPECT_EQ(play.rubiesOnWheel(), AppConst::ValueRewardRuby().at(sector));
         const auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
         EXPECT_EQ(marked<Button>(wheel, spin_circle::VideoButton).isTouchable(),
                   sector == ruby_roulette::SpinAgain);
@@ -144,7 +130,7 @@ TEST_F(Invasion, TheBlankSectorGivesOneMoreSpinForAVideo)
     tap(videoButton);
     stepFor(5000);
     EXPECT_THAT(requests.of(RemoteBindTakeCategory::InvadeRouletteBonus), SizeIs(1));
-    EXPECT_EQ(rubiesOnWheel(), account().user().ruby() - rubies);
+    EXPECT_EQ(play.rubiesOnWheel(), account().user().ruby() - rubies);
     EXPECT_FALSE(videoButton.isTouchable());
 }
 
