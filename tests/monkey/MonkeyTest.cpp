@@ -64,14 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Monkey, FromEachPlace, testing::Range(0, Monkey::StartC
                              return name;
                          });
 
-/// QUANTIVER_MONKEY_EVENTS=1000000 QUANTIVER_MONKEY_SEED=7 runs as long as that.
+/// QUANTIVER_MONKEY_EVENTS=1000000 QUANTIVER_MONKEY_SEED=7 runs as long as that; without them, it makes one
+/// short run more from the splash. Run the program itself for long runs: ctest stops a test after 300 s.
 TEST_F(MonkeyRun, AsLongAsAsked)
 {
-    const long long events = fromEnvironment("QUANTIVER_MONKEY_EVENTS", 0);
-    if (events == 0)
-        GTEST_SKIP() << "QUANTIVER_MONKEY_EVENTS names no number of events";
-    runMonkey(static_cast<unsigned>(fromEnvironment("QUANTIVER_MONKEY_SEED", 1)), events,
-              Monkey::Start::Splash);
+    runMonkey(static_cast<unsigned>(fromEnvironment("QUANTIVER_MONKEY_SEED", 1)),
+              fromEnvironment("QUANTIVER_MONKEY_EVENTS", ShortRun), Monkey::Start::Splash);
 }
 
 } // namespace

@@ -13,11 +13,13 @@ namespace {
 
 using libp::shared_buf;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool UnderSanitizer = true; // Their shadow memory needs far more address space than a limit leaves.
-#else
-constexpr bool UnderSanitizer = false;
+// A failed allocation can be shown only without the sanitizers: their shadow memory needs far more address
+// space than a limit leaves, and their allocators end the process rather than fail.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define QUANTIVER_ALLOCATION_CAN_FAIL 1
 #endif
+
+#ifdef QUANTIVER_ALLOCATION_CAN_FAIL
 
 /// Leaves the process room for `spare` more bytes of address space, so that a larger block cannot be had.
 void limitAddressSpace(long long spare)
@@ -41,6 +43,7 @@ void limitAddressSpace(long long spare)
     const bool unchanged = buffer.make_str() == "kept" && buffer.capacity() == 256;
     std::exit(complaint == "shared_buf::extend() failed to allocate 1073741824 bytes." && unchanged ? 0 : 1);
 }
+#endif
 
 TEST(SharedBuf, GrowsInPowersOfTwo)
 {
@@ -113,12 +116,12 @@ TEST(SharedBuf, ImpossibleSizesAreRefusedAndChangeNothing)
     EXPECT_EQ(buffer.make_str(), "kept");
 }
 
+#ifdef QUANTIVER_ALLOCATION_CAN_FAIL
 TEST(SharedBufDeathTest, AFailedAllocationIsReportedAndChangesNothing)
 {
-    if (UnderSanitizer)
-        GTEST_SKIP() << "a sanitizer's allocator ends the process instead";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(growBeyondTheMemoryThereIs(), testing::ExitedWithCode(0), "");
 }
+#endif
 
 } // namespace
