@@ -30,7 +30,7 @@ struct Row {
 std::string timeAgoText(libp::TimeSpanByDays elapsed)
 {
     const auto text = [](long long count, const char* unit) {
-        return make_str(localized("ago"), count, localized(unit));
+        return make_str("%0 %1 %2", count, localized(unit), localized("ago"));
     };
     if (elapsed.days() > 0)
         return text(elapsed.days(), "day");

@@ -30,8 +30,7 @@ const char* numeralOf(int league)
 
 std::string NodeBuilder::createLeagueName(int league)
 {
-    // Each language places the tier and the numeral itself: Gold League II, Lega Oro II.
-    return libp::make_str(localized("league"), tierOf(league), numeralOf(league));
+    return libp::make_str("%0 %1 %2", tierOf(league), localized("league"), numeralOf(league));
 }
 
 std::string NodeBuilder::createLeagueShortName(int league)
