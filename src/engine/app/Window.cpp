@@ -4,6 +4,7 @@
 #include "engine/render/GlObject.h"
 #include "foundation/error.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -190,6 +191,10 @@ std::optional<WindowEvent> Window::nextEvent(std::chrono::milliseconds patience)
 
 void Window::present()
 {
+    // Off screen the swap neither sends the frame nor waits for the last, so the driver would queue frame
+    // upon frame, each with its own copy of the commands and vertices.
+    if (handles->video.isOffscreen())
+        glFinish();
     SDL_GL_SwapWindow(handles->window.get());
 }
 
