@@ -120,7 +120,8 @@ void BaseSceneEx::showErrorMessage(const std::string& message)
     place(*cover, libgx::createRectangle(band, engine::colors::Black, 190));
     Button* tapArea = place(*cover, Button::create(getVisibleSize()));
     tapArea->on_pressed += [](Button*) { leaveGame(); };
-    pushSurface();
+    // It is drawn over the dialogs, and so takes the touches of those that open after it too.
+    keepTakingTouches(pushSurface());
     addSurfaceNode(ErrorOverlayKey, tapArea);
     tapArea->setTouchable(false);
     after(this, ErrorLockMs, [tapArea] { tapArea->setTouchable(true); });

@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 #include "scenes/base/BaseScene.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using engine::Touch;
@@ -46,12 +47,23 @@ void BaseScene::removeSurfaceNode(int key)
 
 bool BaseScene::findSurfaceNode(engine::Vec2 point, const std::function<void(int, InteractiveNode*)>& visitor)
 {
-    if (!canAcceptInput() || sfstack.empty())
+    BaseSceneSurface* surface = surfaceTakingTouches();
+    if (!canAcceptInput() || !surface)
         return false;
-    const BaseSceneSurface::Entry found = sfstack.back().find(point);
+    const BaseSceneSurface::Entry found = surface->find(point);
     if (found.node)
         visitor(found.key, found.node);
     return found.node != nullptr;
+}
+
+BaseSceneSurface* BaseScene::surfaceTakingTouches()
+{
+    if (keptSurface) {
+        if (const auto kept = std::ranges::find(sfstack, *keptSurface, &BaseSceneSurface::id);
+            kept != sfstack.end())
+            return &*kept;
+    }
+    return sfstack.empty() ? nullptr : &sfstack.back();
 }
 
 void BaseScene::initTouch(engine::EventDispatcher& dispatcher)
@@ -85,10 +97,11 @@ void BaseScene::beginTouch(engine::Vec2 point)
 /// The gate is not asked again: a touch that has reached a node is followed to its end.
 void BaseScene::continueTouch(void (InteractiveNode::*step)(engine::Vec2), engine::Vec2 point)
 {
-    if (touchFocus == NoFocus || sfstack.empty())
+    BaseSceneSurface* surface = surfaceTakingTouches();
+    if (touchFocus == NoFocus || !surface)
         return;
     try {
-        if (const engine::Ref<InteractiveNode> node = sfstack.back().get(touchFocus))
+        if (const engine::Ref<InteractiveNode> node = surface->get(touchFocus))
             (*node.*step)(point);
     } catch (const std::out_of_range& failure) {
         libp::log("BaseScene::continueTouch() the touch is dropped: %0", std::string(failure.what()));

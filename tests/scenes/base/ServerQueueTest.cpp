@@ -113,6 +113,25 @@ TEST_F(ServerQueue, GivingUpDropsEveryCallAndLeavesAWayOut)
     EXPECT_TRUE(hasEnded());
 }
 
+TEST_F(ServerQueue, DialogsOpenedUnderTheOverlayDoNotTakeItsWayOut)
+{
+    server.stop();
+    scene().request(rename("lost"), noting("lost"));
+    waitForText(localized("network_is_unreachable"));
+    server.start();
+    server.edit(player.id, [](server::User record) { record.gold(0); });
+    // As the lobby's notice of a finished upgrade does, which opens over anything; its claim is refused.
+    scene().pushAlertDialog("upgrade complete");
+    scene().request(buyMonster(), noting("bought"));
+    waitUntil([&] { return dialogCount() == 2 && !scene().hasQueuedCalls(); });
+    EXPECT_TRUE(showsText("GoldNotEnough"));
+
+    stepFor(2000);
+    tapAt({10, 10});
+    EXPECT_TRUE(hasEnded());
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(ServerQueue, RefusalsAreExplainedOrLogged)
 {
     const LogCapture log;
