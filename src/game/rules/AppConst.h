@@ -19,6 +19,7 @@ public:
 
     /// Planets (or "categories") and their levels count from 0, leagues and stars from 1.
     static constexpr int PlanetCount = 9;
+    static constexpr int FirstPlanet = 0;
     static constexpr int LevelsPerPlanet = 10;
     static constexpr int LowestLeague = 1;
     static constexpr int HighestLeague = 15;

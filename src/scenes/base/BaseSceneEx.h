@@ -18,20 +18,22 @@
 /// The counters of the upper bar.
 enum class UpperTextType { Gold, Rubies, Fuel };
 
-// The shell's answers. A `key` or `code` of 0 means none yet.
+// The shell's answers. A `key` or `code` of `NoAnswer` means none yet.
+
+constexpr int NoAnswer = 0;
 
 struct AdvertisementResult {
-    int key = 0;
+    int key = NoAnswer;
     bool watched = false;
 };
 
 struct IabPurchaseResult {
-    int code = 0;
+    int code = NoAnswer;
     std::string key;
 };
 
 struct IabRestoreResult {
-    int code = 0;
+    int code = NoAnswer;
     std::vector<std::string> items;
 };
 
@@ -230,9 +232,9 @@ public:
     AdvertisementResult* getAdvertisementResult() { return &advertisementResult; }
     IabPurchaseResult* getIabPurchaseResult() { return &iabPurchaseResult; }
     IabRestoreResult* getIabRestoreResult() { return &iabRestoreResult; }
-    void resetAdvertisementResult() { advertisementResult.key = 0; }
-    void resetIabPurchaseResult() { iabPurchaseResult.code = 0; }
-    void resetIabRestoreResult() { iabRestoreResult.code = 0; }
+    void resetAdvertisementResult() { advertisementResult.key = NoAnswer; }
+    void resetIabPurchaseResult() { iabPurchaseResult.code = NoAnswer; }
+    void resetIabRestoreResult() { iabRestoreResult.code = NoAnswer; }
 
 private:
     struct Shadow {

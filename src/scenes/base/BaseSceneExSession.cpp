@@ -1,4 +1,5 @@
 #include "foundation/time/Clock.h"
+#include "game/rules/AppConst.h"
 #include "records/remote/ProgressingEventType.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/base/NavigatePayload.h"
@@ -52,5 +53,5 @@ void BaseSceneEx::finalizeTutorial(const Action& then)
         std::move(claim), [then](ServerResult) { then(); }, /*modal=*/true);
     AppConf::instance()->fuel(0);
     VolatileData::instance()->tutorial() = {};
-    getNavigatePayload()->category(0);
+    getNavigatePayload()->category(AppConst::FirstPlanet);
 }

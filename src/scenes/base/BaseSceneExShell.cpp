@@ -8,7 +8,9 @@ void BaseSceneEx::showRewardedVideo(int placement, const Action& onWatched)
 {
     resetAdvertisementResult();
     Plugin::instance()->showAdvertisementVideo(placement);
-    const auto isAnswered = [this] { return advertisementResult.key != 0 && getAnimationStack() == 0; };
+    const auto isAnswered = [this] {
+        return advertisementResult.key != NoAnswer && getAnimationStack() == 0;
+    };
     replaceWait(videoWait, isAnswered, [this, onWatched] {
         if (advertisementResult.watched)
             onWatched();
@@ -22,7 +24,7 @@ void BaseSceneEx::purchase(const std::string& product, const Action& onPurchased
     purchaseHold = holdInput();
     resetIabPurchaseResult();
     Plugin::instance()->iapPurchase(product);
-    const auto isAnswered = [this] { return iabPurchaseResult.code != 0; };
+    const auto isAnswered = [this] { return iabPurchaseResult.code != NoAnswer; };
     replaceWait(purchaseWait, isAnswered, [this, onPurchased] {
         purchaseHold.release();
         if (iabPurchaseResult.code == shell::result::Purchased)

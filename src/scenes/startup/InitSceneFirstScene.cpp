@@ -17,6 +17,8 @@ namespace {
 
 constexpr int StarterMapCount = 8;
 constexpr int TutorialTrackSet = 0;
+/// The `index` of the tutorial's first play.
+constexpr int FirstTutorialMap = 0;
 
 // A settings file with fewer keys is from a release that had no such setting yet.
 constexpr int KeysSinceTutorialStep = 11;
@@ -119,7 +121,7 @@ void InitScene::resumeTutorial()
 
     const int step = AppConf::instance()->tutostep_safe();
     if (step == StepNotBegun) {
-        getNavigatePayload()->index(0);
+        getNavigatePayload()->index(FirstTutorialMap);
         resumeAt(TutorialStage::FirstPlay, Route::Play);
         return;
     }
