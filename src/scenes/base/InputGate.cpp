@@ -19,14 +19,21 @@ InputGate::Hold& InputGate::Hold::operator=(Hold&& other) noexcept
 
 void InputGate::Hold::release()
 {
-    if (const auto held = std::exchange(gate, {}).lock(); held && held->count() > 0)
-        held->pop();
+    if (const auto held = std::exchange(gate, {}).lock())
+        held->letGo();
 }
 
 void InputGate::pop()
 {
     if (anistack == 0)
         throw libp::error("BaseScene::popAnimationStack() anistack is zero.");
+    letGo();
+}
+
+void InputGate::letGo()
+{
+    if (anistack == 0)
+        return;
     --anistack;
     holdInputUntil = libp::now() + GraceMs;
 }

@@ -29,6 +29,9 @@ public:
     bool isOpen() const;
 
 private:
+    /// Gives a count back, if there is any; the way out of a hold, which must not throw.
+    void letGo();
+
     int anistack = 0;
     /// On the wall clock.
     long long holdInputUntil = 0;
