@@ -23,7 +23,8 @@ public:
         return *this;
     }
 
-    /// Copies the value, as assigning to a reference does.
+    /// Copies the value, as assigning to a reference does; to itself, it only clamps.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies a float, never the pointer
     ColorValueBaseRef& operator=(const ColorValueBaseRef& other) { return *this = *other.channel; }
 
     void refine() { *channel = std::clamp(*channel, 0.0f, 1.0f); }

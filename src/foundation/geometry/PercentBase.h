@@ -27,6 +27,7 @@ public:
 
     constexpr PercentBase operator+(PercentBase other) const { return numerator + other.numerator; }
     constexpr PercentBase operator-(PercentBase other) const { return numerator - other.numerator; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of a defaulted <=> for a pointer
     constexpr auto operator<=>(const PercentBase&) const = default;
 
 private:

@@ -34,6 +34,7 @@ public:
         return *this;
     }
 
+    // NOLINTNEXTLINE(bugprone-exception-escape): only a second release throws, and this is the first
     ~counted_ptr() { reset(); }
 
     void reset()

@@ -86,6 +86,7 @@ void EditScene::updateShop()
 {
     // Each planet brings one more kind into the shop.
     std::vector<InteractiveNode*> offers;
+    offers.reserve(AppConst::PlanetCount);
     for (int planet = 0; planet < AppConst::PlanetCount; ++planet)
         offers.push_back(createShopCell(AppConst::ListMonsterOrder().at(planet), planet));
     monster_panel->setCells(MonsterTab::Shop, offers);

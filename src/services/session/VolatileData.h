@@ -21,6 +21,7 @@ public:                                                                         
     }
 
 /// All that the client knows during one run and never saves. Times are milliseconds of the wall clock.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): one instance, its fields in the order of topics
 class VolatileData {
 public:
     static VolatileData* instance();

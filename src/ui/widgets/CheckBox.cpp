@@ -1,6 +1,5 @@
 #include "ui/widgets/CheckBox.h"
 
-using engine::Node;
 using engine::Size;
 using engine::Vec2;
 
