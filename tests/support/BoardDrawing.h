@@ -50,16 +50,7 @@ struct BoardDrawing {
     /// Enabled, and on the frame clock.
     PlayBoard board() const { return boardOf(mapText()); }
 
-    static PlayBoard boardOf(const std::string& mapText)
-    {
-        MapData map;
-        map.parse(mapText.c_str());
-        PlayBoard board;
-        board.useFrameClock();
-        board.init(&map);
-        board.setEnabled(true);
-        return board;
-    }
+    static PlayBoard boardOf(const std::string& mapText) { return PlayBoard::fromMapText(mapText); }
 
 private:
     char at(int row, int column) const

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 /// The simulation of one maze. It draws nothing and leaves nothing to chance: a play follows from the map,
@@ -70,6 +71,8 @@ public:
 
     /// Call once. Throws `libp::error` for a map that cannot be played; the board is then of no use.
     void init(const MapData* data);
+    /// Enabled and on the frame clock, as a search or a test wants it. Throws as `init` does.
+    static PlayBoard fromMapText(const std::string& mapText);
     void init_spritepts_indent();
     Point toBoardPoint(libp::Point<int> cell, bool horizontal) const;
     void addCharacter(libp::Point<int> cell, const CharacterInfo& info);

@@ -60,6 +60,17 @@ bool isBesideMaze(Point point)
 
 } // namespace
 
+PlayBoard PlayBoard::fromMapText(const std::string& mapText)
+{
+    MapData map;
+    map.parse(mapText.c_str());
+    PlayBoard board;
+    board.useFrameClock();
+    board.init(&map);
+    board.setEnabled(true);
+    return board;
+}
+
 void PlayBoard::init(const MapData* data)
 {
     graph = std::make_shared<PathGraph>(*data);

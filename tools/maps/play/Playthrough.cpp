@@ -1,18 +1,10 @@
 #include "maps/play/Playthrough.h"
 
-#include "game/map/MapData.h"
-
 namespace maps {
 
 PlayBoard boardOf(const std::string& mapText)
 {
-    MapData map;
-    map.parse(mapText.c_str());
-    PlayBoard board;
-    board.useFrameClock();
-    board.init(&map);
-    board.setEnabled(true);
-    return board;
+    return PlayBoard::fromMapText(mapText);
 }
 
 void Playthrough::runUntil(int ms)
