@@ -45,12 +45,12 @@ Quad toUnitQuad(const SpriteFrame& picture)
 
 } // namespace
 
-ParticleSystem* ParticleSystem::create(SpriteFrame picture, const ParticleSettings& settings)
+ParticleSystem* ParticleSystem::create(const SpriteFrame& picture, const ParticleSettings& settings)
 {
-    return engine::create<ParticleSystem>(std::move(picture), settings);
+    return engine::create<ParticleSystem>(picture, settings);
 }
 
-ParticleSystem::ParticleSystem(SpriteFrame picture, const ParticleSettings& settings)
+ParticleSystem::ParticleSystem(const SpriteFrame& picture, const ParticleSettings& settings)
     : settings(settings), texture(picture.texture), unitQuad(toUnitQuad(picture))
 {
     particles.reserve(settings.count);

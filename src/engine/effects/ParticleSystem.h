@@ -12,9 +12,9 @@ namespace engine {
 /// `libp::randf`.
 class ParticleSystem : public Node {
 public:
-    static ParticleSystem* create(SpriteFrame picture, const ParticleSettings& settings);
+    static ParticleSystem* create(const SpriteFrame& picture, const ParticleSettings& settings);
 
-    ParticleSystem(SpriteFrame picture, const ParticleSettings& settings);
+    ParticleSystem(const SpriteFrame& picture, const ParticleSettings& settings);
 
     const ParticleSettings& getSettings() const { return settings; }
     int getParticleCount() const { return static_cast<int>(particles.size()); }
