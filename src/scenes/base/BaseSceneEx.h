@@ -108,6 +108,9 @@ public:
     void pushDialog(Panel* panel) { pushDialog(PushDialogParams::standard(panel)); }
     /// Closes the top dialog; throws if there is none. It stops counting at once, though its tween runs on.
     void popDialog();
+    /// What the back key does last in most scenes: closes the top dialog, or does `otherwise` if there is
+    /// none. Returns true, for `onEscaped`.
+    bool popDialogOr(const Action& otherwise);
     /// Closes that dialog wherever it lies in the stack, if it is still open.
     void closeDialog(const Panel* panel);
     /// Makes a button of the dialog close it. Returns the dialog, for `pushDialog(closeOnClick(panel))`.

@@ -108,6 +108,15 @@ void BaseSceneEx::popDialog()
     closeDialogAt(getDialogStack() - 1);
 }
 
+bool BaseSceneEx::popDialogOr(const Action& otherwise)
+{
+    if (getDialogStack() > 0)
+        popDialog();
+    else
+        otherwise();
+    return true;
+}
+
 void BaseSceneEx::closeDialog(const Panel* panel)
 {
     const auto open =

@@ -59,13 +59,7 @@ bool EditScene::init()
 
 bool EditScene::onEscaped()
 {
-    if (BaseSceneEx::onEscaped())
-        return true;
-    if (getDialogStack() > 0)
-        popDialog();
-    else
-        navigateToLobby();
-    return true;
+    return BaseSceneEx::onEscaped() || popDialogOr([this] { navigateToLobby(); });
 }
 
 void EditScene::initInterface()

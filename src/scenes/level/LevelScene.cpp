@@ -96,11 +96,7 @@ bool LevelScene::onEscaped()
 {
     if (BaseSceneEx::onEscaped() || tutorial().stage > TutorialStage::None)
         return true;
-    if (getDialogStack() > 0)
-        popDialog();
-    else
-        navigate(Route::Lobby);
-    return true;
+    return popDialogOr([this] { navigate(Route::Lobby); });
 }
 
 TutorialContext& LevelScene::tutorial()

@@ -56,13 +56,7 @@ bool PreviewScene::init()
 
 bool PreviewScene::onEscaped()
 {
-    if (BaseSceneEx::onEscaped())
-        return true;
-    if (getDialogStack() > 0)
-        popDialog();
-    else
-        navigate(Route::Level);
-    return true;
+    return BaseSceneEx::onEscaped() || popDialogOr([this] { navigate(Route::Level); });
 }
 
 Vec2 PreviewScene::toSpritePos(libp::Point<float> point)

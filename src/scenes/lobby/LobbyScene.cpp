@@ -123,13 +123,7 @@ void LobbyScene::update(float seconds)
 
 bool LobbyScene::onEscaped()
 {
-    if (BaseSceneEx::onEscaped())
-        return true;
-    if (getDialogStack() > 0)
-        popDialog();
-    else
-        showQuitPopup();
-    return true;
+    return BaseSceneEx::onEscaped() || popDialogOr([this] { showQuitPopup(); });
 }
 
 void LobbyScene::showQuitPopup()
