@@ -54,7 +54,7 @@ struct Neighbours {
 
 BrelSpriteInfo brelTile(BrelKind kind, Point point, Direction direction)
 {
-    return {.attributes = {static_cast<signed char>(direction)}, .kind = kind, .point = point};
+    return {.attributes = {static_cast<std::int8_t>(direction)}, .kind = kind, .point = point};
 }
 
 BrelSpriteInfo brelBeside(BrelKind kind, Point vertex, Direction side)
@@ -121,7 +121,7 @@ void layVertex(BoardTiles& tiles, Point vertex, Sides pieces)
         layStraight(tiles, vertex, pieces.first());
 }
 
-signed char bendOf(const Neighbours& vertices, Point piece, Direction side)
+std::int8_t bendOf(const Neighbours& vertices, Point piece, Direction side)
 {
     const auto bendsAt = [&](Direction end) {
         const Sides pieces = vertices.sides.at(halfStep(piece, end));

@@ -3,6 +3,7 @@
 #include "foundation/geometry/Point.h"
 
 #include <array>
+#include <cstdint>
 
 enum class BrelKind : int {
     /// Beside a straight stretch, facing away from it.
@@ -22,15 +23,15 @@ enum class BrelKind : int {
 /// One picture of the halo that runs along both sides of every path.
 struct BrelSpriteInfo {
     /// Quarter turns counter-clockwise; -1 occurs, and shows like 3.
-    signed char& direction() { return attributes[0]; }
-    signed char direction() const { return attributes[0]; }
+    std::int8_t& direction() { return attributes[0]; }
+    std::int8_t direction() const { return attributes[0]; }
     /// Not 0 for a round tile that is mirrored top to bottom before it is turned.
-    signed char& flip() { return attributes[1]; }
-    signed char flip() const { return attributes[1]; }
+    std::int8_t& flip() { return attributes[1]; }
+    std::int8_t flip() const { return attributes[1]; }
 
     bool operator==(const BrelSpriteInfo&) const = default;
 
-    std::array<signed char, 4> attributes{};
+    std::array<std::int8_t, 4> attributes{};
     BrelKind kind = BrelKind::Linear;
     /// The centre, in board units.
     libp::Point<float> point;

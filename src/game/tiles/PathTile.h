@@ -6,5 +6,5 @@
 /// A tile of a path or a route, with neither side bent.
 inline PathSpriteInfo pathTile(PathForm form, libp::Point<float> point, libp::QuadDirection direction)
 {
-    return {.attributes = {static_cast<signed char>(direction)}, .form = form, .point = point};
+    return {.attributes = {static_cast<std::int8_t>(direction)}, .form = form, .point = point};
 }
