@@ -204,6 +204,7 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
 int AniBuilder::playAnimationDeadStock(Node* parent, Node* container, Vec2 to, Vec2 textOffset, int level)
 {
     const int worth = AppConst::ValueDeadStockGold(level, 1);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the tasks join `parent`, which may be it
     const std::vector<Ref<Node>> icons = container->getChildren();
     const int count = static_cast<int>(icons.size());
     int launchTime = 0;

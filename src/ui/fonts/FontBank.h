@@ -12,7 +12,7 @@ public:
     static FontBank* instance();
 
     /// A font that has the id already stays.
-    void add(int id, const std::shared_ptr<IFont>& font) { fonts.try_emplace(id, font); }
+    void add(int id, std::shared_ptr<IFont> font) { fonts.emplace(id, std::move(font)); }
     void remove(int id) { fonts.erase(id); }
     /// Throws `std::out_of_range` for a free id.
     IFont* get(int id) const { return fonts.at(id).get(); }

@@ -14,7 +14,7 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::create(std::string file, Filter filt
                                                    engine::Rgb color, engine::Vec2 shadowOffset,
                                                    engine::Rgba shadowColor)
 {
-    const auto font = create(std::move(file), std::move(filter), size, color);
+    auto font = create(std::move(file), std::move(filter), size, color);
     font->style.shadow = FontStyle::Shadow{shadowOffset, shadowColor};
     return font;
 }

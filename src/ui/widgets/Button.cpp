@@ -2,7 +2,6 @@
 
 #include "services/libgx/nodes.h"
 
-using engine::Node;
 using engine::Size;
 using engine::Vec2;
 

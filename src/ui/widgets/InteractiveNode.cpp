@@ -91,7 +91,7 @@ void InteractiveNode::invokeTouchReleased(Vec2 point)
 
 void InteractiveNode::addFunc(int id, Func function)
 {
-    if (!commands.try_emplace(id, std::move(function)).second)
+    if (!commands.emplace(id, std::move(function)).second)
         throw libp::error("InteractiveNode::addFunc() idx is duplicated.");
 }
 

@@ -75,7 +75,7 @@ void takeDeadStock(BaseSceneEx& scene)
 
 void lobby::showDeadStock(BaseSceneEx& scene)
 {
-    if (user().dead_pos().size() == 0)
+    if (user().dead_pos().empty())
         return;
     Panel* skulls = createScreenPanel();
     markDeaths(*skulls, "icon_skull.png");
