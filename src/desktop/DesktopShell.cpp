@@ -91,7 +91,8 @@ bool DesktopShell::serve(int signal, const Payload& request)
 
 void DesktopShell::serveGameServices(const Payload& request)
 {
-    const bool signsOut = request.contains(key::Value) && request.get<int>(key::Value) == 0;
+    const bool signsOut =
+        request.contains(key::Value) && request.get<int>(key::Value) == game_services::SignOut;
     if (signsOut)
         settings.guest = false;
     answer(code::GameServices, {{key::Action, signsOut ? action::SignedOut : action::SignedIn}});

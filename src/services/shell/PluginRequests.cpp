@@ -13,7 +13,8 @@ void Plugin::test()
 
 void Plugin::initGooglePlay(bool signIn)
 {
-    sendSignal(code::GameServices, makePayload({{key::Value, signIn ? 1 : 0}}));
+    sendSignal(code::GameServices,
+               makePayload({{key::Value, signIn ? game_services::SignIn : game_services::SignOut}}));
 }
 
 void Plugin::initGameCenter()

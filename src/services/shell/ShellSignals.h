@@ -14,7 +14,7 @@ constexpr int Restore = 2021;           ///< -> Return, Count, an ItemPattern ke
 constexpr int Leaderboard = 2030;       ///< Action, Key (id), Value (long long score)
 constexpr int Achievement = 2040;       ///< Action, Key (id)
 constexpr int TrackingEvent = 2050;     ///< Category, Action, Label (strings)
-constexpr int GameServices = 2060;      ///< Value (1 signs in, 0 out) -> Action
+constexpr int GameServices = 2060;      ///< Value (a `game_services` value), or none -> Action
 constexpr int WebPage = 2070;           ///< Uri
 constexpr int AppStore = 2080;          ///< Package
 constexpr int Advertisement = 2130;     ///< Category, Key (placement) -> Return, Category, Key
@@ -57,6 +57,12 @@ constexpr int Schedule = 1;
 constexpr int CancelAll = 5;
 constexpr int ScheduleFinished = 6;
 } // namespace action
+
+/// The Value of a request to the game services.
+namespace game_services {
+constexpr int SignOut = 0;
+constexpr int SignIn = 1;
+} // namespace game_services
 
 /// Of advertisements.
 namespace category {
