@@ -68,6 +68,7 @@ const char* findPlainEnd(const char* text)
 {
     // Adding the step, rather than branching on each bracket, keeps this loop free of guesses that fail.
     for (int depth = 1;; ++text) {
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): a step is a small number, not a character
         const int step = DepthSteps[static_cast<unsigned char>(*text)];
         if (step == Filler)
             return nullptr;
@@ -90,7 +91,7 @@ const char* loadInPlace(NetTextBlock& block, const char* text)
     if (*tagEnd == '[')
         return nullptr;
     block.tag = {text, tagEnd};
-    block.value = tagEnd == end ? std::string_view(end, 0) : std::string_view(tagEnd + 1, end);
+    block.value = tagEnd == end ? std::string_view(end, end) : std::string_view(tagEnd + 1, end);
     block.loaded = true;
     return end + 1;
 }
