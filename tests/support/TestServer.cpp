@@ -1,9 +1,18 @@
 #include "support/TestServer.h"
 
+#include <random>
+#include <stdexcept>
+
 namespace {
 
 constexpr const char* DatabaseName = "server.db";
 constexpr const char* CodesName = "codes.txt";
+
+/// A server that stops and starts again keeps its port, so the port lies below the range from which the
+/// system gives clients' sockets theirs: none of the tests running beside it can take it in between.
+constexpr int FirstQuietPort = 20000;
+constexpr int QuietPorts = 12000;
+constexpr int MostTries = 100;
 
 } // namespace
 
@@ -12,8 +21,23 @@ TestServer::TestServer(const std::string& promotionCodes)
                                                 .promotionCodesFile = path(CodesName)}
 {
     write(CodesName, promotionCodes);
-    start();
-    options.listen = running->endpoint();
+    startOnAQuietPort();
+}
+
+void TestServer::startOnAQuietPort()
+{
+    const int first = static_cast<int>(std::random_device()() % QuietPorts);
+    for (int tried = 0;; ++tried) {
+        const int port = FirstQuietPort + (first + tried) % QuietPorts;
+        options.listen = {libp::IPEndPoint::Loopback, static_cast<unsigned short>(port)};
+        try {
+            start();
+            return;
+        } catch (const std::runtime_error&) {
+            if (tried == MostTries)
+                throw;
+        }
+    }
 }
 
 void TestServer::restart()

@@ -25,6 +25,8 @@ public:
     const std::string& databaseFile() const { return options.databaseFile; }
 
 private:
+    void startOnAQuietPort();
+
     server::ServerOptions options;
     std::optional<server::Server> running;
 };
