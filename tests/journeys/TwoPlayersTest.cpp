@@ -23,6 +23,21 @@ struct Purse {
     int fuel = 0;
     int trophies = 0;
 
+    /// An invasion won: what it took, what the wheel paid, and its fuel.
+    void win(int stake, int trophiesWon, int rubiesWon)
+    {
+        gold += stake;
+        trophies += trophiesWon;
+        rubies += rubiesWon;
+        fuel -= Fuel::PerInvasion;
+    }
+
+    void lose(int stake, int trophiesLost)
+    {
+        gold -= stake;
+        trophies -= trophiesLost;
+    }
+
     bool operator==(const Purse&) const = default;
 };
 
@@ -173,16 +188,12 @@ TEST_F(TwoPlayers, OneInvadesTheOthersMazeAndIsAvengedAndTheGoldAndTrophiesAddUp
     const Shown invasion = invade("basic0");
     EXPECT_THAT(invasion.figures, IsSupersetOf({std::to_string(firstStake), std::to_string(firstTrophies)}));
 
-    boHas.gold += firstStake;
-    boHas.trophies += firstTrophies;
-    boHas.rubies += invasion.rubies;
-    boHas.fuel -= Fuel::PerInvasion;
+    boHas.win(firstStake, firstTrophies, invasion.rubies);
     expectStanding(bo, boHas);
     // She has fewer trophies than he wins.
     const int trophiesLost = std::min(firstTrophies, adaHas.trophies);
     ASSERT_LT(trophiesLost, firstTrophies);
-    adaHas.gold -= firstStake;
-    adaHas.trophies -= trophiesLost;
+    adaHas.lose(firstStake, trophiesLost);
 
     // Ada comes back to the news of her loss, watches how Bo won, and takes revenge in his maze.
     comeBack(ada);
@@ -212,10 +223,7 @@ TEST_F(TwoPlayers, OneInvadesTheOthersMazeAndIsAvengedAndTheGoldAndTrophiesAddUp
     const Shown revenge = invade("opponents/opponent_03");
     EXPECT_THAT(revenge.figures, IsSupersetOf({std::to_string(secondStake), std::to_string(secondTrophies)}));
 
-    adaHas.gold += secondStake;
-    adaHas.trophies += secondTrophies;
-    adaHas.rubies += revenge.rubies;
-    adaHas.fuel -= Fuel::PerInvasion;
+    adaHas.win(secondStake, secondTrophies, revenge.rubies);
     expectStanding(ada, adaHas);
     // The attack is avenged once.
     tap(lobby::DefenceLogButton);
@@ -224,8 +232,7 @@ TEST_F(TwoPlayers, OneInvadesTheOthersMazeAndIsAvengedAndTheGoldAndTrophiesAddUp
 
     // Bo finds the revenge in his log, and cannot avenge it in turn.
     ASSERT_GE(boHas.trophies, secondTrophies);
-    boHas.gold -= secondStake;
-    boHas.trophies -= secondTrophies;
+    boHas.lose(secondStake, secondTrophies);
     comeBack(bo);
     expectStanding(bo, boHas);
     EXPECT_THAT(visibleTexts(dialog()), IsSupersetOf<Texts>({"Ada", std::to_string(secondStake),
