@@ -222,10 +222,7 @@ void Monkey::tapAnywhere()
 {
     const Vec2 point = anyPoint();
     note("tap at " + pointText(point));
-    GameDriver::input().touchBegan(point);
-    game.step(static_cast<int>(chance() % 4));
-    GameDriver::input().touchEnded(point);
-    game.step();
+    tap(point, 4);
 }
 
 void Monkey::tapControl()
@@ -238,8 +235,13 @@ void Monkey::tapControl()
     const engine::Ref<Node> target(found.at(chance() % found.size()));
     const Vec2 point = middleOf(*target);
     note("tap a control at " + pointText(point));
+    tap(point, 3);
+}
+
+void Monkey::tap(Vec2 point, unsigned holdChoices)
+{
     GameDriver::input().touchBegan(point);
-    game.step(static_cast<int>(chance() % 3));
+    game.step(static_cast<int>(chance() % holdChoices));
     GameDriver::input().touchEnded(point);
     game.step();
 }

@@ -66,6 +66,8 @@ private:
     // Events
     void tapAnywhere();
     void tapControl();
+    /// Holds for fewer frames than `holdChoices`, chosen at random.
+    void tap(engine::Vec2 point, unsigned holdChoices);
     void dragAround();
     void pressBack();
     void wait();
