@@ -1,4 +1,5 @@
-"""The blinking call to start a play. Japanese and Korean players see the English one."""
+"""The blinking call to start a play. Japanese and Korean players see the English one. Each text
+keeps to about the width of the French, so that it leaves the tutorial's tips beside the board readable."""
 
 from kit import *
 
@@ -8,7 +9,7 @@ HINTS = {
     "_de": "Tippe zum Starten",
     "_it": "Tocca per iniziare",
     "_es": "Toca para empezar",
-    "_ru": "Нажми, чтобы начать",
+    "_ru": "Нажми для старта",
     "_cn": "点击开始",
 }
 
