@@ -89,6 +89,21 @@ TEST_F(LobbyMonster, FinishesWhileThePlayerIsElsewhere)
     expectNoticeAndSecondLevel();
 }
 
+TEST_F(LobbyMonster, OpensItsDialogAtATouchOnTheMonsterAndNotAboveIt)
+{
+    enter();
+    const engine::Node& plate = node(monsterButton());
+    const engine::Vec2 monster = plate.toWorldSpace(plate.getContentSize().center()) + engine::Vec2{0, 30};
+
+    tapAt(monster + engine::Vec2{0, 60});
+    settle();
+    EXPECT_EQ(dialogCount(), 0);
+
+    tapAt(monster + engine::Vec2{20, 20});
+    settle();
+    EXPECT_TRUE(dialogShows("3000"));
+}
+
 TEST_F(LobbyMonster, IsLeftAloneWithoutEnoughGold)
 {
     prepare([](server::User account) { account.gold(FirstUpgradeGold - 1); });
