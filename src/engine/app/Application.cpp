@@ -7,6 +7,10 @@
 
 #include <SDL_locale.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <string_view>
 #include <thread>
 
@@ -42,6 +46,18 @@ private:
     Clock::time_point due = lastFrame + Period;
 };
 
+/// Pictures are decoded into buffers of many megabytes that live for a moment, at every change of scene. Each
+/// time glibc frees such a buffer it raises the size from which it maps a buffer alone, so that the next ones
+/// come from the heap, where they leave holes that are never given back (some 40 MB in a game). A fixed size
+/// keeps them apart and returns them when they are freed.
+void returnLargeBuffersWhenFreed()
+{
+#ifdef __GLIBC__
+    constexpr int SmallestMappedBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, SmallestMappedBytes);
+#endif
+}
+
 /// A mouse may report a thousand moves a second. Listeners hear only the last of a frame's, as on a touch
 /// screen, so that whatever counts moves feels the same with every device.
 bool continuesMove(const WindowEvent& event, const WindowEvent& next)
@@ -72,6 +88,7 @@ Application::Application()
     if (currentApplication)
         throw libp::error("Application::Application() another application exists.");
     currentApplication = this;
+    returnLargeBuffersWhenFreed();
 }
 
 Application::~Application()

@@ -9,7 +9,9 @@
 #include "support/ErrorMatchers.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -202,6 +204,21 @@ private:
     const char* name;
     std::optional<std::string> saved;
 };
+
+TEST_F(Applications, ThePixelsOfAPictureAreGivenBackWhenItIsFreed)
+{
+    constexpr int Side = 2048;
+    const auto heldFree = [] { return static_cast<long long>(mallinfo2().fordblks); };
+    // Freeing the first picture is what would move the next into the heap, where the second leaves a hole.
+    std::optional<Image> picture(std::in_place, Side, Side);
+    picture.reset();
+    const long long before = heldFree();
+    picture.emplace(Side, Side);
+    const auto keptAfterIt = std::make_unique<std::array<char, 1024>>();
+    picture.reset();
+
+    EXPECT_LT(heldFree() - before, 1LL * Side * Side);
+}
 
 TEST(Locales, TheUsersLanguageAndRegionComeFromTheEnvironment)
 {
