@@ -50,6 +50,27 @@ void turnGrey(Image& image)
     }
 }
 
+/// Leaves the grey level and alpha of each pixel, two bytes, at the start of the image's bytes.
+void packGreyAlpha(Image& image)
+{
+    constexpr int Alpha = 3;
+    std::uint8_t* packed = image.data();
+    const std::uint8_t* const end =
+        image.data() + static_cast<std::size_t>(image.getWidth()) * image.getHeight() * Image::BytesPerPixel;
+    for (const std::uint8_t* pixel = image.data(); pixel != end; pixel += Image::BytesPerPixel) {
+        *packed++ = pixel[0];
+        *packed++ = pixel[Alpha];
+    }
+}
+
+/// The layout in which GL is handed the pixels of an image, after `packGreyAlpha` for a grey texture.
+GLenum layoutOf(bool grey)
+{
+    // Rows of two bytes a pixel need not start on four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return grey ? GL_LUMINANCE_ALPHA : GL_RGBA;
+}
+
 } // namespace
 
 Texture::Texture(PixelSize size, const std::string& file) : pixelSize(size)
@@ -81,10 +102,10 @@ Ref<Texture> Texture::create(PixelSize size, std::span<const std::uint8_t> rgba,
     return create(toImage(size.width, size.height, rgba), format);
 }
 
-Ref<Texture> Texture::createBlank(PixelSize size)
+Ref<Texture> Texture::createBlank(PixelSize size, PixelFormat format)
 {
     auto texture = Ref<Texture>::adopt(new Texture(size));
-    texture->store(Image(size.width, size.height), PixelFormat::Rgba);
+    texture->store(Image(size.width, size.height), format);
     return texture;
 }
 
@@ -131,8 +152,10 @@ void Texture::update(const PixelRect& area, std::span<const std::uint8_t> rgba)
     prepare();
     Image pixels = toImage(area.width, area.height, rgba);
     opaque = opaque && pixels.isOpaque();
+    if (grey)
+        turnGrey(pixels);
     pixels.premultiplyAlpha();
-    upload(area, pixels);
+    upload(area, std::move(pixels));
 }
 
 void Texture::updateCoverage(const PixelRect& area, std::span<const std::uint8_t> alpha)
@@ -144,7 +167,7 @@ void Texture::updateCoverage(const PixelRect& area, std::span<const std::uint8_t
     for (const std::uint8_t coverage : alpha)
         next = std::fill_n(next, Image::BytesPerPixel, coverage);
     opaque = false;
-    upload(area, pixels);
+    upload(area, std::move(pixels));
 }
 
 void Texture::prepare()
@@ -160,26 +183,32 @@ void Texture::prepare()
 
 void Texture::store(Image pixels, PixelFormat format)
 {
-    if (format == PixelFormat::GreyAlpha)
+    grey = format == PixelFormat::GreyAlpha;
+    if (grey)
         turnGrey(pixels);
     opaque = pixels.isOpaque();
     if (!opaque)
         pixels.premultiplyAlpha();
+    if (grey)
+        packGreyAlpha(pixels);
     bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize.width, pixelSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    const GLenum layout = layoutOf(grey);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), pixelSize.width, pixelSize.height, 0, layout,
+                 GL_UNSIGNED_BYTE, pixels.data());
 }
 
-void Texture::upload(const PixelRect& area, const Image& premultiplied)
+void Texture::upload(const PixelRect& area, Image premultiplied)
 {
     if (area.x < 0 || area.y < 0 || area.Right() > pixelSize.width || area.Top() > pixelSize.height)
         throw libp::error("Texture::update() the area lies outside the texture.");
 
     // What has been submitted but not yet drawn still expects the old pixels.
     Director::instance().getRenderer().flush();
+    if (grey)
+        packGreyAlpha(premultiplied);
     bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, layoutOf(grey),
+                    GL_UNSIGNED_BYTE, premultiplied.data());
 }
 
 void Texture::bind() const

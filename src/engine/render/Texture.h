@@ -15,7 +15,8 @@ class Image;
 enum class PixelFormat {
     Automatic = 0, ///< The image as it is.
     Rgba,
-    GreyAlpha, ///< Colours become grey levels; alpha stays.
+    GreyAlpha, ///< Colours become grey levels; alpha stays. Takes two bytes a pixel in graphics memory, not
+               ///< four.
 };
 
 /// A picture in graphics memory, filtered linearly; no copy of the pixels is kept. Pixels are handed over in
@@ -26,8 +27,8 @@ public:
     /// Four bytes a pixel.
     static Ref<Texture> create(PixelSize size, std::span<const std::uint8_t> rgba,
                                PixelFormat format = PixelFormat::Automatic);
-    /// Transparent all over.
-    static Ref<Texture> createBlank(PixelSize size);
+    /// Transparent all over. Only an `Rgba` one can be drawn into.
+    static Ref<Texture> createBlank(PixelSize size, PixelFormat format = PixelFormat::Rgba);
 
     /// When the pixels of image files are decoded. At load, no later frame has to wait for them; a program
     /// that seldom draws saves time and memory by leaving them until they are needed.
@@ -42,7 +43,8 @@ public:
     /// One white pixel.
     static Texture* white();
 
-    /// Replaces the pixels of `area`, whose y counts from the top. Four bytes a pixel.
+    /// Replaces the pixels of `area`, whose y counts from the top. Four bytes a pixel; a grey texture keeps
+    /// only their grey level.
     void update(const PixelRect& area, std::span<const std::uint8_t> rgba);
     /// The same with white pixels of which only the alpha is given, such as a glyph's. One byte a pixel.
     void updateCoverage(const PixelRect& area, std::span<const std::uint8_t> alpha);
@@ -73,13 +75,15 @@ private:
     explicit Texture(PixelSize size, const std::string& file = {});
 
     void store(Image pixels, PixelFormat format);
-    void upload(const PixelRect& area, const Image& premultiplied);
+    void upload(const PixelRect& area, Image premultiplied);
 
     GlObject object{GlObject::Kind::Texture};
     PixelSize pixelSize;
     float density = 1;
     bool opaque = false;
     bool plainWhite = false;
+    /// Holds a grey level and alpha a pixel.
+    bool grey = false;
     /// Empty once the pixels are stored.
     std::string pendingFile;
     PixelFormat pendingFormat = PixelFormat::Automatic;

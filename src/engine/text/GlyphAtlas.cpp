@@ -77,7 +77,8 @@ void GlyphAtlas::startPage()
         pictures.clear();
         pageCount = 0;
     }
-    page = Texture::createBlank({PageSide, PageSide});
+    // Glyphs are white, so a page needs only their coverage.
+    page = Texture::createBlank({PageSide, PageSide}, PixelFormat::GreyAlpha);
     ++pageCount;
     shelf = {};
 }

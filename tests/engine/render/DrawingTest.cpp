@@ -143,6 +143,21 @@ TEST_F(Drawing, ATextureCanBePatchedAndMadeGrey)
     EXPECT_TRUE(shows({50, 50}, {76, 76, 76}));
 }
 
+TEST_F(Drawing, AGreyTextureTakesCoverageAndColoursAsGreyInRowsOfAnyWidth)
+{
+    const Ref<Texture> atlas = Texture::createBlank({3, 3}, PixelFormat::GreyAlpha);
+    atlas->updateCoverage({0, 0, 3, 2}, std::array<std::uint8_t, 6>{255, 0, 255, 0, 128, 0});
+    atlas->update({2, 2, 1, 1}, std::array<std::uint8_t, 4>{255, 0, 0, 255});
+    place(Sprite::create(atlas), {1.5F, 1.5F});
+
+    EXPECT_TRUE(shows({0, 2}, White));
+    EXPECT_TRUE(shows({1, 2}, Black));
+    EXPECT_TRUE(shows({2, 2}, White));
+    EXPECT_TRUE(shows({1, 1}, {128, 128, 128}));
+    EXPECT_TRUE(shows({2, 0}, {76, 76, 76}));
+    EXPECT_TRUE(shows({0, 0}, Black));
+}
+
 TEST_F(Drawing, SpritesOfOneFileShareATextureAndADrawCall)
 {
     const TempFolder package;
