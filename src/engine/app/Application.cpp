@@ -53,8 +53,12 @@ private:
 void returnLargeBuffersWhenFreed()
 {
 #ifdef __GLIBC__
-    constexpr int SmallestMappedBytes = 128 * 1024;
+    constexpr int SmallestMappedBytes = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, SmallestMappedBytes);
+    // Fixing that size also fixes the free space kept at the heap's end, at a size so small that the heap
+    // would shrink and grow again many times a frame.
+    constexpr int KeptAtTheEndBytes = 4 * SmallestMappedBytes;
+    mallopt(M_TRIM_THRESHOLD, KeptAtTheEndBytes);
 #endif
 }
 
