@@ -16,6 +16,13 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
+/// What an invasion won: the gold it took, the trophies it brought and what the wheel paid.
+struct Spoils {
+    int stake = 0;
+    int trophies = 0;
+    int rubies = 0;
+};
+
 /// What a player has that invasions move or cost.
 struct Purse {
     int gold = 0;
@@ -23,12 +30,12 @@ struct Purse {
     int fuel = 0;
     int trophies = 0;
 
-    /// An invasion won: what it took, what the wheel paid, and its fuel.
-    void win(int stake, int trophiesWon, int rubiesWon)
+    /// An invasion won, and its fuel.
+    void win(const Spoils& won)
     {
-        gold += stake;
-        trophies += trophiesWon;
-        rubies += rubiesWon;
+        gold += won.stake;
+        trophies += won.trophies;
+        rubies += won.rubies;
         fuel -= Fuel::PerInvasion;
     }
 
@@ -46,12 +53,6 @@ void PrintTo(const Purse& purse, std::ostream* out)
     *out << purse.gold << " gold, " << purse.rubies << " rubies, " << purse.fuel << " fuel, "
          << purse.trophies << " trophies";
 }
-
-/// What a result dialog counted up to, and what the wheel beside it paid.
-struct Shown {
-    std::vector<std::string> figures;
-    int rubies = 0;
-};
 
 /// Ada builds a maze and Bo invades it; Ada watches him do it and pays him back in his own maze. Both play
 /// the same game against the same server, one after the other.
@@ -114,19 +115,24 @@ protected:
         return edited.make_str();
     }
 
-    /// From the entry screen of an invasion to the lobby, with the result dialog and the wheel answered.
-    Shown invade(const std::string& mapName)
+    /// From the entry screen of an invasion to the lobby, won with every star, with the result dialog and the
+    /// wheel answered. The stake offered and the figures that the dialog counts up to are the rules'.
+    Spoils winInvasion(const Purse& attacker, const Purse& defender, const std::string& mapName)
     {
+        Spoils won{.stake = stakeOf(defender),
+                   .trophies = AppConst::ValueTrophyChanged(attacker.trophies, defender.trophies,
+                                                            AppConst::MaxStars)};
+        EXPECT_EQ(payload().gold_cansteal(), won.stake);
         play.payFuel();
         play.start();
         play.win(mapName);
         waitForDialog();
-        Shown shown;
-        shown.rubies = play.spinWheel();
-        shown.figures = visibleTexts(dialog());
+        won.rubies = play.spinWheel();
+        EXPECT_THAT(visibleTexts(dialog()),
+                    IsSupersetOf({std::to_string(won.stake), std::to_string(won.trophies)}));
         tap(DialogId::Close);
         waitForScene(Route::Lobby);
-        return shown;
+        return won;
     }
 
     /// Opens the game again in the lobby, where the attacks since the last visit are shown at once.
@@ -180,26 +186,21 @@ TEST_F(TwoPlayers, OneInvadesTheOthersMazeAndIsAvengedAndTheGoldAndTrophiesAddUp
     waitForScene(Route::Play);
     ASSERT_EQ(payload().idx_user(), ada.id);
     EXPECT_TRUE(showsText("Ada"));
-    const int firstStake = stakeOf(adaHas);
-    EXPECT_EQ(payload().gold_cansteal(), firstStake);
     EXPECT_EQ(payload().map().make_str(), maze);
-    const int firstTrophies =
-        AppConst::ValueTrophyChanged(boHas.trophies, adaHas.trophies, AppConst::MaxStars);
-    const Shown invasion = invade("basic0");
-    EXPECT_THAT(invasion.figures, IsSupersetOf({std::to_string(firstStake), std::to_string(firstTrophies)}));
+    const Spoils first = winInvasion(boHas, adaHas, "basic0");
 
-    boHas.win(firstStake, firstTrophies, invasion.rubies);
+    boHas.win(first);
     expectStanding(bo, boHas);
     // She has fewer trophies than he wins.
-    const int trophiesLost = std::min(firstTrophies, adaHas.trophies);
-    ASSERT_LT(trophiesLost, firstTrophies);
-    adaHas.lose(firstStake, trophiesLost);
+    const int trophiesLost = std::min(first.trophies, adaHas.trophies);
+    ASSERT_LT(trophiesLost, first.trophies);
+    adaHas.lose(first.stake, trophiesLost);
 
     // Ada comes back to the news of her loss, watches how Bo won, and takes revenge in his maze.
     comeBack(ada);
     expectStanding(ada, adaHas);
     EXPECT_THAT(visibleTexts(dialog()),
-                IsSupersetOf<Texts>({"Bo", std::to_string(firstStake), "-" + std::to_string(trophiesLost)}));
+                IsSupersetOf<Texts>({"Bo", std::to_string(first.stake), "-" + std::to_string(trophiesLost)}));
     tap(defence_dialog::FirstReplayButton);
     waitForScene(Route::Play);
     EXPECT_EQ(payload().playmode(), PlayMode::Replay);
@@ -216,14 +217,9 @@ TEST_F(TwoPlayers, OneInvadesTheOthersMazeAndIsAvengedAndTheGoldAndTrophiesAddUp
     waitForScene(Route::Play);
     ASSERT_EQ(payload().idx_user(), bo.id);
     EXPECT_TRUE(payload().revenge_mode());
-    const int secondStake = stakeOf(boHas);
-    EXPECT_EQ(payload().gold_cansteal(), secondStake);
-    const int secondTrophies =
-        AppConst::ValueTrophyChanged(adaHas.trophies, boHas.trophies, AppConst::MaxStars);
-    const Shown revenge = invade("opponents/opponent_03");
-    EXPECT_THAT(revenge.figures, IsSupersetOf({std::to_string(secondStake), std::to_string(secondTrophies)}));
+    const Spoils second = winInvasion(adaHas, boHas, "opponents/opponent_03");
 
-    adaHas.win(secondStake, secondTrophies, revenge.rubies);
+    adaHas.win(second);
     expectStanding(ada, adaHas);
     // The attack is avenged once.
     tap(lobby::DefenceLogButton);
@@ -231,12 +227,12 @@ TEST_F(TwoPlayers, OneInvadesTheOthersMazeAndIsAvengedAndTheGoldAndTrophiesAddUp
     EXPECT_FALSE(node(defence_dialog::FirstRevengeButton).isVisible());
 
     // Bo finds the revenge in his log, and cannot avenge it in turn.
-    ASSERT_GE(boHas.trophies, secondTrophies);
-    boHas.lose(secondStake, secondTrophies);
+    ASSERT_GE(boHas.trophies, second.trophies);
+    boHas.lose(second.stake, second.trophies);
     comeBack(bo);
     expectStanding(bo, boHas);
-    EXPECT_THAT(visibleTexts(dialog()), IsSupersetOf<Texts>({"Ada", std::to_string(secondStake),
-                                                             "-" + std::to_string(secondTrophies)}));
+    EXPECT_THAT(visibleTexts(dialog()), IsSupersetOf<Texts>({"Ada", std::to_string(second.stake),
+                                                             "-" + std::to_string(second.trophies)}));
     EXPECT_FALSE(node(defence_dialog::FirstRevengeButton).isVisible());
 }
 
