@@ -34,7 +34,7 @@ void playAsReplayText(const std::string& text, int factor)
     PlayBoard board;
     try {
         replay.deserialize(text.c_str());
-        board = BoardDrawing::boardOf(replay.map().make_str());
+        board = PlayBoard::fromMapText(replay.map().make_str());
     } catch (const std::exception&) {
         return;
     }

@@ -36,8 +36,8 @@ TEST(MapTools, EveryStyleDraftsMazesThatCanBeCastAndWon)
         const std::string mapText = withCastPlaced(plan, dice).value().mapText();
 
         EXPECT_THAT(brokenRules(mapText), IsEmpty());
-        const Solution solution = solve(boardOf(mapText), ProvedTimings, 20).value();
-        EXPECT_TRUE(Playthrough(boardOf(mapText)).follow(Solution::parse(solution.text())));
+        const Solution solution = solve(PlayBoard::fromMapText(mapText), ProvedTimings, 20).value();
+        EXPECT_TRUE(Playthrough(PlayBoard::fromMapText(mapText)).follow(Solution::parse(solution.text())));
     }
 }
 
@@ -82,14 +82,14 @@ TEST(MapTools, TheRulesCatchMistakesThatNoPlanCanMake)
 TEST(MapTools, TheSolverAdmitsDefeat)
 {
     const Plan apart = planOf("runner at 1.5 5 >", ".#O#.####........");
-    EXPECT_FALSE(solve(boardOf(apart.mapText()), ProvedTimings, 4));
+    EXPECT_FALSE(solve(PlayBoard::fromMapText(apart.mapText()), ProvedTimings, 4));
 }
 
 TEST(MapTools, ANoviceFaresWorseAgainstMoreMonsters)
 {
     const auto survival = [](const std::string& monsters) {
         return noviceSurvival(
-            boardOf(planOf("runner at 1.5 5 > " + monsters, ".####O#####O####.").mapText()));
+            PlayBoard::fromMapText(planOf("runner at 1.5 5 > " + monsters, ".####O#####O####.").mapText()));
     };
     EXPECT_LT(survival("walker at 14.5 5 < sprinter at 14.5 4 >"), survival("walker at 14.5 5 <"));
 }

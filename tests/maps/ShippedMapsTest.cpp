@@ -33,7 +33,7 @@ std::string levelName(int planet, int level)
 
 PlayBoard boardNamed(const std::string& name)
 {
-    return boardOf(readMap(name));
+    return PlayBoard::fromMapText(readMap(name));
 }
 
 Layout layoutOf(const std::string& name, bool flipX = false, bool flipY = false)

@@ -58,7 +58,7 @@ void playScript(BoardPlay& play, const std::vector<Stop>& script, int frameMs, i
 TEST(TutorialMaps, TheForcedPressesClearThemAtAnyFrameTime)
 {
     for (std::size_t map = 0; map < Scripts.size(); ++map) {
-        const PlayBoard start = boardOf(readMap(libp::make_str("tutorial_%0", map)));
+        const PlayBoard start = PlayBoard::fromMapText(readMap(libp::make_str("tutorial_%0", map)));
         for (int frameMs = 8; frameMs <= 60; ++frameMs) {
             for (const int framesBetweenPresses : {0, 1, 2}) {
                 SCOPED_TRACE(libp::make_str("map %0, %1 ms, %2 between", map, frameMs, framesBetweenPresses));
@@ -73,7 +73,7 @@ TEST(TutorialMaps, TheForcedPressesClearThemAtAnyFrameTime)
 
 TEST(TutorialMaps, TheStarsAreTakenInTheOrderOfTheirLabels)
 {
-    BoardPlay play(boardOf(readMap("tutorial_2")));
+    BoardPlay play(PlayBoard::fromMapText(readMap("tutorial_2")));
     std::vector<float> durations;
     play.board.on_item_taken += [&](ItemObject& item) { durations.push_back(item.duration); };
 
@@ -84,7 +84,7 @@ TEST(TutorialMaps, TheStarsAreTakenInTheOrderOfTheirLabels)
 
 TEST(TutorialMaps, TheFirstInvasionNeedsNoRosterAndIsWonOnTheStoredPresses)
 {
-    PlayBoard board = boardOf(readMap("tutorial_3"));
+    PlayBoard board = PlayBoard::fromMapText(readMap("tutorial_3"));
     for (const CharacterObject& character : board.getCharacters())
         EXPECT_EQ(character.info.index, CharacterInfo::NoRosterIndex);
 
@@ -105,7 +105,7 @@ TEST(TutorialMaps, TheReplayEndsInAClear)
     EXPECT_TRUE(replay.monster_info().has_monster(0));
     EXPECT_EQ(replay.monster_upgrade().index(), NoUpgrade);
 
-    BoardPlay play(boardOf(replay.map().make_str()));
+    BoardPlay play(PlayBoard::fromMapText(replay.map().make_str()));
     play.board.setReplayData(replay.current());
 
     EXPECT_GT(play.runUntil("finished"), 0);
@@ -135,7 +135,7 @@ TEST(Starters, FitTheTutorialsAndComeOutOfThemFairAndWinnable)
 {
     for (const std::string& name : mapNames("basic")) {
         SCOPED_TRACE(name);
-        PlayBoard board = boardOf(readMap(name));
+        PlayBoard board = PlayBoard::fromMapText(readMap(name));
         EXPECT_THAT(board.getGraph().getPlainMidpoints(),
                     testing::IsSupersetOf({Point(5.5F, 4), Point(6.5F, 6), EditBoard::TutorialTarget}));
         const CharacterObject first = board.getCharacter(0);
@@ -145,9 +145,9 @@ TEST(Starters, FitTheTutorialsAndComeOutOfThemFairAndWinnable)
 
         const std::string edited = afterEditorTutorial(readMap(name));
 
-        EXPECT_EQ(boardOf(edited).getCharacter(0).info.index, 0);
+        EXPECT_EQ(PlayBoard::fromMapText(edited).getCharacter(0).info.index, 0);
         EXPECT_THAT(brokenRules(edited), testing::IsEmpty());
-        EXPECT_TRUE(solve(boardOf(edited), ProvedTimings, 20));
+        EXPECT_TRUE(solve(PlayBoard::fromMapText(edited), ProvedTimings, 20));
     }
 }
 

@@ -48,9 +48,7 @@ struct BoardDrawing {
     }
 
     /// Enabled, and on the frame clock.
-    PlayBoard board() const { return boardOf(mapText()); }
-
-    static PlayBoard boardOf(const std::string& mapText) { return PlayBoard::fromMapText(mapText); }
+    PlayBoard board() const { return PlayBoard::fromMapText(mapText()); }
 
 private:
     char at(int row, int column) const

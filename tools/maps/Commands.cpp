@@ -82,7 +82,7 @@ bool winsOnOtherDevices(const PlayBoard& board, const Solution& solution)
 
 std::string figuresOf(const std::string& name)
 {
-    const PlayBoard board = boardOf(readMap(name));
+    const PlayBoard board = PlayBoard::fromMapText(readMap(name));
     const Solution solution = readSolution(name);
     const std::optional<int> ms = Playthrough(board).follow(solution);
     return libp::make_str("%0: %1 gems, %2 bridges, %3 monsters, %4 gems a life, %5 presses %6%7", name,
@@ -132,7 +132,7 @@ std::optional<Candidate> tryCasting(const Plan& plan, Dice& dice)
     const std::string mapText = placed->mapText();
     requireRulesKept(plan.name, mapText);
 
-    const PlayBoard board = boardOf(mapText);
+    const PlayBoard board = PlayBoard::fromMapText(mapText);
     const std::optional<Solution> solution = bestSolution(board, CastingWidth);
     if (!solution)
         return std::nullopt;
@@ -162,7 +162,7 @@ void solveMap(const std::string& name)
     const std::string mapText = readMap(name);
     requireRulesKept(name, mapText);
 
-    const std::optional<Solution> solution = bestSolution(boardOf(mapText), SolvingWidth);
+    const std::optional<Solution> solution = bestSolution(PlayBoard::fromMapText(mapText), SolvingWidth);
     if (!solution)
         throw libp::error(name + " could not be won");
     writeSolution(name, *solution);
@@ -224,7 +224,7 @@ void recordTutorialReplay()
 {
     const std::string name = "basic0";
     const std::string mapText = readMap(name);
-    Playthrough play(boardOf(mapText));
+    Playthrough play(PlayBoard::fromMapText(mapText));
     if (!play.follow(readSolution(name)))
         throw libp::error(name + " is not won by its solution");
 

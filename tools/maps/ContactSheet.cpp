@@ -86,7 +86,7 @@ std::string contactSheet(const std::vector<Exhibit>& exhibits, int columns)
             << index % columns * ExhibitWidth + 0.5 << ' ' << index / columns * ExhibitHeight + 0.7 << ")'>\n"
             << "<text x='1' y='0.3' font-size='0.7' font-family='sans-serif' fill='white'>"
             << exhibits[index].caption << "</text>\n";
-        drawBoard(svg, boardOf(exhibits[index].mapText));
+        drawBoard(svg, PlayBoard::fromMapText(exhibits[index].mapText));
         svg << "</g>\n";
     }
     svg << "</svg>\n";

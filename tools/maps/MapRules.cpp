@@ -85,7 +85,7 @@ bool opensSafely(const PlayBoard& board)
 
 std::vector<std::string> brokenRules(const std::string& mapText)
 {
-    const PlayBoard board = boardOf(mapText);
+    const PlayBoard board = PlayBoard::fromMapText(mapText);
     const PathGraph& graph = board.getGraph();
     MapData map;
     map.parse(mapText.c_str());

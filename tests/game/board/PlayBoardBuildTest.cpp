@@ -65,7 +65,7 @@ TEST(PlayBoardBuild, RefusesMapsThatCannotBePlayed)
     };
     for (const auto& each : cases) {
         const std::string text = R"(<MapData rows="5" cols="5" version="6">)" + each.first + "</MapData>";
-        EXPECT_ERROR(BoardDrawing::boardOf(text), each.second) << each.first;
+        EXPECT_ERROR(PlayBoard::fromMapText(text), each.second) << each.first;
     }
 }
 

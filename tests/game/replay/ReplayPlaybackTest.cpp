@@ -31,7 +31,7 @@ std::vector<std::string> outcomeOf(const BoardPlay& play)
 
 PlayBoard replayOf(const std::string& mapText, const ReplayEventList& attempt, int factor = 1)
 {
-    PlayBoard board = BoardDrawing::boardOf(mapText);
+    PlayBoard board = PlayBoard::fromMapText(mapText);
     board.setReplayData(attempt);
     board.setReplayFactor(factor);
     return board;

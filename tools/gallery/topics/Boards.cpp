@@ -38,7 +38,7 @@ void showBoard(Studio& studio, int set, const PlayBoard& board)
 PlayBoard loadLevel(int planet, int level)
 {
     const auto text = ResourceBank::instance()->load(libp::make_str("single_%0_%1.xml", planet, level));
-    return BoardDrawing::boardOf(text.get());
+    return PlayBoard::fromMapText(text.get());
 }
 
 /// For each track set, the maze with every monster and a level of an early, a middle and a late planet.

@@ -68,7 +68,7 @@ std::vector<Place> placesFor(const Plan& plan, std::size_t role, Dice& dice)
 
 bool opensGently(const Plan& plan)
 {
-    const PlayBoard board = boardOf(plan.mapText());
+    const PlayBoard board = PlayBoard::fromMapText(plan.mapText());
     Playthrough idle(board);
     idle.runUntil(IdleMs);
     return !idle.board.isDead() && opensSafely(board);

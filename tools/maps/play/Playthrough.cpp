@@ -2,11 +2,6 @@
 
 namespace maps {
 
-PlayBoard boardOf(const std::string& mapText)
-{
-    return PlayBoard::fromMapText(mapText);
-}
-
 void Playthrough::runUntil(int ms)
 {
     const float frame = 1.0F / static_cast<float>(timing.framesPerSecond);

@@ -21,9 +21,6 @@ constexpr std::array<Timing, 7> ProvedTimings{
 /// The solver also tries to win under these.
 constexpr std::array<Timing, 2> OtherDevices{{{.framesPerSecond = 30}, {.framesPerSecond = 120}}};
 
-/// Enabled and on the frame clock, with the basic outfit and no item.
-PlayBoard boardOf(const std::string& mapText);
-
 /// A board that is stepped in equal frames until it is won or lost.
 struct Playthrough {
     /// No play is followed for longer.
