@@ -102,7 +102,7 @@ private:
         return send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
     }
 
-    void deliver(const libp::IPEndPoint& /*from*/, libp::Dynamic message) override
+    void deliver(const libp::IPEndPoint& /*from*/, libp::Dynamic message, std::size_t /*bytes*/) override
     {
         const ServerReply reply{std::move(message.cast<Record>())};
         expect(reply.code() == RemoteBindResultCode::Okay, "a request was refused");

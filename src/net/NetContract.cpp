@@ -43,8 +43,8 @@ void attempt(const Action& action)
 } // namespace
 
 NetContractResponse::NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload,
-                                         NetContract* contract)
-    : sender(sender), contract(contract), payload(std::move(payload)),
+                                         NetContract* contract, std::size_t bytes)
+    : sender(sender), contract(contract), payload(std::move(payload)), bytes(bytes),
       extra_contract(contract->get_extra_contract()), extra_peer(contract->get_extra(sender.hash()))
 {
 }
@@ -172,11 +172,11 @@ bool NetContract::onNetworkThread() const
 }
 
 void NetContract::notify(const std::function<void(NetContractResponse)>& callback,
-                         const libp::IPEndPoint& peer, libp::Dynamic payload)
+                         const libp::IPEndPoint& peer, libp::Dynamic payload, std::size_t bytes)
 {
     outbox.flush(); // Acknowledgements don't wait for the callback.
     if (callback && !stopped)
-        attempt([&] { callback(NetContractResponse(peer, std::move(payload), this)); });
+        attempt([&] { callback(NetContractResponse(peer, std::move(payload), this, bytes)); });
 }
 
 bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram)
@@ -184,9 +184,9 @@ bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram
     return outbox.add(to, datagram);
 }
 
-void NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message)
+void NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes)
 {
-    notify(conf.message_callback, from, std::move(message));
+    notify(conf.message_callback, from, std::move(message), bytes);
 }
 
 void NetContract::connected(const libp::IPEndPoint& peer)

@@ -62,10 +62,10 @@ private:
 
     bool onNetworkThread() const;
     void notify(const std::function<void(NetContractResponse)>& callback, const libp::IPEndPoint& peer,
-                libp::Dynamic payload);
+                libp::Dynamic payload, std::size_t bytes = 0);
 
     bool transmit(const libp::IPEndPoint& to, std::string_view datagram) override;
-    void deliver(const libp::IPEndPoint& from, libp::Dynamic message) override;
+    void deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) override;
     void connected(const libp::IPEndPoint& peer) override;
     void disconnected(const libp::IPEndPoint& peer) override;
 

@@ -3,6 +3,8 @@
 #include "foundation/values/Dynamic.h"
 #include "net/socket/IPEndPoint.h"
 
+#include <cstddef>
+
 class NetContract;
 
 /// Points at a contract without keeping it alive.
@@ -20,12 +22,15 @@ private:
 /// What a contract's callbacks are given. The references are valid during the call only.
 struct NetContractResponse {
     /// `sender` must be a peer of the contract.
-    NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload, NetContract* contract);
+    NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload, NetContract* contract,
+                        std::size_t bytes = 0);
 
     const libp::IPEndPoint& sender;
     NetContractRef contract;
     /// The message; empty for a disconnection.
     libp::Dynamic payload;
+    /// The length of the message's text once decompressed: what holding it costs, roughly.
+    std::size_t bytes;
     /// Slots for the owner's own data, one for the contract and one for this peer.
     libp::Dynamic& extra_contract;
     libp::Dynamic& extra_peer;

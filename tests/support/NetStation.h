@@ -20,7 +20,7 @@ struct NetStation final : NetExchange::Host {
         return socketWorks;
     }
 
-    void deliver(const libp::IPEndPoint&, libp::Dynamic message) override
+    void deliver(const libp::IPEndPoint&, libp::Dynamic message, std::size_t /*bytes*/) override
     {
         delivered.push_back(std::move(message));
     }

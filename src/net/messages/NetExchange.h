@@ -16,7 +16,8 @@ public:
     public:
         /// False when the datagram could not be sent.
         virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
-        virtual void deliver(const libp::IPEndPoint& from, libp::Dynamic message) = 0;
+        /// `bytes` is the length of the message's text.
+        virtual void deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
         /// The peer was heard from for the first time.
         virtual void connected(const libp::IPEndPoint& peer) = 0;
         /// The peer's record is about to be dropped.

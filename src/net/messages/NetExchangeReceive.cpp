@@ -168,7 +168,7 @@ void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, s
     if (!message)
         return;
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
-    host.deliver(peer.endpoint, std::move(*message));
+    host.deliver(peer.endpoint, std::move(*message), NetMessageBody::text_length(body));
 }
 
 void NetExchange::finish_ingoing(NetContractPeer& peer, std::uint32_t index)

@@ -56,6 +56,11 @@ libp::Dynamic NetMessageBody::decode(std::string_view body, int maxTextBytes)
     return DynamicNetTextSerializer::instance()->deserialize(text.get());
 }
 
+std::size_t NetMessageBody::text_length(std::string_view body)
+{
+    return body.size() < sizeof(LengthPrefix) ? 0 : libp::load_little_endian<LengthPrefix>(body.data());
+}
+
 std::uint16_t NetMessageBody::chunk_count_for(int length)
 {
     const int count = length / ChunkSize + 1;

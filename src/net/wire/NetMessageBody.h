@@ -18,6 +18,9 @@ public:
     /// Throws unless `body` holds a value whose text is at most `maxTextBytes` long.
     static libp::Dynamic decode(std::string_view body, int maxTextBytes);
 
+    /// What the length prefix of `body` claims; 0 if there is none.
+    static std::size_t text_length(std::string_view body);
+
     /// The last chunk is never full, and so may be empty. Throws beyond 65535 chunks.
     static std::uint16_t chunk_count_for(int length);
 
