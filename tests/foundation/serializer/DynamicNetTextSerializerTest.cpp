@@ -66,6 +66,15 @@ TEST(Serializer, EveryKindHasItsTextAndIsReadBack)
     }
 }
 
+TEST(Serializer, MapsAreWrittenInTheOrderTheyWereRead)
+{
+    for (const char* text : {
+             "[smap:[:zeta][i4:1][:alpha][i4:2][:mid][as:x][:beta][void:]]",
+             "[imap:[:9][void:][:-1][void:][:4294967296][void:][:4][void:]]",
+         })
+        EXPECT_EQ(write(read(text)), text);
+}
+
 TEST(Serializer, TheReaderAcceptsMoreThanTheWriterWrites)
 {
     for (const auto& [text, plain] : {
