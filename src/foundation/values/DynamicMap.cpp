@@ -9,18 +9,6 @@
 
 namespace libp {
 
-namespace {
-
-/// Spreads the standard hash, which is the number itself for an integer, over the top bits that pick a slot.
-template <typename KeyView>
-std::size_t slotOf(KeyView key, int slotBits)
-{
-    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;
-    return static_cast<std::size_t>((std::hash<KeyView>()(key) * Spread) >> (64 - slotBits));
-}
-
-} // namespace
-
 template <typename Key>
 DynamicMap<Key>::DynamicMap() = default;
 
@@ -28,7 +16,7 @@ template <typename Key>
 DynamicMap<Key>::DynamicMap(const DynamicMap& other) : entries(other.entries), slotBits(other.slotBits)
 {
     if (other.slots) {
-        slots = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t{1} << slotBits);
+        slots = std::make_unique_for_overwrite<Slot[]>(std::size_t{1} << slotBits);
         std::copy_n(other.slots.get(), std::size_t{1} << slotBits, slots.get());
     }
 }
@@ -67,18 +55,20 @@ void DynamicMap<Key>::move(DynamicMap& other)
 template <typename Key>
 void DynamicMap<Key>::insert(KeyView key, Dynamic&& value)
 {
-    if (position(key) >= 0)
+    const auto [held, hash] = locate(key);
+    if (held >= 0)
         throw error("DynamicMap::insert() Key already exists!");
-    append(key, std::move(value));
+    append(key, std::move(value), hash);
 }
 
 template <typename Key>
 void DynamicMap<Key>::insert_override(KeyView key, Dynamic value)
 {
-    if (const int held = position(key); held >= 0)
+    const auto [held, hash] = locate(key);
+    if (held >= 0)
         entries[held].second = std::move(value);
     else
-        append(key, std::move(value));
+        append(key, std::move(value), hash);
 }
 
 template <typename Key>
@@ -118,58 +108,77 @@ const Dynamic& DynamicMap<Key>::get(KeyView key) const
     return entries[held].second;
 }
 
+/// Spreads the standard hash, which is the number itself for an integer, over the top bits.
 template <typename Key>
-int DynamicMap<Key>::position(KeyView key) const
+std::uint32_t DynamicMap<Key>::hashOf(KeyView key)
+{
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;
+    return static_cast<std::uint32_t>((std::hash<KeyView>()(key) * Spread) >> 32);
+}
+
+template <typename Key>
+std::pair<int, std::uint32_t> DynamicMap<Key>::locate(KeyView key) const
 {
     if (!slots) {
         for (int entry = 0; entry < entries.size(); ++entry) {
             if (entries[entry].first == key)
-                return entry;
+                return {entry, 0};
         }
-        return -1;
+        return {-1, 0};
     }
-    const std::size_t mask = (std::size_t{1} << slotBits) - 1;
-    for (std::size_t slot = slotOf(key, slotBits);; slot = (slot + 1) & mask) {
-        const std::uint32_t held = slots[slot];
-        if (held == 0)
-            return -1;
-        if (entries[static_cast<int>(held - 1)].first == key)
-            return static_cast<int>(held - 1);
+    const std::uint32_t hash = hashOf(key);
+    const std::uint32_t mask = (std::uint32_t{1} << slotBits) - 1;
+    for (std::uint32_t next = hash >> (32 - slotBits);; next = (next + 1) & mask) {
+        const Slot slot = slots[next];
+        if (slot.entry == 0)
+            return {-1, hash};
+        const int entry = static_cast<int>(slot.entry - 1);
+        if (slot.hash == hash && entries[entry].first == key)
+            return {entry, hash};
     }
 }
 
 template <typename Key>
-void DynamicMap<Key>::append(KeyView key, Dynamic&& value)
+void DynamicMap<Key>::append(KeyView key, Dynamic&& value, std::uint32_t hash)
 {
+    const bool hashed = slots != nullptr;
     const int entry = entries.size();
     if (entry >= ScannedEntries && 2 * (std::size_t{1} + entry) > (std::size_t{1} << slotBits))
         growIndex();
     entries.emplace_back(Key(key), std::move(value));
     if (slots)
-        addToIndex(entry);
+        place({.entry = static_cast<std::uint32_t>(entry + 1), .hash = hashed ? hash : hashOf(key)});
 }
 
-/// Rebuilds the index with twice the slots, or makes it; the map is unchanged if that throws.
+/// Makes the index, or doubles it; the map is unchanged if that throws.
 template <typename Key>
 void DynamicMap<Key>::growIndex()
 {
     constexpr int FirstSlotBits = 5;
     static_assert(2 * ScannedEntries < (1 << FirstSlotBits));
-    auto grown = std::make_unique<std::uint32_t[]>(std::size_t{1} << std::max(FirstSlotBits, slotBits + 1));
-    slots.swap(grown);
-    slotBits = std::max(FirstSlotBits, slotBits + 1);
-    for (int entry = 0; entry < entries.size(); ++entry)
-        addToIndex(entry);
+    const int grownBits = std::max(FirstSlotBits, slotBits + 1);
+    std::unique_ptr<Slot[]> held =
+        std::exchange(slots, std::make_unique<Slot[]>(std::size_t{1} << grownBits));
+    const std::size_t heldSlots = held ? std::size_t{1} << slotBits : 0;
+    slotBits = grownBits;
+    if (!held) {
+        for (int entry = 0; entry < entries.size(); ++entry)
+            place({.entry = static_cast<std::uint32_t>(entry + 1), .hash = hashOf(entries[entry].first)});
+    }
+    for (std::size_t slot = 0; slot < heldSlots; ++slot) {
+        if (held[slot].entry != 0)
+            place(held[slot]);
+    }
 }
 
 template <typename Key>
-void DynamicMap<Key>::addToIndex(int entry)
+void DynamicMap<Key>::place(Slot slot)
 {
-    const std::size_t mask = (std::size_t{1} << slotBits) - 1;
-    std::size_t slot = slotOf(KeyView(entries[entry].first), slotBits);
-    while (slots[slot] != 0)
-        slot = (slot + 1) & mask;
-    slots[slot] = static_cast<std::uint32_t>(entry + 1);
+    const std::uint32_t mask = (std::uint32_t{1} << slotBits) - 1;
+    std::uint32_t next = slot.hash >> (32 - slotBits);
+    while (slots[next].entry != 0)
+        next = (next + 1) & mask;
+    slots[next] = slot;
 }
 
 template class DynamicMap<std::string>;

@@ -65,16 +65,28 @@ private:
     /// Small records are searched from the start; larger maps keep an index beside their entries.
     static constexpr int ScannedEntries = 8;
 
-    /// The entry's position, or -1.
-    int position(KeyView key) const;
-    void append(KeyView key, Dynamic&& value);
+    /// One key in the index.
+    struct Slot {
+        /// The entry's position + 1, or 0 when the slot is free.
+        std::uint32_t entry;
+        /// The top half of the key's spread hash. It picks the slot at any size, so growing reads no keys,
+        /// and it spares most key comparisons.
+        std::uint32_t hash;
+    };
+
+    static std::uint32_t hashOf(KeyView key);
+    /// The entry's position, or -1, with the key's hash once the map has an index.
+    std::pair<int, std::uint32_t> locate(KeyView key) const;
+    int position(KeyView key) const { return locate(key).first; }
+    /// `hash` is that of `locate`.
+    void append(KeyView key, Dynamic&& value, std::uint32_t hash);
     void growIndex();
-    void addToIndex(int entry);
+    void place(Slot slot);
 
     Entries entries;
-    /// Open addressing over the entries: each slot holds an entry's position + 1, or 0 when free. No more
-    /// than half the slots are taken. Empty until the map outgrows `ScannedEntries`.
-    std::unique_ptr<std::uint32_t[]> slots;
+    /// Open addressing over the entries, no more than half full. Empty until the map outgrows
+    /// `ScannedEntries`.
+    std::unique_ptr<Slot[]> slots;
     int slotBits = 0;
 };
 
