@@ -141,14 +141,17 @@ void playHalo(const Moment& moment)
 
 void playTurbo(const Moment& moment)
 {
-    // The last frame lasts into the next cycle.
+    // The last frame lasts into the next cycle. It is played first, so that it lies under the first frame
+    // when both appear on one frame.
     const long long lastStart = moment.cycleTime > 400 ? 2000 : -1000;
     const Cue racers[]{
+        {.start = lastStart, .end = lastStart + 1400, .place = {0, 10}, .frame = "level_ani_f0_a2.png"},
         {.start = 0, .end = 1400, .place = {0, 10}, .frame = "level_ani_f0_a0.png"},
         {.start = 1000, .end = 2400, .place = {0, 10}, .frame = "level_ani_f0_a1.png"},
-        {.start = lastStart, .end = lastStart + 1400, .place = {0, 10}, .frame = "level_ani_f0_a2.png"},
     };
-    play(series(moment, FirstSeries), racers);
+    constexpr int LastFrame = 2;
+    play(series(moment, FirstSeries + LastFrame), std::span(racers).first(1));
+    play(series(moment, FirstSeries), std::span(racers).subspan(1));
 }
 
 void playBastion(const Moment& moment)
