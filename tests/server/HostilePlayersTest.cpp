@@ -265,10 +265,10 @@ TEST(HostilePlayers, AStoredReplayStaysWithinItsSizeAndShowsTheMazeOfItsMatch)
     EXPECT_EQ(invader.upload(Upload::InvadeReplay, attackReport(elsewhere, 0, 1)).code(),
               ConditionNotMatched);
 
-    // Written again, every number of a snapshot gets two decimals.
+    // Written again, every number of a snapshot gets its two decimals.
     libp::DynamicList attempt;
-    for (int event = 0; event < 60'000; ++event)
-        attempt.push_back(std::string("300#1#0#1#1#1#1#1#1#"));
+    for (int event = 0; event < 55'000; ++event)
+        attempt.push_back(std::string("300#1#0#1.5#1.5#1.5#1.5#1.5#1.5#"));
     const libp::shared_buf growing = replayOf(opponent, libp::DynamicList{attempt});
     ASSERT_LE(growing.length(), server::AttackReport::MaxReplayBytes);
     const Record report = withReplay(attackReport(opponent, 0, 1), growing);
