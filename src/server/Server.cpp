@@ -45,13 +45,12 @@ Storage openStorage(const std::string& file)
     });
 }
 
-/// The address whose share and sign-ins are limited, if they are. Anyone on this machine could as well open
-/// the database.
+/// The address whose share and sign-ins are limited, if they are. 127.0.0.1 is this machine's own: the game
+/// that runs its own server, and the operator's tools. Other loopback addresses count as any other.
 std::optional<std::uint32_t> limitedAddress(const libp::IPEndPoint& sender, bool trustLoopback)
 {
-    constexpr std::uint32_t LoopbackNetwork = 127;
     const std::uint32_t address = sender.get_ipv4_addr();
-    if (trustLoopback && address >> 24 == LoopbackNetwork)
+    if (trustLoopback && address == libp::IPEndPoint(libp::IPEndPoint::Loopback, 0).get_ipv4_addr())
         return std::nullopt;
     return address;
 }

@@ -14,8 +14,8 @@ struct ServerOptions {
     std::string databaseFile;
     /// May be empty.
     std::string promotionCodesFile;
-    /// Senders on this machine, such as the game that runs its own server, have no limits per address; a test
-    /// of those limits clears this.
+    /// Senders from 127.0.0.1, such as the game that runs its own server, have no limits per address; a test
+    /// of those limits clears this. Other loopback addresses are limited as any other.
     bool trustLoopback = true;
 };
 
