@@ -6,7 +6,12 @@ class BaseSceneEx;
 class LobbyNotices;
 class Panel;
 class PlanetView;
+struct CharacterInfo;
 struct CharacterObject;
+
+namespace engine {
+class Node;
+}
 
 /// The dialog in which a monster is upgraded, one at a time: a purchase starts an upgrade for gold, or
 /// finishes the running one for rubies. Meanwhile a capsule stands in the monster's place.
@@ -26,9 +31,11 @@ public:
 
 private:
     void showUpgradeMonster(const CharacterObject& monster, bool upgrading);
-    void showStarted(const CharacterObject& monster);
-    void showFinished(int slot);
+    void bindUpgradeMonster(Panel& panel, const CharacterInfo& info);
+    void showBought(const CharacterObject& monster, bool paidInGold);
     void showCapsule(const CharacterObject& monster, long long timeLeft);
+    /// Redraws the monster one level up when its upgrade ends; the caller adds it to the capsule.
+    engine::Node* createMonsterUpgradeCompleteTask(const CharacterObject& monster);
     void showLevel(int slot, int level);
 
     BaseSceneEx& scene;
@@ -37,4 +44,7 @@ private:
     /// Null while it is closed.
     Panel* dialog = nullptr;
     int slotInDialog = 0;
+    /// The tutorial has the player buy twice: the first purchase shows a bare capsule, the second the new
+    /// level.
+    bool tutorialUpgradeStarted = false;
 };
