@@ -19,8 +19,7 @@ engine::Node* createRowFace(const std::string& name, bool checked)
     const engine::Node* label =
         place(*face, libgx::createTextLabel(name, 48, color, {2, -2}, {0, 0, 0, 128}), at(26, 0));
     if (checked)
-        addSprite(*face, "btn_alert_yes_off.png",
-                  at(-label->getContentSize().width / 2 - 20, 0).scaled(0.55F));
+        addSprite(*face, "btn_alert_yes_off.png", at(-label->getContentSize().width / 2 - 20, 0));
     return face;
 }
 
@@ -65,7 +64,6 @@ Panel* NodeBuilder::createLanguageDialog(const std::string& language)
     dialog.panel.addMarkedNode(Group, group);
     dialog.panel.addMarkedNode(List, group);
 
-    addSprite(dialog.frame, "dlg_option_list.png", centered(0, -50));
     addList(dialog, List, rows, 400, centered(0, -50)).addInteractiveNode(Rows, rows);
     addCommand(dialog.panel, GetCheckedRow, [group] { return group->getPressedButton(); });
     return &dialog.panel;
