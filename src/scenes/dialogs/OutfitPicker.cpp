@@ -32,8 +32,8 @@ struct OutfitPicker {
     void bindOutfitPick() const;
     void wear(int outfit) const;
     void showOutfitData(int outfit) const;
-    /// Binds nothing: the sheet has no control of its own.
-    static void bindOutfitData(Panel& sheet);
+    /// The sheet has only its close button.
+    static void bindOutfitData(const Panel& /*sheet*/) {}
     void showUpgradePlayer(int row) const;
 
     PushButtonGroup& wornGroup() const { return marked<PushButtonGroup>(list, outfit_pick::WornGroup); }
@@ -64,14 +64,10 @@ void OutfitPicker::wear(int outfit) const
 
 void OutfitPicker::showOutfitData(int outfit) const
 {
-    Panel* sheet = NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0));
+    Panel* sheet =
+        scene.closeOnClick(NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0)));
     bindOutfitData(*sheet);
-    scene.pushDialog(scene.closeOnClick(sheet));
-}
-
-void OutfitPicker::bindOutfitData(Panel& /*sheet*/)
-{
-    // The attribute sheet only reads; its close button is bound with every other dialog's.
+    scene.pushDialog(sheet);
 }
 
 void OutfitPicker::showUpgradePlayer(int row) const

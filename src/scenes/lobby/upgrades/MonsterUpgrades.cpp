@@ -67,20 +67,20 @@ void MonsterUpgrades::showUpgradeMonster(const CharacterObject& monster, bool up
     const int slot = monster.info.index;
     Panel* panel = scene.closeOnClick(NodeBuilder::createUpgradeMonsterDialog(
         monster.info.monster_type(), rosterEntry(slot).level(), upgrading));
-    bindUpgradeMonster(*panel, monster.info);
+    bindUpgradeMonster(*panel, monster);
     slotInDialog = slot;
     lobby::pushWatchedDialog(scene, panel, dialog);
 }
 
-void MonsterUpgrades::bindUpgradeMonster(Panel& panel, const CharacterInfo& info)
+void MonsterUpgrades::bindUpgradeMonster(const Panel& panel, const CharacterObject& monster)
 {
-    const int slot = info.index;
+    const int slot = monster.info.index;
     const auto showPurchase = [this, slot](ServerResult result) {
         const bool paidInGold = result.ret().cast<bool>();
         scene.refreshUpperBar();
         BaseScene::playSound(paidInGold ? Sound::Click : Sound::OutfitBuy);
-        if (const CharacterObject* monster = planet.findMonster(slot))
-            showBought(*monster, paidInGold);
+        if (const CharacterObject* bought = planet.findMonster(slot))
+            showBought(*bought, paidInGold);
     };
     onClick(panel, upgrade_monster::PriceButton, [this, slot, showPurchase] {
         scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterUpgrade, slot), showPurchase,

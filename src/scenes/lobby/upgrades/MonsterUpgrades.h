@@ -6,9 +6,7 @@ class BaseSceneEx;
 class LobbyNotices;
 class Panel;
 class PlanetView;
-struct CharacterInfo;
 struct CharacterObject;
-
 namespace engine {
 class Node;
 }
@@ -31,11 +29,12 @@ public:
 
 private:
     void showUpgradeMonster(const CharacterObject& monster, bool upgrading);
-    void bindUpgradeMonster(Panel& panel, const CharacterInfo& info);
+    /// Attaches the purchase to the dialog's price button.
+    void bindUpgradeMonster(const Panel& panel, const CharacterObject& monster);
+    /// A frame task, for the capsule to hold, that redraws the monster one level up when its upgrade ends.
+    engine::Node* createMonsterUpgradeCompleteTask(const CharacterObject& monster);
     void showBought(const CharacterObject& monster, bool paidInGold);
     void showCapsule(const CharacterObject& monster, long long timeLeft);
-    /// Redraws the monster one level up when its upgrade ends; the caller adds it to the capsule.
-    engine::Node* createMonsterUpgradeCompleteTask(const CharacterObject& monster);
     void showLevel(int slot, int level);
 
     BaseSceneEx& scene;
