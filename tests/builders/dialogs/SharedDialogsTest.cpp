@@ -1,3 +1,4 @@
+#include "builders/NodeFixture.h"
 #include "builders/dialogs/DefenceDialog.h"
 #include "builders/dialogs/LanguageDialog.h"
 #include "builders/dialogs/LeagueDialog.h"
@@ -7,6 +8,7 @@
 #include "support/SampleLists.h"
 #include "support/SampleUser.h"
 #include "support/UiFixture.h"
+#include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
 
 #include <gmock/gmock.h>
@@ -46,6 +48,24 @@ TEST_F(SharedDialogs, ARewardListsItsPrizes)
                 ElementsAre("Reward", "+700"));
     for (const int type : {0, 3, 10, 17})
         EXPECT_THROW(NodeBuilder::createPromotionCodeRewardDialog(type), libp::error);
+}
+
+TEST_F(SharedDialogs, ARewardsAmountsEndAFixedWayRightOfTheirIcons)
+{
+    Panel* reward = NodeBuilder::createPromotionCodeRewardDialog(2);
+    // Each amount is the label that follows its icon.
+    const auto gap = [reward](const std::string& icon, const std::u16string& amount) {
+        engine::Sprite* picture = NodeFixture::sprite(reward, icon);
+        const auto& line = picture->getParent()->getChildren();
+        const auto next = std::ranges::find(line, picture) + 1;
+        const auto* label = next == line.end() ? nullptr : dynamic_cast<const IFontLabel*>(next->get());
+        EXPECT_TRUE(label && label->getText() == amount) << icon;
+        return label ? label->getBoundingBox().Right() - picture->getPosition().x : 0;
+    };
+    EXPECT_NEAR(gap("icon_gold.png", u"+30000"), 140, 0.01);
+    EXPECT_NEAR(gap("icon_ruby.png", u"+100"), 120, 0.01);
+    EXPECT_NEAR(gap("icon_starting_blade.png", u"+5"), 90, 0.01);
+    EXPECT_NEAR(gap("icon_starting_shield.png", u"+5"), 80, 0.01);
 }
 
 TEST_F(SharedDialogs, TheLeagueLeavesOutMalformedRows)
