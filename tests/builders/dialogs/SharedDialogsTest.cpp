@@ -34,6 +34,19 @@ TEST_F(SharedDialogs, TheShopPricesInWonOnlyInKorean)
     }
 }
 
+TEST_F(SharedDialogs, TheShopsCardsStartAtTheLeftOfTheirPage)
+{
+    const Panel* shop = NodeBuilder::createShopDialog();
+    for (const auto& [page, firstCard] : {std::pair{shop_dialog::FirstPage, shop_dialog::FirstRubyButton},
+                                          {shop_dialog::FirstPage + 1, shop_dialog::FirstFuelButton}}) {
+        const engine::Node& list = *marked<Panel>(*shop, page).getInteractiveNode(shop_dialog::PageList);
+        EXPECT_EQ(list.getContentSize(), marked(*shop, page).getContentSize());
+        const engine::Node& card = marked(*shop, firstCard);
+        const engine::Node& cardFrame = page == shop_dialog::FirstPage ? *card.getParent() : card;
+        EXPECT_NEAR(cardFrame.toWorldSpace({}).x, marked(*shop, page).toWorldSpace({}).x, 0.01);
+    }
+}
+
 TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
 {
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("ko"), language_dialog::GetCheckedRow), 7);
