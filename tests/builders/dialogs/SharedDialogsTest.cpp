@@ -2,8 +2,10 @@
 #include "builders/dialogs/DefenceDialog.h"
 #include "builders/dialogs/LanguageDialog.h"
 #include "builders/dialogs/LeagueDialog.h"
+#include "builders/dialogs/OptionDialog.h"
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
+#include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
 #include "support/SampleUser.h"
@@ -45,6 +47,15 @@ TEST_F(SharedDialogs, TheShopsCardsStartAtTheLeftOfTheirPage)
         const engine::Node& cardFrame = page == shop_dialog::FirstPage ? *card.getParent() : card;
         EXPECT_NEAR(cardFrame.toWorldSpace({}).x, marked(*shop, page).toWorldSpace({}).x, 0.01);
     }
+}
+
+TEST_F(SharedDialogs, TheSoundSwitchesStandSideBySideUnderTheLinks)
+{
+    AppConf::instance()->loginid("");
+    const Panel* options = NodeBuilder::createOptionDialog();
+    for (const auto& [id, x] :
+         {std::pair{option_dialog::SoundSwitch, 846.F}, {option_dialog::MusicSwitch, 1006.F}})
+        EXPECT_EQ(marked(*options, id).getParent()->getPosition(), (engine::Vec2{x, 180}));
 }
 
 TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
