@@ -64,7 +64,7 @@ TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("xx"), language_dialog::GetCheckedRow), 0);
 }
 
-TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicksAreDrawnAtTheirSize)
+TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicksFitTheirRows)
 {
     const Panel* dialog = NodeBuilder::createLanguageDialog("fr");
     ASSERT_EQ(dialog->getChildren().size(), 1U);
@@ -79,7 +79,7 @@ TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicks
         pending.pop_back();
         if (dynamic_cast<const engine::Sprite*>(node)) {
             ++ticks;
-            EXPECT_EQ(node->getScaleX(), 1);
+            EXPECT_LE(node->getContentSize().height * node->getScaleY(), 72);
         }
         for (const engine::Node* child : node->getChildren())
             pending.push_back(child);
