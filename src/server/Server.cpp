@@ -52,8 +52,9 @@ libp::counted_ptr<NetContract> listenOn(const libp::IPEndPoint& endpoint, Inbox&
         inbox.post({heard.sender, std::move(heard.payload)});
     };
     conf.disconnected_callback = [&inbox](const NetContractResponse& heard) { inbox.post({heard.sender}); };
-    // The largest request holds a replay, which the text form makes a third longer.
+    // The largest request holds a replay, which the text form makes a third longer, and its maze.
     conf.limits.text_bytes = AttackReport::MaxReplayBytes * 3 / 2;
+    conf.limits.binary_bytes = AttackReport::MaxReplayBytes * 2LL;
 
     try {
         return NetContract::create(std::move(conf));
