@@ -89,8 +89,11 @@ private:
 
     static libp::counted_ptr<NetContract> open(std::function<void(NetContractResponse)> callback)
     {
-        return NetContract::create(
-            {.connective = true, .bind_addr = AnyLoopbackPort, .message_callback = std::move(callback)});
+        NetContractConf conf{
+            .connective = true, .bind_addr = AnyLoopbackPort, .message_callback = std::move(callback)};
+        // Trips back to back unpack far more than a player's messages.
+        conf.limits.unpacked_bytes_per_second = std::size_t{1} << 40;
+        return NetContract::create(std::move(conf));
     }
 
     Laps laps;

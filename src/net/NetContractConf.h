@@ -25,8 +25,9 @@ struct NetContractLimits {
     int compression_ratio = 32;
     /// All the binary values of a received message once unpacked.
     long long binary_bytes = 4 << 20;
-    /// What the messages from one address may unpack to per second, texts and binaries together. Two
-    /// seconds' worth may be saved up.
+    /// What one peer's messages may unpack to per second, texts and binaries together; two seconds' worth
+    /// may be saved up. A message is unpacked only when what is left holds its text and `binary_bytes`,
+    /// and is otherwise left unanswered until it is resent.
     std::size_t unpacked_bytes_per_second = 16 << 20;
     /// Bytes a second for all peers together that have not yet acknowledged a chunk sent to them, and so
     /// may be forged addresses. One second's worth may be saved up.

@@ -497,9 +497,10 @@ TEST_F(Exchange, AddressesThatHaveNotAcknowledgedShareOneBudget)
     EXPECT_LE(bytes, 3u * station.conf.limits.unproven_bytes_per_second);
 }
 
-TEST_F(Exchange, AnAddressThatAsksForTooMuchUnpackingIsCutOffAndNobodyElseIs)
+TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
 {
     station.conf.limits.unpacked_bytes_per_second = 128 << 10;
+    station.conf.limits.binary_bytes = 64 << 10;
     // 64 KB that unpack from a text of a tenth of that: three fit in two seconds' worth, and twenty texts.
     const NetMessageBody heavy{libp::Dynamic([] {
         std::minstd_rand random(1);
@@ -515,10 +516,12 @@ TEST_F(Exchange, AnAddressThatAsksForTooMuchUnpackingIsCutOffAndNobodyElseIs)
     for (std::uint32_t message = 1; message <= 20; ++message)
         sendHeavy(message);
     receive(whole(1), Other);
-
     EXPECT_EQ(station.delivered.size(), 4u);
     EXPECT_EQ(station.delivered.back().cast<int>(), 7);
+
+    // What was left unanswered is taken when it comes again and there is room.
     pass(1000);
-    sendHeavy(21);
-    EXPECT_EQ(station.delivered.size(), 5u);
+    for (std::uint32_t message = 4; message <= 6; ++message)
+        sendHeavy(message);
+    EXPECT_EQ(station.delivered.size(), 6u);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/messages/NetAllowance.h"
 #include "net/messages/NetIngoingMessage.h"
 #include "net/messages/NetOutgoingMessage.h"
 #include "net/socket/IPEndPoint.h"
@@ -30,6 +31,8 @@ struct NetContractPeer {
     bool proven = true;
     /// When an unsettled peer was let in.
     long long time_admitted = 0;
+    /// What its messages may still unpack to; a greeting does not refill it.
+    NetAllowance unpacking;
 
     std::uint32_t msg_index_next = 1;
     /// The first is in flight; the others wait their turn.

@@ -139,12 +139,3 @@ void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
     peer.buffered_bytes -= bytes;
     buffered -= bytes;
 }
-
-double NetExchange::Allowance::refill(long long now, std::size_t perSecond, double ceiling)
-{
-    const double saved =
-        bytes ? *bytes + static_cast<double>(now - time) * static_cast<double>(perSecond) / 1000 : ceiling;
-    bytes = std::min(ceiling, saved);
-    time = now;
-    return *bytes;
-}

@@ -61,15 +61,6 @@ public:
     std::size_t buffered_bytes() const { return buffered; }
 
 private:
-    /// Bytes that may be spent, refilled at a steady rate up to a ceiling. It starts full.
-    struct Allowance {
-        std::optional<double> bytes;
-        long long time = 0;
-
-        double refill(long long now, std::size_t perSecond, double ceiling);
-        void spend(double spent) { *bytes -= spent; }
-    };
-
     /// An unsettled peer's `time_admitted` and key, oldest first.
     using Newcomers = std::set<std::pair<long long, long long>>;
 
@@ -77,7 +68,6 @@ private:
     struct Address {
         std::size_t peers = 0;
         Newcomers newcomers;
-        Allowance unpacking;
     };
 
     // Peers, their deadlines and their memory: NetExchange.cpp
@@ -117,6 +107,7 @@ private:
                          std::string_view payload);
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body);
+    bool can_unpack(NetContractPeer& peer, std::string_view body);
     std::optional<libp::Dynamic> decode_message(NetContractPeer& peer, std::string_view body);
     bool check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const;
     void finish_ingoing(NetContractPeer& peer, std::uint32_t index);
@@ -136,5 +127,5 @@ private:
     std::unordered_map<std::uint32_t, Address> addresses;
     Newcomers newcomers;
     /// What all unproven peers may still be sent.
-    Allowance unproven;
+    NetAllowance unproven;
 };

@@ -41,6 +41,13 @@ std::size_t binaryBytesOf(const libp::Dynamic& value)
     return bytes;
 }
 
+/// What decoding the body may unpack within the limits.
+double mostUnpacked(std::string_view body, const NetContractLimits& limits)
+{
+    const std::size_t text = std::min<std::size_t>(NetMessageBody::text_length(body), limits.text_bytes);
+    return static_cast<double>(text) + static_cast<double>(limits.binary_bytes);
+}
+
 } // namespace
 
 void NetExchange::receive(const libp::IPEndPoint& sender, std::string_view datagram, long long time)
@@ -183,9 +190,12 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
         complete_message(peer, index, joinChunks(message));
 }
 
-/// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged.
+/// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged. One
+/// that the sender may not unpack yet gets no answer either, and is tried again when it is resent.
 void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body)
 {
+    if (!can_unpack(peer, body))
+        return;
     std::optional<libp::Dynamic> message = decode_message(peer, body);
     finish_ingoing(peer, index);
     if (!message)
@@ -195,27 +205,28 @@ void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, s
     host.deliver(peer.endpoint, std::move(*message), NetMessageBody::text_length(body));
 }
 
-/// Nothing when the body cannot be decoded within the limits, or within what the sender's address may
-/// still unpack. A failure costs the address all that the message was allowed.
+/// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that
+/// no sender keeps the network thread unpacking for everyone else.
+bool NetExchange::can_unpack(NetContractPeer& peer, std::string_view body)
+{
+    const NetContractLimits& limits = conf.limits;
+    const auto perSecond = static_cast<double>(limits.unpacked_bytes_per_second);
+    return peer.unpacking.refill(now, perSecond, 2 * perSecond) >= mostUnpacked(body, limits);
+}
+
+/// Nothing when the body cannot be decoded within the limits; that costs the sender all that the message
+/// was allowed.
 std::optional<libp::Dynamic> NetExchange::decode_message(NetContractPeer& peer, std::string_view body)
 {
     const NetContractLimits& limits = conf.limits;
-    Allowance& allowance = addresses.at(peer.endpoint.get_ipv4_addr()).unpacking;
-    const double available = allowance.refill(now, limits.unpacked_bytes_per_second,
-                                              2.0 * static_cast<double>(limits.unpacked_bytes_per_second));
-    const auto textBytes = static_cast<double>(NetMessageBody::text_length(body));
-    if (textBytes > available)
-        return std::nullopt;
-    const auto binaryBytes = std::min(limits.binary_bytes, static_cast<long long>(available - textBytes));
-
     try {
         libp::Dynamic message = NetMessageBody::decode(body, {.text_bytes = limits.text_bytes,
-                                                              .binary_bytes = binaryBytes,
+                                                              .binary_bytes = limits.binary_bytes,
                                                               .ratio = limits.compression_ratio});
-        allowance.spend(textBytes + static_cast<double>(binaryBytesOf(message)));
+        peer.unpacking.spend(static_cast<double>(NetMessageBody::text_length(body) + binaryBytesOf(message)));
         return message;
     } catch (const std::exception&) {
-        allowance.spend(textBytes + static_cast<double>(binaryBytes));
+        peer.unpacking.spend(mostUnpacked(body, limits));
         return std::nullopt;
     }
 }

@@ -97,8 +97,8 @@ bool NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message,
     const auto index = static_cast<std::uint16_t>(first - message.acknowledged.begin());
     const std::string_view chunk = message.body.chunk(index);
     const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
-    const auto perSecond = conf.limits.unproven_bytes_per_second;
-    if (unproven.refill(now, perSecond, static_cast<double>(perSecond)) < bytes)
+    const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
+    if (unproven.refill(now, perSecond, perSecond) < bytes)
         return true;
 
     unproven.spend(bytes);
