@@ -199,13 +199,16 @@ public:
         say(to, header, body.bytes());
     }
 
-    /// The chunk datagrams that come within `patienceMs` of each other.
-    int countChunks(int patienceMs) const
+    /// The chunk datagrams that come from the first one on, until none has come for half a second. A resend
+    /// comes a second after its pass.
+    int countChunks() const
     {
+        constexpr int FirstWithinMs = 20'000;
+        constexpr int QuietMs = 500;
         std::array<char, libp::UdpSocket::Mtu> buffer;
         libp::IPEndPoint from;
         int chunks = 0;
-        while (socket->wait(patienceMs)) {
+        while (socket->wait(chunks == 0 ? FirstWithinMs : QuietMs)) {
             const int length = socket->receive_nonblock(from, buffer.data(), buffer.size());
             const auto header = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
             chunks += header && header->type() == NetMessageType::Chunk;
@@ -263,7 +266,7 @@ TEST(NetContract, AForgedRequestBringsItsVictimOneChunkAndARealClientTheWholeRep
 
     const RawPeer victim;
     victim.send(server.endpoint(), 1, "a request with a forged sender");
-    EXPECT_EQ(victim.countChunks(300), 1);
+    EXPECT_EQ(victim.countChunks(), 1);
 
     Party client;
     client.send(server, "a real request");
