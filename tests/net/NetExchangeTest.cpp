@@ -518,6 +518,7 @@ TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
     receive(whole(1), Other);
     EXPECT_EQ(station.delivered.size(), 4u);
     EXPECT_EQ(station.delivered.back().cast<int>(), 7);
+    EXPECT_EQ(station.deliveredBytes.front(), NetMessageBody::text_length(heavy.bytes()) + (64 << 10));
 
     // What was left unanswered is taken when it comes again and there is room.
     pass(1000);

@@ -16,7 +16,7 @@ public:
     public:
         /// False when the datagram could not be sent.
         virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
-        /// `bytes` is the length of the message's text.
+        /// `bytes` is what the message takes unpacked: its text and its binary values.
         virtual void deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
         /// The peer was heard from for the first time.
         virtual void connected(const libp::IPEndPoint& peer) = 0;
@@ -61,6 +61,11 @@ public:
     std::size_t buffered_bytes() const { return buffered; }
 
 private:
+    struct Decoded {
+        libp::Dynamic value;
+        std::size_t unpacked_bytes;
+    };
+
     /// An unsettled peer's `time_admitted` and key, oldest first.
     using Newcomers = std::set<std::pair<long long, long long>>;
 
@@ -108,7 +113,7 @@ private:
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body);
     bool can_unpack(NetContractPeer& peer, std::string_view body);
-    std::optional<libp::Dynamic> decode_message(NetContractPeer& peer, std::string_view body);
+    std::optional<Decoded> decode_message(NetContractPeer& peer, std::string_view body);
     bool check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const;
     void finish_ingoing(NetContractPeer& peer, std::uint32_t index);
     void trim_ingoing_record(NetContractPeer& peer);

@@ -196,13 +196,13 @@ void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, s
 {
     if (!can_unpack(peer, body))
         return;
-    std::optional<libp::Dynamic> message = decode_message(peer, body);
+    std::optional<Decoded> message = decode_message(peer, body);
     finish_ingoing(peer, index);
     if (!message)
         return;
     peer_settle(peer);
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
-    host.deliver(peer.endpoint, std::move(*message), NetMessageBody::text_length(body));
+    host.deliver(peer.endpoint, std::move(message->value), message->unpacked_bytes);
 }
 
 /// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that
@@ -216,15 +216,16 @@ bool NetExchange::can_unpack(NetContractPeer& peer, std::string_view body)
 
 /// Nothing when the body cannot be decoded within the limits; that costs the sender all that the message
 /// was allowed.
-std::optional<libp::Dynamic> NetExchange::decode_message(NetContractPeer& peer, std::string_view body)
+std::optional<NetExchange::Decoded> NetExchange::decode_message(NetContractPeer& peer, std::string_view body)
 {
     const NetContractLimits& limits = conf.limits;
     try {
         libp::Dynamic message = NetMessageBody::decode(body, {.text_bytes = limits.text_bytes,
                                                               .binary_bytes = limits.binary_bytes,
                                                               .ratio = limits.compression_ratio});
-        peer.unpacking.spend(static_cast<double>(NetMessageBody::text_length(body) + binaryBytesOf(message)));
-        return message;
+        const std::size_t unpacked = NetMessageBody::text_length(body) + binaryBytesOf(message);
+        peer.unpacking.spend(static_cast<double>(unpacked));
+        return Decoded{std::move(message), unpacked};
     } catch (const std::exception&) {
         peer.unpacking.spend(mostUnpacked(body, limits));
         return std::nullopt;
