@@ -94,7 +94,7 @@ private:
     void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
-    bool send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
+    void send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
     void finish_outgoing(NetContractPeer& peer);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
     bool prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header);

@@ -77,8 +77,10 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
     header.type(NetMessageType::Chunk);
     header.msg_index(message.msg_index);
     header.chunk_count(message.body.chunk_count());
-    if (!peer.proven)
-        return send_probe(peer, message, header);
+    if (!peer.proven) {
+        send_probe(peer, message, header);
+        return true;
+    }
     for (std::uint16_t index = 0; index < header.chunk_count(); ++index) {
         header.chunk_index(index);
         if (!message.acknowledged[index] && !route(peer.endpoint, header, message.body.chunk(index)))
@@ -89,23 +91,22 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
 
 /// Sends the first chunk not yet acknowledged, if the budget of all unproven peers allows. A pass without
 /// it still counts, so that what forged requests ask for is soon given up.
-bool NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header)
+void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header)
 {
     const auto first = std::ranges::find(message.acknowledged, false);
     if (first == message.acknowledged.end())
-        return true;
+        return;
     const auto index = static_cast<std::uint16_t>(first - message.acknowledged.begin());
     const std::string_view chunk = message.body.chunk(index);
     const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
     const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
     if (unproven.refill(now, perSecond, perSecond) < bytes)
-        return true;
+        return;
 
     unproven.spend(bytes);
     header.chunk_index(index);
     message.probe = index;
     route(peer.endpoint, header, chunk);
-    return true;
 }
 
 void NetExchange::finish_outgoing(NetContractPeer& peer)
