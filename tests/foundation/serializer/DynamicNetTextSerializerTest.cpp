@@ -177,6 +177,14 @@ TEST(SerializerLimits, BinaryValuesShareOneAllowance)
     EXPECT_EQ(read(("[list:" + block + block + "]").c_str()).cast<DynamicList>().size(), 2);
     EXPECT_ERROR(read(("[list:" + block + block + "[list:" + block + "]]").c_str()),
                  "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
+
+    // A reader may be handed a lower limit.
+    const auto readWithin = [&](long long limit) {
+        return DynamicNetTextSerializer::instance()->deserialize(block.c_str(), limit);
+    };
+    EXPECT_EQ(readWithin(12 * Megabyte).cast<shared_buf>().length(), 12 * Megabyte);
+    EXPECT_ERROR(readWithin(12 * Megabyte - 1),
+                 "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
 }
 
 /// The handler is registered first, so it runs after the destructors of all statics made later.
