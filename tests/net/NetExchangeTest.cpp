@@ -475,6 +475,23 @@ TEST_F(Exchange, AnAddressThatHasNotAcknowledgedGetsOneChunkAtATimeThreeTimesAtM
     EXPECT_EQ(wire(), "alive");
 }
 
+TEST_F(Exchange, PeersThatHaveNotProvedTheirAddressGiveWayWhenTheTableIsFull)
+{
+    station.conf.connective = true;
+    station.conf.limits.peers = 40;
+    // A player that has acknowledged its reply, then forged requests from as many addresses as there is room.
+    receive(whole(1), Other);
+    send(2, Other);
+    receive(NetMessageHeader(Signal::MessageReceived, 1).bytes(), Other);
+    for (unsigned char host = 1; exchange.get_peers().size() < 40; ++host)
+        receive(whole(1), libp::IPEndPoint({10, 9, host, 9}, 9));
+
+    receive(whole(1));
+    EXPECT_EQ(station.delivered.size(), 41u);
+    EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
+    EXPECT_TRUE(exchange.get_peers().contains(Other.hash()));
+}
+
 TEST_F(Exchange, AddressesThatHaveNotAcknowledgedShareOneBudget)
 {
     constexpr int Chunks = 10;

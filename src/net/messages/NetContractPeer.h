@@ -24,12 +24,13 @@ struct NetContractPeer {
     /// Whether anything has arrived from it yet.
     bool heard = false;
     /// Whether it has sent a whole message, or this side opened the conversation. Until then a `Hello` or
-    /// `KeepAlive` does not keep it, and it gives way to a newcomer when the table is full.
+    /// `KeepAlive` does not keep it.
     bool settled = true;
     /// Whether it has acknowledged a chunk sent to it, or this side opened the conversation. Until then its
     /// address may be forged, and it is sent one chunk at a time from a budget shared by all such peers.
+    /// Until it is both settled and proven, it gives way to a newcomer when the table is full.
     bool proven = true;
-    /// When an unsettled peer was let in.
+    /// When a peer that is not yet both settled and proven was let in.
     long long time_admitted = 0;
     /// What its messages may still unpack to; a greeting does not refill it.
     NetAllowance unpacking;

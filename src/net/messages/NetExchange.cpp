@@ -35,8 +35,9 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
     return peer;
 }
 
-/// Creates the record of an unknown sender. A newcomer that has not yet sent a whole message gives way to
-/// it: the oldest of its address when that has its share, else the oldest of all when the table is full.
+/// Creates the record of an unknown sender. A newcomer, which has not yet both sent a whole message and
+/// proved its address, gives way to it: the oldest of its address when that has its share, else the oldest
+/// of all when the table is full.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 {
     const auto address = addresses.find(endpoint.get_ipv4_addr());
@@ -50,18 +51,39 @@ NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 
     NetContractPeer& peer = peer_init(endpoint);
     peer.time_settled = now + StrayHelloMs;
-    peer.settled = peer.proven = false;
-    peer.time_admitted = now;
-    newcomers.emplace(now, endpoint.hash());
-    addresses.at(endpoint.get_ipv4_addr()).newcomers.emplace(now, endpoint.hash());
+    peer.settled = false;
+    peer_doubt(peer);
     return &peer;
+}
+
+/// Until it proves its address, the peer is a newcomer.
+void NetExchange::peer_doubt(NetContractPeer& peer)
+{
+    peer.proven = false;
+    peer.time_admitted = now;
+    newcomers.emplace(now, peer.endpoint.hash());
+    addresses.at(peer.endpoint.get_ipv4_addr()).newcomers.emplace(now, peer.endpoint.hash());
 }
 
 /// The peer has sent a whole message.
 void NetExchange::peer_settle(NetContractPeer& peer)
 {
-    if (std::exchange(peer.settled, true))
-        return;
+    peer.settled = true;
+    if (peer.proven)
+        peer_welcome(peer);
+}
+
+/// The peer has acknowledged a chunk sent to it.
+void NetExchange::peer_prove(NetContractPeer& peer)
+{
+    peer.proven = true;
+    if (peer.settled)
+        peer_welcome(peer);
+}
+
+/// The peer is a newcomer no longer, if it was one.
+void NetExchange::peer_welcome(NetContractPeer& peer)
+{
     const std::pair entry(peer.time_admitted, peer.endpoint.hash());
     newcomers.erase(entry);
     addresses.at(peer.endpoint.get_ipv4_addr()).newcomers.erase(entry);
@@ -77,7 +99,7 @@ void NetExchange::peer_heard(NetContractPeer& peer)
 void NetExchange::peer_drop(NetContractPeer& peer)
 {
     notify_disconnected(peer);
-    peer_settle(peer);
+    peer_welcome(peer);
     const long long key = peer.endpoint.hash();
     if (const auto address = addresses.find(peer.endpoint.get_ipv4_addr()); --address->second.peers == 0)
         addresses.erase(address);

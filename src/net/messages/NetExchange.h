@@ -66,7 +66,7 @@ private:
         std::size_t unpacked_bytes;
     };
 
-    /// An unsettled peer's `time_admitted` and key, oldest first.
+    /// A newcomer's `time_admitted` and key, oldest first.
     using Newcomers = std::set<std::pair<long long, long long>>;
 
     /// What the peers at one IPv4 address share.
@@ -79,7 +79,10 @@ private:
     NetContractPeer* peer_get(const libp::IPEndPoint& endpoint);
     NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
     NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
+    void peer_doubt(NetContractPeer& peer);
     void peer_settle(NetContractPeer& peer);
+    void peer_prove(NetContractPeer& peer);
+    void peer_welcome(NetContractPeer& peer);
     void peer_heard(NetContractPeer& peer);
     void peer_drop(NetContractPeer& peer);
     void notify_disconnected(NetContractPeer& peer);

@@ -141,7 +141,7 @@ bool NetExchange::prove(NetContractPeer& peer, NetOutgoingMessage& message, cons
                                    ? header.chunk_index() == message.probe
                                    : message.probe == 0 && message.acknowledged.size() == 1;
     if (namesTheProbe) {
-        peer.proven = true;
+        peer_prove(peer);
         message.time_next = now;
     }
     return namesTheProbe;
