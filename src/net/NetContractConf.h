@@ -55,6 +55,9 @@ struct NetContractConf {
     /// here, as after a restart, would drop replies numbered from 1 as duplicates. With this set they are
     /// numbered from the peer's own message on, so it needs no new greeting and loses no request.
     bool resume_numbering = false;
+    /// For a server, which only answers. A message to an endpoint without a record is a reply to a peer
+    /// that has gone, perhaps by a forged `Disconnect`, and its address stays unproven.
+    bool answers_only = false;
     NetContractLimits limits;
 
     bool explicit_bind() const { return bind_addr.type() != libp::NetAddressType::None; }

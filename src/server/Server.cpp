@@ -58,7 +58,8 @@ std::optional<std::uint32_t> limitedAddress(const libp::IPEndPoint& sender, bool
 libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inbox)
 {
     const libp::IPEndPoint& endpoint = options.listen;
-    NetContractConf conf{.connective = true, .bind_addr = endpoint, .resume_numbering = true};
+    NetContractConf conf{
+        .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
         inbox.post(
             {heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust)});

@@ -492,6 +492,18 @@ TEST_F(Exchange, PeersThatHaveNotProvedTheirAddressGiveWayWhenTheTableIsFull)
     EXPECT_TRUE(exchange.get_peers().contains(Other.hash()));
 }
 
+TEST_F(Exchange, AReplyToAnUnprovenPeerThatSaidFarewellIsBoundedAllTheSame)
+{
+    station.conf = {.connective = true, .resume_numbering = true, .answers_only = true};
+    // A forged request, then a forged farewell from the same address, before the reply is handed over.
+    receive(whole(7));
+    signal(Signal::Disconnect);
+    wire();
+    send(randomText(100'000));
+    pass(20'000);
+    EXPECT_EQ(wire(), "hello 1.0 1.0 1.0");
+}
+
 TEST_F(Exchange, AddressesThatHaveNotAcknowledgedShareOneBudget)
 {
     constexpr int Chunks = 10;

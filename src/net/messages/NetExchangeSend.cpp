@@ -38,6 +38,9 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
     NetContractPeer* peer = peer_get(to);
     if (!peer) {
         peer = &peer_init(to);
+        // Whoever it answers has gone, perhaps by a forged farewell: the address is still unproven.
+        if (conf.answers_only)
+            peer_doubt(*peer);
         send_signal(*peer, NetMessageHeader(NetMessageSignal::Hello));
     }
 
