@@ -61,8 +61,8 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
     NetContractConf conf{
         .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
-        inbox.post(
-            {heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust)});
+        inbox.post({heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust),
+                    heard.proven});
     };
     conf.disconnected_callback = [&inbox, trust = options.trustLoopback](const NetContractResponse& heard) {
         inbox.post({.sender = heard.sender, .address = limitedAddress(heard.sender, trust)});
@@ -113,7 +113,8 @@ private:
                     continue;
                 }
                 senders.push_back(entry.sender);
-                requests.push_back({entry.sender.hash(), std::move(*entry.request), entry.address});
+                requests.push_back(
+                    {entry.sender.hash(), std::move(*entry.request), entry.address, entry.proven});
             }
             if (requests.empty())
                 continue;

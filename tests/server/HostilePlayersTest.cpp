@@ -2,6 +2,7 @@
 #include "foundation/time/TimeSpan.h"
 #include "game/replay/ReplayData.h"
 #include "net/NetContract.h"
+#include "net/wire/NetMessageBody.h"
 #include "records/RemoteBindRewardPayloadBaseRef.h"
 #include "server/ServerFixture.h"
 #include "server/invasions/AttackReport.h"
@@ -250,6 +251,53 @@ TEST(HostilePlayers, NewAccountsAndFailedSignInsAreLimitedPerAddress)
 
     clock.advance(server::RequestHandler::FailedSignInEveryMs);
     EXPECT_FALSE(isDropped(handshake(guestId(2))));
+}
+
+/// Sends a request of one chunk from a socket that acknowledges nothing, as a sender with a forged address
+/// does. True once the first chunk of a reply has come.
+bool isAnsweredWithoutAcknowledging(const libp::IPEndPoint& server, const std::array<unsigned char, 4>& from,
+                                    const Record& request)
+{
+    const auto socket = libp::UdpSocket::create(libp::IPEndPoint(from, 0));
+    const NetMessageBody body{libp::Dynamic(request)};
+    NetMessageHeader header;
+    header.type(NetMessageType::Chunk);
+    header.msg_index(1);
+    header.chunk_count(body.chunk_count());
+    const std::string datagram = std::string(header.bytes()).append(body.bytes());
+    socket->send(server, datagram.data(), static_cast<int>(datagram.size()));
+
+    std::array<char, libp::UdpSocket::Mtu> buffer;
+    libp::IPEndPoint sender;
+    while (socket->wait(10'000)) {
+        const int length = socket->receive_nonblock(sender, buffer.data(), buffer.size());
+        const auto heard = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
+        if (heard && heard->type() == NetMessageType::Chunk)
+            return true;
+    }
+    return false;
+}
+
+TEST(HostilePlayers, FailedSignInsFromAForgedAddressDoNotLockOutThePlayersThere)
+{
+    TestServer server;
+    server.limitLoopback();
+    constexpr std::array<unsigned char, 4> Household{127, 0, 0, 5};
+    Line line(server.endpoint(), Household);
+    ProtocolClient player = line.player("resident");
+    ASSERT_EQ(player.signIn().code(), Okay);
+
+    // Requests with a wrong token from the household's address, by someone who never receives the replies.
+    player.token().ctr_login(player.token().ctr_login() + 1);
+    for (int forged = 0; forged < server::RequestHandler::FailedSignInsAtOnce; ++forged)
+        ASSERT_TRUE(isAnsweredWithoutAcknowledging(server.endpoint(), Household,
+                                                   player.request(Signal::Heartbeat, 0LL)));
+    player.token().ctr_login(player.token().ctr_login() - 1);
+
+    const Record heartbeat = player.request(Signal::Heartbeat, 0LL);
+    line.send(heartbeat);
+    line.exchange(line.player("").request(Signal::ServerChk));
+    EXPECT_TRUE(line.hasReply(heartbeat));
 }
 
 TEST(HostilePlayers, AStoredReplayStaysWithinItsSizeAndShowsTheMazeOfItsMatch)

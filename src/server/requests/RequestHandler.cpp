@@ -111,21 +111,23 @@ Record RequestHandler::answerOrRefuse(const Incoming& incoming)
 }
 
 /// A refused sign-in counts against its address, and so does a new account that the address may not make:
-/// otherwise a guesser would be answered whenever it guessed right.
+/// otherwise a guesser would be answered whenever it guessed right. Senders that have not shown the address
+/// to be theirs may have forged it, so their failures have an allowance of their own, which stops only them.
 template <typename Check>
 auto RequestHandler::signIn(const Incoming& incoming, Check check)
 {
     if (!incoming.address)
         return check();
-    if (failedSignIns.isSpent(*incoming.address))
+    Allowance& failures = incoming.proven ? failedSignIns : unprovenFailedSignIns;
+    if (failedSignIns.isSpent(*incoming.address) || failures.isSpent(*incoming.address))
         throw Dropped();
     try {
         return check();
     } catch (const Refusal&) {
-        failedSignIns.spend(*incoming.address);
+        failures.spend(*incoming.address);
         throw;
     } catch (const Dropped&) {
-        failedSignIns.spend(*incoming.address);
+        failures.spend(*incoming.address);
         throw;
     }
 }

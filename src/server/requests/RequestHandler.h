@@ -19,6 +19,9 @@ public:
         /// The IPv4 address whose new accounts and failed sign-ins are limited; none for a sender that is
         /// trusted, such as one on this machine.
         std::optional<std::uint32_t> address;
+        /// Whether the sender has shown that the address is its own. The failures of those that have not,
+        /// who may be anyone, do not keep those that have from signing in.
+        bool proven = false;
     };
 
     /// A household or a room of players behind one router never needs more; a guesser of credentials gets
@@ -58,6 +61,7 @@ private:
     Transactions transactions;
     Allowance newAccounts{NewAccountsAtOnce, NewAccountEveryMs};
     Allowance failedSignIns{FailedSignInsAtOnce, FailedSignInEveryMs};
+    Allowance unprovenFailedSignIns{FailedSignInsAtOnce, FailedSignInEveryMs};
 };
 
 } // namespace server
