@@ -9,10 +9,10 @@
 /// it. Each is fitted to the game's largest message with room to spare: a replay of at most 2 MiB with its
 /// maze.
 struct NetContractLimits {
-    /// With this many peers, unknown senders are ignored, unless a peer that has not yet sent a whole
-    /// message can give way.
+    /// With this many peers, unknown senders are ignored, unless a newcomer can give way: a peer that has
+    /// not yet both sent a whole message and acknowledged a chunk sent to it.
     std::size_t peers = 16'384;
-    /// Peers at one address that have not yet sent a whole message. A game has one.
+    /// Newcomers at one address. A game is one until its first reply has been acknowledged.
     std::size_t newcomers_per_address = 32;
     /// Bytes of half-received and not yet acknowledged messages, for one peer and for all together. A
     /// message of one chunk that need not wait is exempt, so that ordinary traffic gets past a flood.
