@@ -78,8 +78,8 @@ void InitScene::advanceLoading()
 
 void InitScene::initSoundCache()
 {
-    for (const Sound::File sound : Sound::All) {
-        tryLoad(sound.get(), [sound] { engine::Audio::instance().preloadEffect(sound.get()); });
+    for (const std::string& sound : StartupFiles::sounds()) {
+        tryLoad(sound, [&sound] { engine::Audio::instance().preloadEffect(sound); });
         finishLoadingStep();
     }
 }
