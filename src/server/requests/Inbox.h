@@ -33,7 +33,7 @@ public:
         libp::IPEndPoint sender;
         /// Nothing if the sender has disconnected.
         std::optional<libp::Dynamic> request;
-        /// The length of the request's text, which is what holding it costs, roughly.
+        /// What the request takes unpacked, its text and its binary values: what holding it costs, roughly.
         std::size_t bytes = 0;
         /// The address whose share is limited, if it is.
         std::optional<std::uint32_t> address;
