@@ -4,6 +4,7 @@
 // would; all of it goes to the server on 127.0.0.1. With --honest-only the clients play without attacks.
 
 #include "LoadClient.h"
+#include "game/replay/ReplayEvent.h"
 #include "game/rules/AppConst.h"
 #include "net/wire/NetMessageBody.h"
 #include "records/DefenceUserDataBaseRef.h"
@@ -127,21 +128,25 @@ std::size_t fileBytes(const std::string& file)
     return missing ? 0 : size;
 }
 
-/// An attack report whose replay text is just within the largest that the server takes.
+/// An attack report whose replay text is just within the largest that the server takes, of as many attempts
+/// as fit. Each holds one snapshot, written as tersely as the replay's reader allows: the server's own
+/// writing of it is longer.
 Record largestAttackReport(const Record& opponent, int stars)
 {
-    const auto replayBytes = [&](int attempts) {
-        return ReplayPayloadBaseRef<true>(attackReport(opponent, stars, attempts)).replay().length();
-    };
-    const int base = replayBytes(1);
-    const double perAttempt = (replayBytes(1001) - base) / 1000.0;
-    int attempts = 1 + static_cast<int>((server::AttackReport::MaxReplayBytes - base) / perAttempt);
-    while (replayBytes(attempts) > server::AttackReport::MaxReplayBytes)
-        attempts -= 10;
-    // Without the attempts' last positions, which the server does not need, or the message would be too long
-    // to be read at all.
-    Record report = attackReport(opponent, stars, attempts);
-    ReplayPayloadBaseRef<false>(report).dead_pos({});
+    Record report = attackReport(opponent, stars, 1);
+    const ReplayPayloadBaseRef<false> fields(report);
+    // Its text ends with the one empty attempt, the end of the list and a zero.
+    constexpr std::string_view EmptyAttempt = "[list:]]";
+    std::string text(fields.replay().view());
+    text.resize(text.size() - EmptyAttempt.size() - 1);
+    const std::string attempt = "[list:[as:" + std::to_string(static_cast<int>(ReplayEventType::Snapshot)) +
+                                "#5#1#6.5#3.0#1.0#0.0#6.5#3.0]]";
+    while (text.size() + attempt.size() + 2 <= server::AttackReport::MaxReplayBytes)
+        text += attempt;
+    text += "]";
+    text += '\0';
+    fields.replay(server::toBuffer(text));
+    fields.dead_pos({});
     return report;
 }
 
