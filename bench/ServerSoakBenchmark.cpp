@@ -255,6 +255,10 @@ struct GuestMaker {
     int guests = 0;
 };
 
+/// The forger's requests, by how many it sent before.
+constexpr std::size_t ForgersLargestReplay = 6;
+constexpr std::size_t ForgersOtherMaze = 10;
+
 /// Settles in and finds a match, then either keeps it reserved with `LoginBlocker` (the shield) or attacks it
 /// with the largest replay and then with one of another maze (the forger).
 struct Schemer {
@@ -285,7 +289,7 @@ struct Schemer {
         case 9:
             return player.request(Signal::Take, Claim::create_invade(target, 1, 0, 0),
                                   int(Take::InvadeClear));
-        case 6:
+        case ForgersLargestReplay:
             firstTarget = target;
             return player.request(Signal::Upload, largestAttackReport(opponent, 1),
                                   int(Upload::InvadeReplay));
@@ -724,8 +728,7 @@ public:
         const int guests = std::accumulate(guestMakers.begin(), guestMakers.end(), 0,
                                            [](int sum, const auto& maker) { return sum + maker->guests; });
         std::printf("  7. %d guests made (%.0f/s)\n", guests, guests / Seconds(AttackTime).count());
-        std::printf("  8. the largest replay (%s) and one of another maze, uploaded\n",
-                    forger->codes.size() > 7 ? nameOf(forger->codes[7]).get() : "not answered");
+        std::printf("  8. the largest replay, answered %s\n", forgerReply(ForgersLargestReplay).c_str());
 
         std::printf("\n");
         printFigure(format("honest requests: %zu answered, %ld not", latencies.answeredMs.size(),
@@ -834,7 +837,7 @@ private:
                 maker->client->ask(now);
         }
         // Their scripts end after a dozen steps; the shield's then repeats every four minutes.
-        if (forgerSteps < 11 && forgerMember->client->idle()) {
+        if (forgerSteps <= int(ForgersOtherMaze) && forgerMember->client->idle()) {
             forgerMember->client->ask(now);
             ++forgerSteps;
         }
@@ -912,13 +915,20 @@ private:
         return format("%zu B", replayState->largestStored);
     }
 
+    /// What the forger's request after `sent` others was answered.
+    std::string forgerReply(std::size_t sent) const
+    {
+        if (sent + 1 < forger->codes.size())
+            return nameOf(forger->codes[sent + 1]).get();
+        if (sent + 1 == forger->codes.size() && forgerMember->client->idle())
+            return nameOf(forgerMember->client->lastReply().code()).get();
+        return "not answered";
+    }
+
     std::string forgedOutcome() const
     {
-        if (forger->codes.size() < 11 || !forgerMember->client->idle())
-            return "not answered";
-        return forgerMember->client->lastReply().code() == Code::Okay
-                   ? "accepted"
-                   : nameOf(forgerMember->client->lastReply().code()).get();
+        const std::string reply = forgerReply(ForgersOtherMaze);
+        return reply == nameOf(Code::Okay).get() ? "accepted" : reply;
     }
 
     ServerProcess& process;
