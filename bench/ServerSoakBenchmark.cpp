@@ -343,9 +343,12 @@ struct ReplayCheck {
 
 /// Counts what arrives on a socket, by the second of the soak.
 struct Tally {
-    void add(std::size_t bytes, Clock::time_point start)
+    void add(std::string_view datagram, Clock::time_point start)
     {
+        const std::size_t bytes = datagram.size();
         ++datagrams;
+        const auto header = NetMessageHeader::read(datagram);
+        chunks += header && header->type() == NetMessageType::Chunk ? 1 : 0;
         total += bytes;
         const auto second = static_cast<std::size_t>(secondsSince(start));
         if (second >= bySecond.size())
@@ -354,6 +357,7 @@ struct Tally {
     }
 
     long datagrams = 0;
+    long chunks = 0;
     std::size_t total = 0;
     std::vector<std::size_t> bySecond;
 };
@@ -433,7 +437,7 @@ public:
     {
         std::array<char, libp::UdpSocket::Mtu> datagram;
         for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;)
-            tally.add(static_cast<std::size_t>(length), start);
+            tally.add(std::string_view(datagram.data(), length), start);
     }
 
 private:
@@ -633,7 +637,7 @@ std::string milliseconds(std::optional<double> value)
 
 void printFigure(const std::string& what, const std::string& figure, const std::string& goal = "")
 {
-    std::printf("%-56s %-26s %s%s\n", what.c_str(), figure.c_str(),
+    std::printf("%-54s %-34s %s%s\n", what.c_str(), figure.c_str(),
                 goal.empty() ? "" : "goal: ", goal.c_str());
 }
 
@@ -742,14 +746,15 @@ public:
         printFigure("restarted games signed in again", format("%d of %d", restartsSignedIn, restarts), "all");
         printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
         printFigure("one request from an address that never acknowledges",
-                    format("%ld datagrams, %zu B", r.reflected.datagrams, r.reflected.total),
+                    format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
+                           r.reflected.total),
                     "at most 3 chunks, under 5 kB");
         const std::size_t floodPeak = r.flooded.bySecond.empty() ? 0 : std::ranges::max(r.flooded.bySecond);
         printFigure(
             format("%.0f such requests a second: the busiest second", seen::ReflectionsPerSecond).c_str(),
             format("%zu B/s", floodPeak), "under the shared budget");
-        printFigure("  all they received",
-                    format("%ld datagrams, %zu B", r.flooded.datagrams, r.flooded.total), "");
+        printFigure("  all they received", format("%ld chunks in %ld datagrams, %zu B", r.flooded.chunks,
+                                                  r.flooded.datagrams, r.flooded.total));
         const int perClaim = AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), 2);
         const long gold = tutorStartGold ? tutor->client->game().user().gold() - *tutorStartGold : 0;
         printFigure("tutorial invasion paid", format("%ld times (%ld gold)", gold / perClaim, gold), "once");
