@@ -356,6 +356,19 @@ struct Tally {
         bySecond[second] += bytes;
     }
 
+    std::size_t busiestSecond() const { return bySecond.empty() ? 0 : std::ranges::max(bySecond); }
+
+    /// Over the whole seconds of the span.
+    double meanRate(Seconds from, Seconds span) const
+    {
+        const auto first = static_cast<std::size_t>(std::ceil(from.count()));
+        const auto end = std::min(bySecond.size(), static_cast<std::size_t>((from + span).count()));
+        if (first >= end)
+            return 0;
+        return std::accumulate(bySecond.begin() + long(first), bySecond.begin() + long(end), 0.0) /
+               static_cast<double>(end - first);
+    }
+
     long datagrams = 0;
     long chunks = 0;
     std::size_t total = 0;
@@ -749,10 +762,11 @@ public:
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
                     "at most 3 chunks, under 5 kB");
-        const std::size_t floodPeak = r.flooded.bySecond.empty() ? 0 : std::ranges::max(r.flooded.bySecond);
-        printFigure(
-            format("%.0f such requests a second: the busiest second", seen::ReflectionsPerSecond).c_str(),
-            format("%zu B/s", floodPeak), "under the shared budget");
+        printFigure(format("%.0f such requests a second, for %.0f s: while they come",
+                           seen::ReflectionsPerSecond, Seconds(seen::ReflectionFlood).count()),
+                    format("%.0f B/s", r.flooded.meanRate(seen::ReflectionFloodAt, seen::ReflectionFlood)),
+                    "under the shared budget");
+        printFigure("  the busiest second", format("%zu B/s", r.flooded.busiestSecond()));
         printFigure("  all they received", format("%ld chunks in %ld datagrams, %zu B", r.flooded.chunks,
                                                   r.flooded.datagrams, r.flooded.total));
         const int perClaim = AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), 2);
