@@ -358,15 +358,14 @@ struct Tally {
 
     std::size_t busiestSecond() const { return bySecond.empty() ? 0 : std::ranges::max(bySecond); }
 
-    /// Over the whole seconds of the span.
-    double meanRate(Seconds from, Seconds span) const
+    /// The mean of the busiest run of whole seconds of this length, wherever it falls.
+    double busiestRate(std::chrono::seconds span) const
     {
-        const auto first = static_cast<std::size_t>(std::ceil(from.count()));
-        const auto end = std::min(bySecond.size(), static_cast<std::size_t>((from + span).count()));
-        if (first >= end)
-            return 0;
-        return std::accumulate(bySecond.begin() + long(first), bySecond.begin() + long(end), 0.0) /
-               static_cast<double>(end - first);
+        const auto width = std::min(bySecond.size(), static_cast<std::size_t>(span.count()));
+        std::size_t busiest = 0;
+        for (auto first = bySecond.begin(); width > 0 && first + long(width) <= bySecond.end(); ++first)
+            busiest = std::max(busiest, std::accumulate(first, first + long(width), std::size_t{0}));
+        return static_cast<double>(busiest) / static_cast<double>(span.count());
     }
 
     long datagrams = 0;
@@ -756,16 +755,17 @@ public:
         printFigure("  99th percentile", milliseconds(latencies.percentile(0.99)), "under 100 ms");
         for (const auto& [code, count] : latencies.refused)
             std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
-        printFigure("restarted games signed in again", format("%d of %d", restartsSignedIn, restarts), "all");
+        printFigure("restarted games signed in before the game gives up (9 s)",
+                    format("%d of %d", restartsSignedIn, restarts), "all");
         printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
         printFigure("one request from an address that never acknowledges",
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
                     "at most 3 chunks, under 5 kB");
-        printFigure(format("%.0f such requests a second, for %.0f s: while they come",
-                           seen::ReflectionsPerSecond, Seconds(seen::ReflectionFlood).count()),
-                    format("%.0f B/s", r.flooded.meanRate(seen::ReflectionFloodAt, seen::ReflectionFlood)),
-                    "under the shared budget");
+        printFigure(
+            format("%.0f such requests a second for %.0f s: the busiest %.0f s", seen::ReflectionsPerSecond,
+                   Seconds(seen::ReflectionFlood).count(), Seconds(seen::ReflectionFlood).count()),
+            format("%.0f B/s", r.flooded.busiestRate(seen::ReflectionFlood)), "under the shared budget");
         printFigure("  the busiest second", format("%zu B/s", r.flooded.busiestSecond()));
         printFigure("  all they received", format("%ld chunks in %ld datagrams, %zu B", r.flooded.chunks,
                                                   r.flooded.datagrams, r.flooded.total));
@@ -893,7 +893,8 @@ private:
             const Code code = member.client->lastReply().code();
             if (code != Code::Okay)
                 ++latencies.refused[code];
-            if (restarted.erase(member.client.get()) > 0 && code == Code::Okay)
+            if (restarted.erase(member.client.get()) > 0 && code == Code::Okay &&
+                *latency < LoadClient::ReplyTimeout)
                 ++restartsSignedIn;
         }
         if (&member == tutor && !tutorStartGold)
