@@ -741,8 +741,7 @@ public:
                     reflectedBytes, r.floodRequests, r.floodSeconds);
         std::printf("  5. %ld claims of the tutorial invasion\n", tutorialClaims);
         std::printf("  6. LoginBlocker on a matched maze: %s\n", shieldOutcome().c_str());
-        const int guests = std::accumulate(guestMakers.begin(), guestMakers.end(), 0,
-                                           [](int sum, const auto& maker) { return sum + maker->guests; });
+        const int guests = guestCount();
         std::printf("  7. %d guests made (%.0f/s)\n", guests, guests / Seconds(AttackTime).count());
         std::printf("  8. the largest replay, answered %s\n", forgerReply(ForgersLargestReplay).c_str());
 
@@ -772,11 +771,16 @@ public:
         const int perClaim = AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), 2);
         const long gold = tutorStartGold ? tutor->client->game().user().gold() - *tutorStartGold : 0;
         printFigure("tutorial invasion paid", format("%ld times (%ld gold)", gold / perClaim, gold), "once");
-        printFigure(
-            "guests' database growth",
-            format("%.1f MB",
-                   (fileBytes(databaseFile) + fileBytes(databaseFile + "-wal") - databaseBefore) / 1e6),
-            "bounded per address");
+        using server::RequestHandler;
+        const auto allowedGuests =
+            RequestHandler::NewAccountsAtOnce +
+            std::chrono::milliseconds(AttackTime).count() / RequestHandler::NewAccountEveryMs;
+        printFigure("guests made from one address", format("%d", guestCount()),
+                    format("at most %lld", allowedGuests));
+        printFigure("the database's growth over the soak",
+                    format("%.1f MB", static_cast<double>(fileBytes(databaseFile) +
+                                                          fileBytes(databaseFile + "-wal") - databaseBefore) /
+                                          1e6));
         printFigure("largest replay stored", replayCheckOutcome(),
                     format("at most %d B", server::AttackReport::MaxReplayBytes));
         printFigure("replay that names another maze", forgedOutcome(), "refused");
@@ -933,6 +937,12 @@ private:
         if (replayState->replays.empty())
             return "none stored";
         return format("%zu B", replayState->largestStored);
+    }
+
+    int guestCount() const
+    {
+        return std::accumulate(guestMakers.begin(), guestMakers.end(), 0,
+                               [](int sum, const auto& maker) { return sum + maker->guests; });
     }
 
     /// What the forger's request after `sent` others was answered.
