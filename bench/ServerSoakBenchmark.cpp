@@ -63,10 +63,10 @@ constexpr auto Patience = 10s;
 /// Past this the soak calls off its expensive messages, to spare the machine; the peak is then at least this.
 constexpr long MemoryCeilingKb = 1L << 20;
 
-/// What was seen, as rates of the whole soak.
+/// The attacks as they were seen, at the rates they were seen at. Where none was, the comment says so.
 namespace seen {
 constexpr double ReplayUploadsPerSecond = 30;
-/// The rate of these was not measured; at this one the server's memory grew as it was seen to.
+/// No rate was seen; at this one the server's memory grows about as fast as it was seen to.
 constexpr double HugeExtrasPerSecond = 15;
 constexpr std::size_t HugeBinaryBytes = 30'000'000;
 constexpr double HugeDatagramBytesPerSecond = 150'000;
@@ -76,6 +76,7 @@ constexpr auto ReflectionAt = 1s;
 constexpr double ReflectionsPerSecond = 1000;
 constexpr auto ReflectionFlood = 8s;
 constexpr auto ReflectionFloodAt = 10s;
+/// No rate was seen for these.
 constexpr double TutorialClaimsPerSecond = 30;
 /// Guests are made as fast as this many connections get answers.
 constexpr int GuestMakerCount = 4;
