@@ -64,6 +64,29 @@ TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("xx"), language_dialog::GetCheckedRow), 0);
 }
 
+TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicksFitTheirRows)
+{
+    const Panel* dialog = NodeBuilder::createLanguageDialog("fr");
+    ASSERT_EQ(dialog->getChildren().size(), 1U);
+    const engine::Node& frame = *dialog->getChildren().front();
+    EXPECT_EQ(frame.getChildren().size(), 3U);
+
+    const auto& list = dynamic_cast<const ContainerNode&>(*dialog->getInteractiveNode(language_dialog::List));
+    std::vector<const engine::Node*> pending{list.getInteractiveNode(language_dialog::Rows)};
+    int ticks = 0;
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<const engine::Sprite*>(node)) {
+            ++ticks;
+            EXPECT_LE(node->getContentSize().height * node->getScaleY(), 72);
+        }
+        for (const engine::Node* child : node->getChildren())
+            pending.push_back(child);
+    }
+    EXPECT_EQ(ticks, 9);
+}
+
 TEST_F(SharedDialogs, ARewardListsItsPrizes)
 {
     EXPECT_THAT(visibleTexts(*NodeBuilder::createPromotionCodeRewardDialog(2)),
