@@ -342,19 +342,20 @@ struct ReplayCheck {
 
 // ---- Attackers below the protocol
 
-/// Counts what arrives on a socket, by the second of the soak.
+/// Counts what arrives on a socket; the chunks' bytes, which a budget bounds, by the second of the soak too.
 struct Tally {
     void add(std::string_view datagram, Clock::time_point start)
     {
-        const std::size_t bytes = datagram.size();
         ++datagrams;
+        total += datagram.size();
         const auto header = NetMessageHeader::read(datagram);
-        chunks += header && header->type() == NetMessageType::Chunk ? 1 : 0;
-        total += bytes;
+        if (!header || header->type() != NetMessageType::Chunk)
+            return;
+        ++chunks;
         const auto second = static_cast<std::size_t>(secondsSince(start));
         if (second >= bySecond.size())
             bySecond.resize(second + 1);
-        bySecond[second] += bytes;
+        bySecond[second] += datagram.size();
     }
 
     std::size_t busiestSecond() const { return bySecond.empty() ? 0 : std::ranges::max(bySecond); }
@@ -757,16 +758,26 @@ public:
             std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
         printFigure("restarted games signed in before the game gives up (9 s)",
                     format("%d of %d", restartsSignedIn, restarts), "all");
+        if (!lateRestarts.empty()) {
+            std::string times;
+            for (const std::string& time : lateRestarts)
+                times += " " + time;
+            std::printf("  later, or refused, the games restarted at%s\n", times.c_str());
+        }
         printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
         printFigure("one request from an address that never acknowledges",
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
                     "at most 3 chunks, under 5 kB");
-        printFigure(
-            format("%.0f such requests a second for %.0f s: the busiest %.0f s", seen::ReflectionsPerSecond,
-                   Seconds(seen::ReflectionFlood).count(), Seconds(seen::ReflectionFlood).count()),
-            format("%.0f B/s", r.flooded.busiestRate(seen::ReflectionFlood)), "under the shared budget");
-        printFigure("  the busiest second", format("%zu B/s", r.flooded.busiestSecond()));
+        const std::size_t budget = NetContractLimits{}.unproven_bytes_per_second;
+        const double span = Seconds(seen::ReflectionFlood).count();
+        printFigure(format("%.0f such requests a second for %.0f s: chunks, busiest %.0f s",
+                           seen::ReflectionsPerSecond, span, span),
+                    format("%.0f B/s", r.flooded.busiestRate(seen::ReflectionFlood)),
+                    format("the budget, %zu B/s, and a second saved up: %.0f B/s", budget,
+                           static_cast<double>(budget) * (span + 1) / span));
+        printFigure("  chunks, the busiest second", format("%zu B/s", r.flooded.busiestSecond()),
+                    "a second's budget, and one saved up");
         printFigure("  all they received", format("%ld chunks in %ld datagrams, %zu B", r.flooded.chunks,
                                                   r.flooded.datagrams, r.flooded.total));
         const int perClaim = AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), 2);
@@ -898,9 +909,12 @@ private:
             const Code code = member.client->lastReply().code();
             if (code != Code::Okay)
                 ++latencies.refused[code];
-            if (restarted.erase(member.client.get()) > 0 && code == Code::Okay &&
-                *latency < LoadClient::ReplyTimeout)
-                ++restartsSignedIn;
+            if (restarted.erase(member.client.get()) > 0) {
+                if (code == Code::Okay && *latency < LoadClient::ReplyTimeout)
+                    ++restartsSignedIn;
+                else
+                    lateRestarts.push_back(format("%.0f s", secondsSince(start) - latency->count()));
+            }
         }
         if (&member == tutor && !tutorStartGold)
             tutorStartGold = member.client->game().user().gold();
@@ -979,6 +993,8 @@ private:
     std::set<const LoadClient*> restarted;
     int restarts = 0;
     int restartsSignedIn = 0;
+    /// When the others restarted, in seconds of the soak.
+    std::vector<std::string> lateRestarts;
     Latencies latencies;
     RawResults rawResults;
 
