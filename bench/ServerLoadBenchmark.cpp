@@ -2,127 +2,45 @@
 // changes an account and is on the disk before its reply. The reference is SQLite alone, with the same
 // settings.
 
-#include "foundation/time/Clock.h"
-#include "net/messages/NetExchange.h"
-#include "net/socket/UdpSocket.h"
+#include "LoadClient.h"
 #include "records/RemoteBindRewardPayloadBaseRef.h"
 #include "server/requests/RequestHandler.h"
-#include "support/ProtocolClient.h"
 #include "support/ServerProcess.h"
 
 #include <sys/epoll.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <deque>
 
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
-using server::Record;
+using namespace load;
 
 constexpr int ClientCount = 1000;
 constexpr int SteadyRate = 5500;
 constexpr auto RunTime = 10s;
 constexpr auto Patience = 20s;
 
-void expect(bool condition, const char* problem)
+/// After the handshake, purchases, mine claims and level clears in turn.
+Record nextRequest(ProtocolClient& player, int sent, const ServerReply& /*last*/)
 {
-    if (!condition)
-        throw std::runtime_error(problem);
+    if (sent == 0)
+        return player.request(RemoteBindSignal::Handshake, ProtocolVersion);
+    switch ((sent + 1) % 3) {
+    case 0:
+        return player.request(RemoteBindSignal::Buy, 1,
+                              static_cast<int>(RemoteBindBuyCategory::StartingItemByAd));
+    case 1:
+        return player.request(RemoteBindSignal::Take, {}, static_cast<int>(RemoteBindTakeCategory::MineGold));
+    default:
+        return player.request(
+            RemoteBindSignal::Take,
+            RemoteBindRewardPayloadBaseRef<false>::create_single(0, (sent + 1) % 10, 3, 0, 0),
+            static_cast<int>(RemoteBindTakeCategory::SingleClear));
+    }
 }
-
-/// One connection with one request in flight, as the game has. Requests that fall due meanwhile wait their
-/// turn, and that wait counts as latency. It has no thread: a thousand would starve the server.
-class LoadClient final : private NetExchange::Host {
-public:
-    LoadClient(const libp::IPEndPoint& server, int number)
-        : server(server), player({}, "load" + std::to_string(number))
-    {
-        socket.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
-        expect(socket && ::connect(socket.get(), &server.addr(), sizeof(sockaddr_in)) == 0,
-               "cannot open a socket");
-    }
-
-    int descriptor() const { return socket.get(); }
-    bool idle() const { return due.empty(); }
-    void keepAlive() { exchange.update(libp::system_monotonic_now()); }
-
-    /// The first request is the handshake.
-    void ask(Clock::time_point time)
-    {
-        due.push_back(time);
-        if (due.size() == 1)
-            sendNext();
-    }
-
-    /// Reads a datagram. If that completes a reply, returns its latency.
-    std::optional<Seconds> receive()
-    {
-        std::array<char, libp::UdpSocket::Mtu> datagram;
-        const ssize_t length = recv(socket.get(), datagram.data(), datagram.size(), 0);
-        expect(length > 0, "the server has gone");
-        exchange.receive(server, std::string_view(datagram.data(), length), libp::system_monotonic_now());
-        if (!std::exchange(answered, false))
-            return std::nullopt;
-
-        const Seconds latency = Clock::now() - due.front();
-        due.pop_front();
-        if (!idle())
-            sendNext();
-        return latency;
-    }
-
-private:
-    Record nextRequest()
-    {
-        if (sent++ == 0)
-            return player.request(RemoteBindSignal::Handshake, ProtocolVersion);
-        switch (sent % 3) {
-        case 0:
-            return player.request(RemoteBindSignal::Buy, 1,
-                                  static_cast<int>(RemoteBindBuyCategory::StartingItemByAd));
-        case 1:
-            return player.request(RemoteBindSignal::Take, {},
-                                  static_cast<int>(RemoteBindTakeCategory::MineGold));
-        default:
-            return player.request(RemoteBindSignal::Take,
-                                  RemoteBindRewardPayloadBaseRef<false>::create_single(0, sent % 10, 3, 0, 0),
-                                  static_cast<int>(RemoteBindTakeCategory::SingleClear));
-        }
-    }
-
-    void sendNext() { exchange.send(server, nextRequest(), libp::system_monotonic_now()); }
-
-    bool transmit(const libp::IPEndPoint& /*to*/, std::string_view datagram) override
-    {
-        return send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
-    }
-
-    void deliver(const libp::IPEndPoint& /*from*/, libp::Dynamic message, std::size_t /*bytes*/) override
-    {
-        const ServerReply reply{std::move(message.cast<Record>())};
-        expect(reply.code() == RemoteBindResultCode::Okay, "a request was refused");
-        player.merge(reply);
-        answered = true;
-    }
-
-    void connected(const libp::IPEndPoint& /*peer*/) override {}
-    void disconnected(const libp::IPEndPoint& /*peer*/) override { expect(false, "a connection was lost"); }
-
-    const libp::IPEndPoint server;
-    const NetContractConf conf{.connective = true};
-    libp::Descriptor socket;
-    NetExchange exchange{conf, *this};
-    ProtocolClient player;
-    int sent = 0;
-    bool answered = false;
-    std::deque<Clock::time_point> due;
-};
 
 class LoadGenerator {
 public:
@@ -136,7 +54,7 @@ public:
 
         poller.reset(epoll_create1(0));
         for (int number = 0; number < ClientCount; ++number) {
-            LoadClient& client = clients.emplace_back(server, number);
+            LoadClient& client = clients.emplace_back(server, "load" + std::to_string(number), nextRequest);
             epoll_event readable{.events = EPOLLIN, .data = {.ptr = &client}};
             expect(epoll_ctl(poller.get(), EPOLL_CTL_ADD, client.descriptor(), &readable) == 0,
                    "cannot watch a socket");

@@ -526,6 +526,32 @@ TEST_F(Exchange, AddressesThatHaveNotAcknowledgedShareOneBudget)
     EXPECT_LE(bytes, 3u * station.conf.limits.unproven_bytes_per_second);
 }
 
+TEST_F(Exchange, AClientThatSpeaksWhileForgedRequestsEmptyTheBudgetHasItsReplyAtOnce)
+{
+    station.conf = {.connective = true, .resume_numbering = true};
+    station.conf.limits.unproven_bytes_per_second = 10 * (NetMessageHeader::Size + NetMessageBody::ChunkSize);
+    const auto chunksTo = [&](const libp::IPEndPoint& to) {
+        return std::ranges::count_if(std::exchange(station.sent, {}),
+                                     [&](const NetStation::Datagram& datagram) {
+                                         return datagram.to == to && datagram.header().type() == Type::Chunk;
+                                     });
+    };
+    // A flood of forged requests, and among them a real client's, all unanswered for want of budget.
+    for (unsigned short port = 1; port <= 100; ++port) {
+        const libp::IPEndPoint forged({10, 7, 7, 7}, port);
+        receive(whole(7), forged);
+        send(randomText(3000), forged);
+    }
+    receive(whole(7), Other);
+    send(randomText(3000), Other);
+    ASSERT_EQ(chunksTo(Other), 0);
+
+    // Its keep-alive, as the client sends while it waits, brings the reply's first chunk.
+    pass(300);
+    receive(NetMessageHeader(Signal::KeepAlive).bytes(), Other);
+    EXPECT_EQ(chunksTo(Other), 1);
+}
+
 TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
 {
     station.conf.limits.unpacked_bytes_per_second = 128 << 10;

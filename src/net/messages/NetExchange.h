@@ -98,6 +98,7 @@ private:
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
     void send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
+    void resume_unpaid(NetContractPeer& peer);
     void finish_outgoing(NetContractPeer& peer);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
     bool prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header);

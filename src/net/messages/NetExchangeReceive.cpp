@@ -106,8 +106,10 @@ void NetExchange::receive_signal(const libp::IPEndPoint& sender, const NetMessag
     // A newcomer has been sent nothing, and must send a whole message to stay.
     switch (header.signal()) {
     case NetMessageSignal::KeepAlive:
-        if (peer->settled)
+        if (peer->settled) {
             peer_heard(*peer);
+            resume_unpaid(*peer);
+        }
         break;
     case NetMessageSignal::MessageReceived:
     case NetMessageSignal::ChunkReceived:

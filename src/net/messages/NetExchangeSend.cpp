@@ -51,7 +51,8 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
     }
     peer->outgoing.push_back({.msg_index = peer->msg_index_next++,
                               .body = body,
-                              .acknowledged = std::vector<bool>(body.chunk_count())});
+                              .acknowledged = std::vector<bool>(body.chunk_count()),
+                              .time_queued = now});
     charge(*peer, costOf(body));
     send_outgoing(*peer);
 }
@@ -93,7 +94,9 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
 }
 
 /// Sends the first chunk not yet acknowledged, if the budget of all unproven peers allows. A pass without
-/// it still counts, so that what forged requests ask for is soon given up.
+/// it still counts, so that what forged requests ask for is soon given up. Half the budget is kept for peers
+/// that have spoken since the message was queued, as a real client's keep-alive does while it waits: a
+/// forged request, whose address never speaks again, cannot take it.
 void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header)
 {
     const auto first = std::ranges::find(message.acknowledged, false);
@@ -103,13 +106,25 @@ void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message,
     const std::string_view chunk = message.body.chunk(index);
     const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
     const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
-    if (unproven.refill(now, perSecond, perSecond) < bytes)
+    const bool spoken = peer.time_received > message.time_queued;
+    const double kept = spoken ? 0 : perSecond / 2;
+    message.unpaid = unproven.refill(now, perSecond, perSecond) - kept < bytes;
+    if (message.unpaid)
         return;
 
     unproven.spend(bytes);
     header.chunk_index(index);
     message.probe = index;
     route(peer.endpoint, header, chunk);
+}
+
+/// An unproven peer that speaks while its last pass found the budget empty has its next pass at once.
+void NetExchange::resume_unpaid(NetContractPeer& peer)
+{
+    if (peer.proven || peer.outgoing.empty() || !peer.outgoing.front().unpaid)
+        return;
+    peer.outgoing.front().time_next = now;
+    send_outgoing(peer);
 }
 
 void NetExchange::finish_outgoing(NetContractPeer& peer)

@@ -15,4 +15,8 @@ struct NetOutgoingMessage {
     long long time_next = 0;
     /// The chunk last sent to a peer that has not proved its address, which an acknowledgement must name.
     int probe = -1;
+    /// When it was queued, and whether its last pass to a peer that has not proved its address found the
+    /// budget empty.
+    long long time_queued = 0;
+    bool unpaid = false;
 };

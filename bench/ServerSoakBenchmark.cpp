@@ -1,0 +1,1082 @@
+// The soak: 200 honest clients play against the program quantiver-server on loopback while every known attack
+// on it runs at once, at the rates that were seen. The server runs as its own process, so that its peak
+// memory is its own. Each attacker sends from an address of its own in 127.0.0.0/8, as a host of its own
+// would; all of it goes to the server on 127.0.0.1. With --honest-only the clients play without attacks.
+
+#include "LoadClient.h"
+#include "game/replay/ReplayEvent.h"
+#include "game/rules/AppConst.h"
+#include "net/wire/NetMessageBody.h"
+#include "records/DefenceUserDataBaseRef.h"
+#include "records/InvadeUserDataBaseRef.h"
+#include "records/RemoteBindRewardPayloadBaseRef.h"
+#include "records/ReplayPayloadBaseRef.h"
+#include "records/remote/ProgressingEventType.h"
+#include "server/invasions/AttackReport.h"
+#include "server/invasions/BuiltInOpponents.h"
+#include "server/requests/RequestHandler.h"
+#include "server/storage/RecordText.h"
+#include "support/ServerProcess.h"
+#include "support/TestAccounts.h"
+
+#include <sys/epoll.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <set>
+#include <thread>
+
+namespace {
+
+using namespace load;
+using libp::DynamicList;
+using libp::IPEndPoint;
+using Signal = RemoteBindSignal;
+using Code = RemoteBindResultCode;
+using Buy = RemoteBindBuyCategory;
+using Take = RemoteBindTakeCategory;
+using Upload = RemoteBindUploadCategory;
+using Download = RemoteBindDownloadCategory;
+using Claim = RemoteBindRewardPayloadBaseRef<false>;
+using OpponentView = InvadeUserDataBaseRef<true>;
+
+constexpr int HonestCount = 200;
+/// Each honest client's requests fall due this far apart.
+constexpr auto HonestPace = 1s;
+/// From the start on, one honest game restarts this often and signs in afresh.
+constexpr auto RestartPace = 1s;
+constexpr auto AttackTime = 40s;
+/// After the attacks the honest clients play on for this long, and then wait this long for their replies.
+constexpr auto RecoveryTime = 10s;
+constexpr auto Patience = 10s;
+/// Past this the soak calls off its expensive messages, to spare the machine; the peak is then at least this.
+constexpr long MemoryCeilingKb = 1L << 20;
+
+/// The attacks as they were seen, at the rates they were seen at. Where none was, the comment says so.
+namespace seen {
+constexpr double ReplayUploadsPerSecond = 30;
+/// No rate was seen; at this one the server's memory grows about as fast as it was seen to.
+constexpr double HugeExtrasPerSecond = 15;
+constexpr std::size_t HugeBinaryBytes = 30'000'000;
+constexpr double HugeDatagramBytesPerSecond = 150'000;
+constexpr int Peers = 16'400;
+constexpr auto PeerKeepAlive = 5s;
+constexpr auto ReflectionAt = 1s;
+constexpr double ReflectionsPerSecond = 1000;
+constexpr auto ReflectionFlood = 8s;
+constexpr auto ReflectionFloodAt = 10s;
+/// No rate was seen for these.
+constexpr double TutorialClaimsPerSecond = 30;
+/// Guests are made as fast as this many connections get answers.
+constexpr int GuestMakerCount = 4;
+constexpr auto BlockerPace = 4min;
+} // namespace seen
+
+/// An address of this machine, as a host of its own: 127.0.0.`last`.
+IPEndPoint host(unsigned char last, unsigned short port = 0)
+{
+    return IPEndPoint({127, 0, 0, last}, port);
+}
+const IPEndPoint HonestHost = host(1);
+const IPEndPoint HoarderHost = host(2);
+const IPEndPoint StrangerHost = host(3);
+constexpr unsigned char PeerFloodHost = 4;
+/// Its peers' ports, outside the range from which the system picks.
+constexpr unsigned short FirstFloodPort = 20'000;
+/// Rivals in the league of the reflected request's sender, so that its reply is a full league table.
+constexpr int LeagueTableRows = 50;
+const IPEndPoint ReflectedHost = host(5);
+const IPEndPoint ReflectionFloodHost = host(6);
+const IPEndPoint SchemerHost = host(7);
+const IPEndPoint GuestMakerHost = host(8);
+
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
+{
+    std::array<char, 160> text{};
+    va_list values;
+    va_start(values, pattern);
+    std::vsnprintf(text.data(), text.size(), pattern, values);
+    va_end(values);
+    return text.data();
+}
+
+double secondsSince(Clock::time_point start)
+{
+    return Seconds(Clock::now() - start).count();
+}
+
+/// How many of a steady stream at `perSecond` have fallen due since `start`.
+long dueBy(Clock::time_point start, double perSecond)
+{
+    return std::lround(std::floor(secondsSince(start) * perSecond));
+}
+
+std::size_t fileBytes(const std::string& file)
+{
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(file, missing);
+    return missing ? 0 : size;
+}
+
+/// An attack report whose replay text is just within the largest that the server takes, of as many attempts
+/// as fit. Each holds one snapshot, written as tersely as the replay's reader allows: the server's own
+/// writing of it is longer.
+Record largestAttackReport(const Record& opponent, int stars)
+{
+    Record report = attackReport(opponent, stars, 1);
+    const ReplayPayloadBaseRef<false> fields(report);
+    // Its text ends with the one empty attempt, the end of the list and a zero.
+    constexpr std::string_view EmptyAttempt = "[list:]]";
+    std::string text(fields.replay().view());
+    text.resize(text.size() - EmptyAttempt.size() - 1);
+    const std::string attempt = "[list:[as:" + std::to_string(static_cast<int>(ReplayEventType::Snapshot)) +
+                                "#5#1#6.5#3.0#1.0#0.0#6.5#3.0]]";
+    while (text.size() + attempt.size() + 2 <= server::AttackReport::MaxReplayBytes)
+        text += attempt;
+    text += "]";
+    text += '\0';
+    fields.replay(server::toBuffer(text));
+    fields.dead_pos({});
+    return report;
+}
+
+Record withTarget(Record report, server::UserId target)
+{
+    ReplayPayloadBaseRef<false>(report).idx_target(target);
+    return report;
+}
+
+/// The datagrams that carry a message of the given index, each its header and chunk.
+std::vector<std::string> datagramsOf(const NetMessageBody& body, std::uint32_t message)
+{
+    NetMessageHeader header;
+    header.type(NetMessageType::Chunk);
+    header.msg_index(message);
+    header.chunk_count(body.chunk_count());
+    std::vector<std::string> datagrams;
+    for (std::uint16_t chunk = 0; chunk < body.chunk_count(); ++chunk) {
+        header.chunk_index(chunk);
+        datagrams.push_back(std::string(header.bytes()).append(body.chunk(chunk)));
+    }
+    return datagrams;
+}
+
+std::size_t wireBytes(const NetMessageBody& body)
+{
+    return body.bytes().size() + std::size_t{body.chunk_count()} * NetMessageHeader::Size;
+}
+
+// ---- Honest play
+
+/// What a game sends once signed in: a level, an invasion with its replay, and videos for the fuel.
+struct HonestGame {
+    Record request(ProtocolClient& player, int sent, const ServerReply& last)
+    {
+        if (std::exchange(searching, false) && sent > 0 && last.code() == Code::Okay)
+            opponent = last.ret<Record>();
+        if (sent == 0)
+            return player.request(Signal::Handshake, ProtocolVersion);
+        const int step = steps++;
+        switch (step) {
+        case 0: return player.request(Signal::Upload, server::toBuffer(simpleMaze()), int(Upload::Map));
+        case 1: return player.request(Signal::Upload, std::string("Player"), int(Upload::Nickname));
+        case 2:
+            return player.request(Signal::Take, ProgressingEventType::TutorialFinished,
+                                  int(Take::ProgressEvent));
+        default: break;
+        }
+        const int turn = (step - 3) % 9;
+        // Without an opponent, as after a restart in mid-invasion, the game would be back in the lobby.
+        if (turn >= 5 && turn <= 7 && opponent.empty())
+            return player.request(Signal::Heartbeat, 0LL);
+        const server::UserId target = opponent.empty() ? 0 : OpponentView(opponent).idx_user();
+        switch (turn) {
+        case 0: return player.request(Signal::Heartbeat, 0LL);
+        case 1: return player.request(Signal::Buy, -1LL, int(Buy::PlayFuel));
+        case 2:
+            return player.request(Signal::Take, Claim::create_single(0, step % 10, 3, 0, 0),
+                                  int(Take::SingleClear));
+        case 3: return player.request(Signal::Buy, 0, int(Buy::FuelPack));
+        case 4:
+            searching = true;
+            opponent = {};
+            return player.request(Signal::Invade, DynamicList{player.user().idx_match(), -1LL, false});
+        case 5: return player.request(Signal::Buy, target, int(Buy::InvadeFuel));
+        case 6:
+            return player.request(Signal::Take, Claim::create_invade(target, 1, 0, 0),
+                                  int(Take::InvadeClear));
+        case 7:
+            return player.request(Signal::Upload, attackReport(opponent, 1, 3), int(Upload::InvadeReplay));
+        default: return player.request(Signal::Buy, 0, int(Buy::FuelPack));
+        }
+    }
+
+    int steps = 0;
+    bool searching = false;
+    Record opponent;
+};
+
+// ---- Attackers that speak the protocol
+
+/// Claims the tutorial's invasion again and again.
+Record claimTutorial(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+{
+    if (sent == 0)
+        return player.request(Signal::Handshake, ProtocolVersion);
+    return player.request(Signal::Take, Claim::create_single(-1, -1, 2, 0, 0), int(Take::TutorialClear));
+}
+
+/// Makes guests as fast as the server answers: a new index, then its first handshake, which opens it.
+struct GuestMaker {
+    Record request(ProtocolClient& player, int sent, const ServerReply& last)
+    {
+        const bool answered = sent > 0 && last.code() == Code::Okay;
+        if (std::exchange(signingIn, false)) {
+            guests += answered ? 1 : 0;
+        } else if (answered) {
+            player.token().native_id(std::to_string(last.ret<long long>()));
+            signingIn = true;
+            return player.request(Signal::Handshake, ProtocolVersion);
+        }
+        return player.request(Signal::MakeId);
+    }
+
+    bool signingIn = false;
+    int guests = 0;
+};
+
+/// The forger's requests, by how many it sent before.
+constexpr std::size_t ForgersLargestReplay = 6;
+constexpr std::size_t ForgersOtherMaze = 10;
+
+/// Settles in and finds a match, then either keeps it reserved with `LoginBlocker` (the shield) or attacks it
+/// with the largest replay and then with one of another maze (the forger).
+struct Schemer {
+    Record request(ProtocolClient& player, int sent, const ServerReply& last)
+    {
+        if ((sent == 4 || sent == 8) && last.code() == Code::Okay)
+            opponent = last.ret<Record>();
+        codes.push_back(sent == 0 ? Code::Okay : last.code());
+        const server::UserId target = opponent.empty() ? 0 : OpponentView(opponent).idx_user();
+        const auto invade = [&] {
+            return player.request(Signal::Invade, DynamicList{player.user().idx_match(), -1LL, false});
+        };
+        switch (sent) {
+        case 0: return player.request(Signal::Handshake, ProtocolVersion);
+        case 1: return player.request(Signal::Upload, server::toBuffer(simpleMaze()), int(Upload::Map));
+        case 2:
+            return player.request(Signal::Take, ProgressingEventType::TutorialFinished,
+                                  int(Take::ProgressEvent));
+        case 3: return invade();
+        default: break;
+        }
+        if (shields)
+            return player.request(Signal::Upload, target, int(Upload::LoginBlocker));
+        switch (sent) {
+        case 4:
+        case 8: return player.request(Signal::Buy, target, int(Buy::InvadeFuel));
+        case 5:
+        case 9:
+            return player.request(Signal::Take, Claim::create_invade(target, 1, 0, 0),
+                                  int(Take::InvadeClear));
+        case ForgersLargestReplay:
+            firstTarget = target;
+            return player.request(Signal::Upload, largestAttackReport(opponent, 1),
+                                  int(Upload::InvadeReplay));
+        case 7: return invade();
+        default:
+            secondTarget = target;
+            return player.request(
+                Signal::Upload,
+                withTarget(attackReport(server::builtInOpponents().front().toRecord(), 1, 3), target),
+                int(Upload::InvadeReplay));
+        }
+    }
+
+    bool shields = false;
+    Record opponent;
+    server::UserId firstTarget = 0;
+    server::UserId secondTarget = 0;
+    /// What each request's predecessor got.
+    std::vector<Code> codes;
+};
+
+/// Signs in as the forger's target and downloads the forger's replays.
+struct ReplayCheck {
+    Record request(ProtocolClient& player, int sent, const ServerReply& last)
+    {
+        if (sent == 0)
+            return player.request(Signal::Handshake, ProtocolVersion);
+        if (sent == 1)
+            return player.request(Signal::Download, {}, int(Download::DefenceLog));
+        if (sent == 2 && last.code() == Code::Okay) {
+            for (const libp::Dynamic& row : last.ret<DynamicList>()) {
+                const DefenceUserDataBaseRef<true> attack(row.cast<Record>());
+                if (attack.idx_user() == forger)
+                    replays.push_back(attack.idx_replay());
+            }
+        } else if (last.code() == Code::Okay) {
+            largestStored = std::max<std::size_t>(largestStored, last.ret<libp::shared_buf>().length());
+        }
+        const auto next = static_cast<std::size_t>(sent - 2);
+        done = next >= replays.size();
+        return player.request(Signal::Download, done ? 0LL : replays[next], int(Download::DefenceReplay));
+    }
+
+    server::UserId forger = 0;
+    std::vector<long long> replays;
+    std::size_t largestStored = 0;
+    bool done = false;
+};
+
+// ---- Attackers below the protocol
+
+/// Counts what arrives on a socket; the chunks' bytes, which a budget bounds, by the second of the soak too.
+struct Tally {
+    void add(std::string_view datagram, Clock::time_point start)
+    {
+        ++datagrams;
+        total += datagram.size();
+        const auto header = NetMessageHeader::read(datagram);
+        if (!header || header->type() != NetMessageType::Chunk)
+            return;
+        ++chunks;
+        const auto second = static_cast<std::size_t>(secondsSince(start));
+        if (second >= bySecond.size())
+            bySecond.resize(second + 1);
+        bySecond[second] += datagram.size();
+    }
+
+    std::size_t busiestSecond() const { return bySecond.empty() ? 0 : std::ranges::max(bySecond); }
+
+    /// The mean of the busiest run of whole seconds of this length, wherever it falls.
+    double busiestRate(std::chrono::seconds span) const
+    {
+        const auto width = std::min(bySecond.size(), static_cast<std::size_t>(span.count()));
+        std::size_t busiest = 0;
+        for (auto first = bySecond.begin(); width > 0 && first + long(width) <= bySecond.end(); ++first)
+            busiest = std::max(busiest, std::accumulate(first, first + long(width), std::size_t{0}));
+        return static_cast<double>(busiest) / static_cast<double>(span.count());
+    }
+
+    long datagrams = 0;
+    long chunks = 0;
+    std::size_t total = 0;
+    std::vector<std::size_t> bySecond;
+};
+
+class Readable {
+public:
+    virtual void readable() = 0;
+
+protected:
+    ~Readable() = default;
+};
+
+/// Sends whole messages at once, chunk after chunk, without waiting for an acknowledgement, and acknowledges
+/// the server's replies as a client does.
+class BurstPeer final : public Readable, private NetExchange::Host {
+public:
+    BurstPeer(const IPEndPoint& server, const IPEndPoint& local) : server(server)
+    {
+        connectSocket(socket, server, local);
+        const NetMessageHeader hello(NetMessageSignal::Hello);
+        ::send(socket.get(), hello.bytes().data(), hello.bytes().size(), 0);
+    }
+
+    int descriptor() const { return socket.get(); }
+
+    void send(const NetMessageBody& body)
+    {
+        for (const std::string& datagram : datagramsOf(body, ++lastMessage))
+            transmit(server, datagram);
+        ++sent;
+    }
+
+    void keepAlive() { exchange.update(libp::system_monotonic_now()); }
+
+    void readable() override
+    {
+        std::array<char, libp::UdpSocket::Mtu> datagram;
+        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;)
+            exchange.receive(server, std::string_view(datagram.data(), length), libp::system_monotonic_now());
+    }
+
+    long sent = 0;
+    long answered = 0;
+
+private:
+    bool transmit(const IPEndPoint& /*to*/, std::string_view datagram) override
+    {
+        return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
+    }
+    void deliver(const IPEndPoint& /*from*/, libp::Dynamic /*message*/, std::size_t /*bytes*/) override
+    {
+        ++answered;
+    }
+    void connected(const IPEndPoint& /*peer*/) override {}
+    void disconnected(const IPEndPoint& /*peer*/) override {}
+
+    const IPEndPoint server;
+    const NetContractConf conf{.connective = true};
+    libp::Descriptor socket;
+    NetExchange exchange{conf, *this};
+    std::uint32_t lastMessage = 0;
+};
+
+/// An address that sends a request datagram and never acknowledges what comes back, only counts it.
+class Reflector final : public Readable {
+public:
+    Reflector(const IPEndPoint& server, const IPEndPoint& local, Tally& tally, Clock::time_point start)
+        : tally(tally), start(start)
+    {
+        connectSocket(socket, server, local);
+    }
+
+    int descriptor() const { return socket.get(); }
+    void send(std::string_view datagram) { ::send(socket.get(), datagram.data(), datagram.size(), 0); }
+
+    void readable() override
+    {
+        std::array<char, libp::UdpSocket::Mtu> datagram;
+        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;)
+            tally.add(std::string_view(datagram.data(), length), start);
+    }
+
+private:
+    libp::Descriptor socket;
+    Tally& tally;
+    Clock::time_point start;
+};
+
+/// What the attackers below the protocol need from the setting up.
+struct RawAttacks {
+    ProtocolClient* hoarder = nullptr;
+    Record hoardedReport;
+    libp::shared_buf hugeBinary;
+    NetMessageBody strangersMessage{Record()};
+    /// The request datagram whose reply is repeated to anyone who sends it.
+    std::string reflectedRequest;
+};
+
+struct RawResults {
+    double costlySeconds = 0;
+    long replayUploads = 0;
+    long replayUploadsAnswered = 0;
+    std::size_t replayUploadBytes = 0;
+    long hugeExtras = 0;
+    std::size_t hugeExtraBytes = 0;
+    long strangersMessages = 0;
+    std::size_t strangersBytes = 0;
+    Tally reflected;
+    Tally flooded;
+    long floodRequests = 0;
+    double floodSeconds = 0;
+    long peersOpened = 0;
+    long peerSignals = 0;
+    long peerFailures = 0;
+};
+
+class Epoll {
+public:
+    Epoll() { poller.reset(epoll_create1(0)); }
+
+    void watch(int descriptor, void* owner)
+    {
+        epoll_event readable{.events = EPOLLIN, .data = {.ptr = owner}};
+        expect(epoll_ctl(poller.get(), EPOLL_CTL_ADD, descriptor, &readable) == 0, "cannot watch a socket");
+    }
+    void forget(int descriptor) { epoll_ctl(poller.get(), EPOLL_CTL_DEL, descriptor, nullptr); }
+
+    template <typename Handle>
+    void wait(int timeoutMs, Handle handle)
+    {
+        std::array<epoll_event, 256> events;
+        const int count = epoll_wait(poller.get(), events.data(), events.size(), timeoutMs);
+        for (int i = 0; i < count; ++i)
+            handle(events[i].data.ptr);
+    }
+
+private:
+    libp::Descriptor poller;
+};
+
+/// Expensive messages (`costly`, while it holds) and reflected replies.
+void runRawAttacks(const IPEndPoint& server, RawAttacks& attacks, RawResults& results,
+                   Clock::time_point start, const std::atomic<bool>& attacking,
+                   const std::atomic<bool>& costly)
+{
+    Epoll poller;
+    BurstPeer hoarder(server, HoarderHost);
+    BurstPeer stranger(server, StrangerHost);
+    poller.watch(hoarder.descriptor(), static_cast<Readable*>(&hoarder));
+    poller.watch(stranger.descriptor(), static_cast<Readable*>(&stranger));
+    Reflector reflected(server, ReflectedHost, results.reflected, start);
+    poller.watch(reflected.descriptor(), static_cast<Readable*>(&reflected));
+    std::deque<Reflector> flood;
+
+    const auto strangerRate =
+        seen::HugeDatagramBytesPerSecond / static_cast<double>(wireBytes(attacks.strangersMessage));
+    bool reflectionSent = false;
+    Clock::time_point nextKeepAlive;
+    const auto end = start + AttackTime + RecoveryTime + Patience;
+    while (Clock::now() < end) {
+        poller.wait(1, [](void* owner) { static_cast<Readable*>(owner)->readable(); });
+        if (Clock::now() > nextKeepAlive) {
+            nextKeepAlive = Clock::now() + 100ms;
+            hoarder.keepAlive();
+            stranger.keepAlive();
+        }
+        if (!attacking || Clock::now() > start + AttackTime)
+            continue;
+        if (costly)
+            results.costlySeconds = secondsSince(start);
+        for (; costly && results.replayUploads < dueBy(start, seen::ReplayUploadsPerSecond);
+             ++results.replayUploads) {
+            const NetMessageBody body(attacks.hoarder->request(
+                Signal::Upload, std::as_const(attacks.hoardedReport), int(Upload::InvadeReplay)));
+            results.replayUploadBytes = wireBytes(body);
+            hoarder.send(body);
+        }
+        for (; costly && results.hugeExtras < dueBy(start, seen::HugeExtrasPerSecond); ++results.hugeExtras) {
+            const NetMessageBody body(attacks.hoarder->request(
+                Signal::Upload, std::as_const(attacks.hugeBinary), int(Upload::Map)));
+            results.hugeExtraBytes = wireBytes(body);
+            hoarder.send(body);
+        }
+        while (costly && stranger.sent < dueBy(start, strangerRate))
+            stranger.send(attacks.strangersMessage);
+
+        if (!reflectionSent && Clock::now() > start + seen::ReflectionAt) {
+            reflected.send(attacks.reflectedRequest);
+            reflectionSent = true;
+        }
+        const auto floodStart = start + seen::ReflectionFloodAt;
+        if (Clock::now() > floodStart && Clock::now() < floodStart + seen::ReflectionFlood) {
+            while (results.floodRequests < dueBy(floodStart, seen::ReflectionsPerSecond)) {
+                Reflector& one = flood.emplace_back(server, ReflectionFloodHost, results.flooded, start);
+                poller.watch(one.descriptor(), static_cast<Readable*>(&one));
+                one.send(attacks.reflectedRequest);
+                ++results.floodRequests;
+            }
+            results.floodSeconds = secondsSince(floodStart);
+        }
+    }
+    results.replayUploadsAnswered = hoarder.answered;
+    results.strangersMessages = stranger.sent;
+    results.strangersBytes = wireBytes(attacks.strangersMessage);
+}
+
+/// Attack 3: one host fills the peer table with a `Hello` from each of many ports, then keeps every one
+/// alive. Each signal goes from a socket that is bound for it and closed at once, so that few are open at a
+/// time.
+void runPeerFlood(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                  const std::atomic<bool>& attacking)
+{
+    const NetMessageHeader hello(NetMessageSignal::Hello);
+    const NetMessageHeader keepAlive(NetMessageSignal::KeepAlive);
+    for (long signal = 0; attacking && Clock::now() < start + AttackTime; ++signal) {
+        const long round = signal / seen::Peers;
+        const auto port = static_cast<unsigned short>(FirstFloodPort + signal % seen::Peers);
+        const auto due =
+            start + round * seen::PeerKeepAlive + (signal % seen::Peers) * seen::PeerKeepAlive / seen::Peers;
+        if (Clock::now() < due)
+            std::this_thread::sleep_until(due);
+
+        libp::Descriptor socket;
+        socket.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+        const int reuse = 1;
+        setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        const IPEndPoint local = host(PeerFloodHost, port);
+        const auto& signalled = round == 0 ? hello : keepAlive;
+        if (::bind(socket.get(), &local.addr(), sizeof(sockaddr_in)) != 0 ||
+            ::sendto(socket.get(), signalled.bytes().data(), signalled.bytes().size(), 0, &server.addr(),
+                     sizeof(sockaddr_in)) <= 0) {
+            ++results.peerFailures;
+            continue;
+        }
+        ++results.peerSignals;
+        if (round == 0)
+            ++results.peersOpened;
+    }
+}
+
+// ---- The soak's own loop, over every client that speaks the protocol
+
+struct Member {
+    enum Role { Honest, Attacker };
+    Role role;
+    std::string nativeId;
+    LoadClient::Script script;
+    std::unique_ptr<LoadClient> client;
+};
+
+struct Latencies {
+    std::vector<double> answeredMs;
+    long unanswered = 0;
+    std::map<Code, long> refused;
+
+    /// With the unanswered counted as slower than any.
+    std::optional<double> percentile(double fraction) const
+    {
+        const auto rank =
+            static_cast<std::size_t>(fraction * static_cast<double>(answeredMs.size() + unanswered));
+        if (rank >= answeredMs.size())
+            return std::nullopt;
+        std::vector<double> sorted = answeredMs;
+        std::ranges::nth_element(sorted, sorted.begin() + static_cast<long>(rank));
+        return sorted[rank];
+    }
+};
+
+std::string milliseconds(std::optional<double> value)
+{
+    if (!value)
+        return "unanswered";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", *value);
+    return text;
+}
+
+void printFigure(const std::string& what, const std::string& figure, const std::string& goal = "")
+{
+    std::printf("%-54s %-34s %s%s\n", what.c_str(), figure.c_str(),
+                goal.empty() ? "" : "goal: ", goal.c_str());
+}
+
+class Soak {
+public:
+    Soak(ServerProcess& process, const IPEndPoint& server, server::UserId forgersTarget,
+         server::UserId shielded, bool attacks)
+        : process(process), server(server), targets{forgersTarget, shielded}, attacking(attacks)
+    {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+
+    void run(RawAttacks& raw)
+    {
+        start = Clock::now();
+        startHonestPlay();
+        startAttacks();
+        std::jthread rawAttacks(
+            guarded([&] { runRawAttacks(server, raw, rawResults, start, attacking, costly); }));
+        std::jthread peerFlood(guarded([&] { runPeerFlood(server, rawResults, start, attacking); }));
+
+        long honestAsked = 0;
+        Clock::time_point nextKeepAlive;
+        Clock::time_point nextRestart = start + RestartPace;
+        const auto playEnd = start + AttackTime + RecoveryTime;
+        while (Clock::now() < playEnd + Patience && !(Clock::now() > playEnd && allAnswered())) {
+            poller.wait(1, [&](void* owner) { receive(*static_cast<Member*>(owner)); });
+            const auto now = Clock::now();
+            if (now < playEnd) {
+                for (; honestAsked < dueBy(start, HonestCount / Seconds(HonestPace).count()); ++honestAsked)
+                    honest[honestAsked % HonestCount]->client->ask(now);
+                if (now > nextRestart) {
+                    restart(*honest[restarts++ % HonestCount]);
+                    nextRestart += RestartPace;
+                }
+            }
+            if (attacking && now < start + AttackTime)
+                attack(now);
+            if (now > start + AttackTime + 1s && !replayCheck)
+                checkStoredReplays();
+            if (now > nextKeepAlive) {
+                nextKeepAlive = now + 100ms;
+                for (Member& member : members) {
+                    member.client->keepAlive();
+                    member.client->resendIfLate(now);
+                }
+                watchMemory();
+            }
+        }
+        attacking = false;
+        for (const Member* member : honest)
+            latencies.unanswered += static_cast<long>(member->client->waiting());
+        rawAttacks.join();
+        peerFlood.join();
+    }
+
+    void report(const std::string& databaseFile, std::size_t databaseBefore)
+    {
+        const long peakKb = process.peakMemoryKb();
+        const auto stopStart = Clock::now();
+        process.stop(SIGTERM);
+        const double stopSeconds = secondsSince(stopStart);
+        if (!failure.empty())
+            std::printf("an attacker failed: %s\n", failure.c_str());
+        if (ceilingReached)
+            std::printf(
+                "the server's memory passed %ld MB, and the expensive messages were called off at %.1f s\n",
+                MemoryCeilingKb / 1024, ceilingAt);
+
+        std::printf("\nattacks, side by side for %.0f s:\n", Seconds(AttackTime).count());
+        const RawResults& r = rawResults;
+        const double costlySeconds = std::max(r.costlySeconds, 1.0);
+        std::printf(
+            "  1. %ld replay uploads (%.1f/s), %zu bytes on the wire, unpacking to a replay of %d bytes;"
+            " %ld answered\n",
+            r.replayUploads, r.replayUploads / costlySeconds, r.replayUploadBytes, hoardedReplayBytes,
+            r.replayUploadsAnswered);
+        std::printf("     %ld requests (%.1f/s) whose extra is %zu bytes on the wire unpacking to %zu\n",
+                    r.hugeExtras, r.hugeExtras / costlySeconds, r.hugeExtraBytes, seen::HugeBinaryBytes);
+        std::printf("  2. %ld messages without an account (%.0f bytes/s), each %zu bytes unpacking to %zu\n",
+                    r.strangersMessages, r.strangersMessages * r.strangersBytes / costlySeconds,
+                    r.strangersBytes, seen::HugeBinaryBytes);
+        std::printf("  3. %ld peers opened from one host, %ld signals in all, %ld not sent\n", r.peersOpened,
+                    r.peerSignals, r.peerFailures);
+        std::printf("  4. one request datagram of %zu bytes; %ld more from fresh addresses in %.1f s\n",
+                    reflectedBytes, r.floodRequests, r.floodSeconds);
+        std::printf("  5. %ld claims of the tutorial invasion\n", tutorialClaims);
+        std::printf("  6. LoginBlocker on a matched maze: %s\n", shieldOutcome().c_str());
+        const int guests = guestCount();
+        std::printf("  7. %d guests made (%.0f/s)\n", guests, guests / Seconds(AttackTime).count());
+        std::printf("  8. the largest replay, answered %s\n", forgerReply(ForgersLargestReplay).c_str());
+
+        std::printf("\n");
+        printFigure(format("honest requests: %zu answered, %ld not", latencies.answeredMs.size(),
+                           latencies.unanswered)
+                        .c_str(),
+                    "", "");
+        printFigure("  median", milliseconds(latencies.percentile(0.5)), "under 100 ms");
+        printFigure("  99th percentile", milliseconds(latencies.percentile(0.99)), "under 100 ms");
+        for (const auto& [code, count] : latencies.refused)
+            std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
+        printFigure("restarted games signed in before the game gives up (9 s)",
+                    format("%d of %d", restartsSignedIn, restarts), "all");
+        if (!lateRestarts.empty()) {
+            std::string times;
+            for (const std::string& time : lateRestarts)
+                times += " " + time;
+            std::printf("  later, or refused, the games restarted at%s\n", times.c_str());
+        }
+        printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
+        printFigure("one request from an address that never acknowledges",
+                    format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
+                           r.reflected.total),
+                    "at most 3 chunks, under 5 kB");
+        const std::size_t budget = NetContractLimits{}.unproven_bytes_per_second;
+        const double span = Seconds(seen::ReflectionFlood).count();
+        printFigure(format("%.0f such requests a second for %.0f s: chunks, busiest %.0f s",
+                           seen::ReflectionsPerSecond, span, span),
+                    format("%.0f B/s", r.flooded.busiestRate(seen::ReflectionFlood)),
+                    format("the budget, %zu B/s, and a second saved up: %.0f B/s", budget,
+                           static_cast<double>(budget) * (span + 1) / span));
+        printFigure("  chunks, the busiest second", format("%zu B/s", r.flooded.busiestSecond()),
+                    "a second's budget, and one saved up");
+        printFigure("  all they received", format("%ld chunks in %ld datagrams, %zu B", r.flooded.chunks,
+                                                  r.flooded.datagrams, r.flooded.total));
+        const int perClaim = AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), 2);
+        const long gold = tutorStartGold ? tutor->client->game().user().gold() - *tutorStartGold : 0;
+        printFigure("tutorial invasion paid", format("%ld times (%ld gold)", gold / perClaim, gold), "once");
+        using server::RequestHandler;
+        const auto allowedGuests =
+            RequestHandler::NewAccountsAtOnce +
+            std::chrono::milliseconds(AttackTime).count() / RequestHandler::NewAccountEveryMs;
+        printFigure("guests made from one address", format("%d", guestCount()),
+                    format("at most %lld", allowedGuests));
+        printFigure("the database's growth over the soak",
+                    format("%.1f MB", static_cast<double>(fileBytes(databaseFile) +
+                                                          fileBytes(databaseFile + "-wal") - databaseBefore) /
+                                          1e6));
+        printFigure("largest replay stored", replayCheckOutcome(),
+                    format("at most %d B", server::AttackReport::MaxReplayBytes));
+        printFigure("replay that names another maze", forgedOutcome(), "refused");
+        printFigure("stopping after the soak", format("%.1f s", stopSeconds), "at most 2 s");
+    }
+
+    int hoardedReplayBytes = 0;
+    std::size_t reflectedBytes = 0;
+
+private:
+    /// An attacker's failure is reported, and ends the soak no sooner than planned.
+    std::function<void()> guarded(std::function<void()> work)
+    {
+        return [this, work] {
+            try {
+                work();
+            } catch (const std::exception& problem) {
+                const std::scoped_lock lock(failureMutex);
+                failure = problem.what();
+            }
+        };
+    }
+
+    Member& add(Member::Role role, const std::string& nativeId, LoadClient::Script script,
+                const IPEndPoint& local)
+    {
+        Member& member = members.emplace_back(role, nativeId, script,
+                                              std::make_unique<LoadClient>(server, nativeId, script, local));
+        member.client->underAttack = true;
+        poller.watch(member.client->descriptor(), &member);
+        return member;
+    }
+
+    void startHonestPlay()
+    {
+        for (int number = 0; number < HonestCount; ++number) {
+            auto game = std::make_shared<HonestGame>();
+            honest.push_back(&add(Member::Honest, "honest" + std::to_string(number),
+                                  std::bind_front(&HonestGame::request, game), HonestHost));
+        }
+    }
+
+    void restart(Member& member)
+    {
+        latencies.unanswered += static_cast<long>(member.client->waiting());
+        poller.forget(member.client->descriptor());
+        member.client = std::make_unique<LoadClient>(server, member.nativeId, member.script, HonestHost);
+        member.client->underAttack = true;
+        poller.watch(member.client->descriptor(), &member);
+        member.client->ask(Clock::now());
+        restarted.insert(member.client.get());
+    }
+
+    void startAttacks()
+    {
+        tutor = &add(Member::Attacker, "tutor", claimTutorial, SchemerHost);
+        shield = std::make_shared<Schemer>(Schemer{.shields = true});
+        shieldKeeper =
+            &add(Member::Attacker, "shield", std::bind_front(&Schemer::request, shield), SchemerHost);
+        forger = std::make_shared<Schemer>();
+        forgerMember =
+            &add(Member::Attacker, "forger", std::bind_front(&Schemer::request, forger), SchemerHost);
+        for (int number = 0; number < seen::GuestMakerCount; ++number) {
+            guestMakers.push_back(std::make_shared<GuestMaker>());
+            guestMakerMembers.push_back(&add(Member::Attacker, "0",
+                                             std::bind_front(&GuestMaker::request, guestMakers.back()),
+                                             GuestMakerHost));
+        }
+    }
+
+    void attack(Clock::time_point now)
+    {
+        for (; tutorialClaims < dueBy(start, seen::TutorialClaimsPerSecond); ++tutorialClaims)
+            tutor->client->ask(now);
+        for (Member* maker : guestMakerMembers) {
+            if (maker->client->idle())
+                maker->client->ask(now);
+        }
+        // Their scripts end after a dozen steps; the shield's then repeats every four minutes.
+        if (forgerSteps <= int(ForgersOtherMaze) && forgerMember->client->idle()) {
+            forgerMember->client->ask(now);
+            ++forgerSteps;
+        }
+        if (shieldKeeper->client->idle() && (shieldSteps < 5 || now > lastShield + seen::BlockerPace)) {
+            shieldKeeper->client->ask(now);
+            if (++shieldSteps >= 5)
+                lastShield = now;
+        }
+    }
+
+    void checkStoredReplays()
+    {
+        replayState = std::make_shared<ReplayCheck>();
+        const server::UserId target = forger->firstTarget;
+        if (target != 0)
+            replayState->forger = forgerMember->client->game().id();
+        const std::string nativeId = target == targets[0] ? "victim" : target == targets[1] ? "owner" : "";
+        if (nativeId.empty()) {
+            replayCheck = forgerMember;
+            return;
+        }
+        replayCheck =
+            &add(Member::Attacker, nativeId, std::bind_front(&ReplayCheck::request, replayState), HonestHost);
+        replayCheck->client->ask(Clock::now());
+    }
+
+    void receive(Member& member)
+    {
+        const auto latency = member.client->receive();
+        if (!latency)
+            return;
+        if (member.role == Member::Honest) {
+            latencies.answeredMs.push_back(latency->count() * 1000);
+            const Code code = member.client->lastReply().code();
+            if (code != Code::Okay)
+                ++latencies.refused[code];
+            if (restarted.erase(member.client.get()) > 0) {
+                if (code == Code::Okay && *latency < LoadClient::ReplyTimeout)
+                    ++restartsSignedIn;
+                else
+                    lateRestarts.push_back(format("%.0f s", secondsSince(start) - latency->count()));
+            }
+        }
+        if (&member == tutor && !tutorStartGold)
+            tutorStartGold = member.client->game().user().gold();
+        if (&member == replayCheck && !replayState->done)
+            member.client->ask(Clock::now());
+    }
+
+    bool allAnswered() const
+    {
+        return std::ranges::all_of(honest, [](const Member* member) { return member->client->idle(); });
+    }
+
+    void watchMemory()
+    {
+        if (costly && process.peakMemoryKb() > MemoryCeilingKb) {
+            costly = false;
+            ceilingReached = true;
+            ceilingAt = secondsSince(start);
+        }
+    }
+
+    std::string shieldOutcome() const
+    {
+        if (shield->codes.size() < 5 || shield->opponent.empty())
+            return "not sent";
+        const bool player = std::ranges::count(targets, OpponentView(shield->opponent).idx_user()) > 0;
+        return format("%s, on a match against %s", nameOf(shieldKeeper->client->lastReply().code()).get(),
+                      player ? "a player" : "a built-in opponent");
+    }
+
+    std::string replayCheckOutcome() const
+    {
+        if (!replayState)
+            return "not checked";
+        if (replayState->replays.empty())
+            return "none stored";
+        return format("%zu B", replayState->largestStored);
+    }
+
+    int guestCount() const
+    {
+        return std::accumulate(guestMakers.begin(), guestMakers.end(), 0,
+                               [](int sum, const auto& maker) { return sum + maker->guests; });
+    }
+
+    /// What the forger's request after `sent` others was answered.
+    std::string forgerReply(std::size_t sent) const
+    {
+        if (sent + 1 < forger->codes.size())
+            return nameOf(forger->codes[sent + 1]).get();
+        if (sent + 1 == forger->codes.size() && forgerMember->client->idle())
+            return nameOf(forgerMember->client->lastReply().code()).get();
+        return "not answered";
+    }
+
+    std::string forgedOutcome() const
+    {
+        const std::string reply = forgerReply(ForgersOtherMaze);
+        return reply == nameOf(Code::Okay).get() ? "accepted" : reply;
+    }
+
+    ServerProcess& process;
+    const IPEndPoint server;
+    const std::array<server::UserId, 2> targets;
+    Clock::time_point start;
+    std::atomic<bool> attacking;
+    std::atomic<bool> costly = true;
+    bool ceilingReached = false;
+    double ceilingAt = 0;
+    std::mutex failureMutex;
+    std::string failure;
+
+    Epoll poller;
+    std::deque<Member> members;
+    std::vector<Member*> honest;
+    std::set<const LoadClient*> restarted;
+    int restarts = 0;
+    int restartsSignedIn = 0;
+    /// When the others restarted, in seconds of the soak.
+    std::vector<std::string> lateRestarts;
+    Latencies latencies;
+    RawResults rawResults;
+
+    Member* tutor = nullptr;
+    long tutorialClaims = 0;
+    std::optional<long> tutorStartGold;
+    std::shared_ptr<Schemer> shield;
+    Member* shieldKeeper = nullptr;
+    int shieldSteps = 0;
+    Clock::time_point lastShield;
+    std::shared_ptr<Schemer> forger;
+    Member* forgerMember = nullptr;
+    int forgerSteps = 0;
+    std::vector<std::shared_ptr<GuestMaker>> guestMakers;
+    std::vector<Member*> guestMakerMembers;
+    Member* replayCheck = nullptr;
+    std::shared_ptr<ReplayCheck> replayState;
+};
+
+/// A player kept out of every invader's reach, so that the attacks on matches meet only the two targets.
+server::UserId outOfReach(TestAccounts& accounts, const std::string& nativeId)
+{
+    const server::UserId id = accounts.addPlayer(nativeId);
+    accounts.setTrophies(id, 9000);
+    return id;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const bool attacks = argc < 2 || std::string_view(argv[1]) != "--honest-only";
+    const TempFolder folder;
+    const std::string databaseFile = folder.path("server.db");
+    server::UserId forgersTarget = 0;
+    server::UserId shielded = 0;
+    {
+        TestAccounts accounts(databaseFile);
+        forgersTarget = accounts.addPlayer("victim");
+        shielded = accounts.addPlayer("owner");
+        outOfReach(accounts, "hoarder");
+        outOfReach(accounts, "mirror");
+        for (int rival = 0; rival < LeagueTableRows; ++rival)
+            outOfReach(accounts, "rival" + std::to_string(rival));
+    }
+
+    ServerProcess process({"--listen", "127.0.0.1:0", "--database", databaseFile});
+    const IPEndPoint server = process.endpoint();
+
+    RawAttacks raw;
+    ProtocolClient hoarder(ProtocolClient::overUdp(server), "hoarder");
+    expect(hoarder.signIn().code() == Code::Okay, "the hoarder cannot sign in");
+    raw.hoarder = &hoarder;
+    raw.hoardedReport = largestAttackReport(server::builtInOpponents().front().toRecord(), 0);
+    raw.hugeBinary = libp::shared_buf(static_cast<int>(seen::HugeBinaryBytes));
+    std::memset(raw.hugeBinary.get(), 0, seen::HugeBinaryBytes);
+    raw.hugeBinary.length(static_cast<int>(seen::HugeBinaryBytes));
+    Record strangers;
+    strangers.insert_override("extra", std::as_const(raw.hugeBinary));
+    raw.strangersMessage = NetMessageBody(strangers);
+
+    ProtocolClient mirror(ProtocolClient::overUdp(server), "mirror");
+    expect(mirror.signIn().code() == Code::Okay, "the mirror cannot sign in");
+    const Record reflected =
+        mirror.request(Signal::Download, mirror.user().login_last(), int(Download::LeagueList));
+    const ServerReply reflectedReply = mirror.send(reflected);
+    expect(reflectedReply.code() == Code::Okay, "the mirror has no league table");
+    const std::vector<std::string> datagrams = datagramsOf(NetMessageBody(reflected), 1);
+    expect(datagrams.size() == 1, "the reflected request needs more than one datagram");
+    raw.reflectedRequest = datagrams.front();
+    const NetMessageBody reflectedBody{reflectedReply.record};
+    std::printf("the reflected request: %zu bytes; its reply: %zu bytes in %d chunks\n",
+                raw.reflectedRequest.size(), wireBytes(reflectedBody), reflectedBody.chunk_count());
+
+    const std::size_t databaseBefore = fileBytes(databaseFile) + fileBytes(databaseFile + "-wal");
+    Soak soak(process, server, forgersTarget, shielded, attacks);
+    soak.hoardedReplayBytes = ReplayPayloadBaseRef<true>(raw.hoardedReport).replay().length();
+    soak.reflectedBytes = raw.reflectedRequest.size();
+    soak.run(raw);
+    soak.report(databaseFile, databaseBefore);
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return EXIT_FAILURE;
+}
