@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -550,6 +551,30 @@ TEST_F(Exchange, AClientThatSpeaksWhileForgedRequestsEmptyTheBudgetHasItsReplyAt
     pass(300);
     receive(NetMessageHeader(Signal::KeepAlive).bytes(), Other);
     EXPECT_EQ(chunksTo(Other), 1);
+}
+
+TEST_F(Exchange, ClientsThatWaitForTheBudgetAreAllAnsweredInTheEnd)
+{
+    station.conf = {.connective = true, .resume_numbering = true};
+    station.conf.limits.unproven_bytes_per_second = 2 * (NetMessageHeader::Size + NetMessageBody::ChunkSize);
+    // Twenty new clients sign in at once, far more than the budget pays for in their three passes.
+    std::vector<libp::IPEndPoint> clients;
+    for (unsigned short port = 1; port <= 20; ++port) {
+        clients.emplace_back(std::array<unsigned char, 4>{10, 8, 8, 8}, port);
+        receive(whole(7), clients.back());
+        send(randomText(3000), clients.back());
+    }
+    std::set<long long> answered;
+    for (int second = 0; second < 16; ++second) {
+        for (const auto& datagram : std::exchange(station.sent, {})) {
+            if (datagram.header().type() == Type::Chunk)
+                answered.insert(datagram.to.hash());
+        }
+        pass(1000);
+        for (const libp::IPEndPoint& client : clients)
+            receive(NetMessageHeader(Signal::KeepAlive).bytes(), client);
+    }
+    EXPECT_EQ(answered.size(), clients.size());
 }
 
 TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)

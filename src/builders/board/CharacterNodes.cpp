@@ -18,7 +18,7 @@ float character_node::rotationFor(libp::Point<float> heading)
 InteractiveNode* NodeBuilder::createCharacterNode(const CharacterObject& character, int level)
 {
     const CharacterRig rig = character.info.type == CharacterType::Player
-                                 ? createPlayerRig()
+                                 ? create_node_player0()
                                  : createMonsterRig(character.info.monster_type(), level);
     rig.root->setRotation(character_node::rotationFor(character.heading));
     return rig.root;

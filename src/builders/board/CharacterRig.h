@@ -30,10 +30,12 @@ struct CharacterRig {
     void addBlink(const std::string& halfShutFrame, const std::string& shutFrame, float pause) const;
 };
 
-CharacterRig createPlayerRig();
+CharacterRig create_node_player0();
 
-/// The cloak, the cannon and the blade, with their commands.
-void addPowerUpParts(const CharacterRig& player);
+// The player's cloak, cannon and blade, each hidden, with the commands that show it in place of the face.
+void create_node_player0_cloak(const CharacterRig& player);
+void create_node_player0_cannon(const CharacterRig& player);
+void create_node_player0_blade(const CharacterRig& player);
 
 /// Throws `libp::error` for a kind that the game does not field.
 CharacterRig createMonsterRig(int kind, int level);

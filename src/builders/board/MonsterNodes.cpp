@@ -135,22 +135,76 @@ void equipHopper(const CharacterRig& monster, int /*stage*/)
     });
 }
 
+/// The picture of the kind at the level's stage, with its glows; `equip` adds what the kind has beyond them.
+CharacterRig buildMonster(int kind, int level,
+                          void (*equip)(const CharacterRig& monster, int stage) = nullptr)
+{
+    const int stage = AppConst::ValueSpriteIndex(kind, level);
+    const CharacterRig monster(libp::make_str("char_enemy%0_%1.png", kind, stage), monster_node::BodyScale);
+    addGlows(monster, kind, stage);
+    if (equip)
+        equip(monster, stage);
+    return monster;
+}
+
+// One builder a kind.
+
+CharacterRig create_node_enemy0(int level)
+{
+    return buildMonster(MonsterKind::Walker, level, equipWalker);
+}
+
+CharacterRig create_node_enemy1(int level)
+{
+    return buildMonster(MonsterKind::Lurker, level);
+}
+
+CharacterRig create_node_enemy2(int level)
+{
+    return buildMonster(MonsterKind::Beamer, level);
+}
+
+CharacterRig create_node_enemy4(int level)
+{
+    return buildMonster(MonsterKind::Sprinter, level, equipSprinter);
+}
+
+CharacterRig create_node_enemy6(int level)
+{
+    return buildMonster(MonsterKind::Turner, level);
+}
+
+CharacterRig create_node_enemyA(int level)
+{
+    return buildMonster(MonsterKind::Freezer, level, equipFreezer);
+}
+
+CharacterRig create_node_enemyD(int level)
+{
+    return buildMonster(MonsterKind::Charger, level, equipCharger);
+}
+
+CharacterRig create_node_enemyE(int level)
+{
+    return buildMonster(MonsterKind::Launcher, level);
+}
+
+CharacterRig create_node_enemyF(int level)
+{
+    return buildMonster(MonsterKind::Hopper, level, equipHopper);
+}
+
 struct Monster {
     int kind;
-    /// Adds what the kind has beyond its picture and its glows.
-    void (*equip)(const CharacterRig& monster, int stage) = nullptr;
+    CharacterRig (*build)(int level);
 };
 
 constexpr std::array Monsters{
-    Monster{MonsterKind::Walker, equipWalker},
-    Monster{MonsterKind::Lurker},
-    Monster{MonsterKind::Beamer},
-    Monster{MonsterKind::Sprinter, equipSprinter},
-    Monster{MonsterKind::Turner},
-    Monster{MonsterKind::Freezer, equipFreezer},
-    Monster{MonsterKind::Charger, equipCharger},
-    Monster{MonsterKind::Launcher},
-    Monster{MonsterKind::Hopper, equipHopper},
+    Monster{MonsterKind::Walker, create_node_enemy0},  Monster{MonsterKind::Lurker, create_node_enemy1},
+    Monster{MonsterKind::Beamer, create_node_enemy2},  Monster{MonsterKind::Sprinter, create_node_enemy4},
+    Monster{MonsterKind::Turner, create_node_enemy6},  Monster{MonsterKind::Freezer, create_node_enemyA},
+    Monster{MonsterKind::Charger, create_node_enemyD}, Monster{MonsterKind::Launcher, create_node_enemyE},
+    Monster{MonsterKind::Hopper, create_node_enemyF},
 };
 
 } // namespace
@@ -160,11 +214,5 @@ CharacterRig createMonsterRig(int kind, int level)
     const auto* found = std::ranges::find(Monsters, kind, &Monster::kind);
     if (found == Monsters.end())
         throw libp::error("PlayScene::addCharacterNode() Type is not valid.");
-
-    const int stage = AppConst::ValueSpriteIndex(kind, level);
-    const CharacterRig monster(libp::make_str("char_enemy%0_%1.png", kind, stage), monster_node::BodyScale);
-    addGlows(monster, kind, stage);
-    if (found->equip)
-        found->equip(monster, stage);
-    return monster;
+    return found->build(level);
 }

@@ -50,14 +50,16 @@ void chomp(Node* root, const Mouths& mouths)
 
 } // namespace
 
-CharacterRig createPlayerRig()
+CharacterRig create_node_player0()
 {
     const CharacterRig player("char_player0_def.png", player_node::BodyScale);
     player.root->addMarkedNode(player_node::Face, player.face);
     player.addBlink("char_player0_a0.png", "char_player0_a1.png", 0.65F);
     addCommand(*player.root, player_node::Chomp,
                [root = player.root, mouths = addMouths(player.face)] { chomp(root, mouths); });
-    addPowerUpParts(player);
+    create_node_player0_cloak(player);
+    create_node_player0_cannon(player);
+    create_node_player0_blade(player);
     return player;
 }
 

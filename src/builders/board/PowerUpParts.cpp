@@ -46,11 +46,6 @@ Action flashFor(float seconds)
     return sequence(fadeIn(0), delay(seconds), fadeOut(0));
 }
 
-void addCloak(const CharacterRig& player)
-{
-    addSprite(*addPart(player, player_node::ShowCloak), "char_player0_cloak.png");
-}
-
 void addCannonLights(Sprite* cannon)
 {
     constexpr float Lit = 0.1F;
@@ -85,14 +80,6 @@ void addFan(Node* part, Vec2 origin, float firstAngle, float angleStep)
                                                                blowPuff(part, origin, degrees);
                                                        }));
     }
-}
-
-void addCannon(const CharacterRig& player)
-{
-    Node* part = addPart(player, player_node::ShowCannon);
-    addCannonLights(addSprite(*part, "char_player0_cannon.png", centered().layered(1)));
-    addFan(part, {40, 25}, -20, 30);
-    addFan(part, {-40, 25}, 200, -30);
 }
 
 int sparkOpacity(float ratio)
@@ -134,7 +121,22 @@ struct Blade {
     }
 };
 
-void addBlade(const CharacterRig& player)
+} // namespace
+
+void create_node_player0_cloak(const CharacterRig& player)
+{
+    addSprite(*addPart(player, player_node::ShowCloak), "char_player0_cloak.png");
+}
+
+void create_node_player0_cannon(const CharacterRig& player)
+{
+    Node* part = addPart(player, player_node::ShowCannon);
+    addCannonLights(addSprite(*part, "char_player0_cannon.png", centered().layered(1)));
+    addFan(part, {40, 25}, -20, 30);
+    addFan(part, {-40, 25}, 200, -30);
+}
+
+void create_node_player0_blade(const CharacterRig& player)
 {
     Blade blade{.part = addPart(player, player_node::ShowBlade)};
     blade.aura = transparent(addSprite(*blade.part, "ani_blade_q0.png", at(0, 26)));
@@ -147,13 +149,4 @@ void addBlade(const CharacterRig& player)
         blade.slashes[i] =
             transparent(addSprite(*blade.part, libp::make_str("ani_blade_p%0.png", i), at(SlashPlaces[i])));
     addCommand(*player.root, player_node::Strike, [blade] { blade.strike(); });
-}
-
-} // namespace
-
-void addPowerUpParts(const CharacterRig& player)
-{
-    addCloak(player);
-    addCannon(player);
-    addBlade(player);
 }

@@ -61,13 +61,6 @@ struct Delivery {
     int worth = 0;
 };
 
-/// Every coin is worth the unit, and the last also carries what does not divide, so that the numbers add up
-/// to the amount paid.
-int shareOfCoin(int coin, int coins, int unit, int amount)
-{
-    return coin + 1 < coins ? unit : amount - unit * (coins - 1);
-}
-
 void deliver(Node* piece, const Delivery& delivery, float startScale, float endScale)
 {
     const Vec2 start = piece->getPosition();
@@ -181,11 +174,10 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
     const int unit = gold / (MostCoins + 1) + 1; // The least that needs no more than `MostCoins`.
     const int coins = gold / unit;
 
+    const Delivery delivery{to, textOffset, unit};
     int launchTime = 0;
-    for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs) {
-        const Delivery delivery{to, textOffset, shareOfCoin(coin, coins, unit, gold)};
+    for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs)
         after(parent, launchTime, [=] { launchCoin(parent, from, delivery); });
-    }
     drainGauge(parent, gauge, launchTime);
 
     const int duration = launchTime + ScatterMs + FlightMs;

@@ -16,8 +16,8 @@ namespace AniBuilder {
 int playAnimationFloatingText(engine::Node* parent, engine::Vec2 position, int value, FloatingTextType type);
 
 /// Up to 30 coins fly while the gold gauge drains to 0, and each shows its share as it lands at `to`, rising
-/// from `to + textOffset`. The shares add up to `amount`: the last coin carries what does not divide evenly.
-/// `done` may be empty.
+/// from `to + textOffset`. Every coin stands for the same whole share, the least that needs no more than 30
+/// coins, so what does not divide evenly shows on none: 1000 flies 30 coins of +33. `done` may be empty.
 int playAnimationGoldAbsorb(engine::Node* parent, Panel* gauge, engine::Vec2 from, engine::Vec2 to,
                             engine::Vec2 textOffset, int amount, const std::function<void()>& done);
 

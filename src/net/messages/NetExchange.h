@@ -98,6 +98,10 @@ private:
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
     void send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
+    static std::optional<std::uint16_t> probe_of(const NetOutgoingMessage& message);
+    static bool has_spoken(const NetContractPeer& peer, const NetOutgoingMessage& message);
+    bool can_pay_probe(const NetContractPeer& peer, const NetOutgoingMessage& message,
+                       std::string_view chunk);
     void resume_unpaid(NetContractPeer& peer);
     void finish_outgoing(NetContractPeer& peer);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);

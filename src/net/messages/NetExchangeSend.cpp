@@ -83,6 +83,10 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
     header.chunk_count(message.body.chunk_count());
     if (!peer.proven) {
         send_probe(peer, message, header);
+        // An empty budget costs a pass only to a peer that has not spoken since the message was queued: what
+        // forged requests ask for is soon given up, while a client that waits keeps its three chances.
+        if (message.unpaid && has_spoken(peer, message))
+            --message.send_count;
         return true;
     }
     for (std::uint16_t index = 0; index < header.chunk_count(); ++index) {
@@ -93,37 +97,58 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
     return true;
 }
 
-/// Sends the first chunk not yet acknowledged, if the budget of all unproven peers allows. A pass without
-/// it still counts, so that what forged requests ask for is soon given up. Half the budget is kept for peers
-/// that have spoken since the message was queued, as a real client's keep-alive does while it waits: a
-/// forged request, whose address never speaks again, cannot take it.
+/// Sends the first chunk not yet acknowledged, if the budget of all unproven peers allows.
 void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header)
 {
-    const auto first = std::ranges::find(message.acknowledged, false);
-    if (first == message.acknowledged.end())
+    const auto index = probe_of(message);
+    if (!index)
         return;
-    const auto index = static_cast<std::uint16_t>(first - message.acknowledged.begin());
-    const std::string_view chunk = message.body.chunk(index);
-    const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
-    const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
-    const bool spoken = peer.time_received > message.time_queued;
-    const double kept = spoken ? 0 : perSecond / 2;
-    message.unpaid = unproven.refill(now, perSecond, perSecond) - kept < bytes;
+    const std::string_view chunk = message.body.chunk(*index);
+    message.unpaid = !can_pay_probe(peer, message, chunk);
     if (message.unpaid)
         return;
 
-    unproven.spend(bytes);
-    header.chunk_index(index);
-    message.probe = index;
+    unproven.spend(NetMessageHeader::Size + static_cast<double>(chunk.size()));
+    header.chunk_index(*index);
+    message.probe = *index;
     route(peer.endpoint, header, chunk);
 }
 
-/// An unproven peer that speaks while its last pass found the budget empty has its next pass at once.
+std::optional<std::uint16_t> NetExchange::probe_of(const NetOutgoingMessage& message)
+{
+    const auto first = std::ranges::find(message.acknowledged, false);
+    if (first == message.acknowledged.end())
+        return std::nullopt;
+    return static_cast<std::uint16_t>(first - message.acknowledged.begin());
+}
+
+/// Half the budget is kept for peers that have spoken since the message was queued, as a real client's
+/// keep-alive does while it waits: a forged request, whose address never speaks again, cannot take it.
+bool NetExchange::can_pay_probe(const NetContractPeer& peer, const NetOutgoingMessage& message,
+                                std::string_view chunk)
+{
+    const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
+    const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
+    const double kept = has_spoken(peer, message) ? 0 : perSecond / 2;
+    return unproven.refill(now, perSecond, perSecond) - kept >= bytes;
+}
+
+bool NetExchange::has_spoken(const NetContractPeer& peer, const NetOutgoingMessage& message)
+{
+    return peer.time_received > message.time_queued;
+}
+
+/// An unproven peer that speaks while its last pass found the budget empty has its next pass at once, if
+/// the budget can pay for it now.
 void NetExchange::resume_unpaid(NetContractPeer& peer)
 {
     if (peer.proven || peer.outgoing.empty() || !peer.outgoing.front().unpaid)
         return;
-    peer.outgoing.front().time_next = now;
+    NetOutgoingMessage& message = peer.outgoing.front();
+    const auto index = probe_of(message);
+    if (!index || !can_pay_probe(peer, message, message.body.chunk(*index)))
+        return;
+    message.time_next = now;
     send_outgoing(peer);
 }
 

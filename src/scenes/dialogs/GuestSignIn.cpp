@@ -46,10 +46,8 @@ void restartAsNewPlayer(BaseSceneEx& scene)
     scene.navigate(Route::Startup);
 }
 
-void deleteAccount(BaseSceneEx& scene, Restart restart)
+void sendDeletion(BaseSceneEx& scene, Restart restart)
 {
-    // This popup stays until the scene goes, so that nothing can be done with an account that is gone.
-    scene.pushPendingDialog();
     const auto finish = [&scene, restart](ServerResult result) {
         if (isOkay(result))
             restart(scene);
@@ -60,10 +58,20 @@ void deleteAccount(BaseSceneEx& scene, Restart restart)
     scene.invokeRemoteBind(RemoteBind::instance()->deleteid(guest), finish, /*modal=*/true);
 }
 
-void askToDeleteAccount(BaseSceneEx& scene, const char* questionKey, Restart restart)
+void deleteAccount(BaseSceneEx& scene, Restart restart, long long delay)
 {
-    scene.pushConfirmDialog(localized(questionKey), [&scene, restart] { deleteAccount(scene, restart); }, 30,
-                            {0, 50});
+    // This popup stays until the scene goes, so that nothing can be done with an account that is gone.
+    scene.pushPendingDialog();
+    if (delay > 0)
+        after(&scene, delay, [&scene, restart] { sendDeletion(scene, restart); });
+    else
+        sendDeletion(scene, restart);
+}
+
+void askToDeleteAccount(BaseSceneEx& scene, const char* questionKey, Restart restart, long long delay = 0)
+{
+    scene.pushConfirmDialog(localized(questionKey),
+                            [&scene, restart, delay] { deleteAccount(scene, restart, delay); }, 30, {0, 50});
 }
 
 } // namespace
@@ -76,6 +84,11 @@ bool isGuest()
 void askGuestToSignIn(BaseSceneEx& scene)
 {
     askToDeleteAccount(scene, "sign_guest", restartToSignIn);
+}
+
+void askGuestToSignInAfterAPause(BaseSceneEx& scene)
+{
+    askToDeleteAccount(scene, "sign_guest", restartToSignIn, 5000);
 }
 
 void askGuestToSignInAtOnce(BaseSceneEx& scene)

@@ -65,9 +65,13 @@ void LobbyScene::initInterface()
 {
     pushSurface();
     addLayer(SceneZ::Dialogs);
-    addLayer(lobby::PlanetLayer)
-        ->addChild(NodeBuilder::createDefaultBackground(VolatileData::instance()->sheets_set()));
+    initBackground(*addLayer(lobby::PlanetLayer));
     initUserInterface(*addLayer(lobby::InterfaceLayer));
+}
+
+void LobbyScene::initBackground(Node& layer)
+{
+    layer.addChild(NodeBuilder::createDefaultBackground(VolatileData::instance()->sheets_set()));
 }
 
 void LobbyScene::initMap()

@@ -19,6 +19,8 @@ public:
     /// Closes the top dialog or, without one, offers to quit.
     bool onEscaped() override;
     BaseSceneEx* create_inst() override { return create(); }
+    /// Leaving the lobby draws nothing over it.
+    void initLoadingScreen() override {}
     /// Claims rubies that the player has traded for outside the game.
     void onCurrencyExchange(int amount) override;
 
@@ -26,6 +28,7 @@ public:
 
 private:
     void initInterface();
+    void initBackground(engine::Node& layer);
     void initMap();
     void showOpening();
     void showTitle();

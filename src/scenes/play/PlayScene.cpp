@@ -70,7 +70,7 @@ void PlayScene::initEventHandlers()
     board.on_outfit += [this](const OutfitData& outfit) {
         if (conf.mode == PlayMode::Replay) {
             conf.outfit = outfit.outfit;
-            wearOutfit();
+            applyOutfitNode();
         }
     };
 }
@@ -79,9 +79,13 @@ void PlayScene::initInterface()
 {
     pushSurface();
     addLayer(PlayZ::Top);
-    addLayer(PlayZ::Background)
-        ->addChild(NodeBuilder::createPlayBackground(VolatileData::instance()->sheets_set()));
+    initBackground(*addLayer(PlayZ::Background));
     addLayer(PlayZ::Interface);
+}
+
+void PlayScene::initBackground(engine::Node& layer)
+{
+    layer.addChild(NodeBuilder::createPlayBackground(VolatileData::instance()->sheets_set()));
 }
 
 void PlayScene::initMap()

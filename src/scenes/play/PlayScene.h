@@ -51,6 +51,7 @@ private:
     // Set-up and the frame: PlayScene.cpp
     void initConfiguration();
     void initInterface();
+    void initBackground(engine::Node& layer);
     void initMap();
     void initMapPost();
     void initEventHandlers();
@@ -71,9 +72,13 @@ private:
     void startPlayAfterBorn(bool enable);
     void flipPlayInterface();
     void initUserInterface();
+    /// The lobby's tutorial shows its replay to the end and at one speed: no pause, no speed button.
+    void initUserInterfaceForTutorial();
+    void addSteeringZones();
     void handleTouchReverse();
     void handleTouchRotate();
-    void wearOutfit();
+    /// Puts the outfit's portrait on the runner.
+    void applyOutfitNode();
     void saveOutfit() const;
     /// Unless the play is paused or over.
     void runBoard();

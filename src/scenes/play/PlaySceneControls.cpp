@@ -27,7 +27,7 @@ void PlayScene::showReadyScreen()
         initLoginBlocker(getNavigatePayload()->idx_user());
 
     const auto changeOutfit = [this] {
-        wearOutfit();
+        applyOutfitNode();
         saveOutfit();
     };
     readyScreen =
@@ -37,7 +37,7 @@ void PlayScene::showReadyScreen()
                                                             .onOutfitChanged = changeOutfit});
 }
 
-void PlayScene::wearOutfit()
+void PlayScene::applyOutfitNode()
 {
     player_node::wearOutfit(view->characters.player(), conf.outfit);
 }
@@ -96,15 +96,14 @@ void PlayScene::flipPlayInterface()
 
 void PlayScene::initUserInterface()
 {
+    if (VolatileData::instance()->tutorial().stage == TutorialStage::Replay && !readyScreen) {
+        initUserInterfaceForTutorial();
+        return;
+    }
+
     const bool isReplay = conf.mode == PlayMode::Replay;
     if (!isReplay)
-        play_hud::addSteeringZones(
-            *this, [this] { handleTouchReverse(); }, [this] { handleTouchRotate(); });
-
-    // The lobby's tutorial shows its replay to the end and at one speed.
-    if (VolatileData::instance()->tutorial().stage == TutorialStage::Replay && !readyScreen)
-        return;
-
+        addSteeringZones();
     play_hud::addPauseButton(*this, [this] {
         if (pause())
             playSound(Sound::Slide);
@@ -114,6 +113,19 @@ void PlayScene::initUserInterface()
         // The payload of a replay lacks the player's outfit; this has the lobby put it back.
         AppConf::instance()->runfirst(false);
     }
+}
+
+void PlayScene::initUserInterfaceForTutorial()
+{
+    // A replay is only watched, so it has no steering.
+    if (conf.mode != PlayMode::Replay)
+        addSteeringZones();
+}
+
+void PlayScene::addSteeringZones()
+{
+    play_hud::addSteeringZones(
+        *this, [this] { handleTouchReverse(); }, [this] { handleTouchRotate(); });
 }
 
 void PlayScene::handleTouchReverse()

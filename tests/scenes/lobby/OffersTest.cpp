@@ -94,11 +94,21 @@ TEST_F(LobbyOffer, TheSpecialOfferLastsThreeDays)
     EXPECT_EQ(find(lobby::OfferButton), nullptr);
 }
 
-TEST_F(LobbyOffer, AGuestIsAskedToSignInFirst)
+TEST_F(LobbyOffer, AGuestIsAskedToSignInFirstAndLosesTheAccountFiveSecondsAfterTheYes)
 {
-    start(addGuest());
+    TestPlayer& guest = addGuest();
+    start(guest);
+    useEmptySceneFor({Route::Startup});
     choose(lobby::OfferButton);
     EXPECT_TRUE(dialogShows(localized("sign_guest")));
+
+    tap(DialogId::Yes);
+    stepFor(4800);
+    EXPECT_TRUE(server.exists(guest.id));
+    waitForScene(Route::Startup);
+    EXPECT_FALSE(server.exists(guest.id));
+    settings().load();
+    EXPECT_EQ(settings().localid(), 0);
 }
 
 TEST_F(LobbyOffer, TheQuestButtonShowsTheFirstOpenQuestOrNothing)

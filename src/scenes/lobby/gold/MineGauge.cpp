@@ -2,6 +2,7 @@
 
 #include "builders/effects/RewardEffects.h"
 #include "builders/gauges/GoldGauge.h"
+#include "foundation/log.h"
 #include "foundation/time/Clock.h"
 #include "game/rules/AppConst.h"
 #include "scenes/dialogs/ScreenControls.h"
@@ -87,6 +88,7 @@ void MineGauge::flyCoins(int goldBefore, int amount)
     lobby::sparkleGoldIcon(scene, CoinFlightMs, duration);
     lobby::countGoldUp(scene, CoinFlightMs, duration - CoinFlightMs, goldBefore, goldBefore + amount);
     after(&scene, duration, [this] {
+        libp::log("adsorb completed. %0", scene.getAnimationStack());
         endCollection();
         blockInputBriefly();
     });

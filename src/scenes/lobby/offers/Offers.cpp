@@ -172,7 +172,7 @@ void claimOffer(BaseSceneEx& scene, Panel* dialog)
 void showOffer(BaseSceneEx& scene)
 {
     if (isGuest()) {
-        askGuestToSignIn(scene);
+        askGuestToSignInAfterAPause(scene);
         return;
     }
     Panel* dialog = NodeBuilder::createEvent2Dialog(std::max(offerTimeLeft(), 0LL));

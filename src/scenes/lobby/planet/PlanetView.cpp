@@ -92,9 +92,23 @@ void PlanetView::addTracks()
     Node& layer = *scene.getLayer(lobby::PlanetLayer);
     place(layer, NodeBuilder::createPathNode(board));
     for (const BridgeObject& bridge : board.getBridges())
-        place(layer, NodeBuilder::createBridgeNode(bridge.index, &bridge), at(toSpritePos(bridge.centre)));
+        addBridgeNode(bridge.index, &bridge);
     for (const ItemObject& item : board.getItems())
-        place(layer, NodeBuilder::createItemNode(item), at(toSpritePos(item.position)));
+        addItemNode(item);
+}
+
+void PlanetView::addBridgeNode(int index, const BridgeObject* bridge)
+{
+    Node* node = place(*scene.getLayer(lobby::PlanetLayer), NodeBuilder::createBridgeNode(index, bridge),
+                       at(toSpritePos(bridge->centre)));
+    bridgeNodes.try_emplace(index, node);
+}
+
+void PlanetView::addItemNode(const ItemObject& item)
+{
+    Node* node = place(*scene.getLayer(lobby::PlanetLayer), NodeBuilder::createItemNode(item),
+                       at(toSpritePos(item.position)));
+    itemNodes.try_emplace(item.index, node);
 }
 
 void PlanetView::addCharacterNode(const CharacterObject& character)

@@ -9,6 +9,9 @@
 
 class BaseScene;
 class InteractiveNode;
+namespace engine {
+class Node;
+}
 class MapData;
 
 /// The player's own maze, drawn into the lobby's layers. The board is never stepped, so everyone stays where
@@ -40,12 +43,17 @@ public:
 
 private:
     void addTracks();
+    void addBridgeNode(int index, const BridgeObject* bridge);
+    void addItemNode(const ItemObject& item);
     void addCharacterNode(const CharacterObject& character);
     void addMonsterButton(const CharacterObject& monster, const MonsterHandler& onPressed);
 
     BaseScene& scene;
     std::shared_ptr<MapData> mapData;
     PlayBoard board;
+    /// By the bridge's place in the board's list, and by the item's index.
+    std::unordered_map<int, engine::Node*> bridgeNodes;
+    std::unordered_map<int, engine::Node*> itemNodes;
     /// By the character's index on the board.
     std::unordered_map<int, InteractiveNode*> characterNodes;
 };
