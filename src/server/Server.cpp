@@ -61,11 +61,15 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
     NetContractConf conf{
         .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
+        heard.extra_peer = true; // It has made a request, so its leaving matters.
         inbox.post({heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust),
                     heard.proven});
     };
+    // A peer that never made a request has nothing to take leave of, and a flood of greetings from new ports
+    // must not fill the inbox with their farewells.
     conf.disconnected_callback = [&inbox, trust = options.trustLoopback](const NetContractResponse& heard) {
-        inbox.post({.sender = heard.sender, .address = limitedAddress(heard.sender, trust)});
+        if (heard.extra_peer)
+            inbox.post({.sender = heard.sender, .address = limitedAddress(heard.sender, trust)});
     };
     // The largest request holds a replay, which the text form makes a third longer, and its maze.
     conf.limits.text_bytes = AttackReport::MaxReplayBytes * 3 / 2;
