@@ -19,6 +19,7 @@ namespace {
 using namespace load;
 
 constexpr int ClientCount = 1000;
+constexpr int ClientsPerHost = 25;
 constexpr int SteadyRate = 5500;
 constexpr auto RunTime = 10s;
 constexpr auto Patience = 20s;
@@ -54,7 +55,11 @@ public:
 
         poller.reset(epoll_create1(0));
         for (int number = 0; number < ClientCount; ++number) {
-            LoadClient& client = clients.emplace_back(server, "load" + std::to_string(number), nextRequest);
+            // Players come from many hosts, a few of them behind each.
+            const libp::IPEndPoint host({127, 0, 1, static_cast<unsigned char>(number / ClientsPerHost + 1)},
+                                        0);
+            LoadClient& client =
+                clients.emplace_back(server, "load" + std::to_string(number), nextRequest, host);
             epoll_event readable{.events = EPOLLIN, .data = {.ptr = &client}};
             expect(epoll_ctl(poller.get(), EPOLL_CTL_ADD, client.descriptor(), &readable) == 0,
                    "cannot watch a socket");
