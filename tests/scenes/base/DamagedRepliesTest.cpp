@@ -176,6 +176,7 @@ TEST_F(DamagedReplies, ASignInWithADamagedRecordFailsAsARefusedOneAndLeavesThePr
         tamper = nullptr;
     }
 
+    snap("damaged-reply-at-the-start");
     // The next start, with an honest reply, goes on as ever.
     start(player);
     EXPECT_TRUE(session().localuser_loaded());
@@ -289,6 +290,7 @@ TEST_F(DamagedReplies, TheLobbyOutlivesAPurchaseThatWouldHaveBrokenTheRoster)
     scene().request(remote().buy(Buy::StartingItem, StartingItem::Blade), [](ServerResult) {});
     settle();
     EXPECT_TRUE(showsText(Refusal));
+    snap("damaged-reply-in-the-lobby");
 
     goTo(Route::Lobby);
     settle();
