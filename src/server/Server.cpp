@@ -45,13 +45,27 @@ Storage openStorage(const std::string& file)
     });
 }
 
-libp::counted_ptr<NetContract> listenOn(const libp::IPEndPoint& endpoint, Inbox& inbox)
+/// The address whose share and sign-ins are limited, if they are. 127.0.0.1 is this machine's own: the game
+/// that runs its own server, and the operator's tools. Other loopback addresses count as any other.
+std::optional<std::uint32_t> limitedAddress(const libp::IPEndPoint& sender, bool trustLoopback)
 {
+    const std::uint32_t address = sender.get_ipv4_addr();
+    if (trustLoopback && address == libp::IPEndPoint(libp::IPEndPoint::Loopback, 0).get_ipv4_addr())
+        return std::nullopt;
+    return address;
+}
+
+libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inbox)
+{
+    const libp::IPEndPoint& endpoint = options.listen;
     NetContractConf conf{.connective = true, .bind_addr = endpoint, .resume_numbering = true};
-    conf.message_callback = [&inbox](NetContractResponse heard) {
-        inbox.post({heard.sender, std::move(heard.payload)});
+    conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
+        inbox.post(
+            {heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust)});
     };
-    conf.disconnected_callback = [&inbox](const NetContractResponse& heard) { inbox.post({heard.sender}); };
+    conf.disconnected_callback = [&inbox, trust = options.trustLoopback](const NetContractResponse& heard) {
+        inbox.post({.sender = heard.sender, .address = limitedAddress(heard.sender, trust)});
+    };
     // The largest request holds a replay, which the text form makes a third longer.
     conf.limits.text_bytes = AttackReport::MaxReplayBytes * 3 / 2;
 
@@ -65,13 +79,13 @@ libp::counted_ptr<NetContract> listenOn(const libp::IPEndPoint& endpoint, Inbox&
 
 } // namespace
 
-/// The network thread only fills the inbox. The worker answers all that waits there with one commit.
+/// The network thread only fills the inbox. The worker answers a turn of its senders with one commit.
 class Server::Service {
 public:
     explicit Service(const ServerOptions& options)
         : storage(openStorage(options.databaseFile)),
           handler(storage, readPromotionCodes(options.promotionCodesFile)),
-          contract(listenOn(options.listen, inbox)), worker([this] { serve(); })
+          contract(listenOn(options, inbox)), worker([this] { serve(); })
     {
     }
 
@@ -84,52 +98,35 @@ public:
     libp::IPEndPoint endpoint() const { return contract->local_endpoint(); }
 
 private:
+    /// A batch holds at most one entry of each sender, so a peer's disconnection comes after the replies to
+    /// its requests, which would otherwise make it present again.
     void serve()
     {
         for (auto batch = inbox.takeBatch(); !batch.empty(); batch = inbox.takeBatch()) {
+            std::vector<libp::IPEndPoint> senders;
+            std::vector<RequestHandler::Incoming> requests;
             for (Inbox::Entry& entry : batch) {
-                if (entry.request)
-                    enqueue(entry.sender, std::move(*entry.request));
-                else
-                    disconnect(entry.sender);
+                if (!entry.request) {
+                    handler.disconnect(entry.sender.hash());
+                    continue;
+                }
+                senders.push_back(entry.sender);
+                requests.push_back({entry.sender.hash(), std::move(*entry.request), entry.address});
             }
-            answerQueued();
+            if (requests.empty())
+                continue;
+            std::vector<Record> replies = handler.answer(requests);
+            for (std::size_t i = 0; i < replies.size(); ++i) {
+                if (!replies[i].empty())
+                    contract->send(senders[i], std::move(replies[i]));
+            }
         }
-    }
-
-    void enqueue(const libp::IPEndPoint& sender, libp::Dynamic request)
-    {
-        senders.push_back(sender);
-        requests.push_back({sender.hash(), std::move(request)});
-    }
-
-    /// The peer's own requests go first, or they would make it present again.
-    void disconnect(const libp::IPEndPoint& peer)
-    {
-        if (std::ranges::find(senders, peer) != senders.end())
-            answerQueued();
-        handler.disconnect(peer.hash());
-    }
-
-    void answerQueued()
-    {
-        if (requests.empty())
-            return;
-        std::vector<Record> replies = handler.answer(requests);
-        for (std::size_t i = 0; i < replies.size(); ++i)
-            contract->send(senders[i], std::move(replies[i]));
-        senders.clear();
-        requests.clear();
     }
 
     Storage storage;
     RequestHandler handler;
     Inbox inbox;
     const libp::counted_ptr<NetContract> contract;
-
-    // The worker's own.
-    std::vector<libp::IPEndPoint> senders;
-    std::vector<RequestHandler::Incoming> requests;
     std::thread worker;
 };
 

@@ -14,6 +14,9 @@ struct ServerOptions {
     std::string databaseFile;
     /// May be empty.
     std::string promotionCodesFile;
+    /// Senders from 127.0.0.1, such as the game that runs its own server, have no limits per address; a test
+    /// of those limits clears this. Other loopback addresses are limited as any other.
+    bool trustLoopback = true;
 };
 
 /// The game server, which serves on threads of its own for as long as the object lives. Its rules go by
@@ -23,7 +26,8 @@ public:
     /// Throws `std::runtime_error`, with one line for the operator, if a file or the port cannot be used.
     explicit Server(const ServerOptions& options);
 
-    /// Carries out the requests that have arrived, and takes leave of the clients.
+    /// Finishes the batch in hand and drops the requests that wait, which their clients send again; takes
+    /// leave of the clients.
     ~Server();
 
     libp::IPEndPoint endpoint() const;

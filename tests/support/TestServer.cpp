@@ -45,3 +45,10 @@ void TestServer::restart()
     stop();
     start();
 }
+
+void TestServer::limitLoopback()
+{
+    stop();
+    options.trustLoopback = false;
+    start();
+}

@@ -18,6 +18,8 @@ public:
     void stop() { running.reset(); }
     void restart();
     bool isRunning() const { return running.has_value(); }
+    /// Restarts with the limits per address on loopback too, where a test's clients are.
+    void limitLoopback();
 
     const libp::IPEndPoint& endpoint() const { return options.listen; }
     /// "127.0.0.1:PORT"

@@ -195,4 +195,21 @@ TEST_F(Scrolling, TheIndicatorAppearsWithAMoveAndFadesWithinASecond)
     EXPECT_TRUE(indicator->getChildren().empty());
 }
 
+TEST_F(Scrolling, AHorizontalBarStartsInsideItsIndicatorAndFollowsTheContent)
+{
+    ScrollView& view = showList({2400, 400}, {0, 0});
+    auto* indicator =
+        show(ScrollViewIndicator::create(&view, {255, 255, 255, 200}, Orientation::Horizontal, {400, 8}));
+    const Node& bar = *indicator->getChildren().at(0);
+    step();
+    EXPECT_EQ(bar.getContentSize(), Size({100, 8}));
+    EXPECT_EQ(bar.getPosition(), Vec2(50, 0));
+    EXPECT_EQ(bar.getOpacity(), 0);
+
+    view.getContentNode()->setPosition({-600, 0});
+    step();
+    EXPECT_EQ(bar.getPosition(), Vec2(150, 0));
+    EXPECT_EQ(bar.getOpacity(), 200);
+}
+
 } // namespace

@@ -85,11 +85,11 @@ void shared_buf::init()
 
 shared_buf shared_buf::clone() const
 {
-    if (!get())
+    if (!pointer())
         return {};
     shared_buf copy(capacity());
     copy.print(view());
-    copy.shared->cursor = cursor();
+    copy._cursor(cursor());
     return copy;
 }
 
@@ -107,7 +107,10 @@ void shared_buf::ensure_capacity(int n)
 {
     if (checkedSize(n) < capacity())
         return;
-    extend(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(n, MinCapacity)))));
+    const auto size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(n, MinCapacity))));
+    // A block already of that size would only be resized to itself.
+    if (size != capacity() || !pointer())
+        extend(size);
 }
 
 void shared_buf::ensure_extend(int n)
@@ -132,15 +135,15 @@ void shared_buf::extend(int size)
 void shared_buf::length(int n)
 {
     ensure_capacity(n);
-    shared->cursor = 0;
-    shared->length = n;
+    _cursor(0);
+    _length(n);
 }
 
 void shared_buf::cursor(int n)
 {
     if (n < 0 || n >= length())
         throw error("shared_buf::cursor() cursor should be less than length.");
-    shared->cursor = n;
+    _cursor(n);
 }
 
 int shared_buf::print(const void* data, int n)
@@ -148,7 +151,7 @@ int shared_buf::print(const void* data, int n)
     if (!data || n < 1)
         return 0;
     const auto* source = static_cast<const char*>(data);
-    if (n > capacity() - cursor()) {
+    if (n >= capacity() - cursor()) {
         // Growing may move the block, and with it a source that lies inside.
         const bool inside = !std::less<>()(source, get()) && std::less<>()(source, get() + capacity());
         const std::ptrdiff_t offset = inside ? source - get() : 0;
@@ -198,7 +201,7 @@ void shared_buf::adopt(void* block, int capacity, int length)
 int shared_buf::printInteger(long long value)
 {
     constexpr int LongestInteger = 20;
-    if (capacity() - cursor() < LongestInteger)
+    if (capacity() - cursor() <= LongestInteger)
         return print(NumberText(value).view());
     char* const first = current();
     return print_finalize(static_cast<int>(std::to_chars(first, first + LongestInteger, value).ptr - first));

@@ -39,7 +39,8 @@ public:
     void* unlink();
 
     void* pointer() const { return state().block; }
-    char* get() const { return state().block; }
+    /// The block, or null while the capacity is below 1.
+    char* get() const { return capacity() > 0 ? state().block : nullptr; }
     char* begin() const { return get(); }
     char* current() const { return get() + cursor(); }
     int capacity() const { return state().capacity; }
@@ -51,7 +52,8 @@ public:
     std::string_view view() const { return {get(), static_cast<std::size_t>(length())}; }
     std::string make_str() const;
 
-    /// Grows the block to the next power of two, from `MinCapacity` on, that holds `n` bytes.
+    /// Unless the capacity exceeds `n`, moves the block to the smallest power of two, from `MinCapacity` on,
+    /// that holds `n` bytes; so a taken-over block of another size moves once a write reaches its end.
     void ensure_capacity(int n);
     /// Makes room for `n` more bytes at the cursor.
     void ensure_extend(int n);
@@ -65,6 +67,13 @@ public:
     void cursor_add(int n);
     /// `cursor_add` that returns `n`.
     int print_finalize(int n);
+
+    /// Raw setters of one field each, for the class's own use: they check nothing and can break every
+    /// promise above.
+    void pointer(void* block) { writableState().block = static_cast<char*>(block); }
+    void _capacity(int n) { writableState().capacity = n; }
+    void _length(int n) { writableState().length = n; }
+    void _cursor(int n) { writableState().cursor = n; }
 
     /// Every `print` overwrites from the cursor on, advances it and returns the number of bytes written.
     int print(const void* data, int n);
@@ -134,7 +143,7 @@ inline int shared_buf::print_finalize(int n)
 
 inline int shared_buf::print(char character)
 {
-    if (cursor() == capacity())
+    if (capacity() - cursor() <= 1)
         ensure_extend(1);
     char* const target = current();
     cursor_add(1);

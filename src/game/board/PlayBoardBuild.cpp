@@ -75,7 +75,6 @@ void PlayBoard::init(const MapData* data)
 {
     graph = std::make_shared<PathGraph>(*data);
     bridges = graph->getBridges();
-    tiles = std::make_shared<BoardTiles>(BoardTiles::lay(graph->getPlainMidpoints()));
 
     for (const auto* records : {&data->getCharH(), &data->getCharV()}) {
         for (const auto& [cell, info] : *records)
@@ -90,8 +89,14 @@ void PlayBoard::init(const MapData* data)
         throw libp::error("PlayBoard::init() the map has no player.");
     if (walkToBridge().deadEnd)
         throw libp::error("PlayBoard::init() the player faces a dead end.");
+    init_spritepts();
     init_gems();
     focusedBridge = findFocusedBridge();
+}
+
+void PlayBoard::init_spritepts()
+{
+    tiles = std::make_shared<BoardTiles>(BoardTiles::lay(graph->getPlainMidpoints()));
 }
 
 void PlayBoard::init_spritepts_indent()

@@ -51,10 +51,14 @@ void showTable(BaseSceneEx& scene, const libp::DynamicList& players)
     Panel* dialog = NodeBuilder::createLeagueDialog();
     sendCommand(*dialog, league_dialog::Fill, ranked(players));
     everyFrame(dialog, [dialog] { sendCommand(*dialog, league_dialog::SetRemainingTime, seasonTimeLeft()); });
-    scene.pushDialog(scene.closeOnClick(dialog));
+    scene.closeOnClick(dialog);
+    bindLeagueList(*dialog);
+    scene.pushDialog(dialog);
 }
 
 } // namespace
+
+void bindLeagueList(const Panel& /*dialog*/) {}
 
 void showLeagueList(BaseSceneEx& scene)
 {

@@ -60,7 +60,12 @@ void bindButtons(BaseSceneEx& scene, const Panel& dialog)
 void showOption(BaseSceneEx& scene)
 {
     Panel* dialog = NodeBuilder::createOptionDialog();
-    bindSwitches(*dialog);
-    bindButtons(scene, *dialog);
+    bindOption(scene, *dialog);
     scene.pushDialog(scene.closeOnClick(dialog));
+}
+
+void bindOption(BaseSceneEx& scene, const Panel& dialog)
+{
+    bindSwitches(dialog);
+    bindButtons(scene, dialog);
 }

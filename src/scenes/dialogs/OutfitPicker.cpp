@@ -32,6 +32,8 @@ struct OutfitPicker {
     void bindOutfitPick() const;
     void wear(int outfit) const;
     void showOutfitData(int outfit) const;
+    /// The sheet has only its close button.
+    static void bindOutfitData(const Panel& /*sheet*/) {}
     void showUpgradePlayer(int row) const;
 
     PushButtonGroup& wornGroup() const { return marked<PushButtonGroup>(list, outfit_pick::WornGroup); }
@@ -62,8 +64,10 @@ void OutfitPicker::wear(int outfit) const
 
 void OutfitPicker::showOutfitData(int outfit) const
 {
-    scene.pushDialog(
-        scene.closeOnClick(NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0))));
+    Panel* sheet =
+        scene.closeOnClick(NodeBuilder::createOutfitDataDialog(AppConst::MakeOutfitData(outfit, 0)));
+    bindOutfitData(*sheet);
+    scene.pushDialog(sheet);
 }
 
 void OutfitPicker::showUpgradePlayer(int row) const

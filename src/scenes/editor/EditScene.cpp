@@ -66,10 +66,14 @@ void EditScene::initInterface()
 {
     pushSurface();
     addLayer(EditZ::Top);
-    addLayer(EditZ::Background)
-        ->addChild(NodeBuilder::createDefaultBackground(VolatileData::instance()->sheets_set()));
+    initBackground(*addLayer(EditZ::Background));
     initUserInterface(*addLayer(EditZ::Interface));
     initContextMenu(*addLayer(EditZ::Menu));
+}
+
+void EditScene::initBackground(Node& layer)
+{
+    layer.addChild(NodeBuilder::createDefaultBackground(VolatileData::instance()->sheets_set()));
 }
 
 void EditScene::initUserInterface(Node& layer)
@@ -106,7 +110,7 @@ void EditScene::initLayerPicker(Node& layer)
     edit_layer.subscribe(0, [this, picker](EditLayer current) {
         layer_picker::show(*picker, current);
         edit_board.setFocusedLayer(current);
-        menu->hide();
+        hideContextMenu();
     });
 }
 

@@ -30,6 +30,7 @@ public:
 private:
     // Building the screen
     void initInterface();
+    void initBackground(engine::Node& layer);
     void initUserInterface(engine::Node& layer);
     Panel& initUpperBar(engine::Node& layer);
     void initLayerPicker(engine::Node& layer);
@@ -43,6 +44,7 @@ private:
     void handleBoardTouch(engine::Vec2 point);
     bool pickObject(EditBoard::Point point);
     void showContextMenu();
+    void hideContextMenu();
     void rotateSelection();
     void dropSelection(engine::Vec2 point);
     void endSelectionDrag();
@@ -53,12 +55,15 @@ private:
     void initInventory(engine::Node& layer);
     void handlePanelIcon(MonsterTab tab);
     void showInventory(MonsterTab tab);
+    /// Slides the monster panel away, if it is open.
+    void hideInventory();
     /// The roster slots of the monsters that are not on the board.
     std::vector<int> getStoredMonsters() const;
     void updateShop();
     void updateInventory();
-    InteractiveNode* createShopCell(int kind, int planet);
-    InteractiveNode* createInventoryCell(int slot);
+    /// The cells of the shop's and the inventory's rows, from which a monster is dragged onto the board.
+    InteractiveNode* initDragShopObject(int kind, int planet);
+    InteractiveNode* initDragInventoryObject(int slot);
     void dropShopMonster(int kind, engine::Vec2 point);
     void buyMonster(int kind, EditBoard::Point target);
     void dropStoredMonster(int slot, engine::Vec2 point);

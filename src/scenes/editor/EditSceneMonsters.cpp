@@ -34,7 +34,7 @@ void EditScene::initInventory(Node& layer)
     drag.emplace(layer, view);
     drag->on_lifted += [this] {
         edit_layer = EditLayer::Characters;
-        monster_panel->hide();
+        hideInventory();
     };
 }
 
@@ -51,13 +51,18 @@ void EditScene::handlePanelIcon(MonsterTab tab)
 
 void EditScene::showInventory(MonsterTab tab)
 {
-    menu->hide();
+    hideContextMenu();
     // A fresh row also undoes the scrolling that the last drag has caused on its way to the board.
     if (tab == MonsterTab::Shop)
         updateShop();
     else
         updateInventory();
     monster_panel->show(tab);
+}
+
+void EditScene::hideInventory()
+{
+    monster_panel->hide();
 }
 
 bool EditScene::placeMonster(int kind, int slot, EditBoard::Point target)
@@ -88,11 +93,11 @@ void EditScene::updateShop()
     std::vector<InteractiveNode*> offers;
     offers.reserve(AppConst::PlanetCount);
     for (int planet = 0; planet < AppConst::PlanetCount; ++planet)
-        offers.push_back(createShopCell(AppConst::ListMonsterOrder().at(planet), planet));
+        offers.push_back(initDragShopObject(AppConst::ListMonsterOrder().at(planet), planet));
     monster_panel->setCells(MonsterTab::Shop, offers);
 }
 
-InteractiveNode* EditScene::createShopCell(int kind, int planet)
+InteractiveNode* EditScene::initDragShopObject(int kind, int planet)
 {
     const bool open = VolatileData::instance()->localuser().planet_level() >= planet;
     InteractiveNode* cell = drag->createCell(
@@ -147,11 +152,11 @@ void EditScene::updateInventory()
 {
     std::vector<InteractiveNode*> cells;
     for (const int slot : getStoredMonsters())
-        cells.push_back(createInventoryCell(slot));
+        cells.push_back(initDragInventoryObject(slot));
     monster_panel->setCells(MonsterTab::Inventory, cells);
 }
 
-InteractiveNode* EditScene::createInventoryCell(int slot)
+InteractiveNode* EditScene::initDragInventoryObject(int slot)
 {
     const auto sellFromStrip = [this, slot](Vec2 point) {
         const bool sells = monster_card::isOnSellStrip(point) && !editor_tutorial::isRunning();

@@ -29,12 +29,12 @@ BaseSceneEx::Action outsideTutorial(const BaseSceneEx::Action& action)
 void EditScene::initContextMenu(engine::Node& layer)
 {
     menu.emplace(*this, layer);
-    menu->on_touched_outside += outsideTutorial([this] { menu->hide(); });
+    menu->on_touched_outside += outsideTutorial([this] { hideContextMenu(); });
     menu->on_rotate += outsideTutorial([this] { rotateSelection(); });
     menu->on_remove += outsideTutorial([this] { askToStoreSelection(); });
     menu->on_ok += outsideTutorial([this] {
-        menu->hide();
-        monster_panel->hide();
+        hideContextMenu();
+        hideInventory();
     });
     menu->on_dragged += [this](Vec2 point) { view.updatePlacingMark(point); };
     menu->on_dropped += [this](Vec2 point) { dropSelection(point); };
@@ -44,7 +44,7 @@ void EditScene::initContextMenu(engine::Node& layer)
 void EditScene::handleBoardTouch(Vec2 point)
 {
     if (!editor_tutorial::awaits(Step::PlaceMonster))
-        monster_panel->hide();
+        hideInventory();
     if (!pickObject(view.toBoardPoint(point)))
         return;
 
@@ -78,6 +78,11 @@ bool EditScene::pickObject(EditBoard::Point point)
 void EditScene::showContextMenu()
 {
     menu->showAt(view.toWorldPoint(edit_board.getFocusedPosition()));
+}
+
+void EditScene::hideContextMenu()
+{
+    menu->hide();
 }
 
 void EditScene::rotateSelection()
@@ -125,6 +130,6 @@ void EditScene::storeSelection()
     view.removeFocusedNode();
     edit_board.removeFocusedObject();
     updateSupply();
-    menu->hide();
+    hideContextMenu();
     VolatileData::instance()->localmap_changed(true);
 }

@@ -64,7 +64,7 @@ void EditScene::continueTutorial(void (EditScene::*nextStep)())
     pushAnimationStack();
     after(this, 0, [this, nextStep] {
         popAnimationStack();
-        menu->hide();
+        hideContextMenu();
         (this->*nextStep)();
     });
 }

@@ -152,13 +152,16 @@ void PlayScene::showFirstScreen()
         showReadyScreen();
         break;
     case PlayMode::Replay: startPlayAfterBorn(true); break;
-    case PlayMode::Tutorial:
-        board.setOutfit(conf.outfit);
-        initUserInterface();
-        startPlayAfterBorn(false);
-        tutorial = std::make_unique<TutorialScript>(*this, board, view->pickups, conf.index);
-        break;
+    case PlayMode::Tutorial: initTutorial(); break;
     }
+}
+
+void PlayScene::initTutorial()
+{
+    board.setOutfit(conf.outfit);
+    initUserInterface();
+    startPlayAfterBorn(false);
+    tutorial = std::make_unique<TutorialScript>(*this, board, view->pickups, conf.index);
 }
 
 void PlayScene::update(float seconds)
@@ -168,6 +171,13 @@ void PlayScene::update(float seconds)
         guardForeign([this, seconds] { stepBoard(seconds); });
     if (tutorial)
         tutorial->updateTutorialEvent();
+    else
+        updateElapsedTime();
+}
+
+void PlayScene::updateElapsedTime()
+{
+    // Outside the tutorial no time is watched.
 }
 
 void PlayScene::stepBoard(float seconds)

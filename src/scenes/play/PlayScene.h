@@ -55,8 +55,12 @@ private:
     void initEventHandlers();
     void initReplay();
     void showFirstScreen();
+    /// The tutorial's map: its tips, its script and the first stop.
+    void initTutorial();
     void showReplayCaption();
     void stepBoard(float seconds);
+    /// The frame's hook outside the tutorial, which has nothing to do.
+    void updateElapsedTime();
     void guardForeign(const Action& action);
 
     // Starting, steering and pausing: PlaySceneControls.cpp

@@ -3,6 +3,8 @@
 #include "foundation/containers/Bag.h"
 #include "scenes/base/BaseSceneEx.h"
 
+#include <functional>
+
 /// The first scene, and the one that every restart returns to. The first time, it loads the package behind
 /// two splashes and the loading screen. Then it signs the player in, sees to it that there is a maze, and
 /// leaves for wherever the tutorial stands.
@@ -48,8 +50,11 @@ private:
     void initSoundCache();
     void beginLoadingText();
     void beginLoadingSheet();
-    /// One batch from the bag, of files or textures as the phase is; an empty bag ends the phase.
-    void repeatLoading();
+    /// One batch of files, or of textures, from the bag; the call that finds the bag empty ends the phase.
+    void repeatLoadingText();
+    void repeatLoadingSheet();
+    /// Takes up to a batch of names from the bag and loads each.
+    void loadBatch(const std::function<void(const std::string&)>& load);
     void initFonts();
     void finishLoadingStep();
     void applyLoading(int left);

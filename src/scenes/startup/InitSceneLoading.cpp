@@ -9,6 +9,7 @@
 #include "ui/textures/TextureBank.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -39,12 +40,13 @@ bool InitScene::tryLoad(const std::string& file, const Action& load)
 
 void InitScene::advanceLoading()
 {
+    const auto batchOfThePhase = [this] { sheet_loading ? repeatLoadingSheet() : repeatLoadingText(); };
     if (loading_bag.size() > 0)
-        repeatLoading();
+        batchOfThePhase();
     if (wait_frames > 0) {
         --wait_frames;
         if (loading_bag.size() > 0)
-            repeatLoading();
+            batchOfThePhase();
         return;
     }
     switch (loading_state) {
@@ -59,8 +61,8 @@ void InitScene::advanceLoading()
         loading_state = LoadingState::Textures;
         beginLoadingSheet();
         break;
-    case LoadingState::FinishingFiles:
-    case LoadingState::Textures: repeatLoading(); break;
+    case LoadingState::FinishingFiles: repeatLoadingText(); break;
+    case LoadingState::Textures: repeatLoadingSheet(); break;
     case LoadingState::TexturesDone:
         initFonts();
         loading_state = LoadingState::FontsDone;
@@ -85,29 +87,41 @@ void InitScene::initSoundCache()
 void InitScene::beginLoadingText()
 {
     fill(loading_bag, StartupFiles::tablesAndMaps());
-    repeatLoading();
+    repeatLoadingText();
 }
 
 void InitScene::beginLoadingSheet()
 {
     fill(loading_bag, StartupFiles::textures());
     sheet_loading = true;
-    repeatLoading();
+    repeatLoadingSheet();
 }
 
-void InitScene::repeatLoading()
+void InitScene::repeatLoadingText()
 {
     wait_frames += FramesPerBatch;
-    if (loading_bag.size() == 0)
-        loading_state = sheet_loading ? LoadingState::TexturesDone : LoadingState::FilesDone;
+    if (loading_bag.size() == 0) {
+        loading_state = LoadingState::FilesDone;
+        return;
+    }
+    loadBatch([](const std::string& name) { ResourceBank::instance()->load(name); });
+}
+
+void InitScene::repeatLoadingSheet()
+{
+    wait_frames += FramesPerBatch;
+    if (loading_bag.size() == 0) {
+        loading_state = LoadingState::TexturesDone;
+        return;
+    }
+    loadBatch([](const std::string& name) { TextureBank::instance()->load(name); });
+}
+
+void InitScene::loadBatch(const std::function<void(const std::string&)>& load)
+{
     for (int left = std::min(BatchSize, loading_bag.size()); left > 0; --left) {
         const std::string name = loading_bag.pop();
-        tryLoad(name, [&] {
-            if (sheet_loading)
-                TextureBank::instance()->load(name);
-            else
-                ResourceBank::instance()->load(name);
-        });
+        tryLoad(name, [&] { load(name); });
         finishLoadingStep();
     }
 }

@@ -25,7 +25,9 @@ bool isDecimal(std::string_view text)
     return std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; });
 }
 
-std::string digestOf(const std::string& text)
+} // namespace
+
+std::string Identity::digestOf(std::string_view text)
 {
     startSodium();
     std::string digest(crypto_generichash_BYTES, '\0');
@@ -33,8 +35,6 @@ std::string digestOf(const std::string& text)
                        reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
     return digest;
 }
-
-} // namespace
 
 UserId Identity::randomUserId()
 {

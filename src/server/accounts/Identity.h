@@ -13,6 +13,9 @@ public:
     /// Cannot be guessed from earlier ones.
     static UserId randomUserId();
 
+    /// A fixed-length digest of any text.
+    static std::string digestOf(std::string_view text);
+
     explicit Identity(const std::string& nativeId);
 
     /// False for an empty or overlong id, and for a decimal one that is no user index.

@@ -25,13 +25,15 @@ UserId Logins::freeUserId() const
     return id;
 }
 
-Account Logins::open(const std::string& nativeId)
+Account Logins::open(const std::string& nativeId, const std::function<void()>& beforeCreating)
 {
     const Identity identity(nativeId);
     require(identity.isValid(), "the native id is not valid");
 
     std::optional<Account> account =
         identity.isGuest() ? accounts.find(identity.guestId()) : accounts.findByDigest(identity.digest());
+    if (!account && beforeCreating)
+        beforeCreating();
     if (!account)
         return create(identity.isGuest() ? identity.guestId() : freeUserId(), identity.digest());
     require(opens(identity, *account), "the native id is not valid");

@@ -3,6 +3,8 @@
 #include "records/remote/RemoteBindTokenBaseRef.h"
 #include "server/accounts/Account.h"
 
+#include <functional>
+
 namespace server {
 
 class AccountStore;
@@ -17,8 +19,8 @@ public:
     /// Reserves nothing: a guest's account is made by its first handshake.
     UserId freeUserId() const;
 
-    /// The account of a native id, which is created at first use.
-    Account open(const std::string& nativeId);
+    /// The account of a native id, which is created at first use. `beforeCreating` may throw to prevent that.
+    Account open(const std::string& nativeId, const std::function<void()>& beforeCreating = {});
 
     /// Starts a new login, which ends the one before.
     static void begin(Account& account);

@@ -8,6 +8,7 @@
 #include "server/economy/Upgrades.h"
 #include "server/economy/Wallet.h"
 #include "server/leagues/Leagues.h"
+#include "server/storage/AccountStore.h"
 
 #include <algorithm>
 
@@ -15,6 +16,9 @@ namespace server::rewards {
 namespace {
 
 constexpr int MaxExchangedRubies = 100'000;
+
+/// Kept with the promotion codes that an account has used, under a name that no code can have.
+constexpr const char* TutorialInvasionReward = "tutorial invasion";
 
 int starsOf(Claim claim)
 {
@@ -77,10 +81,10 @@ void clearLevel(User user, Claim claim)
     user.single_record(std::move(stars));
 }
 
-void clearTutorialInvasion(User user, Claim claim)
+void clearTutorialInvasion(User user, Claim claim, AccountStore& accounts)
 {
     const int stars = starsOf(claim);
-    if (user.flags().tutorial())
+    if (user.flags().tutorial() || !accounts.redeem(user.idx_user(), TutorialInvasionReward))
         return;
     wallet::earnGold(user, AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), stars));
     leagues::winTrophies(user, AppConst::ValueTrophyChangedTutorialEx(stars));

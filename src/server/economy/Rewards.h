@@ -4,6 +4,10 @@
 #include "records/remote/ProgressingEventType.h"
 #include "server/Types.h"
 
+namespace server {
+class AccountStore;
+}
+
 /// What a player claims without an opponent.
 namespace server::rewards {
 
@@ -14,8 +18,8 @@ int payClear(User user, Claim claim, int goldAtStake);
 
 void clearLevel(User user, Claim claim);
 
-/// Pays only while the tutorial lasts.
-void clearTutorialInvasion(User user, Claim claim);
+/// Pays only while the tutorial lasts, and once.
+void clearTutorialInvasion(User user, Claim claim, AccountStore& accounts);
 
 void emptyMine(User user);
 void collectDeadStock(User user);

@@ -1,9 +1,11 @@
 #include "server/invasions/AttackReport.h"
 
 #include "foundation/geometry/Point.h"
+#include "foundation/serializer/DynamicNetTextSerializer.h"
 #include "game/map/MapFormat.h"
 #include "game/rules/AppConst.h"
 #include "server/Refusal.h"
+#include "server/accounts/Identity.h"
 #include "server/accounts/Mazes.h"
 
 #include <algorithm>
@@ -12,13 +14,42 @@
 namespace server {
 namespace {
 
-ReplayData readReplay(const libp::shared_buf& text)
+/// The replay text's list holds the roster, the upgrade and the map, then the attempts.
+constexpr int ItemsBeforeAttempts = 3;
+
+/// Before the replay is built, which costs far more than its text.
+void requireFewEvents(const std::string& text)
 {
-    require(text.length() <= AttackReport::MaxReplayBytes, "the replay is too large");
+    const libp::Dynamic parsed = DynamicNetTextSerializer::instance()->deserialize(text.c_str());
+    const auto& items = parsed.cast<libp::DynamicList>();
+    require(items.size() <= ItemsBeforeAttempts + AttackReport::MaxAttempts,
+            "the replay has too many attempts");
+    long long events = 0;
+    for (int item = ItemsBeforeAttempts; item < items.size(); ++item)
+        events += items.get<libp::DynamicList>(item).size();
+    require(events <= AttackReport::MaxEvents, "the replay has too many events");
+}
+
+/// The game may end the map with a zero.
+std::string_view withoutEnd(std::string_view text)
+{
+    if (text.ends_with('\0'))
+        text.remove_suffix(1);
+    return text;
+}
+
+ReplayData readReplay(const libp::shared_buf& uploaded, const std::string& mazeDigest)
+{
+    require(uploaded.length() <= AttackReport::MaxReplayBytes, "the replay is too large");
+    const std::string text = uploaded.make_str();
+    requireFewEvents(text);
     ReplayData replay;
-    replay.deserialize(text.make_str().c_str());
+    replay.deserialize(text.c_str());
     if (replay.attempts.empty())
         return replay;
+
+    require(Identity::digestOf(withoutEnd(replay.map.view())) == mazeDigest,
+            "the replay is not of the maze of the match");
 
     const mazes::Roster roster(replay.monster_info);
     mazes::checkPlayable(replay.map.make_str(), roster);
@@ -43,14 +74,14 @@ std::string onBoard(const std::string& pointText)
 
 } // namespace
 
-AttackReport AttackReport::read(ReplayPayloadBaseRef<true> payload)
+AttackReport AttackReport::read(ReplayPayloadBaseRef<true> payload, const std::string& mazeDigest)
 {
     requireRange(payload.outfit(), 0, Outfit::Count - 1, "no such outfit");
     requireRange(payload.starting_item(), StartingItem::None, StartingItem::Last, "no such starting item");
 
     AttackReport report{.outfit = payload.outfit(),
                         .startingItem = payload.starting_item(),
-                        .replay = readReplay(payload.replay())};
+                        .replay = readReplay(payload.replay(), mazeDigest)};
     for (const libp::Dynamic& position : payload.dead_pos())
         report.lastPositions.push_back(onBoard(position.cast<std::string>()));
     return report;

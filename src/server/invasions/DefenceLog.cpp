@@ -27,7 +27,10 @@ void DefenceLog::add(const Standing& attacker, const Outcome& outcome, const Att
     row.gold_lost(outcome.goldLost);
     row.trophy_changed(outcome.trophiesLost);
 
-    storage.attacks.add(outcome.defender, attack, replayText(outcome.defender, report.replay).view());
+    const libp::shared_buf replay = replayText(outcome.defender, report.replay);
+    // Written again, a replay can grow: numbers get their two decimals.
+    require(replay.length() <= AttackReport::MaxReplayBytes, "the replay is too large");
+    storage.attacks.add(outcome.defender, attack, replay.view());
     leaveSkulls(outcome.defender, report.lastPositions, deaths);
 }
 

@@ -7,6 +7,7 @@
 #include "game/rules/AppConst.h"
 #include "records/BuiltInUsers.h"
 #include "server/Refusal.h"
+#include "server/accounts/Identity.h"
 #include "server/economy/Rewards.h"
 #include "server/economy/Wallet.h"
 #include "server/invasions/DefenceLog.h"
@@ -18,6 +19,9 @@ namespace {
 
 /// Longer than the 225 seconds after which a playing client renews it.
 constexpr long long ReservationTime = 5 * libp::MillisPerMinute;
+/// However often it is renewed. The rules set a play no time limit; this is the entry, the ready screen and
+/// the upload beside twenty plays of the longest level, which its solution wins in 90 seconds.
+constexpr long long LongestReservation = 30 * libp::MillisPerMinute;
 
 /// The roulette's sector that pays nothing and offers another spin.
 constexpr int BlankSector = 0;
@@ -94,7 +98,8 @@ libp::DynamicList Invasions::clear(User attacker, RemoteBindRewardPayloadBaseRef
                                  .goldWon = gold,
                                  .replayDue = true,
                                  .doublingDue = !perfect,
-                                 .spinDue = perfect && sector == BlankSector});
+                                 .spinDue = perfect && sector == BlankSector,
+                                 .mazeDigest = match->mazeDigest});
     libp::log("player %0 won %1 gold and %2 trophies from %3", match->attacker, gold, trophies,
               match->defender);
     return {sector, promoted, trophies};
@@ -122,8 +127,9 @@ int Invasions::spinAgain(User attacker)
 
 void Invasions::report(User attacker, ReplayPayloadBaseRef<true> payload)
 {
-    const AttackReport checked = AttackReport::read(payload);
-    const Outcome outcome = takeOutcome(attacker, payload);
+    // The replay is the costly part, and only read once it is known to be due.
+    const auto [outcome, mazeDigest] = takeOutcome(attacker, payload);
+    const AttackReport checked = AttackReport::read(payload, knownOr(mazeDigest, outcome.defender));
     if (!isBuiltInUser(outcome.defender))
         DefenceLog(storage).add(Standing::of(attacker), outcome, checked);
 }
@@ -134,22 +140,37 @@ std::optional<Match> Invasions::findMatch(User attacker, UserId target) const
     return match && match->defender == target ? match : std::nullopt;
 }
 
+/// A target met again keeps the reservation's start, so that searching again does not renew it either.
 Record Invasions::offer(User attacker, UserId target, AttackId avenges)
 {
     const Opponent opponent = Opponent::load(target, storage.accounts);
+    const std::optional<Match> current = findMatch(attacker, target);
     reserve({.attacker = attacker.idx_user(),
              .defender = target,
              .goldAtStake = opponent.goldAtStake(),
              .defenderTrophies = opponent.standing.trophies,
-             .avenges = avenges});
+             .avenges = avenges,
+             .reservedSince = current && current->reservedSince > 0 ? current->reservedSince : libp::now(),
+             .mazeDigest = Identity::digestOf(opponent.maze)});
     attacker.idx_match(target);
     return opponent.toRecord();
 }
 
 void Invasions::reserve(Match match)
 {
-    match.reservedUntil = libp::now() + ReservationTime;
+    const long long now = libp::now();
+    if (match.reservedSince == 0)
+        match.reservedSince = now;
+    match.reservedUntil = std::min(now + ReservationTime, match.reservedSince + LongestReservation);
     storage.matches.save(match);
+}
+
+/// A match from before the maze was noted goes by the maze as it stands.
+std::string Invasions::knownOr(const std::string& mazeDigest, UserId defender) const
+{
+    if (!mazeDigest.empty())
+        return mazeDigest;
+    return Identity::digestOf(Opponent::load(defender, storage.accounts).maze);
 }
 
 Outcome Invasions::close(User attacker, const Match& match)
@@ -172,7 +193,7 @@ void Invasions::chargeDefender(Outcome& outcome, int gold, int trophies)
     storage.accounts.save(defender);
 }
 
-Outcome Invasions::takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload)
+std::pair<Outcome, std::string> Invasions::takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload)
 {
     const std::optional<Match> match = findMatch(attacker, payload.idx_target());
     std::optional<Victory> victory = storage.matches.findVictory(attacker.idx_user());
@@ -182,10 +203,10 @@ Outcome Invasions::takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload
     if (replayDue && (payload.star() > 0 || !match)) {
         victory->replayDue = false;
         storage.matches.save(*victory);
-        return victory->outcome;
+        return {victory->outcome, victory->mazeDigest};
     }
     require(match.has_value(), "there is no attack on that target to report");
-    return close(attacker, *match);
+    return {close(attacker, *match), match->mazeDigest};
 }
 
 } // namespace server

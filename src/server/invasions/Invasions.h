@@ -24,7 +24,8 @@ public:
     /// Spends the revenge that the match may be. False if there is no match against the target.
     bool start(User attacker, UserId target);
 
-    /// Keeps others off the target a while longer, if there is a match against it.
+    /// Keeps others off the target a while longer, if there is a match against it, but never for longer than
+    /// an invasion can take.
     void keepReserved(User attacker, UserId target);
 
     /// Returns the list [roulette sector, promoted, trophies won].
@@ -45,7 +46,9 @@ private:
     void reserve(Match match);
     Outcome close(User attacker, const Match& match);
     void chargeDefender(Outcome& outcome, int gold, int trophies);
-    Outcome takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload);
+    /// With the digest of the maze that the attacker was shown.
+    std::pair<Outcome, std::string> takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload);
+    std::string knownOr(const std::string& mazeDigest, UserId defender) const;
 
     Storage& storage;
     Matchmaker matchmaker;

@@ -7,32 +7,61 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace server {
 
-/// Carries what the network thread hears to the thread that answers, in order.
+/// Carries what the network thread hears to the thread that answers: each sender's entries in their order,
+/// and the senders in turn, so that one who sends much cannot make the others wait. What does not fit is
+/// dropped as if the network had lost it; the client sends it again.
 class Inbox {
 public:
+    /// The largest request, a replay, is 3 MiB of text at most; a few hundred players send a few kB each.
+    static constexpr std::size_t MaxWaiting = 8192;
+    static constexpr std::size_t MaxWaitingBytes = 64 << 20;
+    /// A game has one request in flight and sends it again after a second without a reply.
+    static constexpr std::size_t MaxWaitingPerSender = 16;
+    /// Enough to share the cost of a sync, and few enough that the first does not wait long for the last.
+    static constexpr std::size_t MaxBatch = 512;
+    /// A batch of replays, which are parsed whole, ends well within a second.
+    static constexpr std::size_t MaxBatchBytes = 4 << 20;
+    /// Players behind one router share an address.
+    static constexpr std::size_t MaxBatchPerAddress = 32;
+
     struct Entry {
         libp::IPEndPoint sender;
         /// Nothing if the sender has disconnected.
         std::optional<libp::Dynamic> request;
+        /// The length of the request's text, which is what holding it costs, roughly.
+        std::size_t bytes = 0;
+        /// The address whose share is limited, if it is.
+        std::optional<std::uint32_t> address;
     };
 
-    /// A request is dropped when too many wait, as if the network had lost it.
+    /// A disconnection is never dropped, so that it follows the sender's last request.
     void post(Entry entry);
 
-    /// Waits for entries and takes a commit's worth of them; none once the inbox is closed and empty.
+    /// Waits for entries and takes a commit's worth of them, at most one of each sender; none once the inbox
+    /// is closed.
     std::vector<Entry> takeBatch();
 
-    /// Later posts are dropped.
+    /// Drops what waits and all later posts.
     void close();
 
 private:
+    struct Sender {
+        std::deque<Entry> entries;
+        std::optional<std::uint32_t> address;
+    };
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<Entry> entries;
+    std::unordered_map<long long, Sender> senders;
+    /// The senders that have entries, the longest waiting first.
+    std::deque<long long> turns;
+    std::size_t waiting = 0;
+    std::size_t waitingBytes = 0;
     bool closed = false;
 };
 

@@ -59,6 +59,9 @@ Record stamped(Record reply, const Account& account, Logins::Token sent)
     return reply;
 }
 
+/// Ends a request that gets no reply at all, as if the network had lost it.
+struct Dropped {};
+
 void echoKey(const libp::Dynamic& request, Record& reply)
 {
     constexpr const char* Key = "msgkey";
@@ -81,8 +84,10 @@ std::vector<Record> RequestHandler::answer(std::span<const Incoming> requests)
         replies.assign(requests.size(), storageFailure());
     }
 
-    for (std::size_t i = 0; i < requests.size(); ++i)
-        echoKey(requests[i].message, replies[i]);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (!replies[i].empty())
+            echoKey(requests[i].message, replies[i]);
+    }
     return replies;
 }
 
@@ -90,9 +95,10 @@ Record RequestHandler::answerOrRefuse(const Incoming& incoming)
 {
     try {
         Record reply;
-        storage.database.step(
-            [&] { reply = dispatch(Request(incoming.message.cast<Record>()), incoming.peer); });
+        storage.database.step([&] { reply = dispatch(Request(incoming.message.cast<Record>()), incoming); });
         return reply;
+    } catch (const Dropped&) {
+        return {};
     } catch (const Refusal& refusal) {
         return refusalReply(refusal.code, refusal.what());
     } catch (const StorageError& error) {
@@ -104,28 +110,53 @@ Record RequestHandler::answerOrRefuse(const Incoming& incoming)
     }
 }
 
-Record RequestHandler::dispatch(Request request, PeerId peer)
+/// A refused sign-in counts against its address, and so does a new account that the address may not make:
+/// otherwise a guesser would be answered whenever it guessed right.
+template <typename Check>
+auto RequestHandler::signIn(const Incoming& incoming, Check check)
 {
-    require(request.msgkey() >= 0, "the message key is out of range");
-    switch (request.signal()) {
-    case RemoteBindSignal::Handshake: return handshake(request, peer);
-    case RemoteBindSignal::MakeId: return success(logins.freeUserId());
-    case RemoteBindSignal::ServerChk: return success();
-    case RemoteBindSignal::DeleteID:
-        logins.deleteGuest(request.token(), request.extra().cast<long long>());
-        return success();
-    default: return transact(request, peer);
+    if (!incoming.address)
+        return check();
+    if (failedSignIns.isSpent(*incoming.address))
+        throw Dropped();
+    try {
+        return check();
+    } catch (const Refusal&) {
+        failedSignIns.spend(*incoming.address);
+        throw;
+    } catch (const Dropped&) {
+        failedSignIns.spend(*incoming.address);
+        throw;
     }
 }
 
-Record RequestHandler::handshake(Request request, PeerId peer)
+Record RequestHandler::dispatch(Request request, const Incoming& incoming)
+{
+    require(request.msgkey() >= 0, "the message key is out of range");
+    switch (request.signal()) {
+    case RemoteBindSignal::Handshake: return handshake(request, incoming);
+    case RemoteBindSignal::MakeId: return success(logins.freeUserId());
+    case RemoteBindSignal::ServerChk: return success();
+    case RemoteBindSignal::DeleteID:
+        signIn(incoming, [&] { logins.deleteGuest(request.token(), request.extra().cast<long long>()); });
+        return success();
+    default: return transact(request, incoming);
+    }
+}
+
+Record RequestHandler::handshake(Request request, const Incoming& incoming)
 {
     require(request.extra().cast<int>() == ProtocolVersion, ResultCode::VersionIsNotCompatible,
             "the client's version is not supported");
     require(request.token().is_handshake(), "the token names no platform");
 
-    Account account = logins.open(request.token().native_id());
-    presence.arrive(account.id(), peer);
+    Account account = signIn(incoming, [&] {
+        return logins.open(request.token().native_id(), [&] {
+            if (incoming.address && !newAccounts.spend(*incoming.address))
+                throw Dropped();
+        });
+    });
+    presence.arrive(account.id(), incoming.peer);
     if (std::optional<Record> repeated = storage.replies.find(account.id(), request))
         return stamped(std::move(*repeated), account, request.token());
 
@@ -139,10 +170,10 @@ Record RequestHandler::handshake(Request request, PeerId peer)
     return conclude(account, request, std::move(reply));
 }
 
-Record RequestHandler::transact(Request request, PeerId peer)
+Record RequestHandler::transact(Request request, const Incoming& incoming)
 {
-    Account account = logins.authenticate(request.token());
-    presence.arrive(account.id(), peer);
+    Account account = signIn(incoming, [&] { return logins.authenticate(request.token()); });
+    presence.arrive(account.id(), incoming.peer);
     if (std::optional<Record> repeated = storage.replies.find(account.id(), request))
         return stamped(std::move(*repeated), account, request.token());
 

@@ -2,6 +2,7 @@
 
 #include "server/accounts/Logins.h"
 #include "server/accounts/Presence.h"
+#include "server/requests/Allowance.h"
 #include "server/requests/Transactions.h"
 
 #include <span>
@@ -15,14 +16,26 @@ public:
     struct Incoming {
         PeerId peer = 0;
         libp::Dynamic message;
+        /// The IPv4 address whose new accounts and failed sign-ins are limited; none for a sender that is
+        /// trusted, such as one on this machine.
+        std::optional<std::uint32_t> address;
     };
+
+    /// A household or a room of players behind one router never needs more; a guesser of credentials gets
+    /// a few hundred tries a day.
+    static constexpr int NewAccountsAtOnce = 40;
+    static constexpr long long NewAccountEveryMs = 60'000;
+    static constexpr int FailedSignInsAtOnce = 40;
+    static constexpr long long FailedSignInEveryMs = 60'000;
 
     RequestHandler(Storage& storage, PromotionCodes codes)
         : storage(storage), logins(storage.accounts), transactions(storage, presence, std::move(codes))
     {
     }
 
-    /// One reply for each request. They share a commit, which is on the disk when this returns.
+    /// One reply for each request. They share a commit, which is on the disk when this returns. A reply is
+    /// empty if its request is to be dropped unanswered, which happens only to a limited address: one whose
+    /// new accounts or failed sign-ins are spent has no more sign-ins for a while.
     std::vector<Record> answer(std::span<const Incoming> requests);
 
     void disconnect(PeerId peer) { presence.leave(peer); }
@@ -31,9 +44,11 @@ private:
     using Request = RemoteBindPayloadBaseRef<true>;
 
     Record answerOrRefuse(const Incoming& incoming);
-    Record dispatch(Request request, PeerId peer);
-    Record handshake(Request request, PeerId peer);
-    Record transact(Request request, PeerId peer);
+    Record dispatch(Request request, const Incoming& incoming);
+    Record handshake(Request request, const Incoming& incoming);
+    Record transact(Request request, const Incoming& incoming);
+    template <typename Check>
+    auto signIn(const Incoming& incoming, Check check);
     Record unsentFields(const Account& account) const;
     Record conclude(Account& account, Request request, Record reply);
 
@@ -41,6 +56,8 @@ private:
     Presence presence;
     Logins logins;
     Transactions transactions;
+    Allowance newAccounts{NewAccountsAtOnce, NewAccountEveryMs};
+    Allowance failedSignIns{FailedSignInsAtOnce, FailedSignInEveryMs};
 };
 
 } // namespace server

@@ -153,7 +153,7 @@ Dynamic Transactions::take(User user, RemoteBindTakeCategory category, const Dyn
     case MineGold: rewards::emptyMine(user); break;
     case DeadStock: rewards::collectDeadStock(user); break;
     case SingleClear: rewards::clearLevel(user, claim()); break;
-    case TutorialClear: rewards::clearTutorialInvasion(user, claim()); break;
+    case TutorialClear: rewards::clearTutorialInvasion(user, claim(), storage.accounts); break;
     case LeagueReward: leagues::takeSeasonReward(user); break;
     case ProgressEvent: rewards::progress(user, extra.castenum<ProgressingEventType>()); break;
     case InvadeChoiceBonus: doubleGold(user, extra.cast<libp::DynamicList>()); break;

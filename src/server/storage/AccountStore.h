@@ -28,7 +28,7 @@ public:
     /// The account must be in the store, and be saved again afterwards.
     void saveMaze(Account& account, std::string_view text);
 
-    /// False if the account has used the code before.
+    /// False if the account has used the code before. Rewards that pay once are kept here too.
     bool redeem(UserId id, const std::string& code);
 
 private:

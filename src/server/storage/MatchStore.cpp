@@ -6,20 +6,22 @@ namespace server {
 
 std::optional<Match> MatchStore::find(UserId attacker) const
 {
-    Query row = database.query("SELECT defender, gold_at_stake, defender_trophies, avenges, reserved_until "
-                               "FROM matches WHERE attacker = ?",
+    Query row = database.query("SELECT defender, gold_at_stake, defender_trophies, avenges, reserved_until, "
+                               "reserved_since, maze_digest FROM matches WHERE attacker = ?",
                                attacker);
     if (!row.next())
         return std::nullopt;
     Match match{.attacker = attacker};
-    row.read(match.defender, match.goldAtStake, match.defenderTrophies, match.avenges, match.reservedUntil);
+    row.read(match.defender, match.goldAtStake, match.defenderTrophies, match.avenges, match.reservedUntil,
+             match.reservedSince, match.mazeDigest);
     return match;
 }
 
 void MatchStore::save(const Match& match)
 {
-    database.run("REPLACE INTO matches VALUES (?, ?, ?, ?, ?, ?)", match.attacker, match.defender,
-                 match.goldAtStake, match.defenderTrophies, match.avenges, match.reservedUntil);
+    database.run("REPLACE INTO matches VALUES (?, ?, ?, ?, ?, ?, ?, ?)", match.attacker, match.defender,
+                 match.goldAtStake, match.defenderTrophies, match.avenges, match.reservedUntil,
+                 match.reservedSince, match.mazeDigest);
 }
 
 void MatchStore::remove(UserId attacker)
@@ -39,23 +41,24 @@ std::optional<Victory> MatchStore::findVictory(UserId attacker) const
 {
     Query row =
         database.query("SELECT defender, stars, gold_lost, trophies_lost, revenge, gold_won, replay_due, "
-                       "doubling_due, spin_due FROM victories WHERE attacker = ?",
+                       "doubling_due, spin_due, maze_digest FROM victories WHERE attacker = ?",
                        attacker);
     if (!row.next())
         return std::nullopt;
     Victory victory{.attacker = attacker};
     Outcome& outcome = victory.outcome;
     row.read(outcome.defender, outcome.stars, outcome.goldLost, outcome.trophiesLost, outcome.revenge,
-             victory.goldWon, victory.replayDue, victory.doublingDue, victory.spinDue);
+             victory.goldWon, victory.replayDue, victory.doublingDue, victory.spinDue, victory.mazeDigest);
     return victory;
 }
 
 void MatchStore::save(const Victory& victory)
 {
     const Outcome& outcome = victory.outcome;
-    database.run("REPLACE INTO victories VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", victory.attacker,
+    database.run("REPLACE INTO victories VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", victory.attacker,
                  outcome.defender, outcome.stars, outcome.goldLost, outcome.trophiesLost, outcome.revenge,
-                 victory.goldWon, victory.replayDue, victory.doublingDue, victory.spinDue);
+                 victory.goldWon, victory.replayDue, victory.doublingDue, victory.spinDue,
+                 victory.mazeDigest);
 }
 
 } // namespace server

@@ -3,6 +3,7 @@
 #include "server/Types.h"
 
 #include <optional>
+#include <string>
 
 namespace server {
 
@@ -21,6 +22,10 @@ struct Match {
     AttackId avenges = NoRevenge;
     /// Until then nobody else is offered the defender.
     long long reservedUntil = 0;
+    /// When the attacker was first offered the defender; 0 if that is not known.
+    long long reservedSince = 0;
+    /// The `Identity::digestOf` the maze that the attacker was shown; empty if that is not known.
+    std::string mazeDigest;
 };
 
 /// How a match ended for the defender. An abandoned one has no stars and cost nothing.
@@ -40,6 +45,8 @@ struct Victory {
     bool replayDue = false;
     bool doublingDue = false;
     bool spinDue = false;
+    /// As in the match.
+    std::string mazeDigest;
 };
 
 /// Each attacker has at most one open match and one victory.

@@ -80,6 +80,11 @@ constexpr std::array Migrations{R"(
         replay BLOB NOT NULL
     ) STRICT;
     CREATE INDEX attacks_by_defender ON attacks (defender);
+)",
+                                R"(
+    ALTER TABLE matches ADD COLUMN reserved_since INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE matches ADD COLUMN maze_digest BLOB NOT NULL DEFAULT x'';
+    ALTER TABLE victories ADD COLUMN maze_digest BLOB NOT NULL DEFAULT x'';
 )"};
 
 void migrate(Database& database)

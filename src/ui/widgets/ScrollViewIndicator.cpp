@@ -8,6 +8,8 @@
 namespace {
 
 constexpr long long FadeMilliseconds = 1000;
+constexpr Axis Horizontal{libp::Orientation::Horizontal};
+constexpr Axis Vertical{libp::Orientation::Vertical};
 
 } // namespace
 
@@ -20,7 +22,7 @@ ScrollViewIndicator* ScrollViewIndicator::create(ScrollView* view, engine::Rgba 
     indicator->setContentSize(size);
     indicator->setAnchor(engine::anchor::Center);
     indicator->view = view;
-    indicator->axis = {orientation};
+    indicator->orientation = orientation;
     indicator->colour = colour;
     indicator->rebind();
     return indicator;
@@ -30,6 +32,8 @@ void ScrollViewIndicator::rebind()
 {
     if (bar)
         std::exchange(bar, nullptr)->removeFromParent();
+    updater = nullptr;
+    const Axis axis{orientation};
     const float shown = axis.of(view->getContentSize());
     const float whole = axis.of(view->getContentNode()->getContentSize());
     if (shown >= whole)
@@ -38,34 +42,64 @@ void ScrollViewIndicator::rebind()
     engine::Size size = getContentSize();
     (axis.isHorizontal() ? size.width : size.height) *= shown / whole;
     bar = addChild(libgx::createRectangle(size, colour.rgb(), 0));
-    last_pos = contentPosition();
+    const bool horizontal = axis.isHorizontal();
+    updater = horizontal ? &ScrollViewIndicator::update_horizontal_fade
+                         : &ScrollViewIndicator::update_vertical_fade;
+    // Placed even when the content has not moved since it was last seen, so that a new bar never starts at
+    // the indicator's corner.
+    last_pos = contentPosition(axis);
+    horizontal ? update_horizontal() : update_vertical();
     last_move_time = libp::now() - FadeMilliseconds;
-    placeBar();
 }
 
 void ScrollViewIndicator::update(float /*seconds*/)
 {
-    if (!bar)
-        return;
-    const long long now = libp::now();
-    if (!fequals(last_pos, contentPosition())) {
-        last_pos = contentPosition();
-        last_move_time = now;
-        placeBar();
-    }
-    const float faded = static_cast<float>(now - last_move_time) / FadeMilliseconds;
-    bar->setOpacity(static_cast<int>(libp::intpold(colour.a, 0, faded)));
+    if (updater)
+        (this->*updater)();
 }
 
-float ScrollViewIndicator::contentPosition() const
+void ScrollViewIndicator::update_horizontal()
+{
+    bar->setPosition({barCentre(Horizontal), 0});
+}
+
+void ScrollViewIndicator::update_vertical()
+{
+    bar->setPosition({0, barCentre(Vertical)});
+}
+
+void ScrollViewIndicator::update_horizontal_fade()
+{
+    fadeOrFollow(Horizontal, &ScrollViewIndicator::update_horizontal);
+}
+
+void ScrollViewIndicator::update_vertical_fade()
+{
+    fadeOrFollow(Vertical, &ScrollViewIndicator::update_vertical);
+}
+
+void ScrollViewIndicator::fadeOrFollow(Axis axis, void (ScrollViewIndicator::*place)())
+{
+    const long long now = libp::now();
+    if (fequals(last_pos, contentPosition(axis))) {
+        const float faded = static_cast<float>(now - last_move_time) / FadeMilliseconds;
+        bar->setOpacity(static_cast<int>(libp::intpold(colour.a, 0, faded)) & 0xff);
+        return;
+    }
+    bar->setOpacity(colour.a);
+    last_pos = contentPosition(axis);
+    last_move_time = now;
+    (this->*place)();
+}
+
+float ScrollViewIndicator::contentPosition(Axis axis) const
 {
     return axis.of(view->getContentNode()->getPosition());
 }
 
-void ScrollViewIndicator::placeBar()
+float ScrollViewIndicator::barCentre(Axis axis) const
 {
     const float range = axis.of(view->getContentSize()) - axis.of(view->getContentNode()->getContentSize());
     const float half = axis.of(bar->getContentCenter());
-    bar->setPosition(
-        axis.at(libp::intpol(half, axis.of(getContentSize()) - half, contentPosition() / range)));
+    return libp::intpol(half, axis.of(getContentSize()) - half, contentPosition(axis) / range);
 }

@@ -13,14 +13,25 @@ public:
     void rebind();
     void update(float seconds) override;
 
+    /// Place the bar for the content's position on that axis.
+    void update_horizontal();
+    void update_vertical();
+    /// Run every frame, one by orientation: the bar shows while the content moves and fades once it rests.
+    void update_horizontal_fade();
+    void update_vertical_fade();
+
 private:
-    float contentPosition() const;
-    void placeBar();
+    void fadeOrFollow(Axis axis, void (ScrollViewIndicator::*place)());
+    float contentPosition(Axis axis) const;
+    /// The bar's centre on the axis: it stays inside the indicator while the content is pulled past an edge.
+    float barCentre(Axis axis) const;
 
     engine::Node* bar = nullptr;
     engine::Ref<ScrollView> view;
-    Axis axis;
+    libp::Orientation orientation = libp::Orientation::Horizontal;
     engine::Rgba colour;
     float last_pos = 0;
     long long last_move_time = 0; ///< On the wall clock.
+    /// One of the fading updates, or null while there is no bar.
+    void (ScrollViewIndicator::*updater)() = nullptr;
 };

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -104,6 +106,63 @@ TEST(SharedBuf, TakesOverOnlyAFullOrAnEmptyBlock)
     EXPECT_EQ(clone.capacity(), 512);
     EXPECT_EQ(clone.length(), 300);
     EXPECT_EQ(clone.cursor(), 0);
+}
+
+/// A taken-over block of 300 bytes, filled up to `free` bytes before its end.
+shared_buf blockOf300With(int free)
+{
+    shared_buf buffer(std::malloc(300), 300);
+    buffer.print(std::string(300 - free, '.'));
+    return buffer;
+}
+
+TEST(SharedBuf, ATakenOverBlockMovesToAPowerOfTwoOnceAWriteReachesItsEnd)
+{
+    struct Case {
+        const char* write;
+        int free;
+        std::function<void(shared_buf&)> print;
+        int capacity;
+    };
+    const std::initializer_list<Case> cases{
+        {"300 bytes into the empty block", 300, [](shared_buf& b) { b.print(std::string(300, 'x')); }, 512},
+        {"299 bytes into the empty block", 300, [](shared_buf& b) { b.print(std::string(299, 'x')); }, 300},
+        {"the last byte", 1, [](shared_buf& b) { b.print('x'); }, 512},
+        {"a byte before the last", 2, [](shared_buf& b) { b.print('x'); }, 300},
+        {"a number up to the end", 3, [](shared_buf& b) { b.print(-12); }, 512},
+        {"bytes written in place up to the end", 4,
+         [](shared_buf& b) {
+             b.ensure_extend(4);
+             b.cursor_add(4);
+         },
+         512},
+    };
+    for (const Case& c : cases) {
+        shared_buf buffer = blockOf300With(c.free);
+        c.print(buffer);
+        EXPECT_EQ(buffer.capacity(), c.capacity) << c.write;
+        EXPECT_EQ(buffer.make_str().substr(0, 300 - c.free), std::string(300 - c.free, '.')) << c.write;
+    }
+
+    shared_buf full(256);
+    full.print(std::string(256, 'x'));
+    EXPECT_EQ(full.capacity(), 256);
+}
+
+TEST(SharedBuf, WithoutCapacityTheBlockIsNotHandedOut)
+{
+    shared_buf buffer = shared_buf::create_from_string("abc");
+    void* const block = buffer.pointer();
+    buffer._capacity(0);
+    EXPECT_EQ(buffer.get(), nullptr);
+    EXPECT_FALSE(buffer);
+    EXPECT_EQ(buffer.pointer(), block);
+
+    buffer._capacity(256);
+    buffer._length(2);
+    buffer._cursor(1);
+    EXPECT_EQ(buffer.make_str(), "ab");
+    EXPECT_EQ(buffer.current(), static_cast<char*>(block) + 1);
 }
 
 TEST(SharedBuf, ImpossibleSizesAreRefusedAndChangeNothing)

@@ -92,6 +92,16 @@ TEST_F(PlanetAnimations, TurbosLastFrameFadesOnAcrossTheEndOfTheCycle)
     EXPECT_TRUE(sprites(when(3400), "level_ani_f0_a2.png").empty());
 }
 
+TEST_F(PlanetAnimations, TurbosLastFrameLiesUnderTheFirstWhenBothAppearTogether)
+{
+    build(Planet::Turbo);
+    when(200);
+    const auto& shown = face().getChildren();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.at(0)->getTag(), 1300002);
+    EXPECT_EQ(shown.at(1)->getTag(), 1300000);
+}
+
 TEST_F(PlanetAnimations, VortexsMoonPassesLargeInFrontAndSmallBehind)
 {
     build(Planet::Vortex);

@@ -89,7 +89,9 @@ float fullScale(const Node& decoration)
     return static_cast<float>(decoration.getUserData()) / 100;
 }
 
-void playMeadow(const Moment& moment)
+// The loop of each planet, numbered as in `Planet`.
+
+void playAnimationPlanet0(const Moment& moment)
 {
     static constexpr Cue Butterflies[]{
         {.start = 300, .end = 1500, .place = {230, 250}, .travel = {20, 50}},
@@ -116,7 +118,7 @@ void playMeadow(const Moment& moment)
     playFromCorner(FirstSeries, "level_ani_f7_p0.png", 1, Clouds);
 }
 
-void playHalo(const Moment& moment)
+void playAnimationPlanet1(const Moment& moment)
 {
     static constexpr Cue RingFlashes[]{
         {.start = 0, .end = 150, .place = {270, 20}, .frame = "level_ani_f3_a4.png"},
@@ -139,19 +141,22 @@ void playHalo(const Moment& moment)
     aurora.setScale(swell(moment.phase) * fullScale(aurora));
 }
 
-void playTurbo(const Moment& moment)
+void playAnimationPlanet2(const Moment& moment)
 {
-    // The last frame lasts into the next cycle.
+    // The last frame lasts into the next cycle. It is played first, so that it lies under the first frame
+    // when both appear on one frame.
     const long long lastStart = moment.cycleTime > 400 ? 2000 : -1000;
     const Cue racers[]{
+        {.start = lastStart, .end = lastStart + 1400, .place = {0, 10}, .frame = "level_ani_f0_a2.png"},
         {.start = 0, .end = 1400, .place = {0, 10}, .frame = "level_ani_f0_a0.png"},
         {.start = 1000, .end = 2400, .place = {0, 10}, .frame = "level_ani_f0_a1.png"},
-        {.start = lastStart, .end = lastStart + 1400, .place = {0, 10}, .frame = "level_ani_f0_a2.png"},
     };
-    play(series(moment, FirstSeries), racers);
+    constexpr int LastFrame = 2;
+    play(series(moment, FirstSeries + LastFrame), std::span(racers).first(1));
+    play(series(moment, FirstSeries), std::span(racers).subspan(1));
 }
 
-void playBastion(const Moment& moment)
+void playAnimationPlanet3(const Moment& moment)
 {
     static constexpr Cue Shield[]{{500, 4500, {-48, 48}, 2}};
     play(series(moment, SecondSeries, "level_ani_f8_a0.png"), Shield);
@@ -179,7 +184,7 @@ void playGlaciaSheen(const Moment& moment)
     }
 }
 
-void playGlacia(const Moment& moment)
+void playAnimationPlanet4(const Moment& moment)
 {
     static constexpr Cue Frost[]{
         {0, 400, {-100, 50}, 2},         {300, 700, {20, -20}, 1.5F},   {700, 1100, {70, -40}, 1},
@@ -203,7 +208,7 @@ struct Orbit {
     int backZ;
 };
 
-void playVortex(const Moment& moment)
+void playAnimationPlanet5(const Moment& moment)
 {
     static constexpr Orbit Orbits[]{
         {planet_page::VortexMoonA, 8000, {-120, 40}, 31, 10},
@@ -220,12 +225,12 @@ void playVortex(const Moment& moment)
     }
 }
 
-void playTotem(const Moment& moment)
+void playAnimationPlanet6(const Moment& moment)
 {
     playTotemAnimation(moment.face(), moment.phase);
 }
 
-void playCircuit(const Moment& moment)
+void playAnimationPlanet7(const Moment& moment)
 {
     static constexpr Cue Bits[]{
         {0, 2400, {-100, -150}, 1, {0, 140}},
@@ -237,7 +242,7 @@ void playCircuit(const Moment& moment)
     play(series(moment, FirstSeries, "level_ani_f2_p0.png"), Bits);
 }
 
-void playMandala(const Moment& moment)
+void playAnimationPlanet8(const Moment& moment)
 {
     constexpr float InnerShare = 0.3F;
 
@@ -248,36 +253,45 @@ void playMandala(const Moment& moment)
         .setOpacity(motion::opacity(motion::within(bloom, InnerShare, 1) * Opaque));
 }
 
+/// Up by 30 points and back down once a cycle, slowing at the top and at the bottom.
+void playAnimationFloat(Node& planet, float phase, float restingY)
+{
+    constexpr float FloatHeight = 30;
+    planet.setPositionY(motion::thereAndBack(phase, restingY, restingY + FloatHeight, motion::EaseInOut));
+}
+
+/// The glow behind the face is brightest half-way through the cycle.
+void playAnimationPulse(Node& back, float phase)
+{
+    back.setOpacity(motion::opacity(swell(phase) * Opaque));
+}
+
 struct Loop {
     long long period;
     void (*play)(const Moment&);
 };
 
 constexpr std::array<Loop, AppConst::PlanetCount> Loops{{
-    {4000, playMeadow},
-    {3000, playHalo},
-    {3000, playTurbo},
-    {5000, playBastion},
-    {6000, playGlacia},
-    {5000, playVortex},
-    {3500, playTotem},
-    {8000, playCircuit},
-    {5000, playMandala},
+    {4000, playAnimationPlanet0},
+    {3000, playAnimationPlanet1},
+    {3000, playAnimationPlanet2},
+    {5000, playAnimationPlanet3},
+    {6000, playAnimationPlanet4},
+    {5000, playAnimationPlanet5},
+    {3500, playAnimationPlanet6},
+    {8000, playAnimationPlanet7},
+    {5000, playAnimationPlanet8},
 }};
 
 } // namespace
 
 void playPlanetAnimation(int planet, InteractiveNode& page, long long time, bool unlocked)
 {
-    constexpr float FloatHeight = 30;
-
     const Loop& loop = Loops.at(planet);
     const float phase = phaseOf(time, loop.period);
-    const float restingY = page.getExtra<Vec2>().y;
-    marked(page, planet_page::PlanetNode)
-        .setPositionY(motion::thereAndBack(phase, restingY, restingY + FloatHeight, motion::EaseInOut));
+    playAnimationFloat(marked(page, planet_page::PlanetNode), phase, page.getExtra<Vec2>().y);
     if (!unlocked)
         return;
-    marked(page, planet_page::Back).setOpacity(motion::opacity(swell(phase) * Opaque));
+    playAnimationPulse(marked(page, planet_page::Back), phase);
     loop.play({page, time, time % loop.period, phase});
 }

@@ -59,9 +59,17 @@ void MineGauge::collect()
 
     absorbing = true;
     inputHold = scene.holdInput();
-    const auto finish = [this, gold = lobby::user().gold(), stored](ServerResult result) {
+    const int gold = lobby::user().gold();
+    onTouchAbsorb([this](int before, int after) { flyCoins(before, after - before); }, gold, gold + stored);
+}
+
+void MineGauge::onTouchAbsorb(const std::function<void(int, int)>& done, int goldBefore, int goldAfter)
+{
+    const auto finish = [this, done, goldBefore, goldAfter](ServerResult result) {
         if (isOkay(result)) {
-            flyCoins(gold, stored);
+            blockInputBriefly();
+            done(goldBefore, goldAfter);
+            BaseScene::playSound(Sound::TakeStorage);
         } else {
             BaseSceneEx::logRefusal(result);
             endCollection();
@@ -73,8 +81,6 @@ void MineGauge::collect()
 
 void MineGauge::flyCoins(int goldBefore, int amount)
 {
-    blockInputBriefly();
-    BaseScene::playSound(Sound::TakeStorage);
     const engine::Vec2 from = gauge->getPosition() + engine::Vec2{-170, 0};
     const int duration = AniBuilder::playAnimationGoldAbsorb(
         gauge->getParent(), gauge, from, lobby::goldCounterPosition(), lobby::GoldTextOffset, amount, {});

@@ -2,6 +2,8 @@
 
 #include "scenes/base/InputGate.h"
 
+#include <functional>
+
 class BaseSceneEx;
 class Panel;
 namespace engine {
@@ -19,6 +21,8 @@ public:
 
 private:
     void collect();
+    /// Claims the stored gold and, once the server has paid it, calls `done(goldBefore, goldAfter)`.
+    void onTouchAbsorb(const std::function<void(int, int)>& done, int goldBefore, int goldAfter);
     void flyCoins(int goldBefore, int amount);
     void endCollection();
     void blockInputBriefly();

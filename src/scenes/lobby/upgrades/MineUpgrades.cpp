@@ -20,9 +20,14 @@ MineUpgrades::MineUpgrades(BaseSceneEx& scene, LobbyNotices& notices) : scene(sc
 void MineUpgrades::showUpgradeMine()
 {
     Panel* dialog = scene.closeOnClick(NodeBuilder::createUpgradeMineDialog(user().cast_immutable()));
-    for (int kind = 0; kind < MineKind::Count; ++kind)
-        onClick(*dialog, upgrade_mine::FirstPriceButton + kind, [this, kind] { buy(kind); });
+    bindUpgradeMine(*dialog);
     lobby::pushWatchedDialog(scene, dialog, mineDialog);
+}
+
+void MineUpgrades::bindUpgradeMine(const Panel& dialog)
+{
+    for (int kind = 0; kind < MineKind::Count; ++kind)
+        onClick(dialog, upgrade_mine::FirstPriceButton + kind, [this, kind] { buy(kind); });
 }
 
 void MineUpgrades::buy(int kind)

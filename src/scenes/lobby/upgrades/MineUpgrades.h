@@ -15,6 +15,8 @@ public:
     void showUpgradeMine();
 
 private:
+    /// The price button of each line.
+    void bindUpgradeMine(const Panel& dialog);
     void buy(int kind);
     void showPurchase(int kind, bool started);
     void refreshLine(int kind, int level, bool running);

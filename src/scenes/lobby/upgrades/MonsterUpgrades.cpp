@@ -67,6 +67,14 @@ void MonsterUpgrades::showUpgradeMonster(const CharacterObject& monster, bool up
     const int slot = monster.info.index;
     Panel* panel = scene.closeOnClick(NodeBuilder::createUpgradeMonsterDialog(
         monster.info.monster_type(), rosterEntry(slot).level(), upgrading));
+    bindUpgradeMonster(*panel, monster);
+    slotInDialog = slot;
+    lobby::pushWatchedDialog(scene, panel, dialog);
+}
+
+void MonsterUpgrades::bindUpgradeMonster(const Panel& panel, const CharacterObject& monster)
+{
+    const int slot = monster.info.index;
     const auto showPurchase = [this, &monster, slot](ServerResult result) {
         scene.refreshUpperBar();
         if (result.ret().cast<bool>())
@@ -74,12 +82,10 @@ void MonsterUpgrades::showUpgradeMonster(const CharacterObject& monster, bool up
         else
             showFinished(slot);
     };
-    onClick(*panel, upgrade_monster::PriceButton, [this, slot, showPurchase] {
+    onClick(panel, upgrade_monster::PriceButton, [this, slot, showPurchase] {
         scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterUpgrade, slot), showPurchase,
                       {Refusal::NoGold, Refusal::NoRubies});
     });
-    slotInDialog = slot;
-    lobby::pushWatchedDialog(scene, panel, dialog);
 }
 
 void MonsterUpgrades::showStarted(const CharacterObject& monster)
@@ -116,13 +122,18 @@ void MonsterUpgrades::showCapsule(const CharacterObject& monster, long long time
     Panel* capsule = NodeBuilder::createUpgradingCapsule();
     upgrading_capsule::startCountdown(*capsule, duration, duration - timeLeft);
     planet.setCharacterNode(monster, capsule);
+    capsule->addChild(createMonsterUpgradeCompleteTask(monster));
+    notices.expectUpgrade(timeLeft);
+}
 
+engine::Node* MonsterUpgrades::createMonsterUpgradeCompleteTask(const CharacterObject& monster)
+{
     // The monster goes by the server's clock, which runs on in the background. Its record follows only when
     // the notice is confirmed.
-    when(
-        capsule, [] { return lobby::timeLeft(user().monster_upgrade()) <= 0; },
+    const int slot = monster.info.index;
+    return DependentSingleTask::create(
+        [] { return lobby::timeLeft(user().monster_upgrade()) <= 0; },
         [this, slot, level = rosterEntry(slot).level() + 1] { planet.applyMonsterNode(slot, level); });
-    notices.expectUpgrade(timeLeft);
 }
 
 void MonsterUpgrades::showLevel(int slot, int level)

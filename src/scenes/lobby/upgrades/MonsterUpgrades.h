@@ -7,6 +7,9 @@ class LobbyNotices;
 class Panel;
 class PlanetView;
 struct CharacterObject;
+namespace engine {
+class Node;
+}
 
 /// The dialog in which a monster is upgraded, one at a time: a purchase starts an upgrade for gold, or
 /// finishes the running one for rubies. Meanwhile a capsule stands in the monster's place.
@@ -26,6 +29,10 @@ public:
 
 private:
     void showUpgradeMonster(const CharacterObject& monster, bool upgrading);
+    /// Attaches the purchase to the dialog's price button.
+    void bindUpgradeMonster(const Panel& panel, const CharacterObject& monster);
+    /// A frame task, for the capsule to hold, that redraws the monster when its upgrade ends.
+    engine::Node* createMonsterUpgradeCompleteTask(const CharacterObject& monster);
     void showStarted(const CharacterObject& monster);
     void showFinished(int slot);
     void showCapsule(const CharacterObject& monster, long long timeLeft);

@@ -48,7 +48,7 @@ void BoardView::followMovers(PlayBoard& board)
     board.on_direction_changed +=
         [this](const CharacterObject& character) { characters.setCharacterDirection(character); };
     board.on_missile_created += [this](const CharacterObject& shooter, const MissileObject& missile) {
-        missiles.add(shooter, missile);
+        missiles.handlePlayBoardCreateMissile(shooter, missile);
     };
     board.on_missile_removed +=
         [this](const CharacterObject&, const MissileObject& missile) { missiles.remove(missile); };

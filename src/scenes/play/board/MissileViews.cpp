@@ -19,7 +19,7 @@ void showAge(engine::Node& missile, float age)
 
 } // namespace
 
-void MissileViews::add(const CharacterObject& shooter, const MissileObject& missile)
+void MissileViews::handlePlayBoardCreateMissile(const CharacterObject& shooter, const MissileObject& missile)
 {
     if (shooter.info.type == CharacterType::Player)
         nodes.emplace(missile.id, addCannonShot());

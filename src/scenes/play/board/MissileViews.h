@@ -12,7 +12,8 @@ public:
     {
     }
 
-    void add(const CharacterObject& shooter, const MissileObject& missile);
+    /// Gives the missile that the shooter has just fired its node, if its kind has one.
+    void handlePlayBoardCreateMissile(const CharacterObject& shooter, const MissileObject& missile);
     void remove(const MissileObject& missile);
     void update();
 

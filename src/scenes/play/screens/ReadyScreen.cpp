@@ -15,10 +15,17 @@ ReadyScreen::ReadyScreen(BaseSceneEx& owner, PlaySceneConf& playConf, Handlers p
     : scene(owner), conf(playConf), handlers(std::move(playHandlers))
 {
     scene.pushSurface();
-    if (conf.hasStakes())
-        showInvadeReadyInterface();
-    else
-        showTestReadyInterface();
+    switch (conf.mode) {
+    case PlayMode::Single:
+    case PlayMode::InvadeTutorial: showSingleReadyInterface(); break;
+    case PlayMode::Invade: showInvadeReadyInterface(); break;
+    default: showTestReadyInterface(); break;
+    }
+}
+
+void ReadyScreen::showSingleReadyInterface()
+{
+    showInvadeReadyInterface();
 }
 
 void ReadyScreen::showInvadeReadyInterface()

@@ -26,6 +26,8 @@ public:
     bool isShown() const { return shown; }
 
 private:
+    /// The same screen as an invasion's.
+    void showSingleReadyInterface();
     void showInvadeReadyInterface();
     void showTestReadyInterface();
     void addStartArea();

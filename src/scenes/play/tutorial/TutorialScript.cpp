@@ -142,12 +142,19 @@ void TutorialScript::updateTutorialEvent()
     const Lesson* lesson = currentLesson();
     if (!lesson || awaitsPress || !board.isEnabled())
         return;
-    if (!lesson->piece) {
+    if (!lesson->piece)
         ask(*lesson);
-    } else if (lesson->piece == board.getGraph().piece(board.getPlayer().segment).midpoint) {
-        ++tutorial().step;
-        ask(*lesson);
-    }
+    else if (lesson->piece == board.getGraph().piece(board.getPlayer().segment).midpoint)
+        handleTutorialEvent(tutorial().step + 1);
+}
+
+void TutorialScript::handleTutorialEvent(int event)
+{
+    const Lesson* lesson = currentLesson();
+    if (!lesson)
+        return;
+    tutorial().step = event;
+    awaitsPress ? finish(*lesson) : ask(*lesson);
 }
 
 void TutorialScript::ask(const Lesson& lesson)
@@ -163,14 +170,13 @@ void TutorialScript::ask(const Lesson& lesson)
 void TutorialScript::handlePress(Steering press)
 {
     if (awaitsPress && press == currentLesson()->press)
-        finish(*currentLesson());
+        handleTutorialEvent(tutorial().step + 1);
 }
 
 void TutorialScript::finish(const Lesson& lesson)
 {
     awaitsPress = false;
     ++lessonsDone;
-    ++tutorial().step;
     board.setEnabled(true);
     showHint(scene, std::nullopt);
     if (lesson.praise)

@@ -24,6 +24,10 @@ public:
     /// Call before the board hears of the press.
     void handlePress(Steering press);
 
+    /// Carries out the map's next event and stores its number, `event`, as the session's counter: the board
+    /// stops at a piece and asks for a press, or the press that was asked for sets it going again.
+    void handleTutorialEvent(int event);
+
     /// Goes on to the next map or, after the last, to the planets.
     void showTutorialClearDialog();
 
