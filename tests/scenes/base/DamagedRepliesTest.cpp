@@ -1,4 +1,6 @@
+#include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
+#include "records/GiftKind.h"
 #include "records/remote/RemoteBindResultBaseRef.h"
 #include "services/remote/RemoteBind.h"
 #include "support/GameFixture.h"
@@ -200,6 +202,12 @@ protected:
             account.mine_level(DynamicList{0, 0, 0});
             account.mine_upgrade(UpgradeBaseRef<false>::create());
             account.monster_upgrade(UpgradeBaseRef<false>::create());
+            account.monster_info(
+                DynamicList{libp::IntTupleRef<int, true>::create(AppConst::ListMonsterOrder()[0], 0),
+                            libp::IntTupleRef<int, true>::create(AppConst::ListMonsterOrder()[0], 0)});
+            account.fuel(1);
+            account.mine_last(libp::now() - libp::MillisPerHour);
+            account.dead_pos(DynamicList{std::string("1.50#1.50")});
         });
         bool succeeded = false;
         scene().request(call.make(), [&succeeded](ServerResult) { succeeded = true; });
@@ -244,6 +252,25 @@ TEST_F(DamagedAnswers, EveryCallRefusesADamagedReplyAndKeepsTheSessionAsItWas)
          [] { return remote().buy(Buy::MineUpgrade, MineKind::Capacity); },
          {{"a verdict of another kind", answer(std::string("yes"))}}},
         {"a starting item", [] { return remote().buy(Buy::StartingItem, StartingItem::Blade); }, {}},
+        {"the achievements",
+         [] {
+             return remote().upload(RemoteBindUploadCategory::Achievements,
+                                    user().achievements().get_rawdata());
+         },
+         {}},
+        {"the login kind", [] { return remote().upload(RemoteBindUploadCategory::LoginKind, 1LL); }, {}},
+        {"a fuel pack", [] { return remote().buy(Buy::FuelPack, 1); }, {}},
+        {"the fuel of a play", [] { return remote().buy_consume_fuel(-1, Buy::PlayFuel); }, {}},
+        {"a sale", [] { return remote().sell(RemoteBindSellCategory::Monster, 1); }, {}},
+        {"the mine's gold", [] { return remote().take(Take::MineGold); }, {}},
+        {"the skulls' gold", [] { return remote().take(Take::DeadStock); }, {}},
+        {"a gift",
+         [] { return remote().take(Take::AdReward, int{GiftKind::Gold}); },
+         {{"a gift of another kind", answer(std::string("gold"))}}},
+        {"a server check",
+         [] { return remote().serchk(); },
+         {{"a code of another kind", setting("code", 0LL)}},
+         /*merges=*/false},
         {"a new id",
          [] { return remote().makeid(); },
          {{"an id of another kind", answer(7)},
