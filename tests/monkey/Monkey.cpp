@@ -188,13 +188,6 @@ void Monkey::act()
 {
     if (silentFor >= 0 && silentFor-- == 0)
         wakeServer();
-    // The reply may come long after it was asked for.
-    if (damagePending && relay.hasDamaged()) {
-        damagePending = false;
-        calmFor = 0;
-        ++counted.damagedReplies;
-        note("  a reply was damaged");
-    }
     counted.eventsByRoute[game.route()]++;
 
     const std::array<std::pair<int, void (Monkey::*)()>, 9> events{{
@@ -219,6 +212,13 @@ void Monkey::act()
         }
     }
 
+    // The reply may come long after it was asked for.
+    if (damagePending && relay.hasDamaged()) {
+        damagePending = false;
+        calmFor = 0;
+        ++counted.damagedReplies;
+        note("  a reply was damaged");
+    }
     if (const BaseSceneEx* scene = currentScene();
         scene && scene->isErrorShown() && calmFor > CalmEvents && game.server.isRunning()) {
         ++counted.unprovokedErrors;
