@@ -97,8 +97,9 @@ public:
     {
         if (!record.contains("single_record"))
             return;
-        for (const auto& [level, stars] : record.template get<libp::DynamicMap<long long>>("single_record")) {
-            check.inside("single_record[" + std::to_string(level) + "]", [&] {
+        for (const auto& entry : record.template get<libp::DynamicMap<long long>>("single_record")) {
+            const libp::Dynamic& stars = entry.second;
+            check.inside("single_record[" + std::to_string(entry.first) + "]", [&] {
                 if (stars.template cast_check<int>())
                     check.index(stars.template cast<int>(), "stars");
                 else
