@@ -54,8 +54,7 @@ void addOkButton(const Dialog& dialog, int id, Node& plate)
 void addVideoButton(const Dialog& dialog, int id, Node& plate, float x, const char* caption)
 {
     Button* button = dialog.add(id, plate, createNoticeButton(), centered(x, 15).scaled(0.8F));
-    // The television is drawn off the middle of its picture.
-    addSprite(*button, "play_clear_ad_icon.png", centered(10, 7).scaled(0.8F));
+    addSprite(*button, "play_clear_ad_icon.png", centered(-2, 0).scaled(0.8F));
     addText(*button, FontId::Body, caption, centered(0, -75).scaled(0.7F));
 }
 

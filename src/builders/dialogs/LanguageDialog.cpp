@@ -11,6 +11,9 @@ using namespace language_dialog;
 namespace {
 
 constexpr engine::Size RowSize{500, 72};
+/// The tick is the alert's answer button, which is taller than a row: at its own size it would be cut off at
+/// the top of the list, and cover the start of the name.
+constexpr float TickScale = 0.55F;
 
 engine::Node* createRowFace(const std::string& name, bool checked)
 {
@@ -20,7 +23,7 @@ engine::Node* createRowFace(const std::string& name, bool checked)
         place(*face, libgx::createTextLabel(name, 48, color, {2, -2}, {0, 0, 0, 128}), at(26, 0));
     if (checked)
         addSprite(*face, "btn_alert_yes_off.png",
-                  at(-label->getContentSize().width / 2 - 20, 0).scaled(0.55F));
+                  at(-label->getContentSize().width / 2 - 20, 0).scaled(TickScale));
     return face;
 }
 
@@ -65,7 +68,6 @@ Panel* NodeBuilder::createLanguageDialog(const std::string& language)
     dialog.panel.addMarkedNode(Group, group);
     dialog.panel.addMarkedNode(List, group);
 
-    addSprite(dialog.frame, "dlg_option_list.png", centered(0, -50));
     addList(dialog, List, rows, 400, centered(0, -50)).addInteractiveNode(Rows, rows);
     addCommand(dialog.panel, GetCheckedRow, [group] { return group->getPressedButton(); });
     return &dialog.panel;

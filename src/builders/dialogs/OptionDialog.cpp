@@ -76,7 +76,8 @@ void addLink(const Dialog& dialog, int id, const std::string& text, float y)
 
 void addAudioSwitch(const Dialog& dialog, int id, const std::string& stem, float dx)
 {
-    engine::Node& socket = *addSprite(dialog.frame, "btn_alert_frame.png", at(LinkColumn + dx, 160));
+    engine::Node& socket = *addSprite(dialog.frame, "btn_alert_frame.png", at(LinkColumn + dx, 180));
+    // Our "_on" face is only the pressed look, so a plain "_off" face would show a silent game as loud.
     engine::Node* silenced = createSprite(stem + "_off.png");
     addSprite(*silenced, "menu_unchecked.png");
     dialog.add(id, socket,

@@ -4,6 +4,7 @@
 #include "engine/effects/MotionStreak.h"
 #include "foundation/geometry/PolarPoint.h"
 #include "foundation/geometry/intpol.h"
+#include "services/libgx/nodes.h"
 #include "services/tasks/FrameTasks.h"
 
 #include <numbers>
@@ -25,7 +26,11 @@ Dialog createMessage(const std::string& text, int size, engine::Vec2 offset)
 
 void addSpinner(Node& parent, const Place& where)
 {
-    auto* trail = engine::MotionStreak::create({.fadeSeconds = 0.5F, .shortestSegment = 1, .width = 10});
+    auto* trail = engine::MotionStreak::create(
+        {.fadeSeconds = 0.5F,
+         .shortestSegment = 1,
+         .width = 10,
+         .texture = libgx::createRectangle({16, 16}, engine::colors::White)->getTexture()});
     addGroup(parent, where)->addChild(trail);
     animateLoop(trail, 700, [trail](float ratio, bool /*last*/) {
         const float angle = libp::intpol(2 * std::numbers::pi_v<float>, 0, ratio);

@@ -14,10 +14,10 @@ struct Prize {
     float width;
 };
 
-constexpr Prize Gold{"icon_gold.png", 1, -320, 148};
+constexpr Prize Gold{"icon_gold.png", 1, -320, 140};
 constexpr Prize Rubies{"icon_ruby.png", 0.5F, -110, 120};
 constexpr Prize Blades{"icon_starting_blade.png", 0.9F, 90, 90};
-constexpr Prize Shields{"icon_starting_shield.png", 0.9F, 250, 90};
+constexpr Prize Shields{"icon_starting_shield.png", 0.9F, 250, 80};
 constexpr Prize RubiesAlone{"icon_ruby.png", 0.5F, -40, 130};
 
 void addPrize(engine::Node& line, const Prize& prize, int amount)

@@ -24,15 +24,15 @@ namespace {
 constexpr engine::Size CardSize{266, 342};
 constexpr const char* CardFrame = "dlg_shop_frame_item.png";
 
-/// A page's sideways list of cards. A few stand in the page's middle.
+/// A page's sideways list of cards, from the page's left edge.
 class Shelf {
 public:
     Shelf(Panel& dialog, Panel& page, int cards, int firstButtonId)
         : dialog(dialog), strip(*Node::create()), firstButtonId(firstButtonId)
     {
         strip.setContentSize({CardSize.width * static_cast<float>(cards), CardSize.height});
-        const float width = std::min(page.getContentSize().width, strip.getContentSize().width);
-        list = place(page, ScrollView::create({width, CardSize.height}, &strip, {}));
+        list = place(page, ScrollView::create(page.getContentSize(), &strip, {}),
+                     at(0, 0).anchored(anchor::BottomLeft));
         page.addInteractiveNode(PageList, list);
     }
 

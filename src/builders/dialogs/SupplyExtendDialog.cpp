@@ -37,7 +37,7 @@ void addOffer(const Dialog& dialog, Node& plate, int cap, int planetLevel)
     if (planetLevel >= planet)
         dialog.add(DialogId::Yes, plate, createPriceButton(cap), where);
     else
-        place(plate, createPlanetRequirement(planet), where);
+        addPlanetRequirement(*place(plate, createButton("dlg_outfit_btn", {256, 130}), where), planet);
 
     const engine::Size size = dialog.frame.getContentSize();
     dialog.add(DialogId::No, createPictureButton("dlg_btn_close.png"), at(size.width - 70, size.height - 70));

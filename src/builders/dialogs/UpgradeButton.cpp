@@ -5,6 +5,7 @@
 #include "foundation/text/make_str.h"
 #include "foundation/time/Clock.h"
 #include "foundation/time/TimeSpan.h"
+#include "services/libgx/nodes.h"
 #include "services/tasks/FrameTasks.h"
 
 #include <array>
@@ -12,11 +13,6 @@
 using engine::Node;
 
 namespace {
-
-/// Hides the plate of a button that cannot be pressed.
-constexpr const char* Cover = "dlg_outfit_btn_shut.png";
-/// It takes in the button's lip, and so lies a little low.
-constexpr float CoverMiddle = -4;
 
 constexpr int DurationTag = DisplayTag::Value;
 constexpr int RefusalTag = DisplayTag::Badge;
@@ -111,14 +107,16 @@ void UpgradeButton::hideDuration() const
 
 void UpgradeButton::showTopLevel() const
 {
-    Node* cover = createSprite(Cover);
-    addLocalizedText(*cover, FontId::Small, "max", centered(0, CoverMiddle));
-    showRefusal(cover);
+    Node* refusal = libgx::createPlaceHolder(button.getContentSize());
+    addLocalizedText(*refusal, FontId::Small, "max");
+    showRefusal(refusal);
 }
 
 void UpgradeButton::showPlanetRequired(int planet) const
 {
-    showRefusal(createPlanetRequirement(planet));
+    Node* refusal = libgx::createPlaceHolder(button.getContentSize());
+    addPlanetRequirement(*refusal, planet);
+    showRefusal(refusal);
 }
 
 void UpgradeButton::showRefusal(Node* refusal) const
@@ -130,13 +128,10 @@ void UpgradeButton::showRefusal(Node* refusal) const
     replaceChild(button, RefusalTag, refusal);
 }
 
-Node* createPlanetRequirement(int planet)
+void addPlanetRequirement(Node& plate, int planet)
 {
-    Node* cover = createSprite(Cover);
-    addLocalizedText(*cover, FontId::SmallRed, libp::make_str("planet%0_name", planet),
-                     centered(0, CoverMiddle));
-    addText(*cover, FontId::Small, libp::make_str("%0:", localized("move_on")), captionEnd(*cover));
-    return cover;
+    addLocalizedText(plate, FontId::SmallRed, libp::make_str("planet%0_name", planet));
+    addText(plate, FontId::Small, libp::make_str("%0:", localized("move_on")), captionEnd(plate));
 }
 
 void startUpgradeCountdown(Node& owner, int tag, long long remaining,

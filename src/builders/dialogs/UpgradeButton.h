@@ -34,8 +34,8 @@ private:
     int priceId;
 };
 
-/// A dark plate of a price button's size that names the planet which must be reached first.
-engine::Node* createPlanetRequirement(int planet);
+/// Names, on a plate of a price button's size, the planet which must be reached first.
+void addPlanetRequirement(engine::Node& plate, int planet);
 
 /// Counts `remaining` down by the wall clock, as the child of `owner` with that tag and in place of any
 /// other. Each frame calls `tick` with the time left or, once none is, `finish`.

@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 using namespace engine;
 using namespace motion;
@@ -28,8 +27,6 @@ constexpr int BurstMs = 600;
 
 constexpr int MostCoins = 30;
 constexpr int CoinGapMs = 34;
-/// While so many land, a number rises just far enough to clear the next.
-constexpr int PiecesPerNumber = 13;
 constexpr int ScatterMs = 150;
 constexpr int FlightMs = 250;
 constexpr float CoinScale = 0.7F;
@@ -57,21 +54,18 @@ std::string signedText(int value, FloatingTextType type)
     return value < 0 ? libp::make_str("%0", value) : libp::make_str("+%0", value);
 }
 
-/// Where a collected piece flies, and the number, if any, that rises when it gets there.
+/// Where a collected piece flies, and the number that rises when it gets there.
 struct Delivery {
     Vec2 target;
     Vec2 textOffset;
-    std::optional<int> number;
+    int worth = 0;
 };
 
-/// Pieces land in batches, and the last of each shows what the batch is worth. Only the first batch may be
-/// short, so that the numbers are evenly spaced.
-std::optional<int> numberOfPiece(int index, int count, int worth)
+/// Every coin is worth the unit, and the last also carries what does not divide, so that the numbers add up
+/// to the amount paid.
+int shareOfCoin(int coin, int coins, int unit, int amount)
 {
-    const int landed = index + 1;
-    if ((count - landed) % PiecesPerNumber != 0)
-        return std::nullopt;
-    return std::min(landed, PiecesPerNumber) * worth;
+    return coin + 1 < coins ? unit : amount - unit * (coins - 1);
 }
 
 void deliver(Node* piece, const Delivery& delivery, float startScale, float endScale)
@@ -82,9 +76,8 @@ void deliver(Node* piece, const Delivery& delivery, float startScale, float endS
         piece->setScale(libp::intpold(startScale, endScale, ratio));
     };
     animateAndRemove(piece, 0, FlightMs, fly, [=] {
-        if (delivery.number)
-            AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
-                                                  *delivery.number, FloatingTextType::TextOnly);
+        AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
+                                              delivery.worth, FloatingTextType::TextOnly);
     });
 }
 
@@ -190,7 +183,7 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
 
     int launchTime = 0;
     for (int coin = 0; coin < coins; ++coin, launchTime += CoinGapMs) {
-        const Delivery delivery{to, textOffset, numberOfPiece(coin, coins, unit)};
+        const Delivery delivery{to, textOffset, shareOfCoin(coin, coins, unit, gold)};
         after(parent, launchTime, [=] { launchCoin(parent, from, delivery); });
     }
     drainGauge(parent, gauge, launchTime);
@@ -203,18 +196,16 @@ int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, V
 
 int AniBuilder::playAnimationDeadStock(Node* parent, Node* container, Vec2 to, Vec2 textOffset, int level)
 {
-    const int worth = AppConst::ValueDeadStockGold(level, 1);
+    const Delivery delivery{to, textOffset, AppConst::ValueDeadStockGold(level, 1)};
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the tasks join `parent`, which may be it
     const std::vector<Ref<Node>> icons = container->getChildren();
-    const int count = static_cast<int>(icons.size());
     int launchTime = 0;
-    for (int index = 0; index < count; ++index, launchTime += CoinGapMs) {
-        const Ref<Node>& icon = icons[index];
-        const Delivery delivery{to, textOffset, numberOfPiece(index, count, worth)};
+    for (const Ref<Node>& icon : icons) {
         after(parent, launchTime, [=] {
             icon->moveToParent(*parent);
             deliver(icon, delivery, 0.5F, 0.2F);
         });
+        launchTime += CoinGapMs;
     }
     return launchTime + FlightMs;
 }

@@ -15,8 +15,9 @@ namespace AniBuilder {
 /// A signed number that rises, fades and removes itself.
 int playAnimationFloatingText(engine::Node* parent, engine::Vec2 position, int value, FloatingTextType type);
 
-/// Up to 30 coins fly while the gold gauge drains to 0. Their shares, which are rounded down, rise from
-/// `to + textOffset`, summed over as many coins as keeps the numbers apart. `done` may be empty.
+/// Up to 30 coins fly while the gold gauge drains to 0, and each shows its share as it lands at `to`, rising
+/// from `to + textOffset`. The shares add up to `amount`: the last coin carries what does not divide evenly.
+/// `done` may be empty.
 int playAnimationGoldAbsorb(engine::Node* parent, Panel* gauge, engine::Vec2 from, engine::Vec2 to,
                             engine::Vec2 textOffset, int amount, const std::function<void()>& done);
 

@@ -5,6 +5,7 @@
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/play/PlaySceneConf.h"
 #include "scenes/play/Steering.h"
+#include "scenes/play/effects/StakeEffects.h"
 
 #include <memory>
 #include <optional>
@@ -127,6 +128,8 @@ private:
     std::unique_ptr<ReadyScreen> readyScreen;
     std::unique_ptr<TutorialScript> tutorial;
 
+    /// The claim of a cleared play waits for the clear effect to end.
+    ClearStep clearStep = ClearStep::Ended;
     bool unplayable = false;
     bool paused = false;
     bool attemptClosed = false;

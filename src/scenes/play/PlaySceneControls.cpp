@@ -58,6 +58,7 @@ void PlayScene::beginPlayTransaction()
     }
     request(RemoteBind::instance()->buy(RemoteBindBuyCategory::PlayStartingItem, conf.startingItem),
             [this](ServerResult) {
+                stakes::addStartingItem(conf.startingItem);
                 startPlay();
                 runBoard();
             });

@@ -122,10 +122,14 @@ void PlayScene::celebrateClear()
     playBackgroundMusic(Sound::None);
     playSound(Sound::Clear);
     userStatistics().clear(userStatistics().clear() + 1);
-    effects->playClear(stakes::reward(), [this] {
-        recordWonAttempt(board);
-        beginClearTransaction(stakes::stars(), stakes::reward());
-    });
+    clearStep = ClearStep::Cleared;
+    effects->playClear(clearStep, stakes::reward());
+    when(
+        this, [this] { return clearStep == ClearStep::Ended; },
+        [this, stars = stakes::stars()] {
+            recordWonAttempt(board);
+            beginClearTransaction(stars, stakes::reward());
+        });
 }
 
 void PlayScene::handleTestCleared()

@@ -17,6 +17,11 @@ void stakes::begin(const PlaySceneConf& conf)
     payload->starting_item(0);
 }
 
+void stakes::addStartingItem(int item)
+{
+    BaseScene::getNavigatePayload()->starting_item().cast_mutable().set(item);
+}
+
 int stakes::stars()
 {
     const auto payload = BaseScene::getNavigatePayload();

@@ -9,6 +9,9 @@ namespace stakes {
 /// Gives a play that has not begun the outfit's full life.
 void begin(const PlaySceneConf& conf);
 
+/// Notes that the item has been bought for this play.
+void addStartingItem(int item);
+
 /// What a clear would earn with the life that is left.
 int stars();
 int reward();

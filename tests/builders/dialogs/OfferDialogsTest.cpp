@@ -89,6 +89,16 @@ TEST_F(Offers, AGiftCanBeTurnedDownOnlyWhileItIsOffered)
     EXPECT_THROW(createFloatingGiftDialog2(16, GiftKind::Gold, true), libp::error);
 }
 
+TEST_F(Offers, TheVideoSignSitsInTheMiddleOfEachVideoButton)
+{
+    Panel* gift = createFloatingGiftDialog2(1, GiftKind::Ruby, true);
+    for (const int id : {DialogId::Yes, DialogId::SecondVideo}) {
+        engine::Node& button = marked(*gift, id);
+        const engine::Node* sign = sprite(&button, "play_clear_ad_icon.png");
+        EXPECT_EQ(sign->getPosition(), button.getContentCenter() + engine::Vec2(-2, 0));
+    }
+}
+
 TEST_F(Offers, AnExchangeShowsItsRubies)
 {
     Panel* dialog = createCurrencyExchangeResult(100);
@@ -117,6 +127,8 @@ TEST_F(Offers, ASupplyExtensionHasAPriceOnceItsPlanetIsReached)
             EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::Yes, DialogId::No));
         } else {
             EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::No));
+            // The planet is named on a price button that takes no touches.
+            EXPECT_THAT(sprites(dialog, "dlg_outfit_btn_off.png"), testing::SizeIs(1));
         }
     }
 }

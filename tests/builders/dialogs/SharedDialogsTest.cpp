@@ -1,12 +1,16 @@
+#include "builders/NodeFixture.h"
 #include "builders/dialogs/DefenceDialog.h"
 #include "builders/dialogs/LanguageDialog.h"
 #include "builders/dialogs/LeagueDialog.h"
+#include "builders/dialogs/OptionDialog.h"
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
+#include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
 #include "support/SampleUser.h"
 #include "support/UiFixture.h"
+#include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
 
 #include <gmock/gmock.h>
@@ -32,10 +36,55 @@ TEST_F(SharedDialogs, TheShopPricesInWonOnlyInKorean)
     }
 }
 
+TEST_F(SharedDialogs, TheShopsCardsStartAtTheLeftOfTheirPage)
+{
+    const Panel* shop = NodeBuilder::createShopDialog();
+    for (const auto& [page, firstCard] : {std::pair{shop_dialog::FirstPage, shop_dialog::FirstRubyButton},
+                                          {shop_dialog::FirstPage + 1, shop_dialog::FirstFuelButton}}) {
+        const engine::Node& list = *marked<Panel>(*shop, page).getInteractiveNode(shop_dialog::PageList);
+        EXPECT_EQ(list.getContentSize(), marked(*shop, page).getContentSize());
+        const engine::Node& card = marked(*shop, firstCard);
+        const engine::Node& cardFrame = page == shop_dialog::FirstPage ? *card.getParent() : card;
+        EXPECT_NEAR(cardFrame.toWorldSpace({}).x, marked(*shop, page).toWorldSpace({}).x, 0.01);
+    }
+}
+
+TEST_F(SharedDialogs, TheSoundSwitchesStandSideBySideUnderTheLinks)
+{
+    AppConf::instance()->loginid("");
+    const Panel* options = NodeBuilder::createOptionDialog();
+    for (const auto& [id, x] :
+         {std::pair{option_dialog::SoundSwitch, 846.F}, {option_dialog::MusicSwitch, 1006.F}})
+        EXPECT_EQ(marked(*options, id).getParent()->getPosition(), (engine::Vec2{x, 180}));
+}
+
 TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
 {
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("ko"), language_dialog::GetCheckedRow), 7);
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("xx"), language_dialog::GetCheckedRow), 0);
+}
+
+TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicksFitTheirRows)
+{
+    const Panel* dialog = NodeBuilder::createLanguageDialog("fr");
+    ASSERT_EQ(dialog->getChildren().size(), 1U);
+    const engine::Node& frame = *dialog->getChildren().front();
+    EXPECT_EQ(frame.getChildren().size(), 3U);
+
+    const auto& list = dynamic_cast<const ContainerNode&>(*dialog->getInteractiveNode(language_dialog::List));
+    std::vector<const engine::Node*> pending{list.getInteractiveNode(language_dialog::Rows)};
+    int ticks = 0;
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<const engine::Sprite*>(node)) {
+            ++ticks;
+            EXPECT_LE(node->getContentSize().height * node->getScaleY(), 72);
+        }
+        for (const engine::Node* child : node->getChildren())
+            pending.push_back(child);
+    }
+    EXPECT_EQ(ticks, 9);
 }
 
 TEST_F(SharedDialogs, ARewardListsItsPrizes)
@@ -46,6 +95,24 @@ TEST_F(SharedDialogs, ARewardListsItsPrizes)
                 ElementsAre("Reward", "+700"));
     for (const int type : {0, 3, 10, 17})
         EXPECT_THROW(NodeBuilder::createPromotionCodeRewardDialog(type), libp::error);
+}
+
+TEST_F(SharedDialogs, ARewardsAmountsEndAFixedWayRightOfTheirIcons)
+{
+    Panel* reward = NodeBuilder::createPromotionCodeRewardDialog(2);
+    // Each amount is the label that follows its icon.
+    const auto gap = [reward](const std::string& icon, const std::u16string& amount) {
+        engine::Sprite* picture = NodeFixture::sprite(reward, icon);
+        const auto& line = picture->getParent()->getChildren();
+        const auto next = std::ranges::find(line, picture) + 1;
+        const auto* label = next == line.end() ? nullptr : dynamic_cast<const IFontLabel*>(next->get());
+        EXPECT_TRUE(label && label->getText() == amount) << icon;
+        return label ? label->getBoundingBox().Right() - picture->getPosition().x : 0;
+    };
+    EXPECT_NEAR(gap("icon_gold.png", u"+30000"), 140, 0.01);
+    EXPECT_NEAR(gap("icon_ruby.png", u"+100"), 120, 0.01);
+    EXPECT_NEAR(gap("icon_starting_blade.png", u"+5"), 90, 0.01);
+    EXPECT_NEAR(gap("icon_starting_shield.png", u"+5"), 80, 0.01);
 }
 
 TEST_F(SharedDialogs, TheLeagueLeavesOutMalformedRows)

@@ -5,6 +5,7 @@
 #include "game/rules/AppConst.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleUser.h"
+#include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
 
 using namespace NodeBuilder;
@@ -72,6 +73,18 @@ TEST_F(MineDialog, ALineShowsItsPriceOrWhyItCannotRise)
     EXPECT_FALSE(answersTap(Speed));
     EXPECT_TRUE(answersTap(DeadStock));
     EXPECT_FALSE(displays(dialog, RunningRim));
+}
+
+TEST_F(MineDialog, WhyALineCannotRiseIsWrittenInTheMiddleOfItsButton)
+{
+    open(0, 29, 3, 2);
+    for (const auto& [line, text] : {std::pair{Capacity, u"Max"}, {Speed, u"Halo"}}) {
+        engine::Node& button = marked(*dialog, line);
+        const auto labels = all<IFontLabel>(&button);
+        const auto label = std::ranges::find(labels, std::u16string(text), &IFontLabel::getText);
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ(middleOf(**label), middleOf(button));
+    }
 }
 
 TEST_F(MineDialog, ARunningUpgradeCountsDownAndEndsAtItsOldLevel)

@@ -6,6 +6,8 @@
 #include "game/rules/AppConst.h"
 #include "ui/widgets/Panel.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace AniBuilder;
 using testing::ElementsAre;
@@ -97,29 +99,48 @@ TEST_F(Effects, NumbersFloatUpWithTheirSignAndGo)
     EXPECT_TRUE(node->getChildren().empty());
 }
 
-TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrains)
+TEST_F(Effects, AtMostThirtyCoinsFlyWhileTheGaugeDrainsAndEachShowsItsShare)
 {
     struct Case {
         int amount, coins;
         std::vector<std::string> numbers;
     };
-    for (const Case& gold : {Case{30, 30, {"+4", "+13", "+13"}},
-                             {31, 15, {"+4", "+26"}},
-                             {100, 25, {"+48", "+52"}},
-                             {1000, 30, {"+132", "+429", "+429"}},
+    const auto repeated = [](int count, const std::string& number, std::vector<std::string> rest = {}) {
+        std::vector<std::string> numbers(count, number);
+        numbers.insert(numbers.end(), rest.begin(), rest.end());
+        return numbers;
+    };
+    for (const Case& gold : {Case{30, 30, repeated(30, "+1")},
+                             {31, 15, repeated(14, "+2", {"+3"})},
+                             {100, 25, repeated(25, "+4")},
+                             {1000, 30, repeated(29, "+33", {"+43"})},
                              {1, 1, {"+1"}},
                              {0, 0, {}},
                              {-5, 0, {}}}) {
         Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
         bool done = false;
         const int ms =
-            playAnimationGoldAbsorb(node, gauge, {}, {300, 200}, {}, gold.amount, [&] { done = true; });
+            playAnimationGoldAbsorb(node, gauge, {}, {300, 200}, {0, -80}, gold.amount, [&] { done = true; });
         EXPECT_EQ(ms, gold.coins * 34 + 400);
 
-        play(ms - 20);
+        std::vector<std::string> numbers;
+        std::vector<engine::Ref<Node>> seen;
+        for (int passed = 0; passed < ms - 20; passed += 10) {
+            stepAfter(10);
+            for (Node* child : node->getChildren()) {
+                if (std::ranges::find(seen, child, &engine::Ref<Node>::get) != seen.end())
+                    continue;
+                seen.emplace_back(child);
+                if (const auto texts = visibleTexts(*child); !texts.empty()) {
+                    numbers.insert(numbers.end(), texts.begin(), texts.end());
+                    EXPECT_EQ(child->getPosition().x, 300);
+                    EXPECT_NEAR(child->getPosition().y, 120, 1.5);
+                }
+            }
+        }
         EXPECT_FALSE(done);
         EXPECT_THAT(visibleTexts(*gauge), ElementsAre("0/2000"));
-        EXPECT_EQ(visibleTexts(*node), gold.numbers);
+        EXPECT_EQ(numbers, gold.numbers) << gold.amount;
         play(1100);
         EXPECT_TRUE(done);
         EXPECT_TRUE(node->getChildren().empty());
@@ -135,8 +156,8 @@ TEST_F(Effects, DeadStockFliesOffEvenIfItsContainerGoes)
     container->removeFromParent();
 
     play(360);
-    const std::string worth = "+" + std::to_string(3 * AppConst::ValueDeadStockGold(2, 1));
-    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth));
+    const std::string worth = "+" + std::to_string(AppConst::ValueDeadStockGold(2, 1));
+    EXPECT_THAT(visibleTexts(*node), ElementsAre(worth, worth, worth));
     EXPECT_TRUE(sprites(node, "icon_gold.png").empty());
 }
 

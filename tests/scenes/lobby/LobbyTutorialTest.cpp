@@ -113,6 +113,31 @@ TEST_F(LobbyLesson, UpgradesTheFirstMonsterOfTheMazeAndWaitsOutRefusals)
     leaveForThePlanets();
 }
 
+TEST_F(LobbyLesson, ShowsABareCapsuleAfterTheFirstPurchaseAndTheNewLevelAfterTheSecondWhateverTheyCost)
+{
+    prepare([](server::User account) {
+        account.monster_upgrade(
+            UpgradeBaseRef<false>::create(0, libp::now(), libp::now() + libp::MillisPerDay));
+    });
+    enterAt(TutorialStage::MonsterUpgrade);
+    read({16});
+    choose(monsterButton());
+    ASSERT_EQ(user().monster_upgrade().index(), 0);
+
+    // Finished for rubies, yet still in its capsule at its old level.
+    choose(DialogId::Yes);
+    EXPECT_EQ(user().monster_upgrade().index(), NoUpgrade);
+    EXPECT_EQ(user().monster_info().get(0).level(), 1);
+    EXPECT_THAT(textsOf(monsterButton()), ElementsAre("1"));
+    EXPECT_FALSE(showsText(localized("upgrade_complete")));
+
+    // Started for gold, and shown at the level of the record.
+    choose(DialogId::Yes);
+    EXPECT_EQ(user().monster_upgrade().index(), 0);
+    EXPECT_THAT(textsOf(monsterButton()), ElementsAre("2"));
+    EXPECT_TRUE(dialogShows(localized("upgrade_complete")));
+}
+
 TEST_F(LobbyLesson, SkipsTheUpgradeWithoutAMonster)
 {
     server.setMaze(player.id, simpleMaze({}));

@@ -89,6 +89,16 @@ TEST_F(LobbyMonster, FinishesWhileThePlayerIsElsewhere)
     expectNoticeAndSecondLevel();
 }
 
+TEST_F(LobbyMonster, ComesOutOfItsCapsuleOneLevelAboveWhatTheRecordSaysWhenTheTimeIsUp)
+{
+    startUpgrade();
+    user().monster_info().get(user().monster_upgrade().index()).cast_mutable().level(3);
+    skip(FirstUpgradeMs - 500);
+    waitUntil([this] { return !showsCapsule(); });
+    EXPECT_FALSE(showsText(localized("upgrade_complete")));
+    EXPECT_THAT(textsOf(monsterButton()), ElementsAre("5"));
+}
+
 TEST_F(LobbyMonster, OpensItsDialogAtATouchOnTheMonsterAndNotAboveIt)
 {
     enter();

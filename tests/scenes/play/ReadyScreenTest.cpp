@@ -49,9 +49,11 @@ TEST_F(ReadyScreens, TheChosenItemIsUsedUpAtTheStartAndBroughtBeforeTheBoardRuns
     EXPECT_EQ(chosenItem(), StartingItem::None);
     tap(slotButton(StartingItem::Blade));
     tap(slotButton(StartingItem::Cannon));
+    EXPECT_EQ(*payload().starting_item().get_rawdata(), 0);
 
     tap(PlayId::StartButton);
     waitUntil([this] { return playerHas(BuffType::Cannon); });
+    EXPECT_EQ(*payload().starting_item().get_rawdata(), 1 << StartingItem::Cannon);
     EXPECT_FALSE(play.board().isEnabled());
     settle();
     EXPECT_TRUE(play.board().isEnabled());

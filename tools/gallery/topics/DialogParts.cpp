@@ -43,8 +43,8 @@ void fonts(Studio& studio)
     // The dark and the red font go on the plates that they are drawn on in the lobby and the shops.
     Node* offer = addSprite(sheet, "lobby_event2_frame.png", centered(-150, top - 70));
     addText(*offer, FontId::SmallBlack, "23h", centered(0, -32).scaled(0.65F));
-    Node* shut = addSprite(sheet, "dlg_outfit_btn_shut.png", centered(150, top - 70));
-    addText(*shut, FontId::SmallRed, localized("planet3_name"), centered(0, -4));
+    Node* locked = addSprite(sheet, "dlg_outfit_btn_off.png", centered(150, top - 70));
+    addText(*locked, FontId::SmallRed, localized("planet3_name"));
 }
 
 void buttons(Studio& studio)

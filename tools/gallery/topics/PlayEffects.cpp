@@ -234,7 +234,10 @@ void clear(Studio& studio)
 {
     Set& set = standStill(studio);
     set.addGauges();
-    set.effects.playClear(900, [] {});
+    // Outlives the set, whose tasks may still run.
+    static ClearStep step;
+    step = ClearStep::Cleared;
+    set.effects.playClear(step, 900);
     studio.film(mazeAndGauges(1.45F), "coins");
     studio.film(around(set.player(), 0.55F), "away");
 }

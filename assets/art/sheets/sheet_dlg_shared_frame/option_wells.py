@@ -16,4 +16,3 @@ def splitter():
 def pictures():
     yield "dlg_option_border", document(640, 464, settings_well())
     yield "dlg_option_splitter", document(96, 560, splitter())
-    yield "dlg_option_list", document(510, 410, well(506, 404, opacity=0.92))

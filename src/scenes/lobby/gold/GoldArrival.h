@@ -7,9 +7,9 @@ class BaseSceneEx;
 // How the upper bar greets collected gold. Times are milliseconds from now.
 namespace lobby {
 
-/// Where flying coins land, and from there to where their amounts rise, clear of the quest button.
+/// Where flying coins land, and from there to where their amounts rise.
 engine::Vec2 goldCounterPosition();
-constexpr engine::Vec2 GoldTextOffset{80, -70};
+constexpr engine::Vec2 GoldTextOffset{0, -80};
 
 /// Lets the gold counter run evenly from one balance to the other.
 void countGoldUp(BaseSceneEx& scene, long long delay, long long duration, int before, int after);

@@ -75,12 +75,12 @@ void MonsterUpgrades::showUpgradeMonster(const CharacterObject& monster, bool up
 void MonsterUpgrades::bindUpgradeMonster(const Panel& panel, const CharacterObject& monster)
 {
     const int slot = monster.info.index;
-    const auto showPurchase = [this, &monster, slot](ServerResult result) {
+    const auto showPurchase = [this, slot](ServerResult result) {
+        const bool paidInGold = result.ret().cast<bool>();
         scene.refreshUpperBar();
-        if (result.ret().cast<bool>())
-            showStarted(monster);
-        else
-            showFinished(slot);
+        BaseScene::playSound(paidInGold ? Sound::Click : Sound::OutfitBuy);
+        if (const CharacterObject* bought = planet.findMonster(slot))
+            showBought(*bought, paidInGold);
     };
     onClick(panel, upgrade_monster::PriceButton, [this, slot, showPurchase] {
         scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::MonsterUpgrade, slot), showPurchase,
@@ -88,31 +88,30 @@ void MonsterUpgrades::bindUpgradeMonster(const Panel& panel, const CharacterObje
     });
 }
 
-void MonsterUpgrades::showStarted(const CharacterObject& monster)
+void MonsterUpgrades::showBought(const CharacterObject& monster, bool paidInGold)
 {
     const int slot = monster.info.index;
-    BaseScene::playSound(Sound::Click);
-    if (isGuided())
+    const bool finished = (isGuided() && tutorialUpgradeStarted) || (!isGuided() && !paidInGold);
+    if (isGuided() && !tutorialUpgradeStarted) {
+        tutorialUpgradeStarted = true;
         planet.setCharacterNode(monster, NodeBuilder::createUpgradingCapsule());
-    else
+    } else if (finished) {
+        planet.applyMonsterNode(slot, rosterEntry(slot).level());
+    } else {
         showCapsule(monster, upgradeDuration(slot));
-
-    if (dialog) {
-        const auto entry = rosterEntry(slot);
-        sendCommand(*dialog, upgrade_monster::Refresh, {entry.type(), entry.level(), /*running=*/true});
-        sendCommand(*dialog, upgrade_monster::StartCountdown,
-                    {entry.type(), entry.level(), upgradeDuration(slot)});
     }
-}
 
-void MonsterUpgrades::showFinished(int slot)
-{
     const auto entry = rosterEntry(slot);
-    BaseScene::playSound(Sound::OutfitBuy);
-    showLevel(slot, entry.level());
-    if (!isGuided())
+    if (dialog && slotInDialog == slot) {
+        sendCommand(*dialog, upgrade_monster::Refresh, {entry.type(), entry.level(), paidInGold});
+        if (paidInGold)
+            sendCommand(*dialog, upgrade_monster::StartCountdown,
+                        {entry.type(), entry.level(), upgradeDuration(slot)});
+    }
+    if (!paidInGold && !isGuided())
         scene.pushDialog(lobby::closeOnPress(scene, lobby::createMonsterNotice(entry.type(), entry.level())));
-    on_finished(slot);
+    if (finished)
+        on_finished(slot);
 }
 
 void MonsterUpgrades::showCapsule(const CharacterObject& monster, long long timeLeft)
@@ -121,19 +120,18 @@ void MonsterUpgrades::showCapsule(const CharacterObject& monster, long long time
     const long long duration = upgradeDuration(slot);
     Panel* capsule = NodeBuilder::createUpgradingCapsule();
     upgrading_capsule::startCountdown(*capsule, duration, duration - timeLeft);
-    planet.setCharacterNode(monster, capsule);
     capsule->addChild(createMonsterUpgradeCompleteTask(monster));
+    planet.setCharacterNode(monster, capsule);
     notices.expectUpgrade(timeLeft);
 }
 
 engine::Node* MonsterUpgrades::createMonsterUpgradeCompleteTask(const CharacterObject& monster)
 {
     // The monster goes by the server's clock, which runs on in the background. Its record follows only when
-    // the notice is confirmed.
-    const int slot = monster.info.index;
+    // the notice is confirmed, so the level is read when the time comes.
     return DependentSingleTask::create(
         [] { return lobby::timeLeft(user().monster_upgrade()) <= 0; },
-        [this, slot, level = rosterEntry(slot).level() + 1] { planet.applyMonsterNode(slot, level); });
+        [this, slot = monster.info.index] { planet.applyMonsterNode(slot, rosterEntry(slot).level() + 1); });
 }
 
 void MonsterUpgrades::showLevel(int slot, int level)

@@ -31,10 +31,9 @@ private:
     void showUpgradeMonster(const CharacterObject& monster, bool upgrading);
     /// Attaches the purchase to the dialog's price button.
     void bindUpgradeMonster(const Panel& panel, const CharacterObject& monster);
-    /// A frame task, for the capsule to hold, that redraws the monster when its upgrade ends.
+    /// A frame task, for the capsule to hold, that redraws the monster one level up when its upgrade ends.
     engine::Node* createMonsterUpgradeCompleteTask(const CharacterObject& monster);
-    void showStarted(const CharacterObject& monster);
-    void showFinished(int slot);
+    void showBought(const CharacterObject& monster, bool paidInGold);
     void showCapsule(const CharacterObject& monster, long long timeLeft);
     void showLevel(int slot, int level);
 
@@ -44,4 +43,7 @@ private:
     /// Null while it is closed.
     Panel* dialog = nullptr;
     int slotInDialog = 0;
+    /// The tutorial has the player buy twice: the first purchase shows a bare capsule, the second the new
+    /// level.
+    bool tutorialUpgradeStarted = false;
 };

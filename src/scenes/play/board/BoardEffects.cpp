@@ -76,11 +76,11 @@ void BoardEffects::playGoldDrain(int gold)
     playAnimationGoldDrain(stage, gold);
 }
 
-void BoardEffects::playClear(int reward, const BaseSceneEx::Action& onFinished)
+void BoardEffects::playClear(ClearStep& step, int reward)
 {
-    view.route.clear();
-    playAnimationClear(stage, view.characters.player(), conf.outfit,
-                       *stage.scene.getMarkedNode<Panel>(PlayId::GoldGauge), reward, onFinished);
+    playAnimationClear(stage, step, view.characters.player(), conf.outfit,
+                       *stage.scene.getMarkedNode<Panel>(PlayId::GoldGauge), reward,
+                       [this] { view.route.clear(); });
 }
 
 void BoardEffects::handleGemTaken(PlayBoard::Point gem)

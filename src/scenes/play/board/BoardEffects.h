@@ -3,6 +3,7 @@
 #include "game/board/PlayBoard.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/play/effects/EffectStage.h"
+#include "scenes/play/effects/StakeEffects.h"
 
 class BoardView;
 struct PlaySceneConf;
@@ -24,7 +25,8 @@ public:
     void playDeath();
     void playLifeDrain(int life, int damage);
     void playGoldDrain(int gold);
-    void playClear(int reward, const BaseSceneEx::Action& onFinished);
+    /// Moves `step` on to `ClearStep::Ended`; see `playAnimationClear`.
+    void playClear(ClearStep& step, int reward);
 
 private:
     void handleGemTaken(PlayBoard::Point gem);

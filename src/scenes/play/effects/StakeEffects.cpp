@@ -24,11 +24,9 @@ Vec2 positionIn(const Node& layer, const Node& player)
 
 void sendCoins(Panel& gauge, const Node& player, int reward)
 {
-    // The numbers rise from above the runner, so that they do not cover its face.
-    constexpr Vec2 AboveRunner{-55, 80};
     Node* layer = gauge.getParent();
     AniBuilder::playAnimationGoldAbsorb(layer, &gauge, gauge.getPosition() + Vec2{-170, 0},
-                                        positionIn(*layer, player) + Vec2{0, -20}, AboveRunner, reward, {});
+                                        positionIn(*layer, player) + Vec2{0, -20}, {0, 0}, reward, {});
 }
 
 void addGlow(Node& parent, const std::string& frame, const Place& where)
@@ -58,15 +56,35 @@ Node* createSwallowingRunner(int outfit)
     return runner;
 }
 
-void beamAway(Node& layer, Vec2 position, const std::function<void()>& done)
+/// The steps run on the scene, so that the effect reaches its end even if the layers are emptied.
+void beamAway(const EffectStage& stage, Vec2 position, ClearStep& step)
 {
-    Node* flash = addSprite(layer, "ani_player_fade_out.png", at(position));
-    const auto flatten = [flash](float ratio) {
+    const Ref<Node> flash = addSprite(stage.overCharacters, "ani_player_fade_out.png", at(position));
+    animate(&stage.scene, 500, [flash, &step](float ratio, bool last) {
+        if (last) {
+            step = ClearStep::Ended;
+            flash->removeFromParent();
+            return;
+        }
         const float progress = libp::intpolu(0, 1, ratio);
         flash->setScale(1 + 2 * progress, 1 - progress);
         flash->setOpacity(opacity(Opaque * (1 - progress)));
-    };
-    animateAndRemove(flash, 0, 500, flatten, done);
+    });
+}
+
+void absorbReward(const EffectStage& stage, ClearStep& step, Node& player, int outfit, Panel& goldGauge,
+                  int reward)
+{
+    BaseScene::playSound(Sound::StealGem);
+    sendCoins(goldGauge, player, reward);
+
+    const Ref<Node> runner =
+        place(stage.overCharacters, createSwallowingRunner(outfit), at(player.getPosition()));
+    after(&stage.scene, 1500, [stage, &step, runner] {
+        step = ClearStep::FadingOut;
+        runner->removeFromParent();
+        beamAway(stage, runner->getPosition(), step);
+    });
 }
 
 } // namespace
@@ -92,16 +110,18 @@ void playAnimationGoldDrain(const EffectStage& stage, int gold)
                                           FloatingTextType::Gold);
 }
 
-void playAnimationClear(const EffectStage& stage, Node& player, int outfit, Panel& goldGauge, int reward,
-                        const std::function<void()>& done)
+void playAnimationClear(const EffectStage& stage, ClearStep& step, Node& player, int outfit, Panel& goldGauge,
+                        int reward, const std::function<void()>& clearRoute)
 {
-    player.setVisible(false);
-    BaseScene::playSound(Sound::StealGem);
-    sendCoins(goldGauge, player, reward);
-
-    Node* runner = place(stage.overCharacters, createSwallowingRunner(outfit), at(player.getPosition()));
-    after(runner, 1500, [runner, done] {
-        beamAway(*runner->getParent(), runner->getPosition(), done);
-        runner->removeFromParent();
-    });
+    switch (step) {
+    case ClearStep::Cleared:
+        player.setVisible(false);
+        step = ClearStep::Absorbing;
+        clearRoute();
+        absorbReward(stage, step, player, outfit, goldGauge, reward);
+        break;
+    case ClearStep::Absorbing: absorbReward(stage, step, player, outfit, goldGauge, reward); break;
+    case ClearStep::FadingOut: beamAway(stage, player.getPosition(), step); break;
+    case ClearStep::Ended: break;
+    }
 }

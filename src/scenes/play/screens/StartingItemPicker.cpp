@@ -80,7 +80,14 @@ void StartingItemPicker::handleClick(int item)
 
 void StartingItemPicker::showStartimgItemDescriptionDialog()
 {
-    scene.pushDialog(scene.closeOnClick(NodeBuilder::createStartingItemDescriptionDialog()));
+    Panel* sheet = NodeBuilder::createStartingItemDescriptionDialog();
+    bindStartingItemDescription(*sheet);
+    scene.pushDialog(scene.closeOnClick(sheet));
+}
+
+void StartingItemPicker::bindStartingItemDescription(Panel& /*sheet*/)
+{
+    // The help sheet only reads; its close button is bound with every other dialog's.
 }
 
 void StartingItemPicker::showStartingItemPurchaseDialog(int item)

@@ -27,6 +27,8 @@ private:
     void showStartingItemPurchaseDialog(int item);
     void bindStartingItemPurchase(Panel& dialog, int item);
     void showStartimgItemDescriptionDialog();
+    /// Binds nothing: the sheet has no control of its own.
+    static void bindStartingItemDescription(Panel& sheet);
     void showPurchase(const Panel& dialog, int item);
 
     BaseSceneEx& scene;

@@ -18,6 +18,7 @@ using engine::Node;
 using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 constexpr int Warning = PlayBoard::ActionBegins;
 constexpr int Strike = PlayBoard::ActionCompletes;
@@ -53,7 +54,11 @@ protected:
             {"ice", 3100, true, [this] { playAnimationFreezeBridge(stage, *actor, 2); }},
             {"alert", 500, true, [this] { playAnimationAlert(stage, *actor, monster); }},
             {"gem", 450, false, [this] { playAnimationTakeGold(stage, {}); }},
-            {"clear", 2000, false, [=, this] { playAnimationClear(stage, *actor, 5, gauge, 0, nothing); }},
+            {"clear", 2000, false,
+             [=, this] {
+                 clearStep = ClearStep::Cleared;
+                 playAnimationClear(stage, clearStep, *actor, 5, gauge, 0, nothing);
+             }},
             {"blast", 500, false,
              [this] {
                  playAnimationCurseRadius(stage, *actor, Warning);
@@ -85,6 +90,7 @@ protected:
         *place(*host.addLayer(SceneZ::Dialogs), NodeBuilder::createGoldGauge(9, 9, false), at(667, 50));
     Node* actor = addActor();
     CharacterObject monster;
+    ClearStep clearStep = ClearStep::Ended;
     std::vector<std::string> events;
 };
 
@@ -365,15 +371,61 @@ TEST_F(PlayEffects, AnAlertedMonsterEndsUpFacingTheWayItGoes)
 
 TEST_F(PlayEffects, TheRewardFliesToThePlayerWhereverTheBoardLies)
 {
-    playAnimationClear(stage, *actor, 0, gauge, 1, noting("done"));
+    clearStep = ClearStep::Cleared;
+    playAnimationClear(stage, clearStep, *actor, 0, gauge, 1, noting("route"));
+    EXPECT_THAT(events, ElementsAre("route"));
     play(390);
     const Vec2 gap = middleOf(*sprite(&host, "icon_gold_floating.png")) - actor->toWorldSpace({0, -20});
     EXPECT_LT(std::hypot(gap.x, gap.y), 60);
-    play(1600);
-    EXPECT_THAT(events, IsEmpty());
     play(20);
-    EXPECT_THAT(events, ElementsAre("done"));
+    const auto& shown = gauge.getParent()->getChildren();
+    const auto number = std::ranges::find_if(
+        shown, [](const Node* child) { return visibleTexts(*child) == std::vector{"+1"s}; });
+    ASSERT_NE(number, shown.end());
+    const Node& figure = **number;
+    EXPECT_LT((figure.getParent()->toWorldSpace(figure.getPosition()) - actor->toWorldSpace({0, -20})).size(),
+              3);
+    play(1570);
+    EXPECT_EQ(clearStep, ClearStep::FadingOut);
+    play(40);
+    EXPECT_EQ(clearStep, ClearStep::Ended);
     EXPECT_FALSE(actor->isVisible());
+}
+
+TEST_F(PlayEffects, TheClearEffectGoesOnFromTheStepItFinds)
+{
+    struct Case {
+        ClearStep from;
+        bool hidesAndClears;
+        bool fliesCoins;
+        int msToEnd;
+    };
+    const std::size_t before = nodeCount();
+    for (const Case& effect : {Case{ClearStep::Cleared, true, true, 2000},
+                               {ClearStep::Absorbing, false, true, 2000},
+                               {ClearStep::FadingOut, false, false, 500},
+                               {ClearStep::Ended, false, false, 0}}) {
+        SCOPED_TRACE(static_cast<int>(effect.from));
+        actor->setVisible(true);
+        events.clear();
+        clearStep = effect.from;
+        playAnimationClear(stage, clearStep, *actor, 0, gauge, 1, noting("route"));
+        EXPECT_EQ(actor->isVisible(), !effect.hidesAndClears);
+        EXPECT_EQ(events.size(), effect.hidesAndClears ? 1U : 0U);
+        EXPECT_EQ(clearStep, effect.from == ClearStep::Cleared ? ClearStep::Absorbing : effect.from);
+        play(100);
+        EXPECT_EQ(sprites(&host, "icon_gold_floating.png").empty(), !effect.fliesCoins);
+        if (effect.msToEnd == 0) {
+            EXPECT_EQ(nodeCount(), before);
+            EXPECT_EQ(clearStep, ClearStep::Ended);
+            continue;
+        }
+        play(effect.msToEnd - 130);
+        EXPECT_NE(clearStep, ClearStep::Ended);
+        play(60);
+        EXPECT_EQ(clearStep, ClearStep::Ended);
+        EXPECT_EQ(nodeCount(), before);
+    }
 }
 
 TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
