@@ -54,15 +54,19 @@ public:
         return laps.typical();
     }
 
-    /// They greet the server and say no more; it keeps each alive once a second.
+    /// Each sends a message and says no more; the server keeps it for twelve seconds.
     void addQuietPeers(int count)
     {
-        const NetMessageHeader hello(NetMessageSignal::Hello);
+        NetMessageHeader header;
+        header.type(NetMessageType::Chunk);
+        header.msg_index(1);
+        header.chunk_count(1);
+        const std::string message = std::string(header.bytes()).append(NetMessageBody(1).bytes());
         while (count > 0) {
             const auto socket = libp::UdpSocket::create(AnyLoopbackPort);
             if (server->is_connected(socket->local_endpoint()))
                 continue;
-            socket->send(server->local_endpoint(), hello.bytes().data(), NetMessageHeader::Size);
+            socket->send(server->local_endpoint(), message.data(), static_cast<int>(message.size()));
             while (!server->is_connected(socket->local_endpoint()))
                 std::this_thread::yield();
             --count;
@@ -85,8 +89,11 @@ private:
 
     static libp::counted_ptr<NetContract> open(std::function<void(NetContractResponse)> callback)
     {
-        return NetContract::create(
-            {.connective = true, .bind_addr = AnyLoopbackPort, .message_callback = std::move(callback)});
+        NetContractConf conf{
+            .connective = true, .bind_addr = AnyLoopbackPort, .message_callback = std::move(callback)};
+        // Trips back to back unpack far more than a player's messages.
+        conf.limits.unpacked_bytes_per_second = std::size_t{1} << 40;
+        return NetContract::create(std::move(conf));
     }
 
     Laps laps;

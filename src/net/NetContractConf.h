@@ -5,16 +5,33 @@
 #include <cstddef>
 #include <functional>
 
-/// What peers can make a contract hold. Whatever exceeds a limit is dropped as if the network had lost it.
+/// What peers can make a contract hold and do. Whatever exceeds a limit is dropped as if the network had lost
+/// it. Each is fitted to the game's largest message with room to spare: a replay of at most 2 MiB with its
+/// maze.
 struct NetContractLimits {
-    /// With this many peers, unknown senders are ignored.
+    /// With this many peers, unknown senders are ignored, unless a peer that has not yet sent a whole
+    /// message can give way.
     std::size_t peers = 16'384;
+    /// Peers at one address that have not yet sent a whole message. A game has one.
+    std::size_t newcomers_per_address = 32;
     /// Bytes of half-received and not yet acknowledged messages, for one peer and for all together. A
     /// message of one chunk that need not wait is exempt, so that ordinary traffic gets past a flood.
     std::size_t buffered_bytes_per_peer = 8 << 20;
     std::size_t buffered_bytes = 64 << 20;
     /// A received message's text once it is decompressed.
     int text_bytes = 8 << 20;
+    /// A body whose length prefix claims more than this many times its block's length is refused before it
+    /// is decompressed. The game's messages stay below 3.
+    int compression_ratio = 32;
+    /// All the binary values of a received message once unpacked.
+    long long binary_bytes = 4 << 20;
+    /// What one peer's messages may unpack to per second, texts and binaries together; two seconds' worth
+    /// may be saved up. A message is unpacked only when what is left holds its text and `binary_bytes`,
+    /// and is otherwise left unanswered until it is resent.
+    std::size_t unpacked_bytes_per_second = 16 << 20;
+    /// Bytes a second for all peers together that have not yet acknowledged a chunk sent to them, and so
+    /// may be forged addresses. One second's worth may be saved up.
+    std::size_t unproven_bytes_per_second = 256 << 10;
 };
 
 struct NetContractConf {

@@ -29,7 +29,7 @@ struct NetContractResponse {
     NetContractRef contract;
     /// The message; empty for a disconnection.
     libp::Dynamic payload;
-    /// The length of the message's text once decompressed: what holding it costs, roughly.
+    /// What the message takes unpacked, its text and its binary values: what holding it costs, roughly.
     std::size_t bytes;
     /// Slots for the owner's own data, one for the contract and one for this peer.
     libp::Dynamic& extra_contract;

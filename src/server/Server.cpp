@@ -66,8 +66,9 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
     conf.disconnected_callback = [&inbox, trust = options.trustLoopback](const NetContractResponse& heard) {
         inbox.post({.sender = heard.sender, .address = limitedAddress(heard.sender, trust)});
     };
-    // The largest request holds a replay, which the text form makes a third longer.
+    // The largest request holds a replay, which the text form makes a third longer, and its maze.
     conf.limits.text_bytes = AttackReport::MaxReplayBytes * 3 / 2;
+    conf.limits.binary_bytes = AttackReport::MaxReplayBytes * 2LL;
 
     try {
         return NetContract::create(std::move(conf));

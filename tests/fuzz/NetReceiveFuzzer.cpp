@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr NetContractLimits Limits{.peers = 4, .buffered_bytes_per_peer = 16'000, .buffered_bytes = 32'000};
+constexpr NetContractLimits Limits{
+    .peers = 4, .newcomers_per_address = 2, .buffered_bytes_per_peer = 16'000, .buffered_bytes = 32'000};
 /// Each peer may have one message in flight that is exempt from the limits.
 constexpr std::size_t MostBuffered = Limits.buffered_bytes + Limits.peers * 2048;
 
@@ -37,10 +38,14 @@ std::string nextDatagram(FuzzedDataProvider& input)
 void checkLimits(const NetExchange& exchange)
 {
     std::size_t ofPeers = 0;
-    for (const auto& [key, peer] : exchange.get_peers())
+    std::size_t newcomers = 0;
+    for (const auto& [key, peer] : exchange.get_peers()) {
         ofPeers += peer.buffered_bytes;
-    if (exchange.get_peers().size() > Limits.peers || ofPeers > MostBuffered ||
-        ofPeers != exchange.buffered_bytes())
+        newcomers += !peer.settled;
+    }
+    // All senders share one address.
+    if (exchange.get_peers().size() > Limits.peers || newcomers > Limits.newcomers_per_address ||
+        ofPeers > MostBuffered || ofPeers != exchange.buffered_bytes())
         std::abort();
 }
 

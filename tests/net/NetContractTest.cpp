@@ -3,6 +3,7 @@
 #include "LossyProxy.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/time/TimeSpan.h"
+#include "net/wire/NetMessageBody.h"
 #include "support/ErrorMatchers.h"
 #include "support/ManualClock.h"
 #include "support/RandomText.h"
@@ -171,4 +172,103 @@ TEST(NetContract, ThroughALossyProxyMessagesArriveIntactAndOnce)
         EXPECT_TRUE(line.server.next() == line.text) << line.text.size() << " bytes";
         EXPECT_TRUE(line.server.next() == "over") << line.text.size() << " bytes";
     }
+}
+
+namespace {
+
+/// A sender without a contract, which says only what a test makes it say.
+class RawPeer {
+public:
+    libp::IPEndPoint endpoint() const { return socket->local_endpoint(); }
+
+    void say(const libp::IPEndPoint& to, const NetMessageHeader& header, std::string_view payload = {}) const
+    {
+        const std::string datagram = std::string(header.bytes()).append(payload);
+        socket->send(to, datagram.data(), static_cast<int>(datagram.size()));
+    }
+
+    /// A message of one chunk.
+    void send(const libp::IPEndPoint& to, std::uint32_t index, const libp::Dynamic& value) const
+    {
+        const NetMessageBody body(value);
+        ASSERT_EQ(body.chunk_count(), 1);
+        NetMessageHeader header;
+        header.type(NetMessageType::Chunk);
+        header.msg_index(index);
+        header.chunk_count(1);
+        say(to, header, body.bytes());
+    }
+
+    /// The chunk datagrams that come from the first one on, until none has come for half a second. A resend
+    /// comes a second after its pass.
+    int countChunks() const
+    {
+        constexpr int FirstWithinMs = 20'000;
+        constexpr int QuietMs = 500;
+        std::array<char, libp::UdpSocket::Mtu> buffer;
+        libp::IPEndPoint from;
+        int chunks = 0;
+        while (socket->wait(chunks == 0 ? FirstWithinMs : QuietMs)) {
+            const int length = socket->receive_nonblock(from, buffer.data(), buffer.size());
+            const auto header = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
+            chunks += header && header->type() == NetMessageType::Chunk;
+        }
+        return chunks;
+    }
+
+private:
+    libp::counted_ptr<libp::UdpSocket> socket = libp::UdpSocket::create(AnyLoopbackPort);
+};
+
+} // namespace
+
+TEST(NetContract, AMessageThatWouldUnpackToFarMoreThanTheGameSendsIsNotDelivered)
+{
+    std::promise<std::string> first;
+    Party server({.connective = true, .message_callback = [&first](const NetContractResponse& response) {
+                      first.set_value(response.payload.cast_check<std::string>()
+                                          ? response.payload.cast<std::string>()
+                                          : "something else");
+                  }});
+    // 30 MB of zeros, which the text form and the block shrink to one datagram.
+    libp::shared_buf zeros;
+    zeros.print(std::string(30 << 20, '\0'));
+    const RawPeer attacker;
+    attacker.send(server.endpoint(), 1, libp::Dynamic(zeros));
+    attacker.send(server.endpoint(), 2, "after");
+    EXPECT_EQ(first.get_future().get(), "after");
+}
+
+TEST(NetContract, PeersThatOnlyGreetFromOneHostLeaveRoomForAPlayer)
+{
+    NetContractConf conf{.connective = true};
+    conf.limits.peers = 64;
+    Party server(conf);
+    const NetMessageHeader hello(NetMessageSignal::Hello);
+    const std::vector<RawPeer> greeters(100);
+    for (const RawPeer& greeter : greeters)
+        greeter.say(server.endpoint(), hello);
+
+    Party player;
+    player.send(server, "let me in");
+    std::string heard = server.next();
+    while (heard == "bye") // from those that gave way
+        heard = server.next();
+    EXPECT_EQ(heard, "let me in");
+}
+
+TEST(NetContract, AForgedRequestBringsItsVictimOneChunkAndARealClientTheWholeReply)
+{
+    const std::string reply = randomText(200'000);
+    Party server({.connective = true, .message_callback = [&reply](const NetContractResponse& response) {
+                      response.contract->send(response.sender, reply);
+                  }});
+
+    const RawPeer victim;
+    victim.send(server.endpoint(), 1, "a request with a forged sender");
+    EXPECT_EQ(victim.countChunks(), 1);
+
+    Party client;
+    client.send(server, "a real request");
+    EXPECT_TRUE(client.next() == reply);
 }

@@ -153,7 +153,10 @@ TEST_F(Exchange, FailuresToEncodeOrSendSpoilNothingElse)
 TEST_F(Exchange, ConnectionModeKeepsAPeerAliveUntilItHasBeenSilentTwelveSeconds)
 {
     station.conf.connective = true;
-    signal(Signal::Hello);
+    receive(whole(1));
+    send(2);
+    signal(Signal::MessageReceived, 1);
+    EXPECT_EQ(wire(), "got1 1.0");
     pass(1000);
     EXPECT_EQ(wire(), "");
     pass(1);
@@ -413,4 +416,113 @@ TEST_F(Exchange, AMessageGivenUpOnTheWayHoldsUpNeitherEnd)
     EXPECT_EQ(deliveredAt, (std::vector<long long>{8000, 8010, 20'000}));
     // The leftover of the first went when the next chunk came.
     EXPECT_TRUE(ends[1].exchange.get_peers().begin()->second.ingoing.empty());
+}
+
+TEST_F(Exchange, PeersThatOnlyGreetGiveWayToAPlayerAndCannotStayByGreeting)
+{
+    station.conf.connective = true;
+    station.conf.limits.peers = 40;
+    station.conf.limits.newcomers_per_address = 8;
+    // One host opens a hundred peers and ten others four each, with nothing but greetings.
+    std::vector<libp::IPEndPoint> flooders;
+    for (unsigned char host = 0; host <= 10; ++host) {
+        for (unsigned short port = 1; port <= (host == 0 ? 100 : 4); ++port)
+            flooders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, port);
+    }
+    for (const libp::IPEndPoint& flooder : flooders)
+        receive(NetMessageHeader(Signal::Hello).bytes(), flooder);
+    ASSERT_EQ(exchange.get_peers().size(), 40u);
+
+    receive(whole(1));
+    EXPECT_EQ(station.delivered.size(), 1u);
+    // Those still here greet again, and all keep asking to be kept.
+    for (const Signal kind : {Signal::KeepAlive, Signal::Hello, Signal::KeepAlive}) {
+        pass(5000);
+        for (const libp::IPEndPoint& flooder : flooders) {
+            if (kind != Signal::Hello || exchange.get_peers().contains(flooder.hash()))
+                receive(NetMessageHeader(kind).bytes(), flooder);
+        }
+        signal(Signal::KeepAlive);
+    }
+    EXPECT_EQ(exchange.get_peers().size(), 1u);
+    EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
+}
+
+TEST_F(Exchange, AnAddressThatHasNotAcknowledgedGetsOneChunkAtATimeThreeTimesAtMost)
+{
+    station.conf = {.connective = true, .resume_numbering = true};
+    const NetMessageBody reply(randomText(100'000));
+    const auto answer = [&](const libp::IPEndPoint& to) {
+        receive(whole(7), to);
+        exchange.send(to, randomText(100'000), now);
+    };
+
+    // What a forged request brings its victim, who acknowledges nothing.
+    answer(Peer);
+    pass(20'000);
+    EXPECT_EQ(wire(), "got7 7.0 7.0 7.0");
+
+    // A real client acknowledges the chunk it was sent, and the rest follow at once.
+    answer(Other);
+    EXPECT_EQ(wire(), "got7 7.0");
+    receive(NetMessageHeader(Signal::ChunkReceived, 7, 0).bytes(), Other);
+    ASSERT_EQ(station.sent.size(), reply.chunk_count() - 1u);
+    EXPECT_EQ(station.sent.back().bytes,
+              chunk(7, reply.chunk_count() - 1, reply.chunk_count(), reply.chunk(reply.chunk_count() - 1)));
+    wire();
+    receive(NetMessageHeader(Signal::MessageReceived, 7).bytes(), Other);
+    pass(1001);
+    EXPECT_EQ(wire(), "alive");
+}
+
+TEST_F(Exchange, AddressesThatHaveNotAcknowledgedShareOneBudget)
+{
+    constexpr int Chunks = 10;
+    station.conf.limits.unproven_bytes_per_second =
+        Chunks * (NetMessageHeader::Size + NetMessageBody::ChunkSize);
+    // The same request from a hundred addresses.
+    for (unsigned short port = 1; port <= 100; ++port) {
+        const libp::IPEndPoint address({10, 7, 7, 7}, port);
+        receive(whole(1), address);
+        send(randomText(3000), address);
+    }
+    std::size_t bytes = 0;
+    for (int second = 0; second <= 10; ++second) {
+        for (const auto& datagram : std::exchange(station.sent, {}))
+            bytes += datagram.header().type() == Type::Chunk ? datagram.bytes.size() : 0;
+        pass(1000);
+    }
+    // Full at first, then refilled for each of the two resends.
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LE(bytes, 3u * station.conf.limits.unproven_bytes_per_second);
+}
+
+TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
+{
+    station.conf.limits.unpacked_bytes_per_second = 128 << 10;
+    station.conf.limits.binary_bytes = 64 << 10;
+    // 64 KB that unpack from a text of a tenth of that: three fit in two seconds' worth, and twenty texts.
+    const NetMessageBody heavy{libp::Dynamic([] {
+        std::minstd_rand random(1);
+        libp::shared_buf bytes;
+        for (int block = 0; block < 1024; ++block)
+            bytes.print(std::string(63, '\0') + static_cast<char>(random()));
+        return bytes;
+    }())};
+    const auto sendHeavy = [&](std::uint32_t message) {
+        for (std::uint16_t index = 0; index < heavy.chunk_count(); ++index)
+            receive(chunk(message, index, heavy.chunk_count(), heavy.chunk(index)));
+    };
+    for (std::uint32_t message = 1; message <= 20; ++message)
+        sendHeavy(message);
+    receive(whole(1), Other);
+    EXPECT_EQ(station.delivered.size(), 4u);
+    EXPECT_EQ(station.delivered.back().cast<int>(), 7);
+    EXPECT_EQ(station.deliveredBytes.front(), NetMessageBody::text_length(heavy.bytes()) + (64 << 10));
+
+    // What was left unanswered is taken when it comes again and there is room.
+    pass(1000);
+    for (std::uint32_t message = 4; message <= 6; ++message)
+        sendHeavy(message);
+    EXPECT_EQ(station.delivered.size(), 6u);
 }

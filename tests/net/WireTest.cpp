@@ -40,11 +40,36 @@ TEST(NetMessageBody, AFullLastChunkIsFollowedByAnEmptyOne)
 
 TEST(NetMessageBody, RefusesWhatIsBrokenOrClaimsTooMuch)
 {
-    constexpr int Limit = 1 << 30;
-    EXPECT_EQ(NetMessageBody::decode("\x06\0\0\0\x60[i4:7]"s, 6).cast<int>(), 7);
-    EXPECT_THROW(NetMessageBody::decode("\x06\0\0\0\x60[i4:7]"s, 5), libp::error);
+    constexpr NetMessageBody::Limits Loose{.text_bytes = 1 << 30, .binary_bytes = 1 << 30, .ratio = 255};
+    const std::string seven = "\x06\0\0\0\x60[i4:7]"s;
+    EXPECT_EQ(NetMessageBody::decode(seven, Loose).cast<int>(), 7);
+    EXPECT_ERROR(NetMessageBody::decode(seven, {.text_bytes = 5, .binary_bytes = 0, .ratio = 255}),
+                 "NetMessageBody::decode() text is too long.");
 
     for (const auto& body : {""s, "\x06\0\0"s, "\0\0\0\0\x60[i4:7]"s, "\x05\0\0\0\x60[i4:7]"s,
                              "\x06\0\0\0\x60[i4:77"s, "\0\0\0\x20\x60[i4:7]"s, "\xFF\xFF\xFF\xFF\x60[i4:7]"s})
-        EXPECT_THROW(NetMessageBody::decode(body, Limit), libp::error);
+        EXPECT_THROW(NetMessageBody::decode(body, Loose), libp::error);
+}
+
+TEST(NetMessageBody, RefusesBeforeUnpackingABlockThatClaimsTooMuch)
+{
+    // 40 KB of zeros fit in a block of 168 bytes, and their text in the binary form in about 2 KB more.
+    const libp::shared_buf zeros = [] {
+        libp::shared_buf bytes;
+        bytes.print(std::string(40'000, '\0'));
+        return bytes;
+    }();
+    const NetMessageBody squeezed(std::string(40'000, 'z'));
+    const NetMessageBody binary{libp::Dynamic(zeros)};
+    const auto limits = [](int ratio, long long binaryBytes) {
+        return NetMessageBody::Limits{.text_bytes = 1 << 20, .binary_bytes = binaryBytes, .ratio = ratio};
+    };
+
+    EXPECT_EQ(NetMessageBody::decode(squeezed.bytes(), limits(255, 0)).cast<std::string>().size(), 40'000u);
+    EXPECT_ERROR(NetMessageBody::decode(squeezed.bytes(), limits(32, 0)),
+                 "NetMessageBody::decode() text is too long for its block.");
+    EXPECT_EQ(NetMessageBody::decode(binary.bytes(), limits(32, 40'000)).cast<libp::shared_buf>().length(),
+              40'000);
+    EXPECT_ERROR(NetMessageBody::decode(binary.bytes(), limits(32, 39'999)),
+                 "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
 }

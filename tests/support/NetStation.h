@@ -20,9 +20,10 @@ struct NetStation final : NetExchange::Host {
         return socketWorks;
     }
 
-    void deliver(const libp::IPEndPoint&, libp::Dynamic message, std::size_t /*bytes*/) override
+    void deliver(const libp::IPEndPoint&, libp::Dynamic message, std::size_t bytes) override
     {
         delivered.push_back(std::move(message));
+        deliveredBytes.push_back(bytes);
     }
     void connected(const libp::IPEndPoint&) override {}
     void disconnected(const libp::IPEndPoint& peer) override { dropped.push_back(peer); }
@@ -32,5 +33,6 @@ struct NetStation final : NetExchange::Host {
     bool socketWorks = true;
     std::vector<Datagram> sent;
     std::vector<libp::Dynamic> delivered;
+    std::vector<std::size_t> deliveredBytes;
     std::vector<libp::IPEndPoint> dropped;
 };

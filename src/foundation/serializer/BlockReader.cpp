@@ -27,8 +27,8 @@ constexpr BlockReader::Stops ValueStops = stopsAt({"[]\0", 3});
 
 } // namespace
 
-BlockReader::BlockReader(const SerializeableTypeBank& types, const char* valuePart)
-    : bank(types), next(valuePart)
+BlockReader::BlockReader(const SerializeableTypeBank& types, const char* valuePart, long long maxBinaryBytes)
+    : bank(types), next(valuePart), binaryLimit(maxBinaryBytes)
 {
 }
 
@@ -60,7 +60,7 @@ void BlockReader::chargeBinary(const char* text)
     if (!mark || mark == text || scan_i4(mark + 1, &count) == 0 || count < 0)
         return;
     binaryBytes += count;
-    if (binaryBytes > MaxBinaryBytes)
+    if (binaryBytes > binaryLimit)
         throw error("DynamicNetTextSerializer::deserialize() input holds too much binary data.");
 }
 

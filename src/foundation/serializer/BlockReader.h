@@ -21,8 +21,10 @@ public:
     static constexpr long long MaxBinaryBytes = 32 << 20;
 
     /// `valuePart` is as `load_block` leaves it: free of white space and comments, its brackets in balance,
-    /// and followed by a closing bracket or a zero. The reader stops there.
-    BlockReader(const SerializeableTypeBank& types, const char* valuePart);
+    /// and followed by a closing bracket or a zero. The reader stops there. `maxBinaryBytes` may lower
+    /// `MaxBinaryBytes` for this text.
+    BlockReader(const SerializeableTypeBank& types, const char* valuePart,
+                long long maxBinaryBytes = MaxBinaryBytes);
 
     /// Reads the rest of the current block as a value of the given kind.
     Dynamic readValue(SerializeableTypeInfoReference kind);
@@ -49,6 +51,7 @@ private:
     int openBrackets = 0;
     int depth = 0;
     long long binaryBytes = 0;
+    long long binaryLimit;
     std::string scratch;
 };
 

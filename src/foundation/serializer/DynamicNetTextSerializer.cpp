@@ -216,11 +216,17 @@ int DynamicNetTextSerializer::serialize(const Dynamic& value, shared_buf& out) c
 
 Dynamic DynamicNetTextSerializer::deserialize(const char* text) const
 {
+    return deserialize(text, internal::BlockReader::MaxBinaryBytes);
+}
+
+Dynamic DynamicNetTextSerializer::deserialize(const char* text, long long maxBinaryBytes) const
+{
     if (!text)
         throw error("Dynamic::deserialize() input is null.");
     NetTextBlock block;
     internal::load_block(block, text);
     if (!block.loaded)
         throw error("DynamicNetTextSerializer::deserialize() failed to load block.");
-    return internal::BlockReader(*this, block.value.data()).readValue(getInstanceByName(block.tag));
+    return internal::BlockReader(*this, block.value.data(), maxBinaryBytes)
+        .readValue(getInstanceByName(block.tag));
 }

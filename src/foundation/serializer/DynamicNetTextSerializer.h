@@ -22,6 +22,8 @@ public:
 
     /// Reads the first block of a zero-terminated text. Any bad text throws `libp::error`.
     libp::Dynamic deserialize(const char* text) const;
+    /// The same, refusing a text whose binary values unpack to more than `maxBinaryBytes` together.
+    libp::Dynamic deserialize(const char* text, long long maxBinaryBytes) const;
 
 private:
     DynamicNetTextSerializer();

@@ -2,19 +2,26 @@
 
 #include "foundation/error.h"
 
+#include <stdexcept>
+
 namespace libp {
 
 DynamicList::DynamicList() = default;
 DynamicList::DynamicList(const DynamicList& other) = default;
 DynamicList::DynamicList(DynamicList&& other) noexcept : elements(std::move(other.elements)) {}
-DynamicList::DynamicList(std::initializer_list<Dynamic> values) : elements(values) {}
+DynamicList::DynamicList(std::initializer_list<Dynamic> values)
+{
+    for (const Dynamic& value : values)
+        elements.emplace_back(value);
+}
 DynamicList::~DynamicList() = default;
 
 DynamicList::DynamicList(int n)
 {
     if (n < 0)
         throw error("DynamicList::DynamicList()");
-    elements.resize(n);
+    for (int i = 0; i < n; ++i)
+        elements.emplace_back();
 }
 
 DynamicList& DynamicList::operator=(DynamicList other) noexcept
@@ -35,7 +42,9 @@ void DynamicList::move(DynamicList& other)
 
 const Dynamic& DynamicList::get(int pos) const
 {
-    return elements.at(static_cast<std::size_t>(pos));
+    if (pos < 0 || pos >= size())
+        throw std::out_of_range("DynamicList::get() out of range.");
+    return elements[pos];
 }
 
 void DynamicList::set(int pos, Dynamic&& value)
@@ -47,12 +56,12 @@ void DynamicList::set(int pos, Dynamic&& value)
 
 void DynamicList::push_back(Dynamic&& value)
 {
-    elements.push_back(std::move(value));
+    elements.emplace_back(std::move(value));
 }
 
 void DynamicList::push_back(const Dynamic& value)
 {
-    elements.push_back(value);
+    elements.emplace_back(value);
 }
 
 void DynamicList::clear()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/values/Dynamic.h"
+#include "foundation/values/StableArray.h"
 
-#include <deque>
 #include <initializer_list>
 
 namespace libp {
@@ -10,7 +10,7 @@ namespace libp {
 /// A list of values. Copies are deep, and appending leaves references to elements valid.
 class DynamicList {
 public:
-    using const_iterator = std::deque<Dynamic>::const_iterator;
+    using const_iterator = internal::StableArray<Dynamic>::const_iterator;
 
     DynamicList();
     /// `n` empty values. Mind that `DynamicList{n}` is a list of one `int`.
@@ -49,7 +49,7 @@ public:
     const_iterator end() const { return elements.end(); }
 
 private:
-    std::deque<Dynamic> elements;
+    internal::StableArray<Dynamic> elements;
 };
 
 } // namespace libp

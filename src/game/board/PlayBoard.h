@@ -236,6 +236,8 @@ private:
     static constexpr int Forever = std::numeric_limits<int>::max();
     static constexpr int ShieldBreakMs = 1500;
 
+    /// The pieces, bridges and warps of the maze, which every copy of the board shares.
+    void init_paths(const MapData* data);
     /// The path and halo tiles of the maze, once per board.
     void init_spritepts();
     void init_gems();

@@ -73,8 +73,7 @@ PlayBoard PlayBoard::fromMapText(const std::string& mapText)
 
 void PlayBoard::init(const MapData* data)
 {
-    graph = std::make_shared<PathGraph>(*data);
-    bridges = graph->getBridges();
+    init_paths(data);
 
     for (const auto* records : {&data->getCharH(), &data->getCharV()}) {
         for (const auto& [cell, info] : *records)
@@ -92,6 +91,12 @@ void PlayBoard::init(const MapData* data)
     init_spritepts();
     init_gems();
     focusedBridge = findFocusedBridge();
+}
+
+void PlayBoard::init_paths(const MapData* data)
+{
+    graph = std::make_shared<PathGraph>(*data);
+    bridges = graph->getBridges();
 }
 
 void PlayBoard::init_spritepts()

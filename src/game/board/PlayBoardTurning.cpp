@@ -45,10 +45,18 @@ bool PlayBoard::rotateBridge(long long now, int bridge)
     rotationTarget = counterClockwise ? QuarterTurn : -QuarterTurn;
     rotationAngle = 0;
 
-    for (CharacterObject& character : characters) {
+    // Every rider is on the turn before the first of them is told of its new heading.
+    std::vector<int> riders;
+    for (const CharacterObject& character : characters) {
         if (getBridgeKey(character.segment) == bridge)
-            carryRider(character, turned, counterClockwise);
+            riders.push_back(character.index);
     }
+    for (const int rider : riders) {
+        if (!isCharacterRotating(rider))
+            rotatingCharacters.push_back(rider);
+    }
+    for (const int rider : riders)
+        carryRider(characters[rider], turned, counterClockwise);
     turned.horizontal = !turned.horizontal;
     turned.lastTurn = ++turnCount;
     on_bridge_rotated(bridge);
@@ -91,8 +99,6 @@ bool PlayBoard::isCharacterRotating(int character) const
 
 void PlayBoard::carryRider(CharacterObject& rider, const BridgeObject& bridge, bool counterClockwise)
 {
-    if (!isCharacterRotating(rider.index))
-        rotatingCharacters.push_back(rider.index);
     rider.position = bridge.centre + turnQuarter(rider.position - bridge.centre, counterClockwise);
     rider.heading = turnQuarter(rider.heading, counterClockwise);
     rider.segment = bridge.arm(bridge.armNumber(rider.segment) + (counterClockwise ? 1 : 3));

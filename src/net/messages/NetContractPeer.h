@@ -1,11 +1,12 @@
 #pragma once
 
-#include "net/messages/NetCompletedRecord.h"
+#include "net/messages/NetAllowance.h"
 #include "net/messages/NetIngoingMessage.h"
 #include "net/messages/NetOutgoingMessage.h"
 #include "net/socket/IPEndPoint.h"
 
 #include <list>
+#include <set>
 
 /// All that is known about one other endpoint. Times are in milliseconds.
 struct NetContractPeer {
@@ -22,23 +23,35 @@ struct NetContractPeer {
     long long time_settled = 0;
     /// Whether anything has arrived from it yet.
     bool heard = false;
+    /// Whether it has sent a whole message, or this side opened the conversation. Until then a `Hello` or
+    /// `KeepAlive` does not keep it, and it gives way to a newcomer when the table is full.
+    bool settled = true;
+    /// Whether it has acknowledged a chunk sent to it, or this side opened the conversation. Until then its
+    /// address may be forged, and it is sent one chunk at a time from a budget shared by all such peers.
+    bool proven = true;
+    /// When an unsettled peer was let in.
+    long long time_admitted = 0;
+    /// What its messages may still unpack to; a greeting does not refill it.
+    NetAllowance unpacking;
 
     std::uint32_t msg_index_next = 1;
     /// The first is in flight; the others wait their turn.
     std::list<NetOutgoingMessage> outgoing;
     std::map<std::uint32_t, NetIngoingMessage> ingoing;
-    NetCompletedRecord completed;
+    /// The received messages that are done with: all up to the smallest, which is a watermark, and at most
+    /// three above it. A message that is overtaken by more than that counts as done.
+    std::set<std::uint32_t> completed{0};
     /// What `outgoing` and `ingoing` count against the limits.
     std::size_t buffered_bytes = 0;
 
-    /// Starts the conversation over: no messages, and both numberings at 1.
+    /// Starts the conversation over: no messages, and both numberings at 1. What it has proved stays.
     void reset(long long now)
     {
         time_sent = time_received = now;
         msg_index_next = 1;
         outgoing.clear();
         ingoing.clear();
-        completed = {};
+        completed = {0};
         buffered_bytes = 0;
     }
 

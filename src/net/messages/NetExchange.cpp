@@ -20,10 +20,13 @@ NetContractPeer* NetExchange::peer_get(const libp::IPEndPoint& endpoint)
     return found == peers.end() ? nullptr : &found->second;
 }
 
-/// Creates the record or starts it over.
+/// Creates the record or starts it over. A new one is settled and proven, as this side opened it.
 NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
 {
-    NetContractPeer& peer = peers[endpoint.hash()];
+    const auto [found, created] = peers.try_emplace(endpoint.hash());
+    NetContractPeer& peer = found->second;
+    if (created)
+        ++addresses[endpoint.get_ipv4_addr()].peers;
     peer.endpoint = endpoint;
     peer.timeout = conf.connective ? ConnectiveTimeoutMs : PlainTimeoutMs;
     refund(peer, peer.buffered_bytes);
@@ -32,14 +35,36 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
     return peer;
 }
 
-/// Creates the record of an unknown sender, if there is room.
+/// Creates the record of an unknown sender. A newcomer that has not yet sent a whole message gives way to
+/// it: the oldest of its address when that has its share, else the oldest of all when the table is full.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 {
+    const auto address = addresses.find(endpoint.get_ipv4_addr());
+    if (address != addresses.end() && !address->second.newcomers.empty() &&
+        address->second.newcomers.size() >= conf.limits.newcomers_per_address)
+        peer_drop(peers.at(address->second.newcomers.begin()->second));
+    else if (peers.size() >= conf.limits.peers && !newcomers.empty())
+        peer_drop(peers.at(newcomers.begin()->second));
     if (peers.size() >= conf.limits.peers)
         return nullptr;
+
     NetContractPeer& peer = peer_init(endpoint);
     peer.time_settled = now + StrayHelloMs;
+    peer.settled = peer.proven = false;
+    peer.time_admitted = now;
+    newcomers.emplace(now, endpoint.hash());
+    addresses.at(endpoint.get_ipv4_addr()).newcomers.emplace(now, endpoint.hash());
     return &peer;
+}
+
+/// The peer has sent a whole message.
+void NetExchange::peer_settle(NetContractPeer& peer)
+{
+    if (std::exchange(peer.settled, true))
+        return;
+    const std::pair entry(peer.time_admitted, peer.endpoint.hash());
+    newcomers.erase(entry);
+    addresses.at(peer.endpoint.get_ipv4_addr()).newcomers.erase(entry);
 }
 
 void NetExchange::peer_heard(NetContractPeer& peer)
@@ -51,11 +76,20 @@ void NetExchange::peer_heard(NetContractPeer& peer)
 
 void NetExchange::peer_drop(NetContractPeer& peer)
 {
-    host.disconnected(peer.endpoint);
+    notify_disconnected(peer);
+    peer_settle(peer);
     const long long key = peer.endpoint.hash();
+    if (const auto address = addresses.find(peer.endpoint.get_ipv4_addr()); --address->second.peers == 0)
+        addresses.erase(address);
     refund(peer, peer.buffered_bytes);
     agenda.erase({peer.time_due, key});
     peers.erase(key);
+}
+
+/// The host hears of every record that goes, before it goes.
+void NetExchange::notify_disconnected(NetContractPeer& peer)
+{
+    host.disconnected(peer.endpoint);
 }
 
 void NetExchange::update_peer(NetContractPeer& peer)
@@ -66,7 +100,7 @@ void NetExchange::update_peer(NetContractPeer& peer)
     }
     drop_expired_message(peer);
     send_outgoing(peer);
-    if (conf.connective && now > peer.time_sent + KeepAliveMs)
+    if (conf.connective && peer.proven && now > peer.time_sent + KeepAliveMs)
         send_signal(peer, NetMessageHeader(NetMessageSignal::KeepAlive));
     schedule(peer, deadline_of(peer));
 }
@@ -74,7 +108,7 @@ void NetExchange::update_peer(NetContractPeer& peer)
 long long NetExchange::deadline_of(const NetContractPeer& peer) const
 {
     long long deadline = peer.time_received + peer.timeout;
-    if (conf.connective)
+    if (conf.connective && peer.proven)
         deadline = std::min(deadline, peer.time_sent + KeepAliveMs + 1);
     if (!peer.outgoing.empty())
         deadline = std::min(deadline, peer.outgoing.front().time_next);

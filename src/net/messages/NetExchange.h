@@ -16,7 +16,7 @@ public:
     public:
         /// False when the datagram could not be sent.
         virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
-        /// `bytes` is the length of the message's text.
+        /// `bytes` is what the message takes unpacked: its text and its binary values.
         virtual void deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
         /// The peer was heard from for the first time.
         virtual void connected(const libp::IPEndPoint& peer) = 0;
@@ -28,6 +28,8 @@ public:
     };
 
     static constexpr int MaxPasses = 8;
+    /// To a peer that has not proved its address: a chunk, and at most two resends of it.
+    static constexpr int UnprovenPasses = 3;
     static constexpr long long ResendMs = 1000;
     static constexpr long long KeepAliveMs = 1000;
     static constexpr long long PartialMessageMs = 9000;
@@ -59,12 +61,28 @@ public:
     std::size_t buffered_bytes() const { return buffered; }
 
 private:
+    struct Decoded {
+        libp::Dynamic value;
+        std::size_t unpacked_bytes;
+    };
+
+    /// An unsettled peer's `time_admitted` and key, oldest first.
+    using Newcomers = std::set<std::pair<long long, long long>>;
+
+    /// What the peers at one IPv4 address share.
+    struct Address {
+        std::size_t peers = 0;
+        Newcomers newcomers;
+    };
+
     // Peers, their deadlines and their memory: NetExchange.cpp
     NetContractPeer* peer_get(const libp::IPEndPoint& endpoint);
     NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
     NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
+    void peer_settle(NetContractPeer& peer);
     void peer_heard(NetContractPeer& peer);
     void peer_drop(NetContractPeer& peer);
+    void notify_disconnected(NetContractPeer& peer);
     void update_peer(NetContractPeer& peer);
     long long deadline_of(const NetContractPeer& peer) const;
     void schedule(NetContractPeer& peer, long long time);
@@ -76,8 +94,10 @@ private:
     void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
+    void send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
     void finish_outgoing(NetContractPeer& peer);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
+    bool prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header);
     void send_signal(NetContractPeer& peer, const NetMessageHeader& header);
     bool route(const libp::IPEndPoint& to, NetMessageHeader header, std::string_view payload);
     bool transmit(const libp::IPEndPoint& to, const NetMessageHeader& header, std::string_view payload);
@@ -92,7 +112,11 @@ private:
                          std::string_view payload);
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body);
+    bool can_unpack(NetContractPeer& peer, std::string_view body);
+    std::optional<Decoded> decode_message(NetContractPeer& peer, std::string_view body);
+    bool check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const;
     void finish_ingoing(NetContractPeer& peer, std::uint32_t index);
+    void trim_ingoing_record(NetContractPeer& peer);
     void drop_expired_message(NetContractPeer& peer);
 
     const NetContractConf& conf;
@@ -104,4 +128,9 @@ private:
     /// Every peer's `time_due` and key. An entry may be early, never late.
     std::set<std::pair<long long, long long>> agenda;
     std::size_t buffered = 0;
+    /// By IPv4 address, while it has peers.
+    std::unordered_map<std::uint32_t, Address> addresses;
+    Newcomers newcomers;
+    /// What all unproven peers may still be sent.
+    NetAllowance unproven;
 };

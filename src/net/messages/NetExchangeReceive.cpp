@@ -1,3 +1,5 @@
+#include "foundation/values/DynamicList.h"
+#include "foundation/values/DynamicMap.h"
 #include "net/messages/NetExchange.h"
 
 #include <algorithm>
@@ -19,13 +21,31 @@ std::string joinChunks(const NetIngoingMessage& message)
     return body;
 }
 
-std::optional<libp::Dynamic> decodeMessage(std::string_view body, int maxTextBytes)
+/// What the binary values of a message take once unpacked.
+std::size_t binaryBytesOf(const libp::Dynamic& value)
 {
-    try {
-        return NetMessageBody::decode(body, maxTextBytes);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    std::size_t bytes = 0;
+    if (value.cast_check<libp::shared_buf>())
+        bytes = value.cast<libp::shared_buf>().length();
+    else if (value.cast_check<std::u16string>())
+        bytes = value.cast<std::u16string>().size() * sizeof(char16_t);
+    else if (value.cast_check<libp::DynamicList>())
+        for (const libp::Dynamic& element : value.cast<libp::DynamicList>())
+            bytes += binaryBytesOf(element);
+    else if (value.cast_check<libp::DynamicMap<std::string>>())
+        for (const auto& [key, element] : value.cast<libp::DynamicMap<std::string>>())
+            bytes += binaryBytesOf(element);
+    else if (value.cast_check<libp::DynamicMap<long long>>())
+        for (const auto& [key, element] : value.cast<libp::DynamicMap<long long>>())
+            bytes += binaryBytesOf(element);
+    return bytes;
+}
+
+/// What decoding the body may unpack within the limits.
+double mostUnpacked(std::string_view body, const NetContractLimits& limits)
+{
+    const std::size_t text = std::min<std::size_t>(NetMessageBody::text_length(body), limits.text_bytes);
+    return static_cast<double>(text) + static_cast<double>(limits.binary_bytes);
 }
 
 } // namespace
@@ -83,11 +103,16 @@ void NetExchange::receive_signal(const libp::IPEndPoint& sender, const NetMessag
     if (!peer)
         return;
 
+    // A newcomer has been sent nothing, and must send a whole message to stay.
     switch (header.signal()) {
-    case NetMessageSignal::KeepAlive: peer_heard(*peer); break;
+    case NetMessageSignal::KeepAlive:
+        if (peer->settled)
+            peer_heard(*peer);
+        break;
     case NetMessageSignal::MessageReceived:
     case NetMessageSignal::ChunkReceived:
-        peer_heard(*peer);
+        if (peer->settled)
+            peer_heard(*peer);
         acknowledge(*peer, header);
         break;
     case NetMessageSignal::Disconnect: peer_drop(*peer); break;
@@ -98,14 +123,19 @@ void NetExchange::receive_signal(const libp::IPEndPoint& sender, const NetMessag
 void NetExchange::receive_hello(const libp::IPEndPoint& sender)
 {
     NetContractPeer* peer = peer_get(sender);
-    // Starting over on a stray copy would forget acknowledged chunks and deliver messages a second time.
-    if (!peer)
+    if (!peer) {
         peer = peer_admit(sender);
-    else if (now >= peer->time_settled)
+        if (peer)
+            peer_heard(*peer);
+        return;
+    }
+    // Starting over on a stray copy would forget acknowledged chunks and deliver messages a second time. A
+    // newcomer has had nothing delivered that a greeting could start over, nor can it stay by greeting.
+    if (!peer->settled)
+        return;
+    if (now >= peer->time_settled)
         peer_init(sender);
-
-    if (peer)
-        peer_heard(*peer);
+    peer_heard(*peer);
 }
 
 void NetExchange::receive_message(const libp::IPEndPoint& sender, const NetMessageHeader& header,
@@ -126,7 +156,7 @@ void NetExchange::receive_message(const libp::IPEndPoint& sender, const NetMessa
     peer_heard(*peer);
     drop_expired_message(*peer);
 
-    if (peer->completed.contains(index))
+    if (check_message_duplicated(*peer, index))
         send_signal(*peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
     else if (header.chunk_count() == 1 && !peer->ingoing.contains(index))
         complete_message(*peer, index, payload);
@@ -160,22 +190,72 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
         complete_message(peer, index, joinChunks(message));
 }
 
-/// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged.
+/// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged. One
+/// that the sender may not unpack yet gets no answer either, and is tried again when it is resent.
 void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body)
 {
-    std::optional<libp::Dynamic> message = decodeMessage(body, conf.limits.text_bytes);
+    if (!can_unpack(peer, body))
+        return;
+    std::optional<Decoded> message = decode_message(peer, body);
     finish_ingoing(peer, index);
     if (!message)
         return;
+    peer_settle(peer);
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
-    host.deliver(peer.endpoint, std::move(*message), NetMessageBody::text_length(body));
+    host.deliver(peer.endpoint, std::move(message->value), message->unpacked_bytes);
+}
+
+/// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that
+/// no sender keeps the network thread unpacking for everyone else.
+bool NetExchange::can_unpack(NetContractPeer& peer, std::string_view body)
+{
+    const NetContractLimits& limits = conf.limits;
+    const auto perSecond = static_cast<double>(limits.unpacked_bytes_per_second);
+    return peer.unpacking.refill(now, perSecond, 2 * perSecond) >= mostUnpacked(body, limits);
+}
+
+/// Nothing when the body cannot be decoded within the limits; that costs the sender all that the message
+/// was allowed.
+std::optional<NetExchange::Decoded> NetExchange::decode_message(NetContractPeer& peer, std::string_view body)
+{
+    const NetContractLimits& limits = conf.limits;
+    try {
+        libp::Dynamic message = NetMessageBody::decode(body, {.text_bytes = limits.text_bytes,
+                                                              .binary_bytes = limits.binary_bytes,
+                                                              .ratio = limits.compression_ratio});
+        const std::size_t unpacked = NetMessageBody::text_length(body) + binaryBytesOf(message);
+        peer.unpacking.spend(static_cast<double>(unpacked));
+        return Decoded{std::move(message), unpacked};
+    } catch (const std::exception&) {
+        peer.unpacking.spend(mostUnpacked(body, limits));
+        return std::nullopt;
+    }
+}
+
+/// Whether the message counts as done: at or below the watermark, or one of the few recorded above it.
+bool NetExchange::check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const
+{
+    return index <= *peer.completed.begin() || peer.completed.contains(index);
 }
 
 void NetExchange::finish_ingoing(NetContractPeer& peer, std::uint32_t index)
 {
     if (const auto partial = peer.ingoing.extract(index))
         refund(peer, partial.mapped().chunks.size() * ChunkCost);
-    peer.completed.add(index);
+    // An index below the watermark would become the watermark, and reopen what lies between.
+    if (check_message_duplicated(peer, index))
+        return;
+    peer.completed.insert(index);
+    trim_ingoing_record(peer);
+}
+
+/// Keeps at most four indexes, and moves the watermark up over the ones that follow it.
+void NetExchange::trim_ingoing_record(NetContractPeer& peer)
+{
+    constexpr std::size_t MaxIndexes = 4;
+    std::set<std::uint32_t>& completed = peer.completed;
+    while (completed.size() > MaxIndexes || completed.contains(*completed.begin() + 1))
+        completed.erase(completed.begin());
 }
 
 void NetExchange::drop_expired_message(NetContractPeer& peer)

@@ -2,6 +2,8 @@
 #include "net/messages/NetExchange.h"
 #include "net/socket/UdpSocket.h"
 
+#include <algorithm>
+
 namespace {
 
 /// What a queued message counts against the limits: its bytes, and roughly its bookkeeping.
@@ -65,7 +67,7 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
 {
     if (now < message.time_next)
         return true;
-    if (message.send_count >= MaxPasses)
+    if (message.send_count >= (peer.proven ? MaxPasses : UnprovenPasses))
         return false;
     peer.time_sent = now;
     message.time_next = now + ResendMs;
@@ -75,12 +77,36 @@ bool NetExchange::send_message(NetContractPeer& peer, NetOutgoingMessage& messag
     header.type(NetMessageType::Chunk);
     header.msg_index(message.msg_index);
     header.chunk_count(message.body.chunk_count());
+    if (!peer.proven) {
+        send_probe(peer, message, header);
+        return true;
+    }
     for (std::uint16_t index = 0; index < header.chunk_count(); ++index) {
         header.chunk_index(index);
         if (!message.acknowledged[index] && !route(peer.endpoint, header, message.body.chunk(index)))
             break;
     }
     return true;
+}
+
+/// Sends the first chunk not yet acknowledged, if the budget of all unproven peers allows. A pass without
+/// it still counts, so that what forged requests ask for is soon given up.
+void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header)
+{
+    const auto first = std::ranges::find(message.acknowledged, false);
+    if (first == message.acknowledged.end())
+        return;
+    const auto index = static_cast<std::uint16_t>(first - message.acknowledged.begin());
+    const std::string_view chunk = message.body.chunk(index);
+    const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
+    const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
+    if (unproven.refill(now, perSecond, perSecond) < bytes)
+        return;
+
+    unproven.spend(bytes);
+    header.chunk_index(index);
+    message.probe = index;
+    route(peer.endpoint, header, chunk);
 }
 
 void NetExchange::finish_outgoing(NetContractPeer& peer)
@@ -94,6 +120,7 @@ void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& hea
 {
     if (peer.outgoing.empty() || peer.outgoing.front().msg_index != header.msg_index())
         return;
+    const bool proving = !peer.proven && prove(peer, peer.outgoing.front(), header);
 
     if (header.signal() == NetMessageSignal::MessageReceived) {
         finish_outgoing(peer);
@@ -101,7 +128,23 @@ void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& hea
     } else if (auto& acknowledged = peer.outgoing.front().acknowledged;
                header.chunk_index() < acknowledged.size()) {
         acknowledged[header.chunk_index()] = true;
+        if (proving)
+            send_outgoing(peer);
     }
+}
+
+/// An acknowledgement of the chunk sent, or of a message that was sent whole, shows that the peer's address
+/// is its own. What it has not had yet then goes at once.
+bool NetExchange::prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header)
+{
+    const bool namesTheProbe = header.signal() == NetMessageSignal::ChunkReceived
+                                   ? header.chunk_index() == message.probe
+                                   : message.probe == 0 && message.acknowledged.size() == 1;
+    if (namesTheProbe) {
+        peer.proven = true;
+        message.time_next = now;
+    }
+    return namesTheProbe;
 }
 
 void NetExchange::send_signal(NetContractPeer& peer, const NetMessageHeader& header)

@@ -13,4 +13,6 @@ struct NetOutgoingMessage {
     /// The send passes made, and the time of the next.
     int send_count = 0;
     long long time_next = 0;
+    /// The chunk last sent to a peer that has not proved its address, which an acknowledgement must name.
+    int probe = -1;
 };

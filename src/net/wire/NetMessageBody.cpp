@@ -40,20 +40,22 @@ NetMessageBody::NetMessageBody(const libp::Dynamic& value)
     chunk_count_for(buffer.length());
 }
 
-libp::Dynamic NetMessageBody::decode(std::string_view body, int maxTextBytes)
+libp::Dynamic NetMessageBody::decode(std::string_view body, const Limits& limits)
 {
     if (body.size() <= sizeof(LengthPrefix))
         throw libp::error("NetMessageBody::decode() body is too short.");
     const auto textLength = libp::load_little_endian<LengthPrefix>(body.data());
     const std::string_view block = body.substr(sizeof(LengthPrefix));
-    if (textLength > static_cast<LengthPrefix>(maxTextBytes))
+    if (textLength > static_cast<LengthPrefix>(limits.text_bytes))
         throw libp::error("NetMessageBody::decode() text is too long.");
+    if (textLength > block.size() * static_cast<std::size_t>(limits.ratio))
+        throw libp::error("NetMessageBody::decode() text is too long for its block.");
 
     // This refuses a length that the block cannot expand to, before it reserves anything.
     libp::shared_buf text = scratchText();
     libp::lz4_decompress(block.data(), text, static_cast<int>(block.size()), static_cast<int>(textLength));
     text.print('\0');
-    return DynamicNetTextSerializer::instance()->deserialize(text.get());
+    return DynamicNetTextSerializer::instance()->deserialize(text.get(), limits.binary_bytes);
 }
 
 std::size_t NetMessageBody::text_length(std::string_view body)

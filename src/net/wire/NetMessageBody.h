@@ -12,11 +12,20 @@ class NetMessageBody {
 public:
     static constexpr int ChunkSize = 1410;
 
+    /// What decoding a body may cost, checked before the work that it bounds.
+    struct Limits {
+        int text_bytes;
+        /// All the binary values in the text once unpacked.
+        long long binary_bytes;
+        /// Of the text's length to its block's.
+        int ratio;
+    };
+
     /// Throws when the value cannot be written or needs too many chunks.
     explicit NetMessageBody(const libp::Dynamic& value);
 
-    /// Throws unless `body` holds a value whose text is at most `maxTextBytes` long.
-    static libp::Dynamic decode(std::string_view body, int maxTextBytes);
+    /// Throws unless `body` holds a value within the limits.
+    static libp::Dynamic decode(std::string_view body, const Limits& limits);
 
     /// What the length prefix of `body` claims; 0 if there is none.
     static std::size_t text_length(std::string_view body);

@@ -100,7 +100,8 @@ private:
     int loading_left = 0;
     int loading_total = 0;
     libp::Bag<std::string> loading_bag;
-    /// The bag holds textures, no longer files.
+    /// Which phase the bag's names belong to; textures come after the files.
+    bool text_loading = false;
     bool sheet_loading = false;
     bool reloading = false;
 

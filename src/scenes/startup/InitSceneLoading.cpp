@@ -40,7 +40,12 @@ bool InitScene::tryLoad(const std::string& file, const Action& load)
 
 void InitScene::advanceLoading()
 {
-    const auto batchOfThePhase = [this] { sheet_loading ? repeatLoadingSheet() : repeatLoadingText(); };
+    const auto batchOfThePhase = [this] {
+        if (sheet_loading)
+            repeatLoadingSheet();
+        else if (text_loading)
+            repeatLoadingText();
+    };
     if (loading_bag.size() > 0)
         batchOfThePhase();
     if (wait_frames > 0) {
@@ -51,8 +56,8 @@ void InitScene::advanceLoading()
     }
     switch (loading_state) {
     case LoadingState::Starting:
+        text_loading = sheet_loading = false;
         initSoundCache();
-        beginLoadingText();
         initSplashScreen0();
         loading_state = LoadingState::Splashes;
         break;
@@ -78,15 +83,17 @@ void InitScene::advanceLoading()
 
 void InitScene::initSoundCache()
 {
-    for (const Sound::File sound : Sound::All) {
-        tryLoad(sound.get(), [sound] { engine::Audio::instance().preloadEffect(sound.get()); });
+    for (const std::string& sound : StartupFiles::sounds()) {
+        tryLoad(sound, [&sound] { engine::Audio::instance().preloadEffect(sound); });
         finishLoadingStep();
     }
+    beginLoadingText();
 }
 
 void InitScene::beginLoadingText()
 {
     fill(loading_bag, StartupFiles::tablesAndMaps());
+    text_loading = true;
     repeatLoadingText();
 }
 

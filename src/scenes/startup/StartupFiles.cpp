@@ -6,6 +6,8 @@
 #include "services/Sounds.h"
 #include "ui/fonts/FontId.h"
 
+#include <string_view>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -51,6 +53,16 @@ void appendGrid(Names& names, const std::string& pattern, int groups, int countI
 
 } // namespace
 
+Names StartupFiles::sounds()
+{
+    Names names;
+    for (const Sound::File sound : Sound::All) {
+        if (std::string_view(sound.get()) != Sound::StealGem.get())
+            names.push_back(sound.get());
+    }
+    return names;
+}
+
 Names StartupFiles::tablesAndMaps()
 {
     Names names{"replay_tutorial.ns"};
@@ -75,6 +87,6 @@ int StartupFiles::stepCount()
 {
     constexpr int SignInSteps = 1;
     const auto laterFonts = std::size(FontId::All) - 1;
-    return static_cast<int>(Sound::All.size() + tablesAndMaps().size() + textures().size() + laterFonts) +
+    return static_cast<int>(sounds().size() + tablesAndMaps().size() + textures().size() + laterFonts) +
            SignInSteps;
 }

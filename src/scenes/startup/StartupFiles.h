@@ -6,6 +6,10 @@
 /// What the start-up scene loads, by the names that the package knows.
 namespace StartupFiles {
 
+/// Preloaded while the first splash shows: every sound effect but that of a stolen gem, which loads when it
+/// is first heard.
+std::vector<std::string> sounds();
+
 /// Read into the `ResourceBank`: the tables of sheets, fonts and levels, and the maps.
 std::vector<std::string> tablesAndMaps();
 

@@ -66,6 +66,15 @@ TEST(Serializer, EveryKindHasItsTextAndIsReadBack)
     }
 }
 
+TEST(Serializer, MapsAreWrittenInTheOrderTheyWereRead)
+{
+    for (const char* text : {
+             "[smap:[:zeta][i4:1][:alpha][i4:2][:mid][as:x][:beta][void:]]",
+             "[imap:[:9][void:][:-1][void:][:4294967296][void:][:4][void:]]",
+         })
+        EXPECT_EQ(write(read(text)), text);
+}
+
 TEST(Serializer, TheReaderAcceptsMoreThanTheWriterWrites)
 {
     for (const auto& [text, plain] : {
@@ -167,6 +176,14 @@ TEST(SerializerLimits, BinaryValuesShareOneAllowance)
 
     EXPECT_EQ(read(("[list:" + block + block + "]").c_str()).cast<DynamicList>().size(), 2);
     EXPECT_ERROR(read(("[list:" + block + block + "[list:" + block + "]]").c_str()),
+                 "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
+
+    // A reader may be handed a lower limit.
+    const auto readWithin = [&](long long limit) {
+        return DynamicNetTextSerializer::instance()->deserialize(block.c_str(), limit);
+    };
+    EXPECT_EQ(readWithin(12 * Megabyte).cast<shared_buf>().length(), 12 * Megabyte);
+    EXPECT_ERROR(readWithin(12 * Megabyte - 1),
                  "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
 }
 

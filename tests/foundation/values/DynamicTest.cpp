@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace libp;
@@ -82,6 +85,37 @@ TEST(DynamicMap, InsertRefusesAKeyThatOverrideReplaces)
     EXPECT_EQ(record.size(), 1);
     EXPECT_EQ(record.get<long long>("gold"), 2);
     EXPECT_THROW(record.get("Gold"), std::out_of_range);
+}
+
+TEST(DynamicMap, KeepsTheOrderOfInsertionAndItsValuesInPlace)
+{
+    // Enough keys to outgrow a plain search, in an order that is neither sorted nor a hash's.
+    std::vector<std::string> keys;
+    for (int i = 0; i < 300; ++i)
+        keys.push_back(std::to_string(i * 7919 % 1000));
+    Record record;
+    record.insert(keys[0], "a text too long to be stored inside its string");
+    const std::string& first = record.get<std::string>(keys[0]);
+    for (int i = 1; i < 300; ++i)
+        record.insert(keys[i], i);
+    record.insert_override(keys[5], -5);
+    EXPECT_ERROR(record.insert(keys[200], 0), "DynamicMap::insert() Key already exists!");
+    EXPECT_EQ(&first, &record.get<std::string>(keys[0]));
+
+    const Record copy = record;
+    std::vector<std::string> walked;
+    for (const auto& [key, value] : copy)
+        walked.push_back(key);
+    EXPECT_EQ(walked, keys);
+    for (int i = 1; i < 300; ++i)
+        EXPECT_EQ(copy.get<int>(keys[i]), i == 5 ? -5 : i);
+    EXPECT_FALSE(copy.contains("1000"));
+
+    record.clear();
+    record.insert(keys[1], 1);
+    EXPECT_EQ(record.size(), 1);
+    EXPECT_EQ(record.get<int>(keys[1]), 1);
+    EXPECT_FALSE(record.contains(keys[2]));
 }
 
 TEST(DynamicMap, MovingLeavesTheSourceEmpty)

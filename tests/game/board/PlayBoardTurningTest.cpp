@@ -49,6 +49,21 @@ TEST(PlayBoardTurning, RidersAreCarriedRoundAndLand)
     EXPECT_LT(play.player().position.x, 2.4);
 }
 
+TEST(PlayBoardTurning, EveryRiderIsOnTheTurnBeforeAnyIsTurned)
+{
+    BoardPlay play({{"+-+ +-+", //
+                     "| aV^ |", //
+                     "+-+ +-+"},
+                    {{'a', {MonsterKind::Walker, Down}}}});
+    std::vector<bool> bothRiding;
+    play.board.on_direction_changed += [&](CharacterObject&) {
+        bothRiding.push_back(play.board.isCharacterRotating(0) && play.board.isCharacterRotating(1));
+    };
+    play.board.rotateBridge(0, 0);
+
+    EXPECT_THAT(bothRiding, ElementsAre(true, true));
+}
+
 TEST(PlayBoardTurning, TheSenseFollowsThePlayersWayAlongTheArm)
 {
     const std::pair<std::vector<std::string>, int> cases[]{
