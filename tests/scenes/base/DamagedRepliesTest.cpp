@@ -64,12 +64,14 @@ ReplyRelay::Damage settingLocal(const char* key, Dynamic value)
     };
 }
 
-DynamicList repeated(int count, const Dynamic& element)
+/// Positions that differ, so that the message layer does not take their list for a compression bomb.
+DynamicList skulls(int count)
 {
-    DynamicList list;
-    while (list.size() < count)
-        list.push_back(element);
-    return list;
+    DynamicList positions;
+    while (positions.size() < count)
+        positions.push_back(std::to_string(positions.size()) + ".50#" +
+                            std::to_string(positions.size() * 7 % 997) + ".25");
+    return positions;
 }
 
 /// What every reply that merges into the session can suffer.
@@ -84,7 +86,7 @@ const std::vector<Damage>& mergedDamages()
         {"a monster of no kind",
          settingLocal("monster_info", DynamicList{libp::IntTupleRef<int, true>::create(3, 0)})},
         {"a mine list too short", settingLocal("mine_level", DynamicList{0})},
-        {"skulls past counting", settingLocal("dead_pos", repeated(5000, std::string("1.50#1.50")))},
+        {"skulls past counting", settingLocal("dead_pos", skulls(5000))},
         {"a league out of range", settingLocal("idx_league", 99)},
         {"a planet out of range", settingLocal("planet_level", -1)},
         {"no time", removing("time")},
