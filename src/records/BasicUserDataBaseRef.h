@@ -9,7 +9,7 @@ public:
     LIBP_VIEW(BasicUserDataBaseRef, libp::MapBaseRef<readonly>)
 
     LIBP_FIELD(idx_user, long long)
-    LIBP_FIELD(idx_league, int)
+    LIBP_FIELD_LIMITED(idx_league, {.values = "league"}, int)
     LIBP_FIELD(nickname, std::string)
     LIBP_FIELD(trophy, int)
 };

@@ -22,6 +22,10 @@ class LocalUserDataBaseRef : public BasicUserDataBaseRef<readonly> {
 public:
     LIBP_VIEW(LocalUserDataBaseRef, BasicUserDataBaseRef<readonly>)
 
+    /// More than a server keeps of either, and few enough to draw each.
+    static constexpr int MostDeadPositions = 1000;
+    static constexpr int MostRosterSlots = 1000;
+
     LIBP_FIELD(flags, FlagsBaseRef<true>)
     LIBP_FIELD(achievements, AchievementsBaseRef<true>)
     LIBP_FIELD(statistics, StatisticsBaseRef<true>)
@@ -49,32 +53,71 @@ public:
     LIBP_FIELD(league_expire_last, long long)
 
     /// The home planet.
-    LIBP_FIELD(planet_level, int)
+    LIBP_FIELD_LIMITED(planet_level, {.values = "planet"}, int)
     /// The player's maze as map text.
     LIBP_FIELD(map, libp::shared_buf)
     /// For each planet, the two numbers of its template map as a packed pair.
-    LIBP_FIELD(map_indices, libp::DynamicList)
+    LIBP_FIELD_LIMITED(map_indices, {.indexed_by = "planet"}, libp::DynamicList)
     /// Where invaders have died, as points in text form.
-    LIBP_FIELD(dead_pos, libp::DynamicList)
+    LIBP_FIELD_LIMITED(dead_pos, {.max_length = MostDeadPositions}, libp::DynamicList)
 
     /// When the mine was last emptied.
     LIBP_FIELD(mine_last, long long)
     /// By `MineKind`.
-    LIBP_FIELD(mine_level, libp::StaticListBaseRef<int, true>)
+    LIBP_FIELD_LIMITED(mine_level, (libp::field_limits{.values = "mine level", .indexed_by = "mine kind"}),
+                       libp::StaticListBaseRef<int, true>)
     LIBP_FIELD(mine_upgrade, MineUpgradeBaseRef<true>)
     int mine_capacity() const { return mine_level().get(MineKind::Capacity); }
     int mine_speed() const { return mine_level().get(MineKind::Speed); }
     int mine_deadstock() const { return mine_level().get(MineKind::DeadStock); }
 
-    LIBP_FIELD(monster_info, MonsterInfoBaseRef<true>)
+    LIBP_FIELD_LIMITED(monster_info, {.max_length = MostRosterSlots}, MonsterInfoBaseRef<true>)
     /// The supply that the monsters in the maze may take up.
     LIBP_FIELD(monster_supply, int)
     LIBP_FIELD(monster_upgrade, MonsterUpgradeBaseRef<true>)
 
     /// The level of each outfit; negative if it is not owned.
-    LIBP_FIELD(outfit, libp::StaticListBaseRef<int, true>)
+    LIBP_FIELD_LIMITED(outfit, (libp::field_limits{.values = "outfit level", .indexed_by = "outfit"}),
+                       libp::StaticListBaseRef<int, true>)
     /// How many of each `StartingItem` are owned; position 0 is unused.
-    LIBP_FIELD(starting_item, libp::StaticListBaseRef<int, true>)
+    LIBP_FIELD_LIMITED(starting_item, {.indexed_by = "starting item"}, libp::StaticListBaseRef<int, true>)
     /// The stars of every cleared level, by `levelKey`.
     LIBP_FIELD(single_record, libp::DynamicMap<long long>)
+
+    LIBP_SHAPE_RULE(check, record)
+    {
+        if (record.contains("map_indices"))
+            check.inside("map_indices", [&] {
+                check.each<long long>(record.template get<libp::DynamicList>("map_indices"),
+                                      [](long long /*pair*/, int /*planet*/) {});
+            });
+    }
+
+    LIBP_SHAPE_RULE(check, record)
+    {
+        if (!record.contains("single_record"))
+            return;
+        for (const auto& entry : record.template get<libp::DynamicMap<long long>>("single_record")) {
+            const libp::Dynamic& stars = entry.second;
+            check.inside("single_record[" + std::to_string(entry.first) + "]", [&] {
+                if (stars.template cast_check<int>())
+                    check.index(stars.template cast<int>(), "stars");
+                else
+                    check.fail("is not an int");
+            });
+        }
+    }
+
+    /// The upgrade names a slot of the roster.
+    LIBP_SHAPE_RULE(check, record)
+    {
+        if (!record.contains("monster_info") || !record.contains("monster_upgrade"))
+            return;
+        const int slot =
+            MonsterUpgradeBaseRef<true>(record.template get<libp::DynamicList>("monster_upgrade")).index();
+        const int slots = record.template get<libp::DynamicList>("monster_info").size();
+        if (slot != NoUpgrade && (slot < 0 || slot >= slots))
+            check.inside("monster_upgrade",
+                         [&] { check.fail(std::to_string(slot) + " is no slot of the roster"); });
+    }
 };

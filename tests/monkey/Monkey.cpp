@@ -84,6 +84,7 @@ std::string nameOf(Monkey::Start start)
 
 Monkey::Monkey(GameDriver& driver, unsigned runSeed) : game(driver), seed(runSeed), chance(runSeed)
 {
+    game.serverRoute = relay.endpoint();
     play.addOpponent("Rival", OpponentMaze);
     game.tamper = [this](RemoteBindPayloadBaseRef<false> request) {
         if (refusalsLeft <= 0)
@@ -131,6 +132,8 @@ void Monkey::finish()
 void Monkey::begin(Start start)
 {
     refusalsLeft = 0;
+    relay.damageNext({}, {});
+    damagePending = false;
     if (!game.server.isRunning())
         wakeServer();
     ++counted.launches;
@@ -187,7 +190,7 @@ void Monkey::act()
         wakeServer();
     counted.eventsByRoute[game.route()]++;
 
-    const std::array<std::pair<int, void (Monkey::*)()>, 8> events{{
+    const std::array<std::pair<int, void (Monkey::*)()>, 9> events{{
         {34, &Monkey::tapControl},
         {18, &Monkey::tapAnywhere},
         {10, &Monkey::dragAround},
@@ -195,6 +198,7 @@ void Monkey::act()
         {14, &Monkey::wait},
         {4, &Monkey::goAway},
         {4, &Monkey::refuseRequests},
+        {3, &Monkey::damageReply},
         {2, &Monkey::silenceServer},
     }};
     int total = 0;
@@ -208,6 +212,13 @@ void Monkey::act()
         }
     }
 
+    // The reply may come long after it was asked for.
+    if (damagePending && relay.hasDamaged()) {
+        damagePending = false;
+        calmFor = 0;
+        ++counted.damagedReplies;
+        note("  a reply was damaged");
+    }
     if (const BaseSceneEx* scene = currentScene();
         scene && scene->isErrorShown() && calmFor > CalmEvents && game.server.isRunning()) {
         ++counted.unprovokedErrors;
@@ -292,6 +303,28 @@ void Monkey::refuseRequests()
 {
     refusalsLeft += 1 + static_cast<int>(chance() % 3);
     note("refuse the next " + std::to_string(refusalsLeft) + " requests");
+    game.step();
+}
+
+void Monkey::damageReply()
+{
+    using Record = libp::DynamicMap<std::string>;
+    static const std::array<std::pair<const char*, ReplyRelay::Damage>, 4> Damages{{
+        {"a code of another kind",
+         [](libp::Dynamic& reply) { reply.cast<Record>().insert_override("code", 0LL); }},
+        {"an answer of another kind",
+         [](libp::Dynamic& reply) { reply.cast<Record>().insert_override("ret", std::string("nonsense")); }},
+        {"a record that is not a map",
+         [](libp::Dynamic& reply) { reply.cast<Record>().insert_override("local", 3); }},
+        {"a token too short",
+         [](libp::Dynamic& reply) {
+             reply.cast<Record>().insert_override("token", libp::DynamicList{"android"});
+         }},
+    }};
+    const auto& [name, damage] = Damages.at(chance() % Damages.size());
+    note(std::string("damage the next reply: ") + name);
+    relay.damageNext([](RemoteBindPayloadBaseRef<true> /*request*/) { return true; }, damage);
+    damagePending = true;
     game.step();
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/GameDriver.h"
 #include "support/PlayDriver.h"
+#include "support/ReplyRelay.h"
 
 #include <deque>
 #include <map>
@@ -9,7 +10,8 @@
 #include <string>
 
 /// Plays the real game at random: taps anywhere and on the controls that are drawn, drags, the back key,
-/// spells in the background, and a server that refuses requests or falls silent for a while. The same seed
+/// spells in the background, and a server that refuses requests, damages its replies or falls silent for a
+/// while. It stands behind a relay from its construction on. The same seed
 /// gives the same run. Every so often it makes sure that the screen can still be left: that input opens
 /// within a minute of game time, and that the back key and the confirming buttons lead out of the scene or
 /// the game within a few rounds. Whenever the game has ended it is launched again at the next place.
@@ -42,6 +44,7 @@ public:
         int probes = 0;
         /// Error overlays that came up while the server answered every request.
         int unprovokedErrors = 0;
+        int damagedReplies = 0;
         std::map<Route, long long> eventsByRoute;
     };
 
@@ -73,6 +76,7 @@ private:
     void wait();
     void goAway();
     void refuseRequests();
+    void damageReply();
     void silenceServer();
     void wakeServer();
 
@@ -88,6 +92,7 @@ private:
     void awaitInput(const std::string& what);
 
     GameDriver& game;
+    ReplyRelay relay{game.server.endpoint()};
     PlayDriver play{game};
     unsigned seed;
     std::mt19937 chance;
@@ -98,6 +103,8 @@ private:
     int silentFor = -1;
     /// Requests still to be refused.
     int refusalsLeft = 0;
+    /// The relay is to damage the next reply.
+    bool damagePending = false;
     /// Events since the last fault was provoked.
     int calmFor = 0;
     std::string replayText;

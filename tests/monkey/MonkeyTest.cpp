@@ -22,8 +22,8 @@ void print(const Monkey::Tally& tally, unsigned seed, std::chrono::steady_clock:
 {
     std::cout << "seed " << seed << ": " << tally.events << " events in "
               << std::chrono::duration_cast<std::chrono::seconds>(took).count() << " s, " << tally.launches
-              << " launches, " << tally.probes << " probes, " << tally.unprovokedErrors
-              << " unprovoked error overlays; events by route:";
+              << " launches, " << tally.probes << " probes, " << tally.damagedReplies << " damaged replies, "
+              << tally.unprovokedErrors << " unprovoked error overlays; events by route:";
     for (const auto& [route, events] : tally.eventsByRoute)
         std::cout << ' ' << static_cast<int>(route) << ':' << events;
     std::cout << '\n';

@@ -126,10 +126,11 @@ void GameDriver::launch(TestPlayer& who)
         shell.playerId = shell.nickname = who.kind == TestPlayer::Kind::Guest ? "Former guest" : who.nativeId;
     }
     current = &who;
+    const libp::IPEndPoint& calls = serverRoute.value_or(server.endpoint());
     game = std::make_unique<GameApplication>(LaunchSettings{.packageFolder = packageFolder,
                                                             .profileFolder = who.profile.path(),
-                                                            .server = server.endpoint(),
-                                                            .secondServer = server.endpoint(),
+                                                            .server = calls,
+                                                            .secondServer = calls,
                                                             .publisherPage = "https://example.com/games",
                                                             .supportAddress = "support@example.com"});
     prepareProfile(who);

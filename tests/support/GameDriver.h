@@ -12,6 +12,7 @@
 #include "support/TestServer.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
 /// Someone who plays, with a device of their own.
@@ -162,6 +163,8 @@ public:
     RequestLog requests;
     /// May change each request before it is sent, to provoke a refusal.
     std::function<void(RemoteBindPayloadBaseRef<false>)> tamper;
+    /// From the next launch, where the game sends its calls if not to the server itself, such as a relay.
+    std::optional<libp::IPEndPoint> serverRoute;
 
     /// These count from the next launch; the language only for a device that has not run the game yet.
     std::string language = "en";

@@ -2,6 +2,7 @@
 
 #include "foundation/values/DynamicList.h"
 #include "foundation/views/BaseRef.h"
+#include "foundation/views/record_shape.h"
 
 namespace libp {
 
@@ -15,6 +16,12 @@ public:
     const T& get(int i) const { return this->storage->template get<T>(i); }
 
     void set(int i, T value) const requires(!readonly) { this->storage->set(i, std::move(value)); }
+
+    /// Every element must be a T.
+    static void check_shape(const DynamicList& list, shape_check& check)
+    {
+        check.each<T>(list, [](const T& /*element*/, int /*position*/) {});
+    }
 
     auto cast_mutable() const { return StaticListBaseRef<T, false>(this->writable_storage()); }
     auto cast_immutable() const { return StaticListBaseRef<T, true>(*this->storage); }

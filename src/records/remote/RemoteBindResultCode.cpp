@@ -5,6 +5,7 @@ libp::constant_string<char> nameOf(RemoteBindResultCode code)
     switch (code) {
     case RemoteBindResultCode::Okay: return "Okay";
     case RemoteBindResultCode::NetworkUnreachable: return "NetworkUnreachable";
+    case RemoteBindResultCode::MalformedReply: return "MalformedReply";
     case RemoteBindResultCode::ServerInternalIssue: return "ServerInternalIssue";
     case RemoteBindResultCode::TransactionCounterError: return "TransactionCounterError";
     case RemoteBindResultCode::VersionIsNotCompatible: return "VersionIsNotCompatible";

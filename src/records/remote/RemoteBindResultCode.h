@@ -7,6 +7,8 @@ enum class RemoteBindResultCode {
     Okay = 0,
     /// Made by the client when no reply comes; the server sends all the others.
     NetworkUnreachable = 10,
+    /// Made by the client too, for a reply that does not fit what the game reads; handled as a refusal.
+    MalformedReply = 11,
     ServerInternalIssue = 20,
     /// "ret" holds the counter that the server expects.
     TransactionCounterError = 21,

@@ -1,6 +1,7 @@
 #include "game/rules/AppConst.h"
 #include "records/BuiltInUsers.h"
 #include "records/RemoteBindRewardPayloadBaseRef.h"
+#include "records/remote/InvasionRewardBaseRef.h"
 #include "scenes/play/PlayRecords.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/play/dialogs/ClearDialogs.h"
@@ -15,9 +16,6 @@
 namespace {
 
 using Claim = RemoteBindRewardPayloadBaseRef<false>;
-
-/// The positions in the answer to an invasion's claim.
-enum InvasionAnswer { RouletteSector, Promoted, TrophyChange };
 
 /// The editor has a new maze to show once the first planet's last level has been cleared.
 void noteFirstPlanetCleared(int planet, int level)
@@ -71,11 +69,11 @@ void PlayScene::claimTutorialInvasion(int stars, int gold)
 void PlayScene::claimInvasion(int stars, int gold)
 {
     const auto onPaid = [=, this](ServerResult result) {
-        const auto& answer = result.ret().cast<libp::DynamicList>();
-        if (answer.get<bool>(Promoted))
+        const InvasionRewardBaseRef<true> answer(result.ret().cast<libp::DynamicList>());
+        if (answer.promoted())
             getNavigatePayload()->promoted(true);
-        settleInvasion({.stars = stars, .gold = gold, .trophies = answer.get<int>(TrophyChange)},
-                       answer.get<int>(RouletteSector));
+        settleInvasion({.stars = stars, .gold = gold, .trophies = answer.trophy_changed()},
+                       answer.roulette_sector());
     };
     const OutfitData outfit = conf.wornOutfit();
     claim(RemoteBindTakeCategory::InvadeClear,

@@ -12,13 +12,18 @@ using Record = libp::DynamicMap<std::string>;
 constexpr std::chrono::milliseconds WatchdogPeriod{100};
 constexpr auto NoErrorInfo = "(null)";
 
-Record unreachableResult()
+Record failure(RemoteBindResultCode code, const std::string& errorInfo = NoErrorInfo)
 {
     Record record;
     const RemoteBindResultBaseRef<false> result(record);
-    result.code(RemoteBindResultCode::NetworkUnreachable);
-    result.errorinfo(NoErrorInfo);
+    result.code(code);
+    result.errorinfo(errorInfo);
     return record;
+}
+
+Record unreachableResult()
+{
+    return failure(RemoteBindResultCode::NetworkUnreachable);
 }
 
 bool hasMessageKey(const libp::Dynamic& message)
@@ -83,9 +88,13 @@ void PendingRequests::receive(const libp::IPEndPoint& sender, libp::Dynamic mess
     auto [entry, end] = requests.equal_range(reply.msgkey());
     if (entry == end || entry->second.server != sender)
         return;
-    if (!entry->second.shape.fits(record)) {
-        libp::log("RemoteBind: dropped a malformed reply to request %0", reply.msgkey());
-        return;
+    // The failure names no field, so that the log names it once, here.
+    const ReplyShape& shape = entry->second.shape;
+    if (const std::string fault = shape.faultOf(record); !fault.empty()) {
+        libp::log("RemoteBind: the reply to %0 does not fit: %1", nameOf(shape.signal()), fault);
+        const long long key = reply.msgkey();
+        record = failure(RemoteBindResultCode::MalformedReply, "the reply does not fit");
+        reply.msgkey(key);
     }
     while (entry != end)
         entry = complete(entry, record);

@@ -29,7 +29,8 @@ public:
     void stopWatchdog();
 
     void add(long long key, Request request);
-    /// Ignores a message unless it is a well-formed reply to a waiting request, from where that was sent.
+    /// Ignores a message unless it is a reply to a waiting request, from where that was sent. A reply that
+    /// does not fit its request's shape fails it with `MalformedReply`.
     void receive(const libp::IPEndPoint& sender, libp::Dynamic message);
     void expireOverdue();
     /// Fails every request at once, on the calling thread.

@@ -2,20 +2,29 @@
 
 #include "records/remote/RemoteBindPayloadBaseRef.h"
 
-#include <typeinfo>
+#include <string>
 
-/// What the game will read of the reply to one request. A reply that does not fit never reaches it.
+/// What the game will read of the reply to one request: the reply's own keys, and every record that it
+/// carries held against the views that read them. A reply that does not fit never reaches the game.
 class ReplyShape {
 public:
     explicit ReplyShape(RemoteBindPayloadBaseRef<true> request);
 
-    /// Checks the reply's own keys and its token, not the inside of the records that it carries.
-    bool fits(const libp::DynamicMap<std::string>& reply) const;
+    /// Where the reply departs from the shape, such as "local.gold is not an int"; empty if it fits.
+    std::string faultOf(const libp::DynamicMap<std::string>& reply) const;
+    bool fits(const libp::DynamicMap<std::string>& reply) const { return faultOf(reply).empty(); }
+
+    RemoteBindSignal signal() const { return requested; }
+
+    /// The tables of the game's rules that records index, by the names that the views give them.
+    static const libp::shape_tables& gameTables();
+
+    using AnswerCheck = void (*)(const libp::DynamicMap<std::string>& reply, libp::shape_check& check);
 
 private:
-    bool fitsSuccess(const libp::DynamicMap<std::string>& reply) const;
+    void checkSuccess(const libp::DynamicMap<std::string>& reply, libp::shape_check& check) const;
 
-    RemoteBindSignal signal;
-    /// The kind of "ret"; null if the request has no answer.
-    const std::type_info* answer;
+    RemoteBindSignal requested;
+    /// Checks "ret"; null if the request has no answer.
+    AnswerCheck answer;
 };

@@ -24,7 +24,7 @@ try {
 }
 
 /// Never replaces a file that was set aside before.
-void setDamagedFileAside()
+void setDamagedFileAside(const char* why)
 {
     IoHandle* io = IoHandle::instance();
     int number = 0;
@@ -34,7 +34,7 @@ void setDamagedFileAside()
     while (io->isFileExists(name));
 
     if (io->renameFile(AppConf::FileName, name))
-        libp::log("AppConf::load() the settings cannot be read and are kept as %0", name);
+        libp::log("AppConf::load() the settings %0 and are kept as %1", why, name);
 }
 
 std::optional<Settings> readSettingsFile()
@@ -47,7 +47,7 @@ std::optional<Settings> readSettingsFile()
 
     std::optional<Settings> stored = parse(file);
     if (!stored)
-        setDamagedFileAside();
+        setDamagedFileAside("cannot be read");
     return stored;
 }
 
@@ -59,10 +59,50 @@ AppConf* AppConf::instance()
     return &conf;
 }
 
+std::string AppConf::faultOf(const Settings& stored)
+{
+    libp::shape_check check(nullptr, /*partial=*/true);
+    [&]<int... Offsets>(std::integer_sequence<int, Offsets...>)
+    {
+        ((check.fits() ? checkSetting(libp::shape_line<FirstSettingLine + Offsets>{}, check, stored)
+                       : void()),
+         ...);
+    }
+    (std::make_integer_sequence<int, libp::MaxViewLines>{});
+    return check.fault();
+}
+
+void AppConf::repair()
+{
+    AppConf defaults;
+    defaults.setDefault();
+    for (std::string fault = faultOf(values); !fault.empty(); fault = faultOf(values)) {
+        // The key is the fault's first word.
+        const std::string key = fault.substr(0, fault.find(' '));
+        libp::log("AppConf::load() %0; it is set back to its default", fault);
+        if (defaults.values.contains(key))
+            values.insert_override(key, defaults.values.get(key));
+        else
+            values = [&] {
+                Settings kept;
+                for (const auto& [name, value] : values) {
+                    if (name != key)
+                        kept.insert_override(name, value);
+                }
+                return kept;
+            }();
+    }
+}
+
 void AppConf::load()
 {
     if (std::optional<Settings> stored = readSettingsFile()) {
         values.move(*stored);
+        if (!faultOf(values).empty()) {
+            setDamagedFileAside("hold a value of another kind");
+            repair();
+            save();
+        }
         apply();
     } else {
         setDefault();

@@ -1,11 +1,22 @@
 #pragma once
 
 #include "foundation/values/DynamicMap.h"
+#include "foundation/views/record_view.h"
 
 #include <string>
 
+/// The kind that a setting is read as, for `AppConf::faultOf`.
+#define APP_SETTING_SHAPE(name, Type)                                                                        \
+    static void checkSetting(libp::shape_line<__LINE__>, libp::shape_check& check,                           \
+                             const libp::DynamicMap<std::string>& stored)                                    \
+    {                                                                                                        \
+        static_assert(__LINE__ - FirstSettingLine < libp::MaxViewLines, "the settings are too long");        \
+        check.field<Type>(stored, #name);                                                                    \
+    }
+
 /// A setting stored under its name: `name()` reads it and `name(value)` writes it.
 #define APP_SETTING(name, Type)                                                                              \
+    APP_SETTING_SHAPE(name, Type)                                                                            \
     Type name() const                                                                                        \
     {                                                                                                        \
         return values.get<Type>(#name);                                                                      \
@@ -25,6 +36,7 @@
 
 /// A setting that reads as the default when it is missing or of another kind.
 #define APP_DEFAULTED_SETTING(name, Type, fallback)                                                          \
+    APP_SETTING_SHAPE(name, Type)                                                                            \
     Type name() const                                                                                        \
     {                                                                                                        \
         return valueOr<Type>(#name, fallback);                                                               \
@@ -37,9 +49,11 @@
 /// The player's settings: all that the client keeps between runs. Nothing is saved until `save` is called.
 ///
 /// A file is taken as it is, so one from an earlier release lacks keys. The language, the volumes and `push`
-/// then read as their defaults; other plain getters throw `std::out_of_range`, or `std::bad_cast` for a value
-/// of another kind.
+/// then read as their defaults; other plain getters throw `std::out_of_range`. A setting of another kind is
+/// set back to its default when the file is read.
 class AppConf {
+    static constexpr int FirstSettingLine = __LINE__;
+
 public:
     static constexpr auto FileName = "appconf.ns";
 
@@ -77,6 +91,7 @@ public:
     /// Always a language that the game has: the device's unless the settings name one.
     std::string locale() const;
     void locale(std::string language) { values.insert_override("locale", std::move(language)); }
+    APP_SETTING_SHAPE(locale, std::string)
 
     /// The player's account on the server; 0 for none yet.
     APP_SAFE_SETTING(localid, long long)
@@ -100,8 +115,18 @@ public:
     /// The plays since the last interstitial advertisement.
     APP_SAFE_SETTING(fuel, int)
 
+    /// The first setting in `stored` that is of another kind than it is read as, or "".
+    static std::string faultOf(const libp::DynamicMap<std::string>& stored);
+
 private:
     static constexpr float DefaultVolume = 1;
+
+    template <int Line>
+    static void checkSetting(libp::shape_line<Line>, libp::shape_check&, const libp::DynamicMap<std::string>&)
+    {
+    }
+    /// Sets what is of another kind back to its default, with a line in the log for each.
+    void repair();
     static constexpr bool DefaultPush = true;
 
     AppConf() = default;
@@ -117,6 +142,7 @@ private:
     libp::DynamicMap<std::string> values;
 };
 
+#undef APP_SETTING_SHAPE
 #undef APP_SETTING
 #undef APP_SAFE_SETTING
 #undef APP_DEFAULTED_SETTING

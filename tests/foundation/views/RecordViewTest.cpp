@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -50,6 +51,25 @@ public:
     LIBP_FIELD(ship, ShipBaseRef<true>)
     LIBP_FIELD(levels, StaticListBaseRef<int, true>)
     LIBP_SAFE_FIELD(gold, long long, -1)
+    LIBP_FIELD_LIMITED(post, {.values = "post"}, int)
+    LIBP_FIELD_LIMITED(crew, (field_limits{.values = "post", .indexed_by = "post", .max_length = 4}),
+                       DynamicList)
+
+    LIBP_SHAPE_RULE(check, record)
+    {
+        if (record.contains("gold") && record.template get<long long>("gold") < 0)
+            check.inside("gold", [&check] { check.fail("is negative"); });
+    }
+};
+
+/// Posts 0 to 2.
+class Posts final : public shape_tables {
+public:
+    bool indexes(std::string_view table, long long number) const override
+    {
+        return table == "post" && number >= 0 && number < 3;
+    }
+    int length(std::string_view /*table*/) const override { return 3; }
 };
 
 template <typename View>
@@ -110,6 +130,62 @@ TEST_F(RecordView, SubRecordsAreChangedInPlace)
     EXPECT_EQ(pilot.ship().cargo().cast<std::string>(), "ore");
     EXPECT_EQ(record.get<DynamicList>("ship").get<long long>(1), (3LL << 32) + 1);
     EXPECT_EQ(pilot.levels().get(1), 6);
+}
+
+TEST(RecordShape, AFieldsDeclarationIsItsShape)
+{
+    const auto pilot = [] {
+        DynamicMap<std::string> fits;
+        const PilotBaseRef<false> fields(fits);
+        fields.name("Ada");
+        fields.rank(Rank::Captain);
+        fields.badges(0);
+        fields.ship({"ore", 0LL});
+        fields.levels({4, 5});
+        fields.gold(3);
+        fields.post(2);
+        fields.crew({0, 1, 2});
+        return fits;
+    };
+    using Change = std::function<void(DynamicMap<std::string>&)>;
+    const auto set = [](const char* key, Dynamic value) -> Change {
+        return [key, value](DynamicMap<std::string>& record) { record.insert_override(key, value); };
+    };
+    const std::pair<Change, std::string> cases[] = {
+        {[](auto&) {}, ""},
+        {[](auto& record) { record = {}; }, "name is missing"},
+        {set("name", 7), "name is not a string"},
+        {set("class", 1LL), "class is not an int"},
+        {set("badges", true), "badges is not a long long"},
+        {set("ship", "ore"), "ship is not a list"},
+        {set("ship", DynamicList{"ore"}), "ship[1] is missing"},
+        {set("ship", DynamicList{"ore", 0}), "ship[1] is not a long long"},
+        {set("levels", DynamicList{4, 5LL}), "levels[1] is not an int"},
+        {set("post", 3), "post 3 is no index of the post table"},
+        {set("crew", DynamicList{0, 1}), "crew holds 2 elements, fewer than the post table's 3"},
+        {set("crew", DynamicList{0, 1, 2, 0, 1}), "crew holds 5 elements, more than 4"},
+        {set("crew", DynamicList{0, -1LL, 2}), "crew[1] -1 is no index of the post table"},
+        {set("gold", -1LL), "gold is negative"},
+    };
+    const Posts posts;
+    for (const auto& [change, fault] : cases) {
+        DynamicMap<std::string> record = pilot();
+        change(record);
+        shape_check check(&posts);
+        PilotBaseRef<true>::check_shape(record, check);
+        EXPECT_EQ(check.fault(), fault);
+        EXPECT_EQ(check.fits(), fault.empty()) << fault;
+    }
+
+    // Without tables numbers go unchecked; in a partial record what is missing is unchanged.
+    DynamicMap<std::string> changed;
+    changed.insert("post", 9);
+    shape_check partial(nullptr, /*partial=*/true);
+    PilotBaseRef<true>::check_shape(changed, partial);
+    EXPECT_TRUE(partial.fits()) << partial.fault();
+    changed.insert("name", 9);
+    PilotBaseRef<true>::check_shape(changed, partial);
+    EXPECT_EQ(partial.fault(), "name is not a string");
 }
 
 TEST(BitArray, ReachesEveryBitOfItsWidthAndNoOther)

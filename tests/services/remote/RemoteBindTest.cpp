@@ -249,50 +249,54 @@ TEST_F(ServerCalls, OnlyTheServerThatWasAskedCanAnswer)
     EXPECT_THAT(results, ElementsAre("[i4:0]", "[i8:1]"));
 }
 
-TEST_F(ServerCalls, RepliesThatLackWhatTheGameReadsAreIgnored)
+TEST_F(ServerCalls, RepliesThatLackWhatTheGameReadsFailTheirRequest)
 {
     const shell::Field okay{"code", Code::Okay};
     const shell::Field ret{"ret", 1};
     const shell::Field local{"local", nullptr};
     const shell::Field time{"time", 5LL};
     const shell::Field token{"token", DynamicList{"", "", 7LL, 1, 2}};
+    const std::initializer_list<Fields> malformed{
+        {ret, local, time, token},
+        {{"code", 0LL}, ret, local, time, token},
+        {okay, local, time, token},
+        {okay, {"ret", 1LL}, local, time, token},
+        {okay, ret, time, token},
+        {okay, ret, {"local", 3}, time, token},
+        {okay, ret, local, token},
+        {okay, ret, local, time},
+        {okay, ret, local, time, {"token", DynamicList{"", "", 7LL}}},
+        {okay, ret, local, time, {"token", DynamicList{"", "", 7, 1, 2}}},
+        {{"code", Code::TransactionCounterError}},
+        {{"code", Code::GoldNotEnough}, {"errorinfo", 3}},
+    };
+    for (const Fields fields : malformed) {
+        run(remote.buy(RemoteBindBuyCategory::MonsterNew, 0));
+        server.reply(server.nextRequest(), fields);
+    }
     run(remote.buy(RemoteBindBuyCategory::MonsterNew, 0));
     const Dynamic request = server.nextRequest();
-
+    // Neither can be matched to a request.
     server.send("not a map");
     server.send(shell::makePayload({okay, ret, local, time, token}));
-    for (const Fields fields : std::initializer_list<Fields>{
-             {ret, local, time, token},
-             {{"code", 0LL}, ret, local, time, token},
-             {okay, local, time, token},
-             {okay, {"ret", 1LL}, local, time, token},
-             {okay, ret, time, token},
-             {okay, ret, {"local", 3}, time, token},
-             {okay, ret, local, token},
-             {okay, ret, local, time},
-             {okay, ret, local, time, {"token", DynamicList{"", "", 7LL}}},
-             {okay, ret, local, time, {"token", DynamicList{"", "", 7, 1, 2}}},
-             {{"code", Code::TransactionCounterError}},
-             {{"code", Code::GoldNotEnough}, {"errorinfo", 3}},
-         })
-        server.reply(request, fields);
     server.reply(request, {okay, {"ret", 42}, local, time, token});
     awaitResults();
 
-    EXPECT_THAT(results, ElementsAre("[i4:42]"));
+    std::vector<std::string> expected(malformed.size(), describe(Code::MalformedReply));
+    expected.push_back("[i4:42]");
+    EXPECT_EQ(results, expected);
 }
 
 TEST_F(ServerCalls, AHandshakeNeedsTheUsersRecordButARefusalOnlyItsCode)
 {
     run(remote.handshake1("me", "android", 20));
-    const Dynamic request = secondServer.nextRequest();
-
-    secondServer.reply(request,
+    secondServer.reply(secondServer.nextRequest(),
                        {{"code", Code::Okay}, {"local", nullptr}, {"time", 5LL}, {"token", DynamicList()}});
-    secondServer.reply(request, {{"code", Code::VersionIsNotCompatible}});
+    run(remote.handshake1("me", "android", 20));
+    secondServer.reply(secondServer.nextRequest(), {{"code", Code::VersionIsNotCompatible}});
     awaitResults();
 
-    EXPECT_THAT(results, ElementsAre("[i4:22]"));
+    EXPECT_THAT(results, ElementsAre(describe(Code::MalformedReply), "[i4:22]"));
     EXPECT_EQ(RemoteBindResultBaseRef<true>(lastResult.cast<Record>()).errorinfo(), "(null)");
 }
 

@@ -3,7 +3,13 @@
 #include "engine/audio/Audio.h"
 #include "services/files/IoHandle.h"
 #include "services/libgx/LanguageCode.h"
+#include "support/LogCapture.h"
 #include "support/PackageFixture.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -74,7 +80,8 @@ TEST_F(Settings, AnOldFileIsNotFilledUpButReadsAsTheDefaults)
     EXPECT_TRUE(conf.push());
     EXPECT_EQ(conf.fuel_safe(), 0);
     EXPECT_FALSE(conf.first10_safe());
-    EXPECT_THROW(conf.fuel(), std::bad_cast);
+    // A value of another kind is set back to its default; a missing one is left missing.
+    EXPECT_EQ(conf.fuel(), 0);
     EXPECT_THROW(conf.first10(), std::out_of_range);
     EXPECT_EQ(conf.size(), 3);
 }
@@ -99,6 +106,23 @@ TEST_F(Settings, EachDamagedFileIsKeptAndTheGameStartsFromTheDefaults)
         EXPECT_EQ(contentOf("appconf.ns.damaged" + std::to_string(number++)), file);
     EXPECT_FALSE(IoHandle::instance()->isFileExists("appconf.ns.damaged4"));
     EXPECT_EQ(conf.size(), 14);
+}
+
+TEST_F(Settings, ASettingOfAnotherKindIsSetBackAloneAndTheFileIsKept)
+{
+    const std::string file = "[smap:[:localid][i8:7][:google][i4:1][:volume_sfx][as:loud][:loginid][i8:7]]";
+    const LogCapture log;
+    restartWith(file);
+
+    EXPECT_EQ(conf.localid(), 7);
+    EXPECT_FALSE(conf.google());
+    EXPECT_EQ(conf.volume_sfx(), 1.0F);
+    EXPECT_EQ(conf.loginid_safe(), "");
+    EXPECT_EQ(contentOf("appconf.ns.damaged1"), file);
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("google is not a bool")));
+    restart();
+    EXPECT_EQ(conf.localid(), 7);
+    EXPECT_FALSE(IoHandle::instance()->isFileExists("appconf.ns.damaged2"));
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "net/NetContract.h"
+#include "records/remote/RemoteBindPayloadBaseRef.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+/// Stands between the game and a server on loopback, on the real message layer, and passes every message on
+/// as it came, apart from the one successful reply that it is told to damage.
+///
+///     relay.damageNext(isHandshake, [](Record& reply) { local(reply).insert_override("gold", "many"); });
+///     game.start();
+class ReplyRelay {
+public:
+    using Record = libp::DynamicMap<std::string>;
+    using Pick = std::function<bool(RemoteBindPayloadBaseRef<true> request)>;
+    /// Changes the reply in place. It may also replace it as a whole.
+    using Damage = std::function<void(libp::Dynamic& reply)>;
+
+    explicit ReplyRelay(const libp::IPEndPoint& server);
+    ReplyRelay(const ReplyRelay&) = delete;
+    ReplyRelay& operator=(const ReplyRelay&) = delete;
+    ~ReplyRelay();
+
+    /// Where the game is to send its requests.
+    const libp::IPEndPoint& endpoint() const { return toGame->local_endpoint(); }
+
+    /// The next successful reply to a request that `pick` chooses goes through `damage` on its way back. A
+    /// refusal, such as of a stale transaction counter, passes, and the reply to the request sent again is
+    /// damaged.
+    void damageNext(Pick pick, Damage damage);
+    /// Whether that reply has gone back.
+    bool hasDamaged() const;
+
+private:
+    void fromGame(const libp::IPEndPoint& game, libp::Dynamic request);
+    void fromServer(libp::Dynamic reply);
+
+    const libp::IPEndPoint server;
+
+    mutable std::mutex mutex; // guards what follows, and the sending from either side
+    bool closing = false;
+    Pick pick;
+    Damage damage;
+    bool damaged = false;
+    /// The requests on their way, by key: who sent each, and whether `pick` chose it.
+    std::map<long long, std::pair<libp::IPEndPoint, bool>> onTheirWay;
+
+    libp::counted_ptr<NetContract> toServer;
+    libp::counted_ptr<NetContract> toGame;
+};
