@@ -3,6 +3,7 @@
 #include "scenes/base/BaseSceneEx.h"
 #include "services/files/TextData.h"
 #include "services/remote/RemoteBind.h"
+#include "services/remote/ReplyShape.h"
 #include "services/session/VolatileData.h"
 #include "services/tasks/DependentAsyncTask.h"
 #include "services/tasks/FrameTasks.h"
@@ -29,6 +30,24 @@ void mergeIntoSession(RemoteBindSignal signal, ServerResult reply)
         session->localuser_update_partial(reply.local().cast<Record>());
     session->time_server_update(reply.time());
     RemoteBind::instance()->token(reply.token());
+}
+
+/// A reply to a transaction holds only what changed, so the rules of the record that span its fields are
+/// held here, against the session that it changes; a reply that breaks them fails as one that does not fit.
+bool fitsTheSession(RemoteBindSignal signal, ServerResult reply)
+{
+    VolatileData* session = VolatileData::instance();
+    if (!isTransaction(signal) || signal == RemoteBindSignal::Handshake || !reply.local() ||
+        !session->localuser_loaded())
+        return true;
+    const std::string fault =
+        ReplyShape::faultOfChanged(session->localuser().get_rawdata(), reply.local().cast<Record>());
+    if (fault.empty())
+        return true;
+    libp::log("RemoteBind: the reply to %0 does not fit: %1", nameOf(signal), fault);
+    reply.code(RemoteBindResultCode::MalformedReply);
+    reply.errorinfo(std::string("the reply does not fit"));
+    return false;
 }
 
 } // namespace
@@ -79,7 +98,10 @@ void BaseSceneEx::handleResult(ServerResult result)
         libp::log("last request: %0", RemoteBind::conv_signal_to_text(remote->last_request()));
         ++scheduledTasks.front().failedSends;
         return;
-    case RemoteBindResultCode::Okay: mergeIntoSession(scheduledTasks.front().signal, result); break;
+    case RemoteBindResultCode::Okay:
+        if (fitsTheSession(scheduledTasks.front().signal, result))
+            mergeIntoSession(scheduledTasks.front().signal, result);
+        break;
     default: break;
     }
     if (const ResultHandler callback = endFrontCall())

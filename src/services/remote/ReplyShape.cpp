@@ -174,6 +174,18 @@ try {
     return std::string("cannot be checked: ") + failure.what();
 }
 
+std::string ReplyShape::faultOfChanged(const Record& user, const Record& changes)
+try {
+    Record changed = user;
+    for (const auto& [key, value] : changes)
+        changed.insert_override(key, value);
+    libp::shape_check check(&gameTables());
+    check.inside("local", [&] { LocalUserDataBaseRef<true>::check_shape(changed, check); });
+    return check.fault();
+} catch (const std::exception& failure) {
+    return std::string("cannot be checked: ") + failure.what();
+}
+
 void ReplyShape::checkSuccess(const Record& reply, libp::shape_check& check) const
 {
     if (answer)

@@ -16,6 +16,12 @@ public:
 
     RemoteBindSignal signal() const { return requested; }
 
+    /// Where the user's record, once a fitting reply's "local" `changes` meet it, departs from the whole
+    /// shape: what the shape reads across fields, such as the slot of a running upgrade in the roster, may
+    /// lie on either side. Empty if it fits.
+    static std::string faultOfChanged(const libp::DynamicMap<std::string>& user,
+                                      const libp::DynamicMap<std::string>& changes);
+
     /// The tables of the game's rules that records index, by the names that the views give them.
     static const libp::shape_tables& gameTables();
 

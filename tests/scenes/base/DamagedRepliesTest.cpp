@@ -1,6 +1,7 @@
 #include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
 #include "records/GiftKind.h"
+#include "records/UpgradeBaseRef.h"
 #include "records/remote/RemoteBindResultBaseRef.h"
 #include "services/remote/RemoteBind.h"
 #include "support/GameFixture.h"
@@ -325,6 +326,61 @@ TEST_F(DamagedReplies, TheLobbyOutlivesAPurchaseThatWouldHaveBrokenTheRoster)
     settle();
     EXPECT_EQ(route(), Route::Lobby);
     EXPECT_FALSE(hasEnded());
+}
+
+// A reply holds only what changed, so an upgrade's slot is held against the roster that it changes, and the
+// roster against the upgrade that runs.
+TEST_F(DamagedAnswers, AChangeThatBreaksTheSessionsRosterIsRefused)
+{
+    struct Case {
+        std::string name;
+        /// The slot of the upgrade that runs before the reply.
+        int running;
+        std::function<void(Record& local)> change;
+    };
+    const auto withoutRoster = [](Record& local) {
+        Record kept;
+        for (const auto& [field, value] : local) {
+            if (field != "monster_info")
+                kept.insert_override(field, value);
+        }
+        local = std::move(kept);
+    };
+    const std::vector<Case> cases{
+        {"an upgrade past the roster that stays", NoUpgrade,
+         [withoutRoster](Record& local) {
+             withoutRoster(local);
+             local.insert_override("monster_upgrade", UpgradeBaseRef<true>::create(7, 0, 1));
+         }},
+        {"a roster that loses the slot being upgraded", 1,
+         [](Record& local) { local.insert_override("monster_info", DynamicList{}); }},
+    };
+    const Call starting{
+        "a starting item", [] { return remote().buy(Buy::StartingItem, StartingItem::Blade); }, {}};
+
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        const LogCapture log;
+        ASSERT_TRUE(send(starting));
+        user().monster_upgrade(UpgradeBaseRef<true>::create(damage.running, 0, 1));
+        const std::string before = state();
+        relay.damageNext(requestLike(starting.make()), [&damage](Dynamic& reply) {
+            Record local = recordOf(reply).get<Record>("local");
+            damage.change(local);
+            recordOf(reply).insert_override("local", std::move(local));
+        });
+
+        EXPECT_FALSE(send(starting));
+        EXPECT_TRUE(relay.hasDamaged());
+        EXPECT_TRUE(showsText(Refusal));
+        EXPECT_TRUE(showsText("MalformedReply"));
+        EXPECT_EQ(state(), before);
+        EXPECT_THAT(log.lines(), Contains(HasSubstr("local.monster_upgrade")));
+        EXPECT_FALSE(hasEnded());
+        while (dialogCount() > 0)
+            scene().popDialog();
+        settle();
+    }
 }
 
 } // namespace
