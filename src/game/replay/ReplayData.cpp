@@ -9,7 +9,8 @@
 namespace {
 
 /// The items of the list that is the replay text.
-enum Item : int { Roster, Upgrade, Map, FirstAttempt };
+enum Item : int { Roster, Upgrade, Map, Attempts };
+static_assert(Attempts == ReplayData::FirstAttempt);
 
 /// Outfit and starting item are recorded in an attempt's first step.
 constexpr std::ptrdiff_t OpeningEvents = 3;
@@ -53,8 +54,12 @@ int ReplayData::serialize(libp::shared_buf& out) const
 
 void ReplayData::deserialize(const char* text)
 {
+    deserialize(DynamicNetTextSerializer::instance()->deserialize(text));
+}
+
+void ReplayData::deserialize(const libp::Dynamic& value)
+{
     clear();
-    const libp::Dynamic value = DynamicNetTextSerializer::instance()->deserialize(text);
     const auto& items = value.cast<libp::DynamicList>();
 
     monster_info = items.get<libp::DynamicList>(Roster);

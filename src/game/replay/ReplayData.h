@@ -10,6 +10,9 @@
 /// them.
 class ReplayData {
 public:
+    /// The replay text is a list: the roster, the upgrade and the map, then one item an attempt.
+    static constexpr int FirstAttempt = 3;
+
     libp::DynamicList monster_info;
     libp::shared_buf map; ///< Map text, not necessarily ending with a zero.
     libp::DynamicList monster_upgrade;
@@ -32,6 +35,8 @@ public:
     /// The text may come from anyone. A damaged one throws, not always a `libp::error`, and is left half
     /// read.
     void deserialize(const char* text);
+    /// The same, from the text once it is read.
+    void deserialize(const libp::Dynamic& value);
 
     /// The `ReplayEventFlag` of the attempt's outfit or starting item; 0 if it had none.
     int findPermanentItem(int cursor) const;

@@ -14,18 +14,14 @@
 namespace server {
 namespace {
 
-/// The replay text's list holds the roster, the upgrade and the map, then the attempts.
-constexpr int ItemsBeforeAttempts = 3;
-
 /// Before the replay is built, which costs far more than its text.
-void requireFewEvents(const std::string& text)
+void requireFewEvents(const libp::Dynamic& parsed)
 {
-    const libp::Dynamic parsed = DynamicNetTextSerializer::instance()->deserialize(text.c_str());
     const auto& items = parsed.cast<libp::DynamicList>();
-    require(items.size() <= ItemsBeforeAttempts + AttackReport::MaxAttempts,
+    require(items.size() <= ReplayData::FirstAttempt + AttackReport::MaxAttempts,
             "the replay has too many attempts");
     long long events = 0;
-    for (int item = ItemsBeforeAttempts; item < items.size(); ++item)
+    for (int item = ReplayData::FirstAttempt; item < items.size(); ++item)
         events += items.get<libp::DynamicList>(item).size();
     require(events <= AttackReport::MaxEvents, "the replay has too many events");
 }
@@ -41,10 +37,11 @@ std::string_view withoutEnd(std::string_view text)
 ReplayData readReplay(const libp::shared_buf& uploaded, const std::string& mazeDigest)
 {
     require(uploaded.length() <= AttackReport::MaxReplayBytes, "the replay is too large");
-    const std::string text = uploaded.make_str();
-    requireFewEvents(text);
+    const libp::Dynamic parsed =
+        DynamicNetTextSerializer::instance()->deserialize(uploaded.make_str().c_str());
+    requireFewEvents(parsed);
     ReplayData replay;
-    replay.deserialize(text.c_str());
+    replay.deserialize(parsed);
     if (replay.attempts.empty())
         return replay;
 
