@@ -53,8 +53,8 @@ private:
     /// One batch of files, or of textures, from the bag; the call that finds the bag empty ends the phase.
     void repeatLoadingText();
     void repeatLoadingSheet();
-    /// Takes up to a batch of names from the bag and loads each.
-    void loadBatch(const std::function<void(const std::string&)>& load);
+    /// Takes up to a batch of names from the bag and loads each; an empty bag ends the phase in `whenEmpty`.
+    void loadBatch(LoadingState whenEmpty, const std::function<void(const std::string&)>& load);
     void initFonts();
     void finishLoadingStep();
     void applyLoading(int left);

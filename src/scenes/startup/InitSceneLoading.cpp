@@ -106,26 +106,22 @@ void InitScene::beginLoadingSheet()
 
 void InitScene::repeatLoadingText()
 {
-    wait_frames += FramesPerBatch;
-    if (loading_bag.size() == 0) {
-        loading_state = LoadingState::FilesDone;
-        return;
-    }
-    loadBatch([](const std::string& name) { ResourceBank::instance()->load(name); });
+    loadBatch(LoadingState::FilesDone, [](const std::string& name) { ResourceBank::instance()->load(name); });
 }
 
 void InitScene::repeatLoadingSheet()
 {
-    wait_frames += FramesPerBatch;
-    if (loading_bag.size() == 0) {
-        loading_state = LoadingState::TexturesDone;
-        return;
-    }
-    loadBatch([](const std::string& name) { TextureBank::instance()->load(name); });
+    loadBatch(LoadingState::TexturesDone,
+              [](const std::string& name) { TextureBank::instance()->load(name); });
 }
 
-void InitScene::loadBatch(const std::function<void(const std::string&)>& load)
+void InitScene::loadBatch(LoadingState whenEmpty, const std::function<void(const std::string&)>& load)
 {
+    wait_frames += FramesPerBatch;
+    if (loading_bag.size() == 0) {
+        loading_state = whenEmpty;
+        return;
+    }
     for (int left = std::min(BatchSize, loading_bag.size()); left > 0; --left) {
         const std::string name = loading_bag.pop();
         tryLoad(name, [&] { load(name); });
