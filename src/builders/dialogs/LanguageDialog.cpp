@@ -11,9 +11,6 @@ using namespace language_dialog;
 namespace {
 
 constexpr engine::Size RowSize{500, 72};
-/// The tick is the alert's answer button, which is taller than a row: at its own size it would be cut off at
-/// the top of the list, and cover the start of the name.
-constexpr float TickScale = 0.55F;
 
 engine::Node* createRowFace(const std::string& name, bool checked)
 {
@@ -22,8 +19,7 @@ engine::Node* createRowFace(const std::string& name, bool checked)
     const engine::Node* label =
         place(*face, libgx::createTextLabel(name, 48, color, {2, -2}, {0, 0, 0, 128}), at(26, 0));
     if (checked)
-        addSprite(*face, "btn_alert_yes_off.png",
-                  at(-label->getContentSize().width / 2 - 20, 0).scaled(TickScale));
+        addSprite(*face, "btn_alert_yes_off.png", at(-label->getContentSize().width / 2 - 20, 0));
     return face;
 }
 

@@ -78,8 +78,12 @@ TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicks
         const engine::Node* node = pending.back();
         pending.pop_back();
         if (dynamic_cast<const engine::Sprite*>(node)) {
+            // The tick is drawn at its own size, within its row and clear of the name beside it.
             ++ticks;
-            EXPECT_LE(node->getContentSize().height * node->getScaleY(), 72);
+            EXPECT_EQ(node->getScaleY(), 1);
+            EXPECT_LE(node->getContentSize().height, 72);
+            const engine::Node& name = *node->getParent()->getChildren().front();
+            EXPECT_LT(node->getBoundingBox().Right(), name.getBoundingBox().Left());
         }
         for (const engine::Node* child : node->getChildren())
             pending.push_back(child);

@@ -32,12 +32,12 @@ def globe():
 
 
 def face(sign, material, pressed):
-    return place(button(104, 108, material, pressed, 52, sign), y=1)
+    return place(button(96, 100, material, pressed, 48, sign), y=1)
 
 
 def menu_frame():
     """Runs off the left edge of its picture, of which 56 stay beyond the edge of the screen."""
-    sockets = "".join(place(socket(65), y=149 * (row - 1.5)) for row in range(4))
+    sockets = "".join(place(socket(60), y=149 * (row - 1.5)) for row in range(4))
     return document(159 + 2 * 56, 636, place(panel(240, 636, 46), -40.5), sockets)
 
 

@@ -11,15 +11,16 @@ def upgrade_arrow():
 
 
 def pictures():
-    yield "btn_alert_frame", document(130, 130, socket(65))
+    # The yes button's picture is also the tick of the chosen language, beside a name on a row of 72: it must
+    # fit the row, and leave the name clear.
+    yield "btn_alert_frame", document(96, 96, socket(48))
     for answer, material, sign in (("yes", GREEN, tick()), ("no", RED, cross())):
         for state, pressed in BUTTON_STATES:
-            answer_button = button(100, 104, material, pressed, ROUND, sign)
-            yield f"btn_alert_{answer}_{state}", document(130, 130, answer_button)
+            answer_button = button(66, 70, material, pressed, ROUND, place(sign, scale=0.7))
+            yield f"btn_alert_{answer}_{state}", document(72, 72, answer_button)
 
     yield from button_faces("btn_action", (180, 90), (176, 84), GREEN, 30)
     yield from button_faces("dlg_outfit_btn", (256, 130), (192, 82), BUY)
-    yield "dlg_outfit_btn_shut", document(256, 130, place(pill(194, 84, NAVY.light, 27), y=BUTTON_LIP / 2))
     yield "dlg_btn_close", document(80, 80, button(68, 72, RED, False, ROUND, place(cross(), scale=0.72)))
     yield "icon_action_ok", document(64, 64, tick())
     yield "dlg_upgp_arrow", document(40, 40, upgrade_arrow())
