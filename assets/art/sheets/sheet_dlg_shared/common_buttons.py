@@ -12,8 +12,9 @@ def upgrade_arrow():
 
 def pictures():
     # The yes button's picture is also the tick of the chosen language, beside a name on a row of 72: it must
-    # fit the row, and leave the name clear.
-    yield "btn_alert_frame", document(96, 96, socket(48))
+    # fit the row, and leave the name clear. The socket's canvas is the size of the button made on it, so its
+    # margin is there to be touched.
+    yield "btn_alert_frame", document(130, 130, socket(48))
     for answer, material, sign in (("yes", GREEN, tick()), ("no", RED, cross())):
         for state, pressed in BUTTON_STATES:
             answer_button = button(66, 70, material, pressed, ROUND, place(sign, scale=0.7))
