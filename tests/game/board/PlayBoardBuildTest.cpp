@@ -69,6 +69,21 @@ TEST(PlayBoardBuild, RefusesMapsThatCannotBePlayed)
     }
 }
 
+TEST(PlayBoardBuild, ALooseEndOnTheBorderLeadsToTheFarBorder)
+{
+    const PlayBoard board = BoardDrawing{.lines = {"", "", "+-+-+>+-+", "", ""}, .margin = 0}.board();
+    const PathGraph& graph = board.getGraph();
+
+    // A point that is only nearly on the right border still leads to the left one.
+    const WarpTarget target = graph.makeWarpTargetForBoundary({4 - 0.00006F, 1});
+    EXPECT_THAT(target.point, IsAt(0, 1));
+    EXPECT_EQ(graph.piece(target.segment).midpoint, libp::Point<float>(0.5F, 1));
+
+    // Off the side borders, the far one is the bottom or the top, not a mirror of the point.
+    EXPECT_ERROR(graph.makeWarpTargetForBoundary({2, 1}),
+                 "PlayBoard::makeWarpTargetForBoundary() failed to find proper target.");
+}
+
 TEST(PlayBoardBuild, ABoardWithoutAMapHasNoPlayerToStep)
 {
     PlayBoard board;
