@@ -67,11 +67,13 @@ TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfThatMoment)
 TEST_F(LobbyNotice, APromotionShowsOnce)
 {
     enter();
-    const SoundLog sounds;
+    SoundLog sounds;
     payload().promoted(true);
     revisit();
     EXPECT_THAT(sounds.names(), Contains("snd_tier_up.mp3"));
+    sounds.clear();
     choose(DialogId::Close);
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_click.mp3", "snd_click.mp3"));
     revisit();
     EXPECT_EQ(dialogCount(), 0);
 }

@@ -179,6 +179,11 @@ void LobbyNotices::showLeagueRewarded(int league)
 
 void LobbyNotices::showPromotion()
 {
-    scene.pushDialog(scene.closeOnClick(NodeBuilder::createPromotionDialog(user().idx_league())));
+    Panel* dialog = NodeBuilder::createPromotionDialog(user().idx_league());
+    onClick(*dialog, DialogId::Close, [this, dialog] {
+        scene.closeDialog(dialog);
+        BaseScene::playSound(Sound::Click);
+    });
+    scene.pushDialog(dialog);
     BaseScene::playSound(Sound::TierUp);
 }
