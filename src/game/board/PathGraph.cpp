@@ -62,9 +62,10 @@ WarpTarget PathGraph::makeWarpTargetForBoundary(Point point) const
     const auto width = static_cast<float>(cols);
     const auto height = static_cast<float>(rows);
     // The far border is taken whole, so that a point a little off its own border still finds its partner.
-    const bool onSide = fequals(point.x, 0.0f) || fequals(point.x, width);
-    const Point opposite = onSide ? Point(fequals(point.x, 0.0f) ? width : 0, point.y)
-                                  : Point(point.x, fequals(point.y, 0.0f) ? height : 0);
+    const bool onLeft = fequals(point.x, 0.0f);
+    const bool onSide = onLeft || fequals(point.x, width);
+    const Point opposite =
+        onSide ? Point(onLeft ? width : 0, point.y) : Point(point.x, fequals(point.y, 0.0f) ? height : 0);
 
     const Vertex* target = findVertex(opposite);
     if (!target || pieces[target->segments.front()].bridge != NoBridge)
