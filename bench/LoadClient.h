@@ -116,17 +116,18 @@ private:
         return send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
     }
 
-    void deliver(const libp::IPEndPoint& /*from*/, libp::Dynamic message, std::size_t /*bytes*/) override
+    bool deliver(const libp::IPEndPoint& /*from*/, libp::Dynamic message, std::size_t /*bytes*/) override
     {
         ServerReply reply{std::move(message.cast<Record>())};
         // As the game, it ignores a reply without a key; and a resent request may be answered twice.
         if (idle() || !reply.record.contains("msgkey") ||
             reply.fields().msgkey() != RemoteBindPayloadBaseRef<true>(request).msgkey())
-            return;
+            return true;
         expect(underAttack || reply.code() == RemoteBindResultCode::Okay, "a request was refused");
         player.merge(reply);
         last = std::move(reply);
         answered = true;
+        return true;
     }
 
     void connected(const libp::IPEndPoint& /*peer*/) override {}

@@ -421,9 +421,10 @@ private:
     {
         return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
     }
-    void deliver(const IPEndPoint& /*from*/, libp::Dynamic /*message*/, std::size_t /*bytes*/) override
+    bool deliver(const IPEndPoint& /*from*/, libp::Dynamic /*message*/, std::size_t /*bytes*/) override
     {
         ++answered;
+        return true;
     }
     void connected(const IPEndPoint& /*peer*/) override {}
     void disconnected(const IPEndPoint& /*peer*/) override {}

@@ -43,10 +43,10 @@ void attempt(const Action& action)
 } // namespace
 
 NetContractResponse::NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload,
-                                         NetContract* contract, std::size_t bytes)
+                                         NetContract* contract, std::size_t bytes, bool* refused)
     : sender(sender), contract(contract), payload(std::move(payload)), bytes(bytes),
       proven(contract->is_proven(sender.hash())), extra_contract(contract->get_extra_contract()),
-      extra_peer(contract->get_extra(sender.hash()))
+      extra_peer(contract->get_extra(sender.hash())), refused(refused)
 {
 }
 
@@ -173,11 +173,12 @@ bool NetContract::onNetworkThread() const
 }
 
 void NetContract::notify(const std::function<void(NetContractResponse)>& callback,
-                         const libp::IPEndPoint& peer, libp::Dynamic payload, std::size_t bytes)
+                         const libp::IPEndPoint& peer, libp::Dynamic payload, std::size_t bytes,
+                         bool* refused)
 {
-    outbox.flush(); // Acknowledgements don't wait for the callback.
+    outbox.flush(); // What was acknowledged before doesn't wait for the callback.
     if (callback && !stopped)
-        attempt([&] { callback(NetContractResponse(peer, std::move(payload), this, bytes)); });
+        attempt([&] { callback(NetContractResponse(peer, std::move(payload), this, bytes, refused)); });
 }
 
 bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram)
@@ -185,9 +186,11 @@ bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram
     return outbox.add(to, datagram);
 }
 
-void NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes)
+bool NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes)
 {
-    notify(conf.message_callback, from, std::move(message), bytes);
+    bool refused = false;
+    notify(conf.message_callback, from, std::move(message), bytes, &refused);
+    return !refused;
 }
 
 void NetContract::connected(const libp::IPEndPoint& peer)

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-/// Carries values between UDP endpoints: whole, at most once, and one at a time to each peer. A message that
-/// stays unacknowledged for eight seconds is given up without notice.
+/// Carries values between UDP endpoints: whole, at most once, and a few at a time to each peer. A message
+/// that stays unacknowledged for eight seconds is given up without notice.
 ///
 /// Its network thread sleeps until there is work. It keeps the system's time, not the clocks that tests set,
 /// so a game clock that stands still or jumps by days neither stalls nor drops a connection.
@@ -64,10 +64,10 @@ private:
 
     bool onNetworkThread() const;
     void notify(const std::function<void(NetContractResponse)>& callback, const libp::IPEndPoint& peer,
-                libp::Dynamic payload, std::size_t bytes = 0);
+                libp::Dynamic payload, std::size_t bytes = 0, bool* refused = nullptr);
 
     bool transmit(const libp::IPEndPoint& to, std::string_view datagram) override;
-    void deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) override;
+    bool deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) override;
     void connected(const libp::IPEndPoint& peer) override;
     void disconnected(const libp::IPEndPoint& peer) override;
 

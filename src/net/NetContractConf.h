@@ -18,6 +18,11 @@ struct NetContractLimits {
     /// message of one chunk that need not wait is exempt, so that ordinary traffic gets past a flood.
     std::size_t buffered_bytes_per_peer = 8 << 20;
     std::size_t buffered_bytes = 64 << 20;
+    /// Of those, the half-received messages of one peer and of all the peers at one IPv4 address: a few
+    /// senders cannot keep the rest from sending long messages. A peer's bound holds the largest message
+    /// that the server takes, 3 MiB of text that does not compress.
+    std::size_t partial_bytes_per_peer = 4 << 20;
+    std::size_t partial_bytes_per_address = 16 << 20;
     /// A received message's text once it is decompressed.
     int text_bytes = 8 << 20;
     /// A body whose length prefix claims more than this many times its block's length is refused before it

@@ -21,9 +21,17 @@ private:
 
 /// What a contract's callbacks are given. The references are valid during the call only.
 struct NetContractResponse {
-    /// `sender` must be a peer of the contract.
+    /// `sender` must be a peer of the contract. `refused`, if given, is set by `refuse`.
     NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload, NetContract* contract,
-                        std::size_t bytes = 0);
+                        std::size_t bytes = 0, bool* refused = nullptr);
+
+    /// Leaves the message unacknowledged, as if it had been lost: the sender sends it again a second later,
+    /// and it is delivered then. For a message callback that has no room for it.
+    void refuse() const
+    {
+        if (refused)
+            *refused = true;
+    }
 
     const libp::IPEndPoint& sender;
     NetContractRef contract;
@@ -36,4 +44,7 @@ struct NetContractResponse {
     /// Slots for the owner's own data, one for the contract and one for this peer.
     libp::Dynamic& extra_contract;
     libp::Dynamic& extra_peer;
+
+private:
+    bool* refused;
 };

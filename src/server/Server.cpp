@@ -61,9 +61,13 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
     NetContractConf conf{
         .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
+        // Refused, it is sent again.
+        if (!inbox.post({heard.sender, std::move(heard.payload), heard.bytes,
+                         limitedAddress(heard.sender, trust), heard.proven})) {
+            heard.refuse();
+            return;
+        }
         heard.extra_peer = true; // It has made a request, so its leaving matters.
-        inbox.post({heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust),
-                    heard.proven});
     };
     // A peer that never made a request has nothing to take leave of, and a flood of greetings from new ports
     // must not fill the inbox with their farewells.

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <set>
 
 namespace {
 
@@ -168,9 +169,10 @@ TEST(NetContract, ThroughALossyProxyMessagesArriveIntactAndOnce)
         line.client.contract->send(line.proxy.endpoint(), line.text);
         line.client.contract->send(line.proxy.endpoint(), "over");
     }
+    // The second may overtake the first when that has to be resent.
     for (Line& line : lines) {
-        EXPECT_TRUE(line.server.next() == line.text) << line.text.size() << " bytes";
-        EXPECT_TRUE(line.server.next() == "over") << line.text.size() << " bytes";
+        const std::set<std::string> arrived{line.server.next(), line.server.next()};
+        EXPECT_TRUE(arrived == (std::set<std::string>{line.text, "over"})) << line.text.size() << " bytes";
     }
 }
 

@@ -106,24 +106,30 @@ protected:
 
 } // namespace
 
-TEST_F(Exchange, GreetsThenSendsOneMessageAtATimeAndResendsOnlyWhatIsMissing)
+TEST_F(Exchange, GreetsThenSendsFourMessagesAtATimeAndResendsOnlyWhatIsMissing)
 {
     send(randomText(3000));
-    send(7);
+    for (int value = 2; value <= 5; ++value)
+        send(value);
     EXPECT_EQ(station.sent.at(1).bytes, third(1, 0));
-    EXPECT_EQ(wire(), "hello 1.0 1.1 1.2");
+    EXPECT_EQ(wire(), "hello 1.0 1.1 1.2 2.0 3.0 4.0");
 
     signal(Signal::ChunkReceived, 1, 1);
     signal(Signal::ChunkReceived, 1, 999);
-    signal(Signal::MessageReceived, 2);
+    signal(Signal::MessageReceived, 5);
+    signal(Signal::MessageReceived, 3);
     pass(999);
     EXPECT_EQ(wire(), "");
     pass(1);
-    EXPECT_EQ(wire(), "1.0 1.2");
+    EXPECT_EQ(wire(), "1.0 1.2 2.0 4.0");
 
-    signal(Signal::MessageReceived, 1);
-    EXPECT_EQ(wire(), "2.0");
+    // A message three above one still in flight waits for it: the peer would take that one for done.
     signal(Signal::MessageReceived, 2);
+    signal(Signal::MessageReceived, 4);
+    EXPECT_EQ(wire(), "");
+    signal(Signal::MessageReceived, 1);
+    EXPECT_EQ(wire(), "5.0");
+    signal(Signal::MessageReceived, 5);
     pass(60'000);
     EXPECT_EQ(wire(), "");
     EXPECT_EQ(exchange.buffered_bytes(), 0u);
@@ -131,12 +137,27 @@ TEST_F(Exchange, GreetsThenSendsOneMessageAtATimeAndResendsOnlyWhatIsMissing)
 
 TEST_F(Exchange, GivesUpAfterEightPassesAndStartsTheNext)
 {
-    send(1);
-    send(2);
+    for (int value = 1; value <= 5; ++value)
+        send(value);
     pass(7999);
-    EXPECT_EQ(wire(), "hello 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0");
+    EXPECT_EQ(wire().substr(0, 30), "hello 1.0 2.0 3.0 4.0 1.0 2.0 ");
     pass(1);
-    EXPECT_EQ(wire(), "2.0");
+    EXPECT_EQ(wire(), "5.0");
+}
+
+TEST_F(Exchange, AMessageWhoseAcknowledgementWasLostHoldsUpNoOther)
+{
+    std::array<NetStation, 2> ends;
+    ends[0].exchange.send(Peer, 1, 0);
+    ends[1].exchange.receive(Here, ends[0].sent.back().bytes, 0);
+    ends[0].sent.clear();
+    ends[1].sent.clear(); // The acknowledgement is lost.
+
+    ends[0].exchange.send(Peer, 2, 10);
+    for (const auto& datagram : std::exchange(ends[0].sent, {}))
+        ends[1].exchange.receive(Here, datagram.bytes, 10);
+    ASSERT_EQ(ends[1].delivered.size(), 2u);
+    EXPECT_EQ(ends[1].delivered[1].cast<int>(), 2);
 }
 
 TEST_F(Exchange, FailuresToEncodeOrSendSpoilNothingElse)
@@ -379,9 +400,15 @@ TEST_F(Exchange, OverAnyBadLineMessagesArriveIntactAndOnce)
             }
         }
 
+        // A message that had to be resent may be overtaken by the three that follow it.
         ASSERT_EQ(ends[1].delivered.size(), sizes.size()) << "seed " << seed;
-        for (std::size_t i = 0; i < sizes.size(); ++i)
-            EXPECT_TRUE(ends[1].delivered[i].cast<std::string>() == randomText(sizes[i])) << "seed " << seed;
+        std::multiset<std::string> delivered;
+        std::multiset<std::string> sent;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            delivered.insert(ends[1].delivered[i].cast<std::string>());
+            sent.insert(randomText(sizes[i]));
+        }
+        EXPECT_TRUE(delivered == sent) << "seed " << seed;
     }
 }
 
@@ -414,7 +441,7 @@ TEST_F(Exchange, AMessageGivenUpOnTheWayHoldsUpNeitherEnd)
     ASSERT_EQ(ends[1].delivered.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ends[1].delivered[i].cast<int>(), i + 2);
-    EXPECT_EQ(deliveredAt, (std::vector<long long>{8000, 8010, 20'000}));
+    EXPECT_EQ(deliveredAt, (std::vector<long long>{0, 0, 20'000}));
     // The leftover of the first went when the next chunk came.
     EXPECT_TRUE(ends[1].exchange.get_peers().begin()->second.ingoing.empty());
 }
@@ -605,4 +632,56 @@ TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
     for (std::uint32_t message = 4; message <= 6; ++message)
         sendHeavy(message);
     EXPECT_EQ(station.delivered.size(), 6u);
+}
+
+TEST_F(Exchange, OnlyANewChunkKeepsAPartialMessage)
+{
+    receive(third(1, 0));
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        pass(3000);
+        receive(third(1, 0));
+    }
+    pass(1);
+    receive(third(1, 1));
+    EXPECT_EQ(wire(), "got1.0 got1.0 got1.0 got1.0 got1");
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, HalfSentMessagesAreBoundedByPeerAndByAddress)
+{
+    // Room for three chunks of a peer, four of an address, and plenty for all.
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    station.conf.limits.partial_bytes_per_peer = 3 * Chunk;
+    station.conf.limits.partial_bytes_per_address = 4 * Chunk;
+    const libp::IPEndPoint neighbour({10, 0, 0, 2}, 7);
+    receive(chunk(1, 0, 4, "x"));
+    receive(third(1, 0));
+    receive(third(1, 1), neighbour);
+    receive(third(2, 1), neighbour);
+    EXPECT_EQ(wire(), "got1.0 got1.1");
+
+    // Another address sends long messages all the same.
+    receive(third(1, 2), Other);
+    receive(third(1, 0), Other);
+    receive(third(1, 1), Other);
+    EXPECT_EQ(wire(), "got1.2 got1.0 got1");
+    EXPECT_EQ(station.delivered.size(), 1u);
+}
+
+TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
+{
+    station.accepting = false;
+    receive(whole(1));
+    receive(third(2, 0));
+    receive(third(2, 1));
+    receive(third(2, 2));
+    EXPECT_EQ(wire(), "got2.0 got2.1");
+    EXPECT_TRUE(station.delivered.empty());
+
+    station.accepting = true;
+    receive(whole(1));
+    receive(third(2, 2));
+    EXPECT_EQ(wire(), "got1 got2");
+    EXPECT_EQ(station.delivered.size(), 2u);
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
 }

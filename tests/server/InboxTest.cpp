@@ -64,4 +64,30 @@ TEST(Inbox, WhatDoesNotFitWaitsForALaterBatchOrIsDropped)
     EXPECT_TRUE(inbox.takeBatch().empty());
 }
 
+TEST(Inbox, RoomGoesByAddressThenBySenderSoThatOneMoreAddressAlwaysFits)
+{
+    Inbox inbox;
+    // Forty addresses of thirty senders each post all that they may.
+    std::size_t accepted = 0;
+    for (std::size_t round = 0; round < Inbox::MaxWaitingPerSender; ++round) {
+        for (unsigned char host = 1; host <= 40; ++host) {
+            for (unsigned short port = 1; port <= 30; ++port)
+                accepted += inbox.post(request(endpoint(host, port), 1)) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(accepted, Inbox::MaxWaiting);
+    EXPECT_TRUE(inbox.post(request(endpoint(99, 1), 2)));
+    EXPECT_TRUE(inbox.post(request(endpoint(99, 1), 3)));
+
+    // Within its address's share, a sender may hold only its part of it.
+    Inbox quiet;
+    constexpr std::size_t MiB = 1 << 20;
+    for (int number = 0; number < 12; ++number)
+        ASSERT_TRUE(quiet.post(request(endpoint(1, 1), number, MiB)));
+    EXPECT_TRUE(quiet.post(request(endpoint(1, 2), 100, MiB)));
+    EXPECT_FALSE(quiet.post(request(endpoint(1, 1), 12, 12 * MiB)));
+    EXPECT_TRUE(quiet.post(request(endpoint(1, 2), 101, MiB)));
+    EXPECT_TRUE(quiet.post({.sender = endpoint(1, 1), .address = endpoint(1, 1).get_ipv4_addr()}));
+}
+
 } // namespace

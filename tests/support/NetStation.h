@@ -20,10 +20,13 @@ struct NetStation final : NetExchange::Host {
         return socketWorks;
     }
 
-    void deliver(const libp::IPEndPoint&, libp::Dynamic message, std::size_t bytes) override
+    bool deliver(const libp::IPEndPoint&, libp::Dynamic message, std::size_t bytes) override
     {
+        if (!accepting)
+            return false;
         delivered.push_back(std::move(message));
         deliveredBytes.push_back(bytes);
+        return true;
     }
     void connected(const libp::IPEndPoint&) override {}
     void disconnected(const libp::IPEndPoint& peer) override { dropped.push_back(peer); }
@@ -31,6 +34,8 @@ struct NetStation final : NetExchange::Host {
     NetContractConf conf;
     NetExchange exchange{conf, *this};
     bool socketWorks = true;
+    /// Whether delivered messages are taken.
+    bool accepting = true;
     std::vector<Datagram> sent;
     std::vector<libp::Dynamic> delivered;
     std::vector<std::size_t> deliveredBytes;

@@ -36,14 +36,15 @@ struct NetContractPeer {
     NetAllowance unpacking;
 
     std::uint32_t msg_index_next = 1;
-    /// The first is in flight; the others wait their turn.
+    /// The first few are in flight (`NetExchange::MaxInFlight`); the others wait their turn.
     std::list<NetOutgoingMessage> outgoing;
     std::map<std::uint32_t, NetIngoingMessage> ingoing;
     /// The received messages that are done with: all up to the smallest, which is a watermark, and at most
     /// three above it. A message that is overtaken by more than that counts as done.
     std::set<std::uint32_t> completed{0};
-    /// What `outgoing` and `ingoing` count against the limits.
+    /// What `outgoing` and `ingoing` count against the limits, and the part of it that `ingoing` counts.
     std::size_t buffered_bytes = 0;
+    std::size_t partial_bytes = 0;
 
     /// Starts the conversation over: no messages, and both numberings at 1. What it has proved stays.
     void reset(long long now)
@@ -54,6 +55,7 @@ struct NetContractPeer {
         ingoing.clear();
         completed = {0};
         buffered_bytes = 0;
+        partial_bytes = 0;
     }
 
     bool alive(long long now) const { return time_received + timeout > now; }

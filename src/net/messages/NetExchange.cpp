@@ -29,7 +29,7 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
         ++addresses[endpoint.get_ipv4_addr()].peers;
     peer.endpoint = endpoint;
     peer.timeout = conf.connective ? ConnectiveTimeoutMs : PlainTimeoutMs;
-    refund(peer, peer.buffered_bytes);
+    refund_all(peer);
     peer.reset(now);
     schedule(peer, deadline_of(peer));
     return peer;
@@ -101,9 +101,9 @@ void NetExchange::peer_drop(NetContractPeer& peer)
     notify_disconnected(peer);
     peer_welcome(peer);
     const long long key = peer.endpoint.hash();
+    refund_all(peer);
     if (const auto address = addresses.find(peer.endpoint.get_ipv4_addr()); --address->second.peers == 0)
         addresses.erase(address);
-    refund(peer, peer.buffered_bytes);
     agenda.erase({peer.time_due, key});
     peers.erase(key);
 }
@@ -132,8 +132,11 @@ long long NetExchange::deadline_of(const NetContractPeer& peer) const
     long long deadline = peer.time_received + peer.timeout;
     if (conf.connective && peer.proven)
         deadline = std::min(deadline, peer.time_sent + KeepAliveMs + 1);
-    if (!peer.outgoing.empty())
-        deadline = std::min(deadline, peer.outgoing.front().time_next);
+    for (const NetOutgoingMessage& message : peer.outgoing) {
+        if (!in_window(peer, message))
+            break;
+        deadline = std::min(deadline, message.time_next);
+    }
     return deadline;
 }
 
@@ -160,4 +163,31 @@ void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
 {
     peer.buffered_bytes -= bytes;
     buffered -= bytes;
+}
+
+bool NetExchange::has_partial_room(const NetContractPeer& peer, std::size_t bytes) const
+{
+    return has_room(peer, bytes) && peer.partial_bytes + bytes <= conf.limits.partial_bytes_per_peer &&
+           addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes + bytes <=
+               conf.limits.partial_bytes_per_address;
+}
+
+void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
+{
+    charge(peer, bytes);
+    peer.partial_bytes += bytes;
+    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes += bytes;
+}
+
+void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
+{
+    refund(peer, bytes);
+    peer.partial_bytes -= bytes;
+    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes -= bytes;
+}
+
+void NetExchange::refund_all(NetContractPeer& peer)
+{
+    refund_partial(peer, peer.partial_bytes);
+    refund(peer, peer.buffered_bytes);
 }

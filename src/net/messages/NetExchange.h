@@ -16,8 +16,9 @@ public:
     public:
         /// False when the datagram could not be sent.
         virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
-        /// `bytes` is what the message takes unpacked: its text and its binary values.
-        virtual void deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
+        /// `bytes` is what the message takes unpacked: its text and its binary values. False when the host
+        /// has no room for it: it is then left unacknowledged, and taken again when the peer resends it.
+        virtual bool deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
         /// The peer was heard from for the first time.
         virtual void connected(const libp::IPEndPoint& peer) = 0;
         /// The peer's record is about to be dropped.
@@ -28,6 +29,10 @@ public:
     };
 
     static constexpr int MaxPasses = 8;
+    /// Messages in flight to a peer that has proved its address: one, and the three above it that the peer
+    /// can tell apart from those it is done with. So a message whose acknowledgement was lost holds up no
+    /// other.
+    static constexpr std::size_t MaxInFlight = 4;
     /// To a peer that has not proved its address: a chunk, and at most two resends of it.
     static constexpr int UnprovenPasses = 3;
     static constexpr long long ResendMs = 1000;
@@ -73,6 +78,8 @@ private:
     struct Address {
         std::size_t peers = 0;
         Newcomers newcomers;
+        /// What its peers' half-received messages count against the limits.
+        std::size_t partial_bytes = 0;
     };
 
     // Peers, their deadlines and their memory: NetExchange.cpp
@@ -92,6 +99,11 @@ private:
     bool has_room(const NetContractPeer& peer, std::size_t bytes) const;
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
+    bool has_partial_room(const NetContractPeer& peer, std::size_t bytes) const;
+    void charge_partial(NetContractPeer& peer, std::size_t bytes);
+    void refund_partial(NetContractPeer& peer, std::size_t bytes);
+    /// Whatever the peer holds goes: before its record is started over or dropped.
+    void refund_all(NetContractPeer& peer);
 
     // Sending: NetExchangeSend.cpp
     void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
@@ -103,7 +115,11 @@ private:
     bool can_pay_probe(const NetContractPeer& peer, const NetOutgoingMessage& message,
                        std::string_view chunk);
     void resume_unpaid(NetContractPeer& peer);
-    void finish_outgoing(NetContractPeer& peer);
+    /// Returns the next message.
+    std::list<NetOutgoingMessage>::iterator finish_outgoing(NetContractPeer& peer,
+                                                            std::list<NetOutgoingMessage>::iterator message);
+    /// Whether the message, of the peer's, may be sent now.
+    static bool in_window(const NetContractPeer& peer, const NetOutgoingMessage& message);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
     bool prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header);
     void send_signal(NetContractPeer& peer, const NetMessageHeader& header);

@@ -6,7 +6,7 @@
 
 namespace {
 
-/// A sender has one message in flight; any others are leftovers that it has given up.
+/// A sender has at most four messages in flight; any others are leftovers that it has given up.
 constexpr std::size_t MaxPartialMessages = 8;
 
 /// What a stored chunk counts against the limits. However short it is, it costs its bookkeeping.
@@ -172,19 +172,21 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
     const std::uint32_t index = header.msg_index();
     const std::uint16_t chunk = header.chunk_index();
     if (!peer.ingoing.contains(index)) {
-        if (peer.ingoing.size() >= MaxPartialMessages || !has_room(peer, header.chunk_count() * ChunkCost))
+        if (peer.ingoing.size() >= MaxPartialMessages ||
+            !has_partial_room(peer, header.chunk_count() * ChunkCost))
             return;
-        peer.ingoing[index].chunk_count = header.chunk_count();
+        peer.ingoing[index] = {.chunk_count = header.chunk_count(), .time_last = now};
     }
 
+    // Only a new chunk keeps the message: a sender that repeats one cannot hold the memory for ever.
     NetIngoingMessage& message = peer.ingoing[index];
     if (!message.chunks.contains(chunk)) {
-        if (chunk >= message.chunk_count || !has_room(peer, ChunkCost))
+        if (chunk >= message.chunk_count || !has_partial_room(peer, ChunkCost))
             return;
         message.chunks.emplace(chunk, payload);
-        charge(peer, ChunkCost);
+        message.time_last = now;
+        charge_partial(peer, ChunkCost);
     }
-    message.time_last = now;
 
     if (message.chunks.size() < message.chunk_count)
         send_signal(peer, NetMessageHeader(NetMessageSignal::ChunkReceived, index, chunk));
@@ -193,18 +195,22 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
 }
 
 /// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged. One
-/// that the sender may not unpack yet gets no answer either, and is tried again when it is resent.
+/// that the sender may not unpack yet, or that the host has no room for, gets no answer either, and is
+/// tried again when it is resent.
 void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body)
 {
     if (!can_unpack(peer, body))
         return;
     std::optional<Decoded> message = decode_message(peer, body);
-    finish_ingoing(peer, index);
-    if (!message)
+    if (!message) {
+        finish_ingoing(peer, index);
         return;
+    }
+    if (!host.deliver(peer.endpoint, std::move(message->value), message->unpacked_bytes))
+        return;
+    finish_ingoing(peer, index);
     peer_settle(peer);
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
-    host.deliver(peer.endpoint, std::move(message->value), message->unpacked_bytes);
 }
 
 /// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that
@@ -243,7 +249,7 @@ bool NetExchange::check_message_duplicated(const NetContractPeer& peer, std::uin
 void NetExchange::finish_ingoing(NetContractPeer& peer, std::uint32_t index)
 {
     if (const auto partial = peer.ingoing.extract(index))
-        refund(peer, partial.mapped().chunks.size() * ChunkCost);
+        refund_partial(peer, partial.mapped().chunks.size() * ChunkCost);
     // An index below the watermark would become the watermark, and reopen what lies between.
     if (check_message_duplicated(peer, index))
         return;

@@ -57,11 +57,12 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
     send_outgoing(*peer);
 }
 
-/// Makes the pass that is due for the message in flight, or gives it up and starts the next.
+/// Makes the passes that are due for the messages in flight, gives up those that have had all theirs, and
+/// starts the next ones.
 void NetExchange::send_outgoing(NetContractPeer& peer)
 {
-    while (!peer.outgoing.empty() && !send_message(peer, peer.outgoing.front()))
-        finish_outgoing(peer);
+    for (auto message = peer.outgoing.begin(); message != peer.outgoing.end() && in_window(peer, *message);)
+        message = send_message(peer, *message) ? std::next(message) : finish_outgoing(peer, message);
     if (const long long deadline = deadline_of(peer); deadline < peer.time_due)
         schedule(peer, deadline);
 }
@@ -152,24 +153,34 @@ void NetExchange::resume_unpaid(NetContractPeer& peer)
     send_outgoing(peer);
 }
 
-void NetExchange::finish_outgoing(NetContractPeer& peer)
+std::list<NetOutgoingMessage>::iterator
+NetExchange::finish_outgoing(NetContractPeer& peer, std::list<NetOutgoingMessage>::iterator message)
 {
-    refund(peer, costOf(peer.outgoing.front().body));
-    peer.outgoing.pop_front();
+    refund(peer, costOf(message->body));
+    return peer.outgoing.erase(message);
+}
+
+/// A peer that has not proved its address has one message in flight. Any other has the first and those up
+/// to three above it, so that the peer, which remembers at most three messages above all that it is done
+/// with, never takes the first for done before it has it.
+bool NetExchange::in_window(const NetContractPeer& peer, const NetOutgoingMessage& message)
+{
+    const std::uint32_t ahead = message.msg_index - peer.outgoing.front().msg_index;
+    return ahead < (peer.proven ? MaxInFlight : 1);
 }
 
 /// Acts on a `MessageReceived` or `ChunkReceived`.
 void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& header)
 {
-    if (peer.outgoing.empty() || peer.outgoing.front().msg_index != header.msg_index())
+    const auto message = std::ranges::find(peer.outgoing, header.msg_index(), &NetOutgoingMessage::msg_index);
+    if (message == peer.outgoing.end() || message->send_count == 0)
         return;
-    const bool proving = !peer.proven && prove(peer, peer.outgoing.front(), header);
+    const bool proving = !peer.proven && message == peer.outgoing.begin() && prove(peer, *message, header);
 
     if (header.signal() == NetMessageSignal::MessageReceived) {
-        finish_outgoing(peer);
+        finish_outgoing(peer, message);
         send_outgoing(peer);
-    } else if (auto& acknowledged = peer.outgoing.front().acknowledged;
-               header.chunk_index() < acknowledged.size()) {
+    } else if (auto& acknowledged = message->acknowledged; header.chunk_index() < acknowledged.size()) {
         acknowledged[header.chunk_index()] = true;
         if (proving)
             send_outgoing(peer);

@@ -14,7 +14,11 @@ namespace server {
 
 /// Carries what the network thread hears to the thread that answers: each sender's entries in their order,
 /// and the senders in turn, so that one who sends much cannot make the others wait. What does not fit is
-/// dropped as if the network had lost it; the client sends it again.
+/// refused, and the network thread leaves it unacknowledged, so that the client sends it again.
+///
+/// Room is shared by address first, then among the senders of an address: while others wait, an address may
+/// fill only its share, and a sender only its share of that, so that however many addresses fill the inbox
+/// there is room for one more.
 class Inbox {
 public:
     /// The largest request, a replay, is 3 MiB of text at most; a few hundred players send a few kB each.
@@ -41,8 +45,9 @@ public:
         bool proven = false;
     };
 
-    /// A disconnection is never dropped, so that it follows the sender's last request.
-    void post(Entry entry);
+    /// A disconnection is never dropped, so that it follows the sender's last request. False when the
+    /// request is refused.
+    bool post(Entry entry);
 
     /// Waits for entries and takes a commit's worth of them, at most one of each sender; none once the inbox
     /// is closed.
@@ -57,9 +62,24 @@ private:
         std::optional<std::uint32_t> address;
     };
 
+    /// The senders of one limited address, or a sender whose address is not limited, which shares with
+    /// nobody.
+    struct Group {
+        std::size_t waiting = 0;
+        std::size_t waitingBytes = 0;
+        std::size_t senders = 0;
+    };
+
+    static long long groupOf(const Entry& entry);
+    bool hasRoom(const Entry& entry, std::size_t queued) const;
+    void count(const Entry& entry, std::size_t queued);
+    void uncount(const Entry& entry, bool senderDone);
+
     std::mutex mutex;
     std::condition_variable changed;
     std::unordered_map<long long, Sender> senders;
+    /// While they have entries.
+    std::unordered_map<long long, Group> groups;
     /// The senders that have entries, the longest waiting first.
     std::deque<long long> turns;
     std::size_t waiting = 0;

@@ -168,15 +168,15 @@ AsyncTaskBuilder RemoteBind::make1(Request request)
 
 AsyncTaskBuilder RemoteBind::makeFor(const libp::IPEndPoint& server, Request request)
 {
-    // A key can be ahead of the clock, so the deadline is kept apart from it.
-    const long long now = libp::now();
-    lastKey = std::max(now, lastKey + 1);
+    lastKey = std::max(libp::now(), lastKey + 1);
     const RequestWriter fields(request);
     fields.msgkey(lastKey);
     lastRequest = fields.signal();
 
-    const auto body = [this, server, now](const Dynamic& argument, const libp::AsyncTaskReporter& reporter) {
-        send(server, now + TimeoutMs, argument, reporter);
+    // The time-out counts from each run, when the request is sent, not from its key: a request that waited
+    // in a scene's queue, or is run again, still has its whole time on the network.
+    const auto body = [this, server](const Dynamic& argument, const libp::AsyncTaskReporter& reporter) {
+        send(server, libp::now() + TimeoutMs, argument, reporter);
     };
     return {.task = body, .argument = std::move(request)};
 }

@@ -16,7 +16,8 @@ class PendingRequests;
 /// the reply or `NetworkUnreachable`; retrying and merging are the caller's. Engine thread only.
 class RemoteBind {
 public:
-    /// Counted from when a request was built, however long it then waits to be run, and over all its runs.
+    /// Counted from each run of a request, when it is handed to the network: time that it waited in a scene's
+    /// queue, or spent on an earlier run, does not count.
     static constexpr long long TimeoutMs = 9000;
 
     using Observer = std::function<void(RemoteBindPayloadBaseRef<true> request)>;

@@ -197,14 +197,14 @@ TEST_F(ServerCalls, ARequestRunTwiceAtOnceCompletesTwice)
     EXPECT_THAT(results, ElementsAre("[i8:1]", "[i8:1]"));
 }
 
-TEST_F(ServerCalls, TheTimeOutCountsFromTheBuildAndALateReplyIsIgnored)
+TEST_F(ServerCalls, TheTimeOutCountsFromTheSendAndALateReplyIsIgnored)
 {
     const libp::AsyncTaskBuilder call = remote.makeid();
     clock.advance(4000);
     run(call);
     const Dynamic late = server.nextRequest();
 
-    stepAfter(5000);
+    stepAfter(RemoteBind::TimeoutMs);
     EXPECT_THAT(results, IsEmpty());
     stepAfter(1);
     EXPECT_EQ(describe(lastResult), "code=[i4:10] errorinfo=" + describe("(null)"));
