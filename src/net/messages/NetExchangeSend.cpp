@@ -41,7 +41,12 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
         // Whoever it answers has gone, perhaps by a forged farewell: the address is still unproven.
         if (conf.answers_only)
             peer_doubt(*peer);
-        send_signal(*peer, NetMessageHeader(NetMessageSignal::Hello));
+        else
+            peer_join(*peer);
+        // Its random value tells a new conversation from a late copy of this greeting.
+        NetMessageHeader hello(NetMessageSignal::Hello);
+        hello.nonce(fresh_nonce());
+        send_signal(*peer, hello);
     }
 
     const bool exempt = peer->outgoing.empty() && body.chunk_count() == 1;
@@ -110,7 +115,7 @@ void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message,
 
     unproven.spend(NetMessageHeader::Size + static_cast<double>(chunk.size()));
     header.chunk_index(*index);
-    message.probe = *index;
+    header.nonce(peer.challenge);
     route(peer.endpoint, header, chunk);
 }
 
@@ -158,12 +163,15 @@ void NetExchange::finish_outgoing(NetContractPeer& peer)
     peer.outgoing.pop_front();
 }
 
-/// Acts on a `MessageReceived` or `ChunkReceived`.
+/// Acts on a `MessageReceived` or `ChunkReceived`. Of a peer that has not proved its address, only one
+/// that proves it counts.
 void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& header)
 {
     if (peer.outgoing.empty() || peer.outgoing.front().msg_index != header.msg_index())
         return;
-    const bool proving = !peer.proven && prove(peer, peer.outgoing.front(), header);
+    const bool proving = !peer.proven;
+    if (proving && !prove(peer, peer.outgoing.front(), header))
+        return;
 
     if (header.signal() == NetMessageSignal::MessageReceived) {
         finish_outgoing(peer);
@@ -176,18 +184,23 @@ void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& hea
     }
 }
 
-/// An acknowledgement of the chunk sent, or of a message that was sent whole, shows that the peer's address
-/// is its own. What it has not had yet then goes at once.
+/// An acknowledgement that echoes the peer's challenge shows that the peer's address is its own: only a
+/// chunk sent there carried it. What it has not had yet then goes at once.
 bool NetExchange::prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header)
 {
-    const bool namesTheProbe = header.signal() == NetMessageSignal::ChunkReceived
-                                   ? header.chunk_index() == message.probe
-                                   : message.probe == 0 && message.acknowledged.size() == 1;
-    if (namesTheProbe) {
-        peer_prove(peer);
-        message.time_next = now;
-    }
-    return namesTheProbe;
+    if (header.nonce() != peer.challenge)
+        return false;
+    peer_prove(peer);
+    message.time_next = now;
+    return true;
+}
+
+/// An acknowledgement echoes the random value of the chunk it answers.
+void NetExchange::send_acknowledgement(NetContractPeer& peer, NetMessageHeader acknowledgement,
+                                       const NetMessageHeader& chunk)
+{
+    acknowledgement.nonce(chunk.nonce());
+    send_signal(peer, acknowledgement);
 }
 
 void NetExchange::send_signal(NetContractPeer& peer, const NetMessageHeader& header)
