@@ -735,6 +735,20 @@ TEST_F(Table, WhenSettledPeersFillTheirShareTheMostCrowdedAddressGivesWay)
     EXPECT_EQ(exchange.get_peers().size(), 30u);
 }
 
+TEST_F(Table, AnAnswerToAPeerThatWentTakesAPlaceAsAnUnknownSenderWould)
+{
+    station.conf.answers_only = true;
+    station.conf.limits.peers_per_address = 4;
+    for (std::size_t number = 0; number < 4; ++number)
+        ASSERT_TRUE(signIn(socketAt(9, number)));
+    // A fifth asked and was let go, and its answer comes now.
+    send(2, socketAt(9, 4));
+    EXPECT_EQ(wire(), "");
+    EXPECT_EQ(peersAt(9), 4u);
+    send(2, Other);
+    EXPECT_EQ(wire(), "hello 1.0");
+}
+
 TEST_F(Exchange, ANewGameOnTheSamePortIsAnsweredHoweverSoonItStarts)
 {
     // A game asks once and quits; another starts on the same port well within a second of the first.

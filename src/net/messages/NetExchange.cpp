@@ -44,6 +44,18 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
 /// newcomer gets no more.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 {
+    if (!make_place(endpoint))
+        return nullptr;
+    NetContractPeer& peer = peer_init(endpoint);
+    peer.time_settled = now + StrayHelloMs;
+    peer.settled = false;
+    peer_doubt(peer);
+    return &peer;
+}
+
+/// Whether a record of the endpoint has a place, once a newcomer has given way if one must.
+bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
+{
     const NetContractLimits& limits = conf.limits;
     const auto found = addresses.find(endpoint.get_ipv4_addr());
     const Address* address = found == addresses.end() ? nullptr : &found->second;
@@ -52,17 +64,10 @@ NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
         (crowded || address->newcomers.size() >= limits.newcomers_per_address))
         peer_drop(peers.at(address->newcomers.begin()->second));
     else if (crowded)
-        return nullptr;
+        return false;
     else if (peers.size() >= limits.peers && !newcomers.empty())
         peer_drop(peers.at(newcomers.begin()->second));
-    if (peers.size() >= limits.peers)
-        return nullptr;
-
-    NetContractPeer& peer = peer_init(endpoint);
-    peer.time_settled = now + StrayHelloMs;
-    peer.settled = false;
-    peer_doubt(peer);
-    return &peer;
+    return peers.size() < limits.peers;
 }
 
 /// Until it proves its address, the peer is a newcomer.

@@ -81,6 +81,7 @@ private:
     NetContractPeer* peer_get(const libp::IPEndPoint& endpoint);
     NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
     NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
+    bool make_place(const libp::IPEndPoint& endpoint);
     void peer_doubt(NetContractPeer& peer);
     void peer_settle(NetContractPeer& peer);
     void peer_prove(NetContractPeer& peer);

@@ -37,6 +37,11 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
 {
     NetContractPeer* peer = peer_get(to);
     if (!peer) {
+        // An answer to a peer that has gone takes a place as an unknown sender would.
+        if (conf.answers_only && !make_place(to)) {
+            libp::log("NetContract::send() no place for a peer at %0", to.make_str(true));
+            return;
+        }
         peer = &peer_init(to);
         // Whoever it answers has gone, perhaps by a forged farewell: the address is still unproven.
         if (conf.answers_only)
