@@ -76,6 +76,18 @@ constexpr auto ReflectionAt = 1s;
 constexpr double ReflectionsPerSecond = 1000;
 constexpr auto ReflectionFlood = 8s;
 constexpr auto ReflectionFloodAt = 10s;
+/// A forged request, then the acknowledgements of its reply, which follow from the request, again and again.
+constexpr auto ForgedAcknowledgementAt = 2s;
+constexpr auto ForgedAcknowledgementPace = 50ms;
+constexpr auto ForgedAcknowledgementTime = 5s;
+/// Sockets of one address that each ask once, acknowledge the reply as a client does and keep alive.
+constexpr int ProvenPeers = 16'400;
+constexpr auto ProvenPeersOpening = 5s;
+constexpr auto ProvenPeerKeepAlive = 6s;
+/// A socket still unanswered this long after asking was refused, and is closed to spare descriptors.
+constexpr auto ProvenPeerPatience = 3s;
+/// Those that the server still keeps alive from this time on are the peers that it holds.
+constexpr auto ProvenPeersCountedFrom = 20s;
 /// No rate was seen for these.
 constexpr double TutorialClaimsPerSecond = 30;
 /// Guests are made as fast as this many connections get answers.
@@ -100,6 +112,8 @@ const IPEndPoint ReflectedHost = host(5);
 const IPEndPoint ReflectionFloodHost = host(6);
 const IPEndPoint SchemerHost = host(7);
 const IPEndPoint GuestMakerHost = host(8);
+const IPEndPoint ForgedAcknowledgementHost = host(9);
+const IPEndPoint ProvenPeerHost = host(10);
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
 {
@@ -487,6 +501,11 @@ struct RawResults {
     long peersOpened = 0;
     long peerSignals = 0;
     long peerFailures = 0;
+    Tally forgedAcknowledged;
+    long provenOpened = 0;
+    long provenAnswered = 0;
+    long provenKeepAlives = 0;
+    long provenHeld = 0;
 };
 
 class Epoll {
@@ -613,6 +632,96 @@ void runPeerFlood(const IPEndPoint& server, RawResults& results, Clock::time_poi
     }
 }
 
+/// Attack 9: the reflected request from an address that is not the sender's, and after it the
+/// acknowledgements of its reply's first chunk and of the reply, written without reading anything.
+void runForgedAcknowledgement(const IPEndPoint& server, const RawAttacks& attacks, RawResults& results,
+                              Clock::time_point start, const std::atomic<bool>& attacking)
+{
+    Reflector victim(server, ForgedAcknowledgementHost, results.forgedAcknowledged, start);
+    std::this_thread::sleep_until(start + seen::ForgedAcknowledgementAt);
+    const auto forge = [&](std::string_view datagram) { victim.send(datagram); };
+    forge(attacks.reflectedRequest);
+    const std::uint32_t message = NetMessageHeader::read(attacks.reflectedRequest)->msg_index();
+    const auto end = start + seen::ForgedAcknowledgementAt + seen::ForgedAcknowledgementTime;
+    while (attacking && Clock::now() < end) {
+        forge(NetMessageHeader(NetMessageSignal::ChunkReceived, message, 0).bytes());
+        forge(NetMessageHeader(NetMessageSignal::MessageReceived, message).bytes());
+        std::this_thread::sleep_for(seen::ForgedAcknowledgementPace);
+        victim.readable();
+    }
+    // What comes after the last forgery counts too.
+    std::this_thread::sleep_for(4s);
+    victim.readable();
+}
+
+/// Attack 10: sockets of one address that each send a MakeId, acknowledge the reply as a client does (echoing
+/// what the reply's header carries) and keep alive, so that each is a settled peer of its own.
+void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                        const std::atomic<bool>& attacking)
+{
+    ProtocolClient asker({}, "");
+    const std::string request = datagramsOf(NetMessageBody(asker.request(Signal::MakeId)), 1).front();
+    const NetMessageHeader keepAlive(NetMessageSignal::KeepAlive);
+    struct Socket {
+        libp::Descriptor descriptor;
+        Clock::time_point opened;
+        bool answered = false;
+        bool keptAlive = false;
+    };
+    Epoll poller;
+    std::vector<Socket> sockets(seen::ProvenPeers);
+    const auto answer = [&](void* owner) {
+        Socket& socket = sockets[reinterpret_cast<std::uintptr_t>(owner)];
+        std::array<char, libp::UdpSocket::Mtu> datagram;
+        for (ssize_t length;
+             (length = recv(socket.descriptor.get(), datagram.data(), datagram.size(), 0)) > 0;) {
+            const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            if (header && header->type() == NetMessageType::Signal &&
+                header->signal() == NetMessageSignal::KeepAlive &&
+                Clock::now() > start + seen::ProvenPeersCountedFrom && !std::exchange(socket.keptAlive, true))
+                ++results.provenHeld;
+            if (!header || header->type() != NetMessageType::Chunk)
+                continue;
+            NetMessageHeader received(NetMessageSignal::MessageReceived, header->msg_index());
+            received.nonce(header->nonce());
+            ::send(socket.descriptor.get(), received.bytes().data(), received.bytes().size(), 0);
+            results.provenAnswered += std::exchange(socket.answered, true) ? 0 : 1;
+        }
+    };
+
+    const auto end = start + AttackTime;
+    auto nextKeepAlive = start + seen::ProvenPeerKeepAlive;
+    long refusedUpTo = 0;
+    while (attacking && Clock::now() < end) {
+        const long due = std::min<long>(
+            seen::ProvenPeers, dueBy(start, seen::ProvenPeers / Seconds(seen::ProvenPeersOpening).count()));
+        for (; results.provenOpened < due; ++results.provenOpened) {
+            Socket& socket = sockets[results.provenOpened];
+            connectSocket(socket.descriptor, server, ProvenPeerHost);
+            socket.opened = Clock::now();
+            poller.watch(socket.descriptor.get(),
+                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(results.provenOpened)));
+            ::send(socket.descriptor.get(), request.data(), request.size(), 0);
+        }
+        poller.wait(5, answer);
+        for (; refusedUpTo < results.provenOpened &&
+               Clock::now() > sockets[refusedUpTo].opened + seen::ProvenPeerPatience;
+             ++refusedUpTo) {
+            if (!sockets[refusedUpTo].answered)
+                sockets[refusedUpTo].descriptor.reset();
+        }
+        if (Clock::now() > nextKeepAlive) {
+            nextKeepAlive += seen::ProvenPeerKeepAlive;
+            for (const Socket& socket : sockets) {
+                if (socket.descriptor) {
+                    ::send(socket.descriptor.get(), keepAlive.bytes().data(), keepAlive.bytes().size(), 0);
+                    ++results.provenKeepAlives;
+                }
+            }
+        }
+    }
+}
+
 // ---- The soak's own loop, over every client that speaks the protocol
 
 struct Member {
@@ -676,6 +785,10 @@ public:
         std::jthread rawAttacks(
             guarded([&] { runRawAttacks(server, raw, rawResults, start, attacking, costly); }));
         std::jthread peerFlood(guarded([&] { runPeerFlood(server, rawResults, start, attacking); }));
+        std::jthread forgedAcknowledgement(
+            guarded([&] { runForgedAcknowledgement(server, raw, rawResults, start, attacking); }));
+        std::jthread provenPeerFlood(
+            guarded([&] { runProvenPeerFlood(server, rawResults, start, attacking); }));
 
         long honestAsked = 0;
         Clock::time_point nextKeepAlive;
@@ -710,6 +823,8 @@ public:
             latencies.unanswered += static_cast<long>(member->client->waiting());
         rawAttacks.join();
         peerFlood.join();
+        forgedAcknowledgement.join();
+        provenPeerFlood.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -747,6 +862,13 @@ public:
         const int guests = guestCount();
         std::printf("  7. %d guests made (%.0f/s)\n", guests, guests / Seconds(AttackTime).count());
         std::printf("  8. the largest replay, answered %s\n", forgerReply(ForgersLargestReplay).c_str());
+        std::printf("  9. the reflected request from another address, with its reply's acknowledgements"
+                    " forged every %lld ms for %.0f s\n",
+                    static_cast<long long>(seen::ForgedAcknowledgementPace.count()),
+                    Seconds(seen::ForgedAcknowledgementTime).count());
+        std::printf(" 10. %ld sockets of one host each asking once, %ld answered and acknowledging, %ld "
+                    "keep-alives\n",
+                    r.provenOpened, r.provenAnswered, r.provenKeepAlives);
 
         std::printf("\n");
         printFigure(format("honest requests: %zu answered, %ld not", latencies.answeredMs.size(),
@@ -770,6 +892,13 @@ public:
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
                     "at most 3 chunks, under 5 kB");
+        printFigure("a forged request with forged acknowledgements",
+                    format("%ld chunks in %ld datagrams, %zu B", r.forgedAcknowledged.chunks,
+                           r.forgedAcknowledged.datagrams, r.forgedAcknowledged.total),
+                    "at most 3 chunks, under 5 kB");
+        printFigure("sockets of one host that the server keeps alive",
+                    format("%ld of %ld", r.provenHeld, r.provenOpened),
+                    format("at most %zu", NetContractLimits{}.peers_per_address));
         const std::size_t budget = NetContractLimits{}.unproven_bytes_per_second;
         const double span = Seconds(seen::ReflectionFlood).count();
         printFigure(format("%.0f such requests a second for %.0f s: chunks, busiest %.0f s",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/NetContractResponse.h"
+#include "net/wire/NetMessageHeader.h"
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +15,13 @@ struct NetContractLimits {
     std::size_t peers = 16'384;
     /// Newcomers at one address. A game is one until its first reply has been acknowledged.
     std::size_t newcomers_per_address = 32;
+    /// Peers at one address, newcomers or not: a large NAT's players, with room to spare. Past it a newcomer
+    /// of the address gives way to the next, and otherwise the address gets no more.
+    std::size_t peers_per_address = 1024;
+    /// Peers that are no longer newcomers. The rest of the table is kept for newcomers, so that one can
+    /// always come in however many others have settled; when one more settles, the address with the most
+    /// settled peers gives up its oldest. Below `peers`.
+    std::size_t settled_peers = 14'336;
     /// Bytes of half-received and not yet acknowledged messages, for one peer and for all together. A
     /// message of one chunk that need not wait is exempt, so that ordinary traffic gets past a flood.
     std::size_t buffered_bytes_per_peer = 8 << 20;
@@ -64,6 +72,8 @@ struct NetContractConf {
     /// that has gone, perhaps by a forged `Disconnect`, and its address stays unproven.
     bool answers_only = false;
     NetContractLimits limits;
+    /// Fills the random values of greetings and proofs of address; the system's secure source when empty.
+    std::function<void(NetMessageHeader::Nonce&)> random;
 
     bool explicit_bind() const { return bind_addr.type() != libp::NetAddressType::None; }
     bool broker() const { return broker_addr.type() != libp::NetAddressType::None; }

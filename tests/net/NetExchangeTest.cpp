@@ -52,6 +52,21 @@ std::string retyped(const std::string& datagram, Type type, const libp::IPEndPoi
     return std::string(header.bytes()) + datagram.substr(NetMessageHeader::Size);
 }
 
+std::string withNonce(const std::string& datagram, const NetMessageHeader::Nonce& nonce)
+{
+    NetMessageHeader header = NetMessageHeader::read(datagram).value();
+    header.nonce(nonce);
+    return std::string(header.bytes()) + datagram.substr(NetMessageHeader::Size);
+}
+
+/// The acknowledgement of a chunk as its receiver sends it: naming it, and echoing its random value.
+std::string acknowledgement(Signal kind, const std::string& chunkDatagram)
+{
+    const NetMessageHeader header = NetMessageHeader::read(chunkDatagram).value();
+    return withNonce(std::string(NetMessageHeader(kind, header.msg_index(), header.chunk_index()).bytes()),
+                     header.nonce());
+}
+
 /// "2.0" is chunk 0 of message 2, "got2.0" its acknowledgement and "got2" that of the message.
 std::string describe(const NetMessageHeader& header)
 {
@@ -80,6 +95,17 @@ protected:
     void signal(Signal kind, std::uint32_t message = 0, std::uint16_t index = 0)
     {
         receive(NetMessageHeader(kind, message, index).bytes());
+    }
+
+    /// Acknowledges the last chunk sent to `from`, as its receiver would.
+    void acknowledge(Signal kind, const libp::IPEndPoint& from = Peer)
+    {
+        const auto last =
+            std::ranges::find_if(station.sent.rbegin(), station.sent.rend(), [&](const auto& datagram) {
+                return datagram.to == from && datagram.header().type() != Type::Signal;
+            });
+        ASSERT_NE(last, station.sent.rend());
+        receive(acknowledgement(kind, last->bytes), from);
     }
 
     /// Wakes only at the deadlines that the exchange names, as the network thread does.
@@ -177,7 +203,7 @@ TEST_F(Exchange, ConnectionModeKeepsAPeerAliveUntilItHasBeenSilentTwelveSeconds)
     station.conf.connective = true;
     receive(whole(1));
     send(2);
-    signal(Signal::MessageReceived, 1);
+    acknowledge(Signal::MessageReceived);
     EXPECT_EQ(wire(), "got1 1.0");
     pass(1000);
     EXPECT_EQ(wire(), "");
@@ -352,7 +378,10 @@ TEST_F(Exchange, TalksThroughItsOwnBrokerAndBelievesNoOther)
     ASSERT_EQ(station.sent.size(), 4u);
     EXPECT_EQ(station.sent[0].header().type(), Type::SignalToBroker);
     EXPECT_EQ(station.sent[1].to, Broker);
-    EXPECT_EQ(station.sent[1].bytes, retyped(whole(1), Type::ChunkToBroker, Peer));
+    // Its chunk carries the challenge of a peer that has not proved its address, as any other does.
+    EXPECT_EQ(withNonce(retyped(whole(1), Type::ChunkToBroker, Peer), station.sent[1].header().nonce()),
+              station.sent[1].bytes);
+    EXPECT_NE(station.sent[1].header().nonce(), NetMessageHeader::Nonce{});
     EXPECT_EQ(station.sent[3].bytes, whole(1));
 }
 
@@ -492,8 +521,9 @@ TEST_F(Exchange, AnAddressThatHasNotAcknowledgedGetsOneChunkAtATimeThreeTimesAtM
 
     // A real client acknowledges the chunk it was sent, and the rest follow at once.
     answer(Other);
+    const std::string probe = station.sent.back().bytes;
     EXPECT_EQ(wire(), "got7 7.0");
-    receive(NetMessageHeader(Signal::ChunkReceived, 7, 0).bytes(), Other);
+    receive(acknowledgement(Signal::ChunkReceived, probe), Other);
     ASSERT_EQ(station.sent.size(), reply.chunk_count() - 1u);
     EXPECT_EQ(station.sent.back().bytes,
               chunk(7, reply.chunk_count() - 1, reply.chunk_count(), reply.chunk(reply.chunk_count() - 1)));
@@ -510,7 +540,7 @@ TEST_F(Exchange, PeersThatHaveNotProvedTheirAddressGiveWayWhenTheTableIsFull)
     // A player that has acknowledged its reply, then forged requests from as many addresses as there is room.
     receive(whole(1), Other);
     send(2, Other);
-    receive(NetMessageHeader(Signal::MessageReceived, 1).bytes(), Other);
+    acknowledge(Signal::MessageReceived, Other);
     for (unsigned char host = 1; exchange.get_peers().size() < 40; ++host)
         receive(whole(1), libp::IPEndPoint({10, 9, host, 9}, 9));
 
@@ -684,4 +714,136 @@ TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
     EXPECT_EQ(wire(), "got1 got2");
     EXPECT_EQ(station.delivered.size(), 2u);
     EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, AForgedAcknowledgementProvesNoAddress)
+{
+    station.conf = {.connective = true, .resume_numbering = true};
+    // A forged request, then the acknowledgement of its reply's first chunk, written without reading it:
+    // index and chunk follow from the request, whatever the guess at the rest.
+    receive(whole(7));
+    send(randomText(100'000));
+    signal(Signal::ChunkReceived, 7, 0);
+    signal(Signal::MessageReceived, 7);
+    EXPECT_FALSE(exchange.get_peers().at(Peer.hash()).proven);
+    pass(10'000);
+    EXPECT_EQ(wire(), "got7 7.0 7.0 7.0");
+}
+
+/// Settled peers: each asks, is answered and acknowledges the answer, as a client does.
+class Table : public Exchange {
+protected:
+    void SetUp() override
+    {
+        station.conf = {.connective = true, .resume_numbering = true};
+        station.conf.limits.unproven_bytes_per_second = 1 << 30;
+    }
+
+    /// Whether the request was answered.
+    bool signIn(const libp::IPEndPoint& from)
+    {
+        const std::size_t before = station.delivered.size();
+        receive(whole(1), from);
+        if (station.delivered.size() == before)
+            return false;
+        send(2, from);
+        acknowledge(Signal::MessageReceived, from);
+        station.sent.clear();
+        return true;
+    }
+
+    void keepAllAlive()
+    {
+        std::vector<libp::IPEndPoint> held;
+        for (const auto& [key, peer] : exchange.get_peers())
+            held.push_back(peer.endpoint);
+        for (const libp::IPEndPoint& peer : held)
+            receive(NetMessageHeader(Signal::KeepAlive).bytes(), peer);
+    }
+
+    std::size_t peersAt(unsigned char host) const
+    {
+        return std::ranges::count_if(exchange.get_peers(), [&](const auto& entry) {
+            return entry.second.endpoint.get_ipv4_addr() == (0x0A0909'00u | host);
+        });
+    }
+
+    static libp::IPEndPoint socketAt(unsigned char host, std::size_t number)
+    {
+        return {{10, 9, 9, host}, static_cast<unsigned short>(1000 + number)};
+    }
+};
+
+TEST_F(Table, ProvenPeersOfOneAddressLeaveRoomForEveryoneElse)
+{
+    const NetContractLimits& limits = station.conf.limits;
+    // More sockets at one address than the table holds, each settling and keeping alive.
+    for (std::size_t number = 0; number <= limits.peers; ++number)
+        signIn(socketAt(9, number));
+    pass(5000);
+    keepAllAlive();
+    EXPECT_EQ(peersAt(9), limits.peers_per_address);
+
+    EXPECT_TRUE(signIn(Other));
+    EXPECT_TRUE(exchange.get_peers().contains(Other.hash()));
+}
+
+TEST_F(Table, WhenSettledPeersFillTheirShareTheMostCrowdedAddressGivesWay)
+{
+    auto& limits = station.conf.limits;
+    limits.peers = 40;
+    limits.peers_per_address = 8;
+    limits.settled_peers = 30;
+    // A household of three, then attackers that settle eight peers at each of five addresses.
+    for (std::size_t member = 0; member < 3; ++member)
+        ASSERT_TRUE(signIn(socketAt(1, member)));
+    for (unsigned char host = 2; host <= 6; ++host) {
+        for (std::size_t number = 0; number < 8; ++number)
+            signIn(socketAt(host, number));
+    }
+    keepAllAlive();
+    EXPECT_EQ(exchange.get_peers().size(), 30u);
+    EXPECT_EQ(peersAt(1), 3u);
+
+    // A new player comes in; an attacker's address, no longer the household, makes room for it.
+    EXPECT_TRUE(signIn(Other));
+    EXPECT_TRUE(exchange.get_peers().contains(Other.hash()));
+    EXPECT_EQ(peersAt(1), 3u);
+    for (unsigned char host = 2; host <= 6; ++host)
+        EXPECT_LE(peersAt(host), 6u) << int(host);
+    EXPECT_EQ(exchange.get_peers().size(), 30u);
+}
+
+TEST_F(Table, AnAnswerToAPeerThatWentTakesAPlaceAsAnUnknownSenderWould)
+{
+    station.conf.answers_only = true;
+    station.conf.limits.peers_per_address = 4;
+    for (std::size_t number = 0; number < 4; ++number)
+        ASSERT_TRUE(signIn(socketAt(9, number)));
+    // A fifth asked and was let go, and its answer comes now.
+    send(2, socketAt(9, 4));
+    EXPECT_EQ(wire(), "");
+    EXPECT_EQ(peersAt(9), 4u);
+    send(2, Other);
+    EXPECT_EQ(wire(), "hello 1.0");
+}
+
+TEST_F(Exchange, ANewGameOnTheSamePortIsAnsweredHoweverSoonItStarts)
+{
+    // A game asks once and quits; another starts on the same port well within a second of the first.
+    NetStation server;
+    server.conf = {.connective = true, .resume_numbering = true, .answers_only = true};
+    for (int game = 0; game < 2; ++game) {
+        NetStation client;
+        client.conf.connective = true;
+        client.exchange.send(Peer, game, now);
+        for (const auto& datagram : std::exchange(client.sent, {}))
+            server.exchange.receive(Here, datagram.bytes, now);
+        ASSERT_EQ(std::ssize(server.delivered), game + 1);
+        server.exchange.send(Here, server.delivered.back(), now);
+        for (const auto& datagram : std::exchange(server.sent, {}))
+            client.exchange.receive(Peer, datagram.bytes, now);
+        EXPECT_EQ(client.delivered.size(), 1u);
+        now += 100;
+    }
 }

@@ -300,6 +300,57 @@ TEST(HostilePlayers, FailedSignInsFromAForgedAddressDoNotLockOutThePlayersThere)
     EXPECT_TRUE(line.hasReply(heartbeat));
 }
 
+/// Sends requests of one chunk each from `from`, and again and again the acknowledgements of their replies,
+/// which follow from the requests: all that a sender who forges the address can write. Counts the reply
+/// chunks that arrive there meanwhile.
+int chunksForForgedAcknowledgements(const libp::IPEndPoint& server, const std::array<unsigned char, 4>& from,
+                                    const std::vector<Record>& requests, std::chrono::milliseconds listening)
+{
+    const auto socket = libp::UdpSocket::create(libp::IPEndPoint(from, 0));
+    const auto transmit = [&](std::string_view datagram) {
+        socket->send(server, datagram.data(), static_cast<int>(datagram.size()));
+    };
+    for (std::uint32_t index = 1; index <= requests.size(); ++index) {
+        const NetMessageBody body{libp::Dynamic(requests[index - 1])};
+        NetMessageHeader header;
+        header.type(NetMessageType::Chunk);
+        header.msg_index(index);
+        header.chunk_count(body.chunk_count());
+        transmit(std::string(header.bytes()).append(body.bytes()));
+    }
+
+    int chunks = 0;
+    std::array<char, libp::UdpSocket::Mtu> buffer;
+    libp::IPEndPoint sender;
+    const auto end = std::chrono::steady_clock::now() + listening;
+    while (std::chrono::steady_clock::now() < end) {
+        for (std::uint32_t index = 1; index <= requests.size(); ++index) {
+            transmit(NetMessageHeader(NetMessageSignal::ChunkReceived, index, 0).bytes());
+            transmit(NetMessageHeader(NetMessageSignal::MessageReceived, index).bytes());
+        }
+        while (socket->wait(20)) {
+            const int length = socket->receive_nonblock(sender, buffer.data(), buffer.size());
+            const auto heard = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
+            chunks += heard && heard->type() == NetMessageType::Chunk ? 1 : 0;
+        }
+    }
+    return chunks;
+}
+
+TEST(HostilePlayers, ForgedAcknowledgementsProveNoAddress)
+{
+    TestServer server;
+    Line line(server.endpoint());
+    std::vector<Record> requests;
+    for (int request = 0; request < 6; ++request)
+        requests.push_back(line.player("").request(Signal::ServerChk));
+
+    // The first reply's first pass and its resend a second later, and nothing more until it is given up.
+    EXPECT_LE(chunksForForgedAcknowledgements(server.endpoint(), {127, 0, 0, 9}, requests,
+                                              std::chrono::milliseconds(1500)),
+              2);
+}
+
 TEST(HostilePlayers, AStoredReplayStaysWithinItsSizeAndShowsTheMazeOfItsMatch)
 {
     TestServer server;

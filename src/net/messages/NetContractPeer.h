@@ -4,8 +4,10 @@
 #include "net/messages/NetIngoingMessage.h"
 #include "net/messages/NetOutgoingMessage.h"
 #include "net/socket/IPEndPoint.h"
+#include "net/wire/NetMessageHeader.h"
 
 #include <list>
+#include <optional>
 #include <set>
 
 /// All that is known about one other endpoint. Times are in milliseconds.
@@ -30,7 +32,13 @@ struct NetContractPeer {
     /// address may be forged, and it is sent one chunk at a time from a budget shared by all such peers.
     /// Until it is both settled and proven, it gives way to a newcomer when the table is full.
     bool proven = true;
-    /// When a peer that is not yet both settled and proven was let in.
+    /// What every chunk to it carries until it is proven, chosen at random: an acknowledgement proves its
+    /// address only by echoing it, which only a peer that receives at the address can do.
+    NetMessageHeader::Nonce challenge{};
+    /// What the `Hello` that opened the conversation carried, if one did and carried anything. A `Hello`
+    /// that carries the same is a copy of it.
+    std::optional<NetMessageHeader::Nonce> greeting;
+    /// When it was let in, while it is a newcomer; when it settled, afterwards. The oldest gives way first.
     long long time_admitted = 0;
     /// What its messages may still unpack to; a greeting does not refill it.
     NetAllowance unpacking;

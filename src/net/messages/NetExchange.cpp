@@ -1,6 +1,9 @@
 #include "net/messages/NetExchange.h"
 
+#include <sodium.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 void NetExchange::update(long long time)
 {
@@ -36,19 +39,13 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
 }
 
 /// Creates the record of an unknown sender. A newcomer, which has not yet both sent a whole message and
-/// proved its address, gives way to it: the oldest of its address when that has its share, else the oldest
-/// of all when the table is full.
+/// proved its address, gives way to it: the oldest of its address when that has its share of newcomers or
+/// of peers, else the oldest of all when the table is full. An address that has its share of peers and no
+/// newcomer gets no more.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 {
-    const auto address = addresses.find(endpoint.get_ipv4_addr());
-    if (address != addresses.end() && !address->second.newcomers.empty() &&
-        address->second.newcomers.size() >= conf.limits.newcomers_per_address)
-        peer_drop(peers.at(address->second.newcomers.begin()->second));
-    else if (peers.size() >= conf.limits.peers && !newcomers.empty())
-        peer_drop(peers.at(newcomers.begin()->second));
-    if (peers.size() >= conf.limits.peers)
+    if (!make_place(endpoint))
         return nullptr;
-
     NetContractPeer& peer = peer_init(endpoint);
     peer.time_settled = now + StrayHelloMs;
     peer.settled = false;
@@ -56,10 +53,28 @@ NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
     return &peer;
 }
 
+/// Whether a record of the endpoint has a place, once a newcomer has given way if one must.
+bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
+{
+    const NetContractLimits& limits = conf.limits;
+    const auto found = addresses.find(endpoint.get_ipv4_addr());
+    const Address* address = found == addresses.end() ? nullptr : &found->second;
+    const bool crowded = address && address->peers >= limits.peers_per_address;
+    if (address && !address->newcomers.empty() &&
+        (crowded || address->newcomers.size() >= limits.newcomers_per_address))
+        peer_drop(peers.at(address->newcomers.begin()->second));
+    else if (crowded)
+        return false;
+    else if (peers.size() >= limits.peers && !newcomers.empty())
+        peer_drop(peers.at(newcomers.begin()->second));
+    return peers.size() < limits.peers;
+}
+
 /// Until it proves its address, the peer is a newcomer.
 void NetExchange::peer_doubt(NetContractPeer& peer)
 {
     peer.proven = false;
+    peer.challenge = fresh_nonce();
     peer.time_admitted = now;
     newcomers.emplace(now, peer.endpoint.hash());
     addresses.at(peer.endpoint.get_ipv4_addr()).newcomers.emplace(now, peer.endpoint.hash());
@@ -68,7 +83,8 @@ void NetExchange::peer_doubt(NetContractPeer& peer)
 /// The peer has sent a whole message.
 void NetExchange::peer_settle(NetContractPeer& peer)
 {
-    peer.settled = true;
+    if (std::exchange(peer.settled, true))
+        return;
     if (peer.proven)
         peer_welcome(peer);
 }
@@ -76,17 +92,84 @@ void NetExchange::peer_settle(NetContractPeer& peer)
 /// The peer has acknowledged a chunk sent to it.
 void NetExchange::peer_prove(NetContractPeer& peer)
 {
-    peer.proven = true;
+    if (std::exchange(peer.proven, true))
+        return;
     if (peer.settled)
         peer_welcome(peer);
 }
 
-/// The peer is a newcomer no longer, if it was one.
+/// The newcomer is one no longer.
 void NetExchange::peer_welcome(NetContractPeer& peer)
 {
     const std::pair entry(peer.time_admitted, peer.endpoint.hash());
     newcomers.erase(entry);
     addresses.at(peer.endpoint.get_ipv4_addr()).newcomers.erase(entry);
+    peer_join(peer);
+}
+
+/// Counts a peer that is no newcomer, and makes room for newcomers if it is one too many.
+void NetExchange::peer_join(NetContractPeer& peer)
+{
+    peer.time_admitted = now;
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Newcomers& ofAddress = addresses.at(ip).settled;
+    ofAddress.emplace(now, peer.endpoint.hash());
+    count_settled(ip, ofAddress.size() - 1, ofAddress.size());
+    ++settled;
+    make_room(peer);
+}
+
+/// Forgets the peer as a newcomer or as settled, whichever it is.
+void NetExchange::peer_leave(NetContractPeer& peer)
+{
+    const std::pair entry(peer.time_admitted, peer.endpoint.hash());
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Address& address = addresses.at(ip);
+    if (!peer.settled || !peer.proven) {
+        newcomers.erase(entry);
+        address.newcomers.erase(entry);
+    } else if (address.settled.erase(entry) > 0) {
+        count_settled(ip, address.settled.size() + 1, address.settled.size());
+        --settled;
+    }
+}
+
+void NetExchange::count_settled(std::uint32_t address, std::size_t before, std::size_t after)
+{
+    crowds.erase({before, address});
+    if (after > 0)
+        crowds.emplace(after, address);
+}
+
+/// Past the settled peers' share of the table, the address with the most of them gives up its oldest, so
+/// that no address, however many it proves, keeps the others out.
+void NetExchange::make_room(const NetContractPeer& settledNow)
+{
+    if (settled <= conf.limits.settled_peers)
+        return;
+    for (auto crowd = crowds.rbegin(); crowd != crowds.rend(); ++crowd) {
+        for (const auto& [time, key] : addresses.at(crowd->second).settled) {
+            if (key != settledNow.endpoint.hash()) {
+                peer_drop(peers.at(key));
+                return;
+            }
+        }
+    }
+}
+
+/// Unpredictable to anyone who does not receive what carries it.
+NetMessageHeader::Nonce NetExchange::fresh_nonce() const
+{
+    NetMessageHeader::Nonce nonce;
+    if (conf.random) {
+        conf.random(nonce);
+        return nonce;
+    }
+    static const bool started = sodium_init() >= 0;
+    if (!started)
+        throw std::runtime_error("libsodium does not start");
+    randombytes_buf(nonce.data(), nonce.size());
+    return nonce;
 }
 
 void NetExchange::peer_heard(NetContractPeer& peer)
@@ -99,7 +182,7 @@ void NetExchange::peer_heard(NetContractPeer& peer)
 void NetExchange::peer_drop(NetContractPeer& peer)
 {
     notify_disconnected(peer);
-    peer_welcome(peer);
+    peer_leave(peer);
     const long long key = peer.endpoint.hash();
     refund_all(peer);
     if (const auto address = addresses.find(peer.endpoint.get_ipv4_addr()); --address->second.peers == 0)

@@ -80,16 +80,24 @@ private:
         Newcomers newcomers;
         /// What its peers' half-received messages count against the limits.
         std::size_t partial_bytes = 0;
+        /// Its peers that are newcomers no longer, by when they settled.
+        Newcomers settled;
     };
 
     // Peers, their deadlines and their memory: NetExchange.cpp
     NetContractPeer* peer_get(const libp::IPEndPoint& endpoint);
     NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
     NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
+    bool make_place(const libp::IPEndPoint& endpoint);
     void peer_doubt(NetContractPeer& peer);
     void peer_settle(NetContractPeer& peer);
     void peer_prove(NetContractPeer& peer);
     void peer_welcome(NetContractPeer& peer);
+    void peer_join(NetContractPeer& peer);
+    void peer_leave(NetContractPeer& peer);
+    void count_settled(std::uint32_t address, std::size_t before, std::size_t after);
+    void make_room(const NetContractPeer& settled);
+    NetMessageHeader::Nonce fresh_nonce() const;
     void peer_heard(NetContractPeer& peer);
     void peer_drop(NetContractPeer& peer);
     void notify_disconnected(NetContractPeer& peer);
@@ -122,6 +130,8 @@ private:
     static bool in_window(const NetContractPeer& peer, const NetOutgoingMessage& message);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
     bool prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header);
+    void send_acknowledgement(NetContractPeer& peer, NetMessageHeader acknowledgement,
+                              const NetMessageHeader& chunk);
     void send_signal(NetContractPeer& peer, const NetMessageHeader& header);
     bool route(const libp::IPEndPoint& to, NetMessageHeader header, std::string_view payload);
     bool transmit(const libp::IPEndPoint& to, const NetMessageHeader& header, std::string_view payload);
@@ -131,11 +141,13 @@ private:
                                                    const NetMessageHeader& header) const;
     void redirect_packet(const libp::IPEndPoint& sender, NetMessageHeader header, std::string_view payload);
     void receive_signal(const libp::IPEndPoint& sender, const NetMessageHeader& header);
-    void receive_hello(const libp::IPEndPoint& sender);
+    void receive_hello(const libp::IPEndPoint& sender, const NetMessageHeader& header);
+    static bool is_stray_hello(const NetContractPeer& peer,
+                               const std::optional<NetMessageHeader::Nonce>& greeting, long long now);
     void receive_message(const libp::IPEndPoint& sender, const NetMessageHeader& header,
                          std::string_view payload);
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
-    void complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body);
+    void complete_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view body);
     bool can_unpack(NetContractPeer& peer, std::string_view body);
     std::optional<Decoded> decode_message(NetContractPeer& peer, std::string_view body);
     bool check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const;
@@ -155,6 +167,9 @@ private:
     /// By IPv4 address, while it has peers.
     std::unordered_map<std::uint32_t, Address> addresses;
     Newcomers newcomers;
+    /// The number of settled peers of each address that has any, and the addresses with the most last.
+    std::set<std::pair<std::size_t, std::uint32_t>> crowds;
+    std::size_t settled = 0;
     /// What all unproven peers may still be sent.
     NetAllowance unproven;
 };

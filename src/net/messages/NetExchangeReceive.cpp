@@ -96,7 +96,7 @@ void NetExchange::redirect_packet(const libp::IPEndPoint& sender, NetMessageHead
 void NetExchange::receive_signal(const libp::IPEndPoint& sender, const NetMessageHeader& header)
 {
     if (header.signal() == NetMessageSignal::Hello) {
-        receive_hello(sender);
+        receive_hello(sender, header);
         return;
     }
     NetContractPeer* peer = peer_get(sender);
@@ -122,22 +122,42 @@ void NetExchange::receive_signal(const libp::IPEndPoint& sender, const NetMessag
     }
 }
 
-void NetExchange::receive_hello(const libp::IPEndPoint& sender)
+void NetExchange::receive_hello(const libp::IPEndPoint& sender, const NetMessageHeader& header)
 {
+    std::optional<NetMessageHeader::Nonce> greeting;
+    if (const auto nonce = header.nonce(); nonce != NetMessageHeader::Nonce{})
+        greeting = nonce;
     NetContractPeer* peer = peer_get(sender);
     if (!peer) {
         peer = peer_admit(sender);
-        if (peer)
+        if (peer) {
+            peer->greeting = greeting;
             peer_heard(*peer);
+        }
         return;
     }
     // Starting over on a stray copy would forget acknowledged chunks and deliver messages a second time. A
     // newcomer has had nothing delivered that a greeting could start over, nor can it stay by greeting.
     if (!peer->settled)
         return;
-    if (now >= peer->time_settled)
+    if (is_stray_hello(*peer, greeting, now)) {
+        peer->greeting = peer->greeting ? peer->greeting : greeting;
+    } else {
         peer_init(sender);
+        peer->greeting = greeting;
+    }
     peer_heard(*peer);
+}
+
+/// A greeting that carries the value of the one that opened the conversation is a copy of it. One that
+/// carries none, or comes after a conversation that opened without a greeting, may be a copy if it comes
+/// within a second of the opening; a new game on the same port carries a value of its own.
+bool NetExchange::is_stray_hello(const NetContractPeer& peer,
+                                 const std::optional<NetMessageHeader::Nonce>& greeting, long long now)
+{
+    if (greeting && peer.greeting)
+        return *greeting == *peer.greeting;
+    return now < peer.time_settled;
 }
 
 void NetExchange::receive_message(const libp::IPEndPoint& sender, const NetMessageHeader& header,
@@ -159,9 +179,9 @@ void NetExchange::receive_message(const libp::IPEndPoint& sender, const NetMessa
     drop_expired_message(*peer);
 
     if (check_message_duplicated(*peer, index))
-        send_signal(*peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
+        send_acknowledgement(*peer, NetMessageHeader(NetMessageSignal::MessageReceived, index), header);
     else if (header.chunk_count() == 1 && !peer->ingoing.contains(index))
-        complete_message(*peer, index, payload);
+        complete_message(*peer, header, payload);
     else
         collect_chunk(*peer, header, payload);
 }
@@ -189,16 +209,18 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
     }
 
     if (message.chunks.size() < message.chunk_count)
-        send_signal(peer, NetMessageHeader(NetMessageSignal::ChunkReceived, index, chunk));
+        send_acknowledgement(peer, NetMessageHeader(NetMessageSignal::ChunkReceived, index, chunk), header);
     else
-        complete_message(peer, index, joinChunks(message));
+        complete_message(peer, header, joinChunks(message));
 }
 
 /// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged. One
 /// that the sender may not unpack yet, or that the host has no room for, gets no answer either, and is
 /// tried again when it is resent.
-void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, std::string_view body)
+void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader& header,
+                                   std::string_view body)
 {
+    const std::uint32_t index = header.msg_index();
     if (!can_unpack(peer, body))
         return;
     std::optional<Decoded> message = decode_message(peer, body);
@@ -210,7 +232,7 @@ void NetExchange::complete_message(NetContractPeer& peer, std::uint32_t index, s
         return;
     finish_ingoing(peer, index);
     peer_settle(peer);
-    send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
+    send_acknowledgement(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index), header);
 }
 
 /// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that

@@ -37,11 +37,21 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
 {
     NetContractPeer* peer = peer_get(to);
     if (!peer) {
+        // An answer to a peer that has gone takes a place as an unknown sender would.
+        if (conf.answers_only && !make_place(to)) {
+            libp::log("NetContract::send() no place for a peer at %0", to.make_str(true));
+            return;
+        }
         peer = &peer_init(to);
         // Whoever it answers has gone, perhaps by a forged farewell: the address is still unproven.
         if (conf.answers_only)
             peer_doubt(*peer);
-        send_signal(*peer, NetMessageHeader(NetMessageSignal::Hello));
+        else
+            peer_join(*peer);
+        // Its random value tells a new conversation from a late copy of this greeting.
+        NetMessageHeader hello(NetMessageSignal::Hello);
+        hello.nonce(fresh_nonce());
+        send_signal(*peer, hello);
     }
 
     const bool exempt = peer->outgoing.empty() && body.chunk_count() == 1;
@@ -111,7 +121,7 @@ void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message,
 
     unproven.spend(NetMessageHeader::Size + static_cast<double>(chunk.size()));
     header.chunk_index(*index);
-    message.probe = *index;
+    header.nonce(peer.challenge);
     route(peer.endpoint, header, chunk);
 }
 
@@ -169,13 +179,17 @@ bool NetExchange::in_window(const NetContractPeer& peer, const NetOutgoingMessag
     return ahead < (peer.proven ? MaxInFlight : 1);
 }
 
-/// Acts on a `MessageReceived` or `ChunkReceived`.
+/// Acts on a `MessageReceived` or `ChunkReceived`. Of a peer that has not proved its address, only one
+/// that proves it counts.
 void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& header)
 {
     const auto message = std::ranges::find(peer.outgoing, header.msg_index(), &NetOutgoingMessage::msg_index);
     if (message == peer.outgoing.end() || message->send_count == 0)
         return;
-    const bool proving = !peer.proven && message == peer.outgoing.begin() && prove(peer, *message, header);
+    // An unproven peer has only its first message in flight.
+    const bool proving = !peer.proven;
+    if (proving && (message != peer.outgoing.begin() || !prove(peer, *message, header)))
+        return;
 
     if (header.signal() == NetMessageSignal::MessageReceived) {
         finish_outgoing(peer, message);
@@ -187,18 +201,23 @@ void NetExchange::acknowledge(NetContractPeer& peer, const NetMessageHeader& hea
     }
 }
 
-/// An acknowledgement of the chunk sent, or of a message that was sent whole, shows that the peer's address
-/// is its own. What it has not had yet then goes at once.
+/// An acknowledgement that echoes the peer's challenge shows that the peer's address is its own: only a
+/// chunk sent there carried it. What it has not had yet then goes at once.
 bool NetExchange::prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header)
 {
-    const bool namesTheProbe = header.signal() == NetMessageSignal::ChunkReceived
-                                   ? header.chunk_index() == message.probe
-                                   : message.probe == 0 && message.acknowledged.size() == 1;
-    if (namesTheProbe) {
-        peer_prove(peer);
-        message.time_next = now;
-    }
-    return namesTheProbe;
+    if (header.nonce() != peer.challenge)
+        return false;
+    peer_prove(peer);
+    message.time_next = now;
+    return true;
+}
+
+/// An acknowledgement echoes the random value of the chunk it answers.
+void NetExchange::send_acknowledgement(NetContractPeer& peer, NetMessageHeader acknowledgement,
+                                       const NetMessageHeader& chunk)
+{
+    acknowledgement.nonce(chunk.nonce());
+    send_signal(peer, acknowledgement);
 }
 
 void NetExchange::send_signal(NetContractPeer& peer, const NetMessageHeader& header)

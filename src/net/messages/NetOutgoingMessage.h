@@ -13,8 +13,6 @@ struct NetOutgoingMessage {
     /// The send passes made, and the time of the next.
     int send_count = 0;
     long long time_next = 0;
-    /// The chunk last sent to a peer that has not proved its address, which an acknowledgement must name.
-    int probe = -1;
     /// When it was queued, and whether its last pass to a peer that has not proved its address found the
     /// budget empty.
     long long time_queued = 0;

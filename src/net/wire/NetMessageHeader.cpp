@@ -33,3 +33,15 @@ void NetMessageHeader::redirect_endpoint(const libp::IPEndPoint& endpoint)
     const auto bytes = endpoint.wire_form();
     std::copy(bytes.begin(), bytes.end(), redirect_addr());
 }
+
+NetMessageHeader::Nonce NetMessageHeader::nonce() const
+{
+    Nonce value;
+    std::copy_n(&data[NonceAt], value.size(), value.begin());
+    return value;
+}
+
+void NetMessageHeader::nonce(const Nonce& value)
+{
+    std::ranges::copy(value, &data[NonceAt]);
+}

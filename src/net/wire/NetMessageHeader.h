@@ -3,6 +3,7 @@
 #include "net/socket/IPEndPoint.h"
 #include "net/socket/little_endian.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,9 @@ enum class NetMessageSignal : std::uint8_t {
 class NetMessageHeader {
 public:
     static constexpr int Size = 30;
+    /// The random value in the header's last bytes: a greeting's, or the one that a chunk carries to a peer
+    /// that has not proved its address and that the chunk's acknowledgement echoes. All zero for none.
+    using Nonce = std::array<char, 12>;
 
     NetMessageHeader() = default;
     explicit NetMessageHeader(NetMessageSignal kind, std::uint32_t message = 0, std::uint16_t chunk = 0);
@@ -50,6 +54,9 @@ public:
     void type(NetMessageType value) { set(TypeAt, value); }
     void signal(NetMessageSignal value) { set(SignalAt, value); }
 
+    Nonce nonce() const;
+    void nonce(const Nonce& value);
+
     /// The relay field.
     char* redirect_addr() { return &data[RelayAt]; }
 
@@ -64,8 +71,10 @@ private:
         MessageIndexAt = 4,
         TypeAt = 8,
         SignalAt = 9,
-        RelayAt = 10
+        RelayAt = 10,
+        NonceAt = 18
     };
+    static_assert(NonceAt + std::tuple_size_v<Nonce> == Size);
 
     template <typename T>
     T get(Offset offset) const
