@@ -3,11 +3,19 @@
 #include "records/LocalUserDataBaseRef.h"
 
 #include <optional>
+#include <string>
 
 struct CleanedMap {
     libp::shared_buf text;
     int removedMonsters = 0;
 };
 
-/// The user's maze without the monsters that have been sold; nothing if there is no usable maze.
+/// The user's maze without the monsters whose roster slot has been emptied; nothing if the user has no maze.
+/// The maze must be one that the game can show and keep, as `faultOfStoredMap` tells; one that is not throws
+/// `libp::error`.
 std::optional<CleanedMap> cleanStoredMap(LocalUserDataBaseRef<true> user);
+
+/// Why the user's maze is none that the game can show and keep: text that is no maze, a board that the play
+/// and the lobby cannot build from it, before or after the cleaning, or a monster in a slot that the roster
+/// does not have. Empty if it is one, and for a user without a maze.
+std::string faultOfStoredMap(LocalUserDataBaseRef<true> user);

@@ -3,6 +3,7 @@
 #include "scenes/base/BaseSceneEx.h"
 #include "services/files/TextData.h"
 #include "services/remote/RemoteBind.h"
+#include "services/remote/ReplyMaze.h"
 #include "services/remote/ReplyShape.h"
 #include "services/session/VolatileData.h"
 #include "services/tasks/DependentAsyncTask.h"
@@ -32,16 +33,25 @@ void mergeIntoSession(RemoteBindSignal signal, ServerResult reply)
     RemoteBind::instance()->token(reply.token());
 }
 
-/// A reply to a transaction holds only what changed, so the rules of the record that span its fields are
-/// held here, against the session that it changes; a reply that breaks them fails as one that does not fit.
-bool fitsTheSession(RemoteBindSignal signal, ServerResult reply)
+/// Where the reply, which fits its shape, breaks a rule that spans the record's fields. A reply to a
+/// transaction holds only what changed, so those rules are held against the session that it changes.
+std::string faultAgainstTheSession(RemoteBindSignal signal, ServerResult reply)
 {
     VolatileData* session = VolatileData::instance();
-    if (!isTransaction(signal) || signal == RemoteBindSignal::Handshake || !reply.local() ||
-        !session->localuser_loaded())
-        return true;
-    const std::string fault =
-        ReplyShape::faultOfChanged(session->localuser().get_rawdata(), reply.local().cast<Record>());
+    if (signal == RemoteBindSignal::Handshake)
+        return reply_maze::faultOf(signal, reply.local().cast<Record>(), {});
+    if (!isTransaction(signal) || !reply.local() || !session->localuser_loaded())
+        return {};
+    const Record& user = session->localuser().get_rawdata();
+    const Record& changes = reply.local().cast<Record>();
+    const std::string fault = ReplyShape::faultOfChanged(user, changes);
+    return fault.empty() ? reply_maze::faultOf(signal, changes, user) : fault;
+}
+
+/// A reply that breaks such a rule fails as one that does not fit.
+bool fitsTheSession(RemoteBindSignal signal, ServerResult reply)
+{
+    const std::string fault = faultAgainstTheSession(signal, reply);
     if (fault.empty())
         return true;
     libp::log("RemoteBind: the reply to %0 does not fit: %1", nameOf(signal), fault);

@@ -201,7 +201,7 @@ TEST_F(Startup, EmptyAnswersOfTheGameServicesDoNotStopIt)
     EXPECT_EQ(settings().loginid(), "");
 }
 
-TEST_F(Startup, TheStoredMazeIsKeptCleanedOrReplaced)
+TEST_F(Startup, TheStoredMazeIsKeptOrCleanedAndANewcomerGetsAStarter)
 {
     start();
     EXPECT_THAT(requests.of(Upload::Map), IsEmpty());
@@ -217,12 +217,25 @@ TEST_F(Startup, TheStoredMazeIsKeptCleanedOrReplaced)
 
     std::set<std::string> starters;
     for (int round = 0; round < 4; ++round) {
-        server.setMaze(player.id, round % 2 ? "<MapData" : "<MapData version=\"5\"/>");
-        restart();
-        EXPECT_THAT(server.maze(player.id), HasSubstr("<Path"));
-        starters.insert(server.maze(player.id));
+        TestPlayer& newcomer = addNewcomer("Newcomer " + std::to_string(round));
+        start(newcomer);
+        EXPECT_THAT(server.maze(newcomer.id), HasSubstr("<Path"));
+        starters.insert(server.maze(newcomer.id));
     }
     EXPECT_GT(starters.size(), 1);
+}
+
+// Nothing that the game cannot read takes the place of what the server holds.
+TEST_F(Startup, AStoredMazeThatCannotBeReadFailsTheSignInAndStays)
+{
+    for (const std::string maze : {"<MapData", "<MapData version=\"5\"/>"}) {
+        SCOPED_TRACE(maze);
+        server.setMaze(player.id, maze);
+        launch();
+        waitForText("An error occured:\n  initLocalUser() #1\n  MalformedReply");
+        EXPECT_THAT(requests.of(Upload::Map), IsEmpty());
+        EXPECT_EQ(server.maze(player.id), maze);
+    }
 }
 
 struct Resumption {
