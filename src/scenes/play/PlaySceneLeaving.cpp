@@ -41,12 +41,8 @@ bool PlayScene::onEscaped()
 
 void PlayScene::goBackFromScreen()
 {
-    // A test play's ready screen has a back button, so the back key leads to the editor as it does.
-    if (conf.mode == PlayMode::Test) {
-        if (readyScreen && readyScreen->isShown())
-            goBackFromReadyScreen();
-        return;
-    }
+    // A test play's ready screen counts as part of the play: the key waits for the pause menu, and the
+    // screen's own back button leads to the editor.
     if (conf.mode != PlayMode::Single && conf.mode != PlayMode::Invade)
         return;
     if (conf.entry == PlayScreen::Entry)

@@ -160,6 +160,22 @@ TEST_F(LevelPlay, TheBackKeyAndTheBackgroundPauseAndOnlyThePlayerResumes)
     waitForScene(Route::Lobby);
 }
 
+TEST_F(LevelPlay, ThePauseMenuStopsWithPartOfItsFrameBeyondTheEdgeAndAllItsButtonsOnScreen)
+{
+    startLevel();
+    tap(PlayId::PauseButton);
+    settle();
+
+    const engine::Node& menu = *find(PlayId::PauseMenu);
+    EXPECT_FLOAT_EQ(middleOf(menu).x - menu.getContentSize().width / 2, -56);
+    for (const int id : {pause_menu::ResumeButton, pause_menu::SoundSwitch, pause_menu::MusicSwitch,
+                         pause_menu::BackButton}) {
+        SCOPED_TRACE(id);
+        const engine::Node& control = *find(id);
+        EXPECT_GE(middleOf(control).x - control.getContentSize().width / 2, 0);
+    }
+}
+
 TEST_F(LevelPlay, APauseWithinTheStartDelayHolds)
 {
     enter();

@@ -137,9 +137,14 @@ TEST_F(TestPlay, ARefusedMazeIsNotAdoptedAndLeadsBackToTheEditor)
     EXPECT_TRUE(session().localmap_changed());
 }
 
-TEST_F(TestPlay, TheBackKeyLeadsFromTheReadyScreenToTheEditor)
+TEST_F(TestPlay, TheBackKeyWaitsForThePlayButTheBackButtonLeadsToTheEditor)
 {
     pressBack();
+    stepFor(1000);
+    EXPECT_EQ(route(), Route::Play);
+    EXPECT_EQ(dialogCount(), 0);
+
+    tap(PlayId::BackButton);
     waitForScene(Route::Editor);
     EXPECT_THAT(requests.of(RemoteBindUploadCategory::Map), IsEmpty());
 }

@@ -116,7 +116,7 @@ void BoardEffects::handleBuffExpired(const CharacterObject& character, BuffType 
     if (!node)
         return;
 
-    if (const auto gear = gearOf(buff); gear && !board.isDead())
+    if (const auto gear = gearOf(buff))
         callUfo([node, gear] { sendCommand(*node, *gear, false); });
     else if (buff == BuffType::Shield)
         playAnimationShieldOff(view.characters.playerAnchor());

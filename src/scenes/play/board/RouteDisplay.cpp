@@ -15,7 +15,7 @@ constexpr float ReachedWithin = path_node::CellSize / 10;
 
 std::string frameOf(const PathSpriteInfo& tile)
 {
-    const int direction = static_cast<unsigned char>(tile.direction());
+    const int direction = tile.direction();
     switch (tile.form) {
     case PathForm::Linear: return libp::make_str("route_linear%0.png", direction);
     case PathForm::Half: return libp::make_str("route_half%0.png", direction);
