@@ -9,7 +9,7 @@ SECTORS = ((18, 162, NAVY), (162, 252, BLUE), (252, 324, VIOLET), (324, 378, ORA
 NEEDLE_HEIGHT = 200
 NEEDLE_PIVOT_Y = 0.04 * NEEDLE_HEIGHT
 # Where the green video plate lies on its picture, from the picture's middle, and where the television sits on its own.
-VIDEO_PLATE_LEFT, VIDEO_PLATE_RIGHT = -92, 46
+VIDEO_PLATE_LEFT, VIDEO_PLATE_RIGHT = -92, 66
 VIDEO_PLATE_MIDDLE = (VIDEO_PLATE_LEFT + VIDEO_PLATE_RIGHT) / 2
 VIDEO_ICON_X = -14
 
@@ -58,7 +58,8 @@ def pictures():
     # The icon stands 103 left of the video plate's picture and under it, which covers its right edge.
     yield "play_clear_ad_icon", document(170, 136, place(television(), VIDEO_ICON_X, 12, 0.8, -8))
     # The fail dialog puts the video button's middle 70 inside its frame's right edge, so the plate is drawn
-    # from there leftwards, ending short of the rim; the labels set on its middle still fit on it.
+    # mostly leftwards of it, ending at the rim; the labels that other dialogs set 4 right of the middle still
+    # fit on it in every language.
     plate = button(VIDEO_PLATE_RIGHT - VIDEO_PLATE_LEFT, 82, tinted(GREEN, GREEN.dark, 0.5))
     yield "play_clear_ad1_btn", document(338, 158, place(plate, VIDEO_PLATE_MIDDLE, 4))
     yield "play_clear_ad1_front", document(120, 76, place(again_sign(), VIDEO_PLATE_MIDDLE, 1))
