@@ -6,15 +6,20 @@
 #include "ui/Layout.h"
 #include "ui/widgets/Commands.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace engine;
 
 namespace {
 
-constexpr long long ChompMs = 50;
+/// The mouth runs through its frames in the first tenth of the chomp; the rest is a tail that keeps the
+/// resting mouth shown, also beside a chomp that starts meanwhile.
+constexpr long long ChompMs = 500;
 constexpr int RestingMouth = 0;
 constexpr int ChompFrames = 3;
+/// In ten-thousandths of the chomp, where each frame ends.
+constexpr std::array<int, ChompFrames> FrameEnds{333, 666, 1000};
 using Mouths = std::array<Sprite*, 1 + ChompFrames>;
 
 /// Values of the root's user data.
@@ -36,16 +41,38 @@ Mouths addMouths(Sprite* face)
     return mouths;
 }
 
+/// 1 to 3 while a mouth frame is due, then 4 for the tail.
+int chompStep(int progress)
+{
+    return 1 + static_cast<int>(std::ranges::upper_bound(FrameEnds, progress) - FrameEnds.begin());
+}
+
+/// Each step touches only the frame before and its own, so a second chomp can run beside the first's tail.
+void takeChompStep(const Mouths& mouths, int step, engine::Node* root)
+{
+    if (step <= ChompFrames) {
+        mouths[step - 1]->setVisible(false);
+        mouths[step]->setVisible(true);
+        return;
+    }
+    mouths[RestingMouth]->setVisible(true);
+    mouths[ChompFrames]->setVisible(false);
+    root->setUserData(Idle);
+}
+
 void chomp(Node* root, const Mouths& mouths)
 {
     if (root->getUserData() == Chomping)
         return;
     root->setUserData(Chomping);
-    animate(root, ChompMs, [root, mouths](float ratio, bool last) {
-        showMouth(mouths, last ? RestingMouth : 1 + static_cast<int>(ratio * ChompFrames));
-        if (last)
-            root->setUserData(Idle);
-    });
+    root->addChild(
+        DependentRepeatTask::create(0, ChompMs, [mouths, taken = 0](DependentRepeatTaskContext run) mutable {
+            const int step = chompStep(run.progress().value());
+            // A slow frame that passes over a step takes it too, so that no mouth frame is left behind.
+            for (int next = std::min(taken + 1, step); next <= step; ++next)
+                takeChompStep(mouths, next, run.owner());
+            taken = step;
+        }));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ public:
 
     /// The shadow fades with the label, but neither takes its colour nor counts towards its size.
     void setShadow(Rgba color, Vec2 offset) { shadow = Shadow{color, offset}; }
+    bool hasShadow() const { return shadow.has_value(); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

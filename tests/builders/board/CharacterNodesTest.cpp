@@ -5,6 +5,7 @@
 #include "foundation/text/make_str.h"
 #include "game/board/CharacterObject.h"
 #include "game/rules/OutfitData.h"
+#include "services/tasks/DependentRepeatTask.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -66,13 +67,42 @@ TEST_F(CharacterNodes, AChompRunsThroughTheMouthsAndIsNotRestarted)
 
 TEST_F(CharacterNodes, ASlowFrameLeavesExactlyOneMouth)
 {
-    InteractiveNode* player = showPlayer();
     for (const auto& [slowFrame, mouth] : {std::pair{100, 0}, {35, 3}}) {
+        InteractiveNode* player = showPlayer();
         sendCommand(*player, player_node::Chomp);
         stepAfter(5);
         stepAfter(slowFrame);
-        EXPECT_THAT(mouths(player), ElementsAre(mouth));
+        EXPECT_THAT(mouths(player), ElementsAre(mouth)) << slowFrame;
+        player->removeFromParent();
     }
+}
+
+TEST_F(CharacterNodes, AChompLastsHalfASecondAndItsTailRunsBesideTheNext)
+{
+    InteractiveNode* player = showPlayer();
+    const auto chomps = [player] {
+        return std::ranges::count_if(player->getChildren(), [](const Node* child) {
+            return dynamic_cast<const DependentRepeatTask*>(child) != nullptr;
+        });
+    };
+    sendCommand(*player, player_node::Chomp);
+    stepAfter(60);
+    EXPECT_THAT(mouths(player), ElementsAre(0));
+    EXPECT_EQ(chomps(), 1);
+
+    sendCommand(*player, player_node::Chomp);
+    stepAfter(10);
+    EXPECT_THAT(mouths(player), ElementsAre(1));
+    // The first chomp's tail shows the resting mouth again under the second's frames.
+    stepAfter(20);
+    EXPECT_THAT(mouths(player), ElementsAre(0, 2));
+    EXPECT_EQ(chomps(), 2);
+
+    stepAfter(420);
+    EXPECT_EQ(chomps(), 1);
+    stepAfter(60);
+    EXPECT_EQ(chomps(), 0);
+    EXPECT_THAT(mouths(player), ElementsAre(0));
 }
 
 TEST_F(CharacterNodes, ADressedRunnerKeepsItsLivingFaceAndOnlyTheLatestOutfit)

@@ -32,6 +32,31 @@ protected:
         EXPECT_EQ(dialogCount(), 0);
     }
 
+    /// The pointer rests at `at`, turned by `scale` and `rotation`, and bobs from there by `bob` and back.
+    void expectPointer(engine::Vec2 at, engine::Vec2 bob, engine::Vec2 scale = {1, 1}, float rotation = 0)
+    {
+        engine::Node* hand = scene().getMarkedNode(lobby::Pointer);
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(hand->getScaleX(), scale.x);
+        EXPECT_EQ(hand->getScaleY(), scale.y);
+        EXPECT_EQ(hand->getRotation(), rotation);
+        float furthest = 0;
+        for (int frame = 0; frame < 40; ++frame, step()) {
+            const engine::Vec2 moved = hand->getPosition() - at;
+            const float along = (moved.x * bob.x + moved.y * bob.y) / (bob.x * bob.x + bob.y * bob.y);
+            EXPECT_NEAR(moved.x, along * bob.x, 0.01F);
+            EXPECT_NEAR(moved.y, along * bob.y, 0.01F);
+            EXPECT_THAT(along, AllOf(Ge(-0.01F), Le(1.01F)));
+            furthest = std::max(furthest, along);
+        }
+        EXPECT_GT(furthest, 0.5F);
+    }
+
+    static engine::Vec2 fromCentre(float dx, float dy)
+    {
+        return BaseScene::getVisibleSize().center() + engine::Vec2{dx, dy};
+    }
+
     void leaveForThePlanets()
     {
         expectOnlyPointedControlToAnswer();
@@ -56,6 +81,37 @@ TEST_F(LobbyLesson, LeadsFromTheMineToTheEditor)
     waitForScene(Route::Editor);
     EXPECT_EQ(session().tutorial().stage, TutorialStage::Editor);
     EXPECT_EQ(settings().tutostep(), 6);
+}
+
+TEST_F(LobbyLesson, PointsAtTheEditorFromItsOwnPlace)
+{
+    enterAt(TutorialStage::ToEditor);
+    read({12});
+    expectPointer({BaseScene::getVisibleSize().width - 200, 200}, {12, -12});
+}
+
+TEST_F(LobbyLesson, PointsThroughTheMonsterUpgradeEachHandBobbingItsOwnWay)
+{
+    enterAt(TutorialStage::MonsterUpgrade);
+    read({16});
+    expectPointer(node(monsterButton()).getPosition() + engine::Vec2{-80, -80}, {12, 12}, {1, -1});
+    choose(monsterButton());
+    expectPointer(fromCentre(-150, -120), {-12, 12});
+    choose(DialogId::Yes);
+    choose(DialogId::Yes);
+    settle();
+    expectPointer(fromCentre(170, 50), {-12, 12});
+    choose(DialogId::Close);
+    expectPointer(fromCentre(340, 340), {12, 12}, {-1, 1});
+    choose(DialogId::Close);
+    expectPointer({200, 200}, {12, 12}, {-1, 1});
+}
+
+TEST_F(LobbyLesson, PointsAtTheQuestsUpsideDown)
+{
+    enterAt(TutorialStage::Invasion);
+    read({19, 20});
+    expectPointer({190, BaseScene::getVisibleSize().height - 270}, {12, -12}, {1, 1}, 180);
 }
 
 TEST_F(LobbyLesson, TwoPressesOnAnEmptyMineMoveOnOnce)

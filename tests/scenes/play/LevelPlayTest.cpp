@@ -111,6 +111,17 @@ TEST_F(LevelPlay, OneVideoGivesOneRetryHoweverOftenItWasAskedFor)
     EXPECT_EQ(session().replay().count(), attempts + 1);
 }
 
+TEST_F(LevelPlay, TheFailDialogsVideoButtonStandsRightOfTheOkAtItsOwnSize)
+{
+    failHardLevel();
+    auto& panel = dynamic_cast<Panel&>(dialog());
+    const engine::Node& videoButton = *panel.getInteractiveNode(FailDialogVideoButton);
+    EXPECT_EQ(videoButton.getPosition(), panel.getContentCenter() + (engine::Vec2{270, -213}));
+    EXPECT_EQ(videoButton.getScaleX(), 1);
+    EXPECT_EQ(videoButton.getScaleY(), 1);
+    EXPECT_EQ(videoButton.getContentSize(), (engine::Size{338, 158}));
+}
+
 TEST_F(LevelPlay, WithoutFuelTheEntryScreenStays)
 {
     enter([](server::User user) {

@@ -1,11 +1,34 @@
 #include "builders/dialogs/UpperBar.h"
+#include "engine/text/Label.h"
 #include "scenes/play/PlayFixture.h"
+#include "ui/fonts/IFontLabel.h"
+#include "ui/fonts/LabelText.h"
 
 using testing::IsSupersetOf;
 
 namespace {
 
-class TutorialPlay : public PlayFixture {};
+class TutorialPlay : public PlayFixture {
+protected:
+    /// The nodes under `root` that show exactly that text, without the parts of each.
+    static std::vector<engine::Node*> labelsOf(engine::Node& root, const std::string& text)
+    {
+        std::vector<engine::Node*> found;
+        const auto* fontLabel = dynamic_cast<const IFontLabel*>(&root);
+        const auto* systemLabel = dynamic_cast<const engine::Label*>(&root);
+        if ((fontLabel && toUtf8(fontLabel->getText()) == text) ||
+            (systemLabel && systemLabel->getText() == text))
+            return {&root};
+        for (engine::Node* child : root.getChildren())
+            std::ranges::move(labelsOf(*child, text), std::back_inserter(found));
+        return found;
+    }
+
+    static engine::Vec2 onScreen(const engine::Node& node)
+    {
+        return node.getParent()->toWorldSpace(node.getPosition());
+    }
+};
 
 class TutorialMaps : public PlayFixture, public testing::WithParamInterface<int> {};
 
@@ -49,6 +72,31 @@ TEST_F(TutorialPlay, PressesThatWereNotAskedForDoNothing)
         EXPECT_FALSE(play.scene().findSteeringPoint(other));
     });
     EXPECT_EQ(hints, 3);
+}
+
+TEST_F(TutorialPlay, TheThirdMapPlacesItsTipAndNamesTheItemsInTheOrderTheyExpire)
+{
+    enter();
+    play.openTutorial(2);
+    const engine::Vec2 centre = BaseScene::getVisibleSize().center();
+    for (const auto& [text, offset] : {std::pair{localized("tutorial_tip_n", 4), engine::Vec2{300, 20}},
+                                       {localized("tutorial_tip4_desc"), engine::Vec2{300, -50}}}) {
+        const std::vector<engine::Node*> labels = labelsOf(scene(), text);
+        ASSERT_EQ(labels.size(), 1U) << text;
+        const engine::Vec2 at = onScreen(*labels[0]);
+        EXPECT_FLOAT_EQ(at.x, centre.x + offset.x) << text;
+        EXPECT_FLOAT_EQ(at.y, centre.y + offset.y) << text;
+    }
+
+    for (const std::string order : {"1ST", "2ND", "3RD"}) {
+        const std::vector<engine::Node*> labels = labelsOf(scene(), order);
+        ASSERT_EQ(labels.size(), 1U) << order;
+        const auto& label = dynamic_cast<const engine::Label&>(*labels[0]);
+        EXPECT_EQ(label.getFontSize(), 32);
+        EXPECT_EQ(label.getColor(), engine::colors::White);
+        EXPECT_FALSE(label.hasShadow()) << order;
+        EXPECT_EQ(label.getPosition(), (engine::Vec2{label.getParent()->getContentSize().width / 2, 120}));
+    }
 }
 
 TEST_F(TutorialPlay, TheFirstLevelsButtonCanBeClickedAgainAfterARefusal)

@@ -8,6 +8,10 @@ LAMPS, LAMP_RADIUS, WHEEL_CENTRE = 40, 212, (2, 3)
 SECTORS = ((18, 162, NAVY), (162, 252, BLUE), (252, 324, VIOLET), (324, 378, ORANGE))
 NEEDLE_HEIGHT = 200
 NEEDLE_PIVOT_Y = 0.04 * NEEDLE_HEIGHT
+# Where the green video plate lies on its picture, from the picture's middle, and where the television sits on its own.
+VIDEO_PLATE_LEFT, VIDEO_PLATE_RIGHT = -92, 66
+VIDEO_PLATE_MIDDLE = (VIDEO_PLATE_LEFT + VIDEO_PLATE_RIGHT) / 2
+VIDEO_ICON_X = -14
 
 
 def wheel():
@@ -51,10 +55,14 @@ def small_wheel():
 def pictures():
     yield "play_clear_circle", document(480, 480, place(wheel(), *WHEEL_CENTRE))
     yield "play_clear_cursor", document(68, NEEDLE_HEIGHT, place(needle(), y=NEEDLE_PIVOT_Y))
-    # The icon is placed 103 left of the plate and under it, so it is drawn further left still.
-    yield "play_clear_ad_icon", document(170, 136, place(television(), -14, 12, 0.8, -8))
-    yield "play_clear_ad1_btn", document(338, 158, place(button(192, 82, tinted(GREEN, GREEN.dark, 0.5)), 4, 4))
-    yield "play_clear_ad1_front", document(80, 76, place(again_sign(), 4, 1))
+    # The icon stands 103 left of the video plate's picture and under it, which covers its right edge.
+    yield "play_clear_ad_icon", document(170, 136, place(television(), VIDEO_ICON_X, 12, 0.8, -8))
+    # The fail dialog puts the video button's middle 70 inside its frame's right edge, so the plate is drawn
+    # mostly leftwards of it, ending at the rim; the labels that other dialogs set 4 right of the middle still
+    # fit on it in every language.
+    plate = button(VIDEO_PLATE_RIGHT - VIDEO_PLATE_LEFT, 82, tinted(GREEN, GREEN.dark, 0.5))
+    yield "play_clear_ad1_btn", document(338, 158, place(plate, VIDEO_PLATE_MIDDLE, 4))
+    yield "play_clear_ad1_front", document(120, 76, place(again_sign(), VIDEO_PLATE_MIDDLE, 1))
     # The picture of the bonus button reaches beyond its dialog, so the button is drawn to the left.
     yield "play_clear_ad0_btn", document(200, 150, place(button(128, 76, AMBER), -42, -14))
     doubled = place(gold(), -74, -18, 0.62) + place(lettering("×2", 38, outline=3), -22, -19)

@@ -35,4 +35,5 @@ def turning_diagram():
 def pictures():
     yield "tut_arrow0", document(120, 100, pointer())
     yield "tut_arrow1", document(100, 84, swoop())
-    yield "tut_desc0", document(670, 260, turning_diagram())
+    # Stands left-aligned beside its tip, so the diagram fills the right half of the canvas.
+    yield "tut_desc0", document(2 * 670, 260, place(turning_diagram(), 335))

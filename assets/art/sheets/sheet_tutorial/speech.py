@@ -36,4 +36,4 @@ def pictures():
     yield "tut_frame_script", speech_frame()
     for speaker, (name, material) in enumerate(NAMES):
         yield f"tut_name{speaker}", name_plate(name, material)
-    yield "tut_cursor", document(200, 200, glowing(place(hand(), 68, 68, 0.92, -38), CYAN.base, 3))
+    yield "tut_cursor", document(200, 200, glowing(place(hand(), 68, 68, 0.6, -46), CYAN.base, 3))

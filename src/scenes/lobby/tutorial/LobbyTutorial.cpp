@@ -92,7 +92,7 @@ void LobbyTutorial::announceNewPlanet()
 void LobbyTutorial::showTutorialStep0()
 {
     saveStage(TutorialStage::Mine);
-    pointer.show({BaseScene::getVisibleSize().width / 2 - 224, 150}, Aim::DownRight);
+    pointer.show({BaseScene::getVisibleSize().width / 2 - 224, 150}, {12, -12});
     scene.getSurface(lobby::ControlSurface).set_focused(lobby::Gauge);
     once(marked<Button>(*scene.getMarkedNode<Panel>(lobby::Gauge), gold_gauge::GaugeButton).on_pressed,
          [this] { after(&scene, 1000, [this] { introduceEditor(); }); });
@@ -114,7 +114,7 @@ void LobbyTutorial::showTutorialStep5()
 
 void LobbyTutorial::showTutorialStep10()
 {
-    pointer.show({BaseScene::getVisibleSize().width - 150, 190}, Aim::DownRight);
+    pointer.show({BaseScene::getVisibleSize().width - 200, 200}, {12, -12});
     focus(lobby::EditorButton);
 }
 
@@ -126,7 +126,7 @@ void LobbyTutorial::showTutorialStep6()
         return;
     }
     Button& button = focus(lobby::FirstMonsterButton + monster->index);
-    pointer.show(button.getPosition() + Vec2{-80, -80}, Aim::UpRight);
+    pointer.show(button.getPosition() + Vec2{-80, -80}, {12, 12}, Look::FlippedVertically);
     once(button.on_pressed, [this] {
         unfocus();
         scene.whenIdle([this] { pointAtPrice(); });
@@ -136,7 +136,7 @@ void LobbyTutorial::showTutorialStep6()
 /// The price is paid twice: in gold to start the upgrade, and in rubies to finish it.
 void LobbyTutorial::pointAtPrice()
 {
-    pointer.show(fromCentre(-150, -120), Aim::DownRight);
+    pointer.show(fromCentre(-150, -120), {-12, 12});
     dialogButton(DialogId::Close).setTouchable(false);
     dialogButton(DialogId::Yes).on_clicked += [this](Button*) { blockInput(); };
     monsterUpgrades.on_finished += [this](int slot) {
@@ -150,7 +150,7 @@ void LobbyTutorial::showUpgradeNotice(int slot)
 {
     const auto monster = lobby::user().monster_info().get(slot);
     Panel* notice = lobby::closeOnPress(scene, lobby::createMonsterNotice(monster.type(), monster.level()));
-    pointer.show(fromCentre(170, 50), Aim::DownRight, notice);
+    pointer.show(fromCentre(170, 50), {-12, 12}, Look::AsDrawn, notice);
     onPress(*notice, DialogId::Close, [this] {
         pointer.hide();
         scene.whenIdle([this] { pointAtClose(); });
@@ -161,7 +161,7 @@ void LobbyTutorial::showUpgradeNotice(int slot)
 
 void LobbyTutorial::pointAtClose()
 {
-    pointer.show(fromCentre(345, 180), Aim::UpLeft);
+    pointer.show(fromCentre(340, 340), {12, 12}, Look::FlippedHorizontally);
     dialogButton(DialogId::Yes).setTouchable(false);
     dialogButton(DialogId::Close).setTouchable(true);
     once(dialogButton(DialogId::Close).on_clicked, [this] {
@@ -173,7 +173,7 @@ void LobbyTutorial::pointAtClose()
 
 void LobbyTutorial::pointAtPlanets()
 {
-    pointer.show({200, 200}, Aim::DownLeft);
+    pointer.show({200, 200}, {12, 12}, Look::FlippedHorizontally);
     once(focus(lobby::InvadeButton).on_clicked, [this] {
         pointer.hide();
         enterStage(TutorialStage::ToInvasion);
@@ -187,7 +187,7 @@ void LobbyTutorial::showTutorialStep7()
         concludeAfterDialogs();
         return;
     }
-    pointer.show({190, BaseScene::getVisibleSize().height - 270}, Aim::UpLeft);
+    pointer.show({190, BaseScene::getVisibleSize().height - 270}, {12, -12}, Look::Rotated);
     once(focus(lobby::QuestButton).on_pressed, [this] {
         pointer.hide();
         unfocus();
@@ -232,7 +232,7 @@ void LobbyTutorial::showTutorialStep1()
 void LobbyTutorial::showTutorialStep2()
 {
     constexpr int ClicksToFinish = 2;
-    pointer.show(fromCentre(120, 200), Aim::DownRight);
+    pointer.show(fromCentre(120, 200), {12, -12});
     for (const int id : {upgrade_mine::FirstPriceButton + MineKind::Speed,
                          upgrade_mine::FirstPriceButton + MineKind::DeadStock, DialogId::Close})
         dialogButton(id).setTouchable(false);
@@ -250,7 +250,7 @@ void LobbyTutorial::showTutorialStep2()
 
 void LobbyTutorial::showTutorialStep3()
 {
-    pointer.show(fromCentre(180, 60), Aim::DownRight);
+    pointer.show(fromCentre(180, 60), {12, -12});
     // The notice closes on the press, so no click would follow.
     once(dialogButton(DialogId::Close).on_pressed, [this] {
         pointer.hide();

@@ -32,7 +32,7 @@ public:
 
 private:
     using Action = std::function<void()>;
-    using Aim = TutorialPointer::Aim;
+    using Look = TutorialPointer::Look;
 
     // The mine and the editor
     void showTutorialStep0();

@@ -3,14 +3,17 @@
 #include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyIds.h"
 
-void TutorialPointer::show(engine::Vec2 position, Aim aim, engine::Node* dialog)
+void TutorialPointer::show(engine::Vec2 position, engine::Vec2 bob, Look look, engine::Node* dialog)
 {
     hide();
-    const float right = aim == Aim::DownRight || aim == Aim::UpRight ? 1 : -1;
-    const float down = aim == Aim::DownRight || aim == Aim::DownLeft ? 1 : -1;
-    engine::Node* hand = addTutorialPointer(dialog ? *dialog : *scene.getLayer(SceneZ::Dialogs), at(position),
-                                            engine::Vec2{right, -down} * 12);
-    hand->setScale(right, down);
+    engine::Node* hand =
+        addTutorialPointer(dialog ? *dialog : *scene.getLayer(SceneZ::Dialogs), at(position), bob);
+    switch (look) {
+    case Look::AsDrawn: break;
+    case Look::FlippedHorizontally: hand->setScale(-1, 1); break;
+    case Look::FlippedVertically: hand->setScale(1, -1); break;
+    case Look::Rotated: hand->setRotation(180); break;
+    }
     scene.addMarkedNode(lobby::Pointer, hand);
 }
 

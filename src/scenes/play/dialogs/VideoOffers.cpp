@@ -60,7 +60,7 @@ void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action
     Panel* dialog = NodeBuilder::createFailDialog(failDialogType(mode));
     onClick(*dialog, result_dialog::OkButton, [] { Plugin::instance()->checkPlay(); });
 
-    Button* video = place(*dialog, createVideoButton(0), centered(222, -213).scaled(0.78F));
+    Button* video = place(*dialog, createVideoButton(0), centered(270, -213));
     addSprite(*video, "play_clear_ad1_front.png");
     dialog->addInteractiveNode(FailDialogVideoButton, video);
     video->on_clicked += [&scene, onWatched](Button*) {

@@ -115,14 +115,13 @@ void TutorialScript::initTutorial0()
 void TutorialScript::initTutorial1()
 {
     addTip(scene, 3, {320, 130}, {320, -120});
-    addSprite(interfaceLayer(scene), "tut_desc0.png",
-              centered(300, 10).anchored(engine::anchor::Left).scaled(0.5F));
+    addSprite(interfaceLayer(scene), "tut_desc0.png", centered(300, 10).scaled(0.5F));
     showPages();
 }
 
 void TutorialScript::initTutorial2(const PickupViews& pickups)
 {
-    addTip(scene, 4, {325, 20}, {325, -35});
+    addTip(scene, 4, {300, 20}, {300, -50});
     for (const ItemObject& item : board.getItems())
         addOrderLabel(pickups.itemNode(item.index), item.duration);
     showPages();

@@ -61,8 +61,7 @@ void tutorial_signs::addOrderLabel(Node& item, float seconds)
     constexpr std::array<std::pair<int, const char*>, 3> Labels{{{4, "1ST"}, {8, "2ND"}, {12, "3RD"}}};
     for (const auto& [duration, text] : Labels) {
         if (duration == static_cast<int>(seconds))
-            place(item, libgx::createTextLabel(text, 32, colors::White, {2, -2}, withAlpha(colors::Black)),
-                  at(item.getContentCenter().x, 120));
+            place(item, libgx::createTextLabel(text, 32, colors::White), at(item.getContentCenter().x, 120));
     }
 }
 
