@@ -847,3 +847,99 @@ TEST_F(Exchange, ANewGameOnTheSamePortIsAnsweredHoweverSoonItStarts)
         now += 100;
     }
 }
+
+TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehind)
+{
+    // Chunks, echoed and guessed acknowledgements, greetings, farewells and refusals from twelve ports at
+    // each of four addresses, while replies and broadcasts go out.
+    constexpr NetContractLimits Limits{.peers = 12,
+                                       .newcomers_per_address = 3,
+                                       .peers_per_address = 5,
+                                       .settled_peers = 4,
+                                       .buffered_bytes_per_peer = 40'000,
+                                       .buffered_bytes = 120'000,
+                                       .partial_bytes_per_peer = 8'000,
+                                       .partial_bytes_per_address = 12'000,
+                                       .unproven_bytes_per_second = 20'000};
+    const NetMessageBody longer(randomText(9000));
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::minstd_rand random(seed);
+        NetStation station;
+        station.conf = {.connective = seed % 2 == 0, .resume_numbering = true, .answers_only = seed % 3 != 0};
+        station.conf.limits = Limits;
+        NetExchange& exchange = station.exchange;
+        long long now = 0;
+        for (int step = 0; step < 2500; ++step) {
+            now += random() % 300;
+            station.accepting = random() % 4 != 0;
+            const libp::IPEndPoint from({10, 0, static_cast<unsigned char>(random() % 4), 1},
+                                        static_cast<unsigned short>(1 + random() % 12));
+            const auto lastChunk =
+                std::ranges::find_if(station.sent.rbegin(), station.sent.rend(), [&](auto& sent) {
+                    return sent.to == from && sent.header().type() == Type::Chunk;
+                });
+            switch (random() % 5) {
+            case 0: exchange.receive(from, whole(1 + random() % 8), now); break;
+            case 1: {
+                const auto index = static_cast<std::uint16_t>(random() % longer.chunk_count());
+                exchange.receive(
+                    from, chunk(1 + random() % 8, index, longer.chunk_count(), longer.chunk(index)), now);
+                break;
+            }
+            case 2:
+                if (lastChunk != station.sent.rend()) {
+                    const Signal kind = random() % 2 ? Signal::ChunkReceived : Signal::MessageReceived;
+                    const std::string echoed = acknowledgement(kind, lastChunk->bytes);
+                    exchange.receive(from, random() % 3 ? echoed : withNonce(echoed, {}), now);
+                }
+                break;
+            case 3: {
+                NetMessageHeader::Nonce nonce{};
+                nonce[0] = static_cast<char>(random() % 3);
+                exchange.receive(
+                    from,
+                    withNonce(std::string(NetMessageHeader(random() % 8 == 0
+                                                               ? Signal::Disconnect
+                                                               : Signal{std::uint8_t(1 + random() % 4)})
+                                              .bytes()),
+                              nonce),
+                    now);
+                break;
+            }
+            default:
+                // A side that is not only answering opens records at will; the bounds are on those it is
+                // sent.
+                if (station.conf.answers_only || exchange.get_peers().contains(from.hash()))
+                    exchange.send(random() % 4 ? from : libp::IPEndPoint(),
+                                  randomText(random() % 2 ? 10 : 5000), now);
+            }
+            for (auto due = exchange.next_deadline(); due && *due <= now; due = exchange.next_deadline())
+                exchange.update(*due);
+            if (station.sent.size() > 1000)
+                station.sent.erase(station.sent.begin(), station.sent.end() - 200);
+
+            std::size_t buffered = 0;
+            std::size_t settled = 0;
+            std::map<std::uint32_t, std::pair<std::size_t, std::size_t>> ofAddress;
+            for (const auto& [key, peer] : exchange.get_peers()) {
+                buffered += peer.buffered_bytes;
+                settled += peer.settled && peer.proven;
+                auto& [peers, partial] = ofAddress[peer.endpoint.get_ipv4_addr()];
+                ++peers;
+                partial += peer.partial_bytes;
+                ASSERT_LE(peer.partial_bytes, Limits.partial_bytes_per_peer);
+            }
+            ASSERT_EQ(buffered, exchange.buffered_bytes()) << "seed " << seed << " step " << step;
+            ASSERT_LE(exchange.get_peers().size(), Limits.peers);
+            ASSERT_LE(settled, Limits.settled_peers) << "seed " << seed << " step " << step;
+            for (const auto& [address, held] : ofAddress) {
+                ASSERT_LE(held.first, Limits.peers_per_address) << "seed " << seed << " step " << step;
+                ASSERT_LE(held.second, Limits.partial_bytes_per_address);
+            }
+        }
+        now += NetExchange::PlainTimeoutMs + 1;
+        exchange.update(now);
+        EXPECT_TRUE(exchange.get_peers().empty()) << "seed " << seed;
+        EXPECT_EQ(exchange.buffered_bytes(), 0u) << "seed " << seed;
+    }
+}
