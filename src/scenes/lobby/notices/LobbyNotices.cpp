@@ -54,6 +54,7 @@ void LobbyNotices::initNoticePopup(bool overDialogs)
 
 void LobbyNotices::expectUpgrade(long long timeLeft)
 {
+    // At the very end the upgrade is not yet past on the server's clock, and the notices would find nothing.
     constexpr long long MarginMs = 100;
     after(&scene, timeLeft + MarginMs, [this] { initNoticePopup(/*overDialogs=*/true); });
 }
