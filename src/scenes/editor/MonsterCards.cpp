@@ -23,7 +23,7 @@ Node* createCard(const std::string& frame, int kind, int level, int pictureOpaci
 Node* monster_card::createOffer(int kind)
 {
     Node* card = createCard("edit_item_buy.png", kind, 0);
-    addNumber(*card, AppConst::CostMonsterNew(kind), at(88, 31).scaled(0.45F));
+    addNumber(*card, AppConst::CostMonsterNew(kind), at(84, 40).scaled(0.45F));
     return card;
 }
 
@@ -31,7 +31,7 @@ Node* monster_card::createLockedOffer(int kind, int planet)
 {
     Node* card = createCard("edit_item_buy_disabled.png", kind, 0, 160);
     addLocalizedText(*card, FontId::SmallRed, libp::make_str("planet%0_name", planet),
-                     at(92, 31).scaled(0.8F))
+                     at(92, 40).scaled(0.8F))
         ->setColor(colors::Red);
     return card;
 }

@@ -98,8 +98,7 @@ void LobbyScene::showOpening()
 
 void LobbyScene::showTitle()
 {
-    Node* title = addSprite(*getLayer(SceneZ::Dialogs), "lobby_title_band.png", centered(0, 250));
-    addLocalizedText(*title, FontId::Title, "my_planet");
+    Node* title = addLocalizedText(*getLayer(SceneZ::Dialogs), FontId::Title, "my_planet", centered(0, 250));
     animateAndRemove(title, 3000, 1000, [title, start = title->getPosition().y](float ratio) {
         title->setPositionY(start + libp::intpold(0, 500, ratio));
     });

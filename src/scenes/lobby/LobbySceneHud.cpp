@@ -14,8 +14,8 @@ using engine::Node;
 
 namespace {
 
-/// From the middle of the screen to that of a button which just clears the mine's gauge.
-constexpr float BesideGauge = 272;
+/// From the middle of the screen to that of the buttons on either side of the mine's gauge.
+constexpr float BesideGauge = 240;
 
 /// A button along the bottom edge.
 struct NavigationButton {
@@ -37,8 +37,7 @@ Node* addNavigationButton(BaseScene& scene, Node& hud, const NavigationButton& l
                                     docked(look.side | Dock::Bottom, look.dx, 0), look.action);
     Node* icon = addSprite(*button, look.icon, look.iconPlace);
     if (look.labelKey)
-        addLocalizedText(*addSprite(*button, "lobby_btn_caption.png", centered(0, -40)), FontId::Small,
-                         look.labelKey, centered().scaled(0.75F));
+        addLocalizedText(*button, FontId::Small, look.labelKey, centered(0, -40).scaled(0.75F));
     return icon;
 }
 

@@ -10,8 +10,6 @@
 #include "services/tasks/FrameTasks.h"
 #include "ui/fonts/FontId.h"
 
-#include <algorithm>
-
 using engine::Node;
 
 namespace {
@@ -25,10 +23,10 @@ constexpr float SplashFadeStart = 0.8F;
 constexpr long long DotMs = 750;
 constexpr int DotStates = 3;
 
-// The corner of the loading screen
-constexpr float PercentRoom = 100;
-constexpr float EdgeMargin = 20;
-constexpr float DotsRoom = 40;
+// The corner of the loading screen: the room kept for the percentage, with a margin of 20, and the room
+// left between the line and the percentage for the line's dots.
+constexpr float PercentFromRight = 120;
+constexpr float LineFromRight = 160;
 
 } // namespace
 
@@ -98,13 +96,9 @@ void InitScene::initInterface()
         line->setTextFromUtf8(nowLoading + std::string(getGameTime() / DotMs % DotStates, '.'));
     });
 
-    // The percentage keeps its left edge wherever it counts, with room for its widest, and the line before
-    // it keeps room for its dots.
-    IFontLabel* percent = addLabel(PercentLabel, "100%");
-    const float percentLeft =
-        getVisibleSize().width - std::max(PercentRoom, percent->getContentSize().width) - EdgeMargin;
-    percent->setPositionX(percentLeft);
-    percent->setTextFromUtf8("0%");
-    line->setPositionX(percentLeft - DotsRoom - line->getContentSize().width);
+    // Both keep their left edges however the line's dots and the percentage's digits grow.
+    const float right = getVisibleSize().width;
+    line->setPositionX(right - line->getContentSize().width - LineFromRight);
+    addLabel(PercentLabel, "0%")->setPositionX(right - PercentFromRight);
     applyLoading(loading_left);
 }

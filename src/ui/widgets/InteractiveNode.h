@@ -29,8 +29,6 @@ public:
     bool isTouchable() const { return isVisible() && touchable; }
     /// The default test ignores scale, rotation and clipping.
     bool checkTouched(engine::Vec2 point);
-    /// In place of the content rectangle; an empty test brings that back.
-    void setHitTest(HitTest test) { hitTest = std::move(test); }
 
     void invokeTouchBegan(engine::Vec2 point);
     void invokeTouchMoved(engine::Vec2 point);

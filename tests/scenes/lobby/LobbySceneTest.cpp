@@ -30,6 +30,21 @@ TEST_F(Lobby, GreetsWithATitleThatLeavesAndOpensEachDialogWhichTheBackKeyCloses)
     }
 }
 
+TEST_F(Lobby, TheButtonsBesideTheMineGaugeStandAtEqualDistancesFromTheMiddle)
+{
+    enter();
+    const float middle = BaseScene::getVisibleSize().width / 2;
+    const float editor = node(lobby::EditorButton).getPosition().x;
+    const std::tuple<int, float, float> places[]{
+        {lobby::DefenceLogButton, middle, 240},
+        {lobby::MineButton, middle, -240},
+        {lobby::OutfitButton, editor, -140},
+    };
+    for (const auto& [button, from, offset] : places)
+        EXPECT_FLOAT_EQ(node(button).getPosition().x - from, offset) << button;
+    EXPECT_FLOAT_EQ(node(lobby::Gauge).getPosition().x, middle);
+}
+
 TEST_F(Lobby, LeadsToThePlanetsAndHandsTheMazeToTheEditor)
 {
     enter();

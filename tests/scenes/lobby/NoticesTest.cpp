@@ -1,6 +1,8 @@
 #include "LobbyFixture.h"
+#include "engine/nodes/Sprite.h"
 #include "services/shell/ShellSignals.h"
 #include "support/SoundLog.h"
+#include "ui/Layout.h"
 
 using namespace testing;
 
@@ -14,6 +16,20 @@ protected:
         enter();
         stepFor(100);
         EXPECT_EQ(dialogCount(), 0);
+    }
+
+    /// Whether a sprite of the top dialog shows that frame.
+    bool dialogPictures(const std::string& frame) const
+    {
+        const engine::SpriteFrame wanted = engine::Ref<engine::Sprite>(createSprite(frame))->getFrame();
+        const std::function<bool(const engine::Node&)> shows = [&](const engine::Node& node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            if (sprite && sprite->getFrame().texture == wanted.texture &&
+                sprite->getFrame().rect.x == wanted.rect.x && sprite->getFrame().rect.y == wanted.rect.y)
+                return true;
+            return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return shows(*child); });
+        };
+        return dialogCount() > 0 && shows(dialog());
     }
 };
 
@@ -104,6 +120,24 @@ TEST_F(LobbyNotice, OfTwoFinishedUpgradesEachVisitReportsOne)
     revisit();
     choose(DialogId::Close);
     EXPECT_EQ(user().monster_info().get(1).level(), 1);
+}
+
+TEST_F(LobbyNotice, AFinishedMonsterIsPicturedAsTheRecordStillHasItAndTheRiseFromThere)
+{
+    constexpr int Slot = 1;
+    constexpr int Level = 9;
+    prepare([](server::User account) {
+        account.monster_info().get(Slot).cast_mutable().level(Level);
+        account.monster_upgrade(UpgradeBaseRef<false>::create(Slot, 0, libp::now() - 1));
+    });
+    enter();
+    const int kind = user().monster_info().get(Slot).type();
+    // Level 9 and level 10 are pictured differently.
+    ASSERT_NE(AppConst::IconMonster(kind, Level), AppConst::IconMonster(kind, Level + 1));
+    EXPECT_TRUE(dialogPictures(AppConst::IconMonster(kind, Level)));
+    EXPECT_FALSE(dialogPictures(AppConst::IconMonster(kind, Level + 1)));
+    EXPECT_TRUE(dialogShows(std::to_string(AppConst::ValueMonsterDamage(kind, Level))) &&
+                dialogShows(std::to_string(AppConst::ValueMonsterDamage(kind, Level + 1))));
 }
 
 TEST_F(LobbyNotice, AchievementsAreStoredAndUnlockedOnce)

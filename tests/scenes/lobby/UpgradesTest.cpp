@@ -80,6 +80,16 @@ TEST_F(LobbyMonster, StaysInItsCapsuleOnTheNextVisit)
     expectNoticeAndSecondLevel();
 }
 
+TEST_F(LobbyMonster, IsReportedOnALaterVisitSoonAfterItsTimeIsUp)
+{
+    startUpgrade();
+    revisit();
+    // The server's clock and the game's run together here, so at the very end the upgrade is not yet past.
+    const long long left = user().monster_upgrade().time_to() - session().time_estimated();
+    stepFor(left + 150);
+    EXPECT_TRUE(showsText(localized("upgrade_complete")));
+}
+
 TEST_F(LobbyMonster, FinishesWhileThePlayerIsElsewhere)
 {
     startUpgrade();
@@ -99,17 +109,18 @@ TEST_F(LobbyMonster, ComesOutOfItsCapsuleOneLevelAboveWhatTheRecordSaysWhenTheTi
     EXPECT_THAT(textsOf(monsterButton()), ElementsAre("5"));
 }
 
-TEST_F(LobbyMonster, OpensItsDialogAtATouchOnTheMonsterAndNotAboveIt)
+TEST_F(LobbyMonster, OpensItsDialogAtATouchOnItsLevelPlateAlone)
 {
     enter();
     const engine::Node& plate = node(monsterButton());
-    const engine::Vec2 monster = plate.toWorldSpace(plate.getContentSize().center()) + engine::Vec2{0, 30};
+    const engine::Vec2 centre = plate.toWorldSpace(plate.getContentSize().center());
 
-    tapAt(monster + engine::Vec2{0, 60});
+    // The monster stands 30 above the plate, which is 50 high.
+    tapAt(centre + engine::Vec2{20, 50});
     settle();
     EXPECT_EQ(dialogCount(), 0);
 
-    tapAt(monster + engine::Vec2{20, 20});
+    tapAt(centre + engine::Vec2{30, 20});
     settle();
     EXPECT_TRUE(dialogShows("3000"));
 }

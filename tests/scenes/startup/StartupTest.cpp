@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <set>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -79,20 +80,25 @@ TEST_F(Startup, TwoSplashesLeadToALoadingScreenThatCountsToAHundred)
 
     waitForText("%");
     EXPECT_THAT(sounds.names(), ElementsAre("bgm_lobby.mp3"));
+    const float right = BaseScene::getVisibleSize().width;
     std::vector<int> percents;
+    std::set<float> percentLefts;
     waitUntil([&] {
         percents.push_back(std::stoi(texts().back()));
+        percentLefts.insert(scene().getMarkedNode(InitScene::PercentLabel)->getBoundingBox().Left());
         return scene().isLeaving();
     });
     EXPECT_TRUE(std::ranges::is_sorted(percents));
     EXPECT_THAT(percents, testing::IsSupersetOf({0, 99, 100}));
+    EXPECT_THAT(percentLefts, ElementsAre(right - 120)) << "whatever the number of digits";
 
-    // At its widest, beside the line with its most dots.
-    const engine::Rect percent = scene().getMarkedNode(InitScene::PercentLabel)->getBoundingBox();
+    // The line keeps its left edge as its dots come and go, and leaves the percentage room.
     auto* line = scene().getMarkedNode<IFontLabel>(InitScene::NowLoadingLabel);
+    const float lineLeft = line->getBoundingBox().Left();
+    line->setTextFromUtf8(localized("now_loading"));
+    EXPECT_FLOAT_EQ(lineLeft, right - line->getContentSize().width - 160);
     line->setTextFromUtf8(localized("now_loading") + "..");
-    EXPECT_LE(percent.Right(), BaseScene::getVisibleSize().width);
-    EXPECT_LT(line->getBoundingBox().Right(), percent.Left());
+    EXPECT_LT(line->getBoundingBox().Right(), right - 120);
 }
 
 TEST_F(Startup, ANewcomerSignsInGetsAStarterMazeAndBeginsTheTutorial)

@@ -6,7 +6,7 @@ from kit.monsters import walker
 CARD = box(150, 142, 18, 0, -2)
 # From the card's middle: the line of the level and the supply, and that of the price.
 HEAD_Y = -55
-PRICE_Y = 49
+PRICE_Y = 40
 SELL_Y = 51
 
 

@@ -39,22 +39,13 @@ def level_plate():
     return plate + place(outlined(arrow, GREEN.base, 1.5), -16)
 
 
-def title_band():
-    """Keeps the title readable over the tracks, and fades out to both sides."""
-    def fading(colour, opacity):
-        return linear((0, colour, 0), (0.2, colour, opacity), (0.8, colour, opacity), (1, colour, 0), end=(1, 0))
-
-    edges = "".join(fill(box(760, 2.5, 0, 0, y), fading(PANEL_RIM, 0.9)) for y in (-41, 41))
-    return fill(box(760, 82), fading(SPACE, 0.92)) + edges
-
-
 def pictures():
-    yield "lobby_title_band", document(760, 88, title_band())
-    yield from button_faces("lobby_btn2", (100, 104), (84, 88), BLUE, 28)
-    yield "lobby_btn_caption", document(112, 30, outlined(box(104, 22, 11), linear(NAVY.dark, NAVY.base), 2))
+    # The mine's gauge is laid over the inner edges of the two buttons beside it, so their caps are narrower
+    # than their pictures, and the pickaxe keeps to the side away from the gauge's coin.
+    yield from button_faces("lobby_btn2", (100, 104), (78, 88), BLUE, 26)
     yield "lobby_icon_edit", document(96, 84, blueprint())
     yield "lobby_icon_tool", document(
-        80, 80, place(gold(), -14, 11, 0.48), place(pickaxe(), 1, -2, 0.76, 38)
+        80, 80, place(place(gold(), -14, 11, 0.48) + place(pickaxe(), 1, -2, 0.76, 38), -6, 0, 0.84)
     )
     yield "lobby_icon_time", document(72, 76, place(watchful_shield(), y=-3, scale=0.9))
     yield "lobby_btn_char_ex", document(70, 50, level_plate())

@@ -54,6 +54,7 @@ void LobbyNotices::initNoticePopup(bool overDialogs)
 
 void LobbyNotices::expectUpgrade(long long timeLeft)
 {
+    // At the very end the upgrade is not yet past on the server's clock, and the notices would find nothing.
     constexpr long long MarginMs = 100;
     after(&scene, timeLeft + MarginMs, [this] { initNoticePopup(/*overDialogs=*/true); });
 }
@@ -72,7 +73,8 @@ void LobbyNotices::queueFinishedUpgrade()
         const int slot = user().monster_upgrade().index();
         const int kind = user().monster_info().get(slot).type();
         const int level = user().monster_info().get(slot).level() + 1;
-        queueUpgrade([kind, level] { return lobby::createMonsterNotice(kind, level); },
+        // Until the claim, the record and the picture keep the level from before the upgrade.
+        queueUpgrade([kind, level] { return lobby::createMonsterNotice(kind, level, level - 1); },
                      ProgressingEventType::MonsterUpgradeFinished,
                      [this, slot, level] { on_monster_upgraded(slot, level); });
     }

@@ -15,8 +15,13 @@ Panel* lobby::createMineNotice(int kind, int level)
 
 Panel* lobby::createMonsterNotice(int kind, int level)
 {
+    return createMonsterNotice(kind, level, level);
+}
+
+Panel* lobby::createMonsterNotice(int kind, int level, int pictureLevel)
+{
     return NodeBuilder::createCompletedDialog(
-        AppConst::IconMonster(kind, level), localized("upgrade_complete"),
+        AppConst::IconMonster(kind, pictureLevel), localized("upgrade_complete"),
         NodeBuilder::createUpgradeCompleteMonsterContent(kind, level - 1));
 }
 

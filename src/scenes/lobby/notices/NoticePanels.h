@@ -7,6 +7,8 @@ namespace lobby {
 
 Panel* createMineNotice(int kind, int level);
 Panel* createMonsterNotice(int kind, int level);
+/// The same, with the monster pictured at another level.
+Panel* createMonsterNotice(int kind, int level, int pictureLevel);
 Panel* createQuestNotice(int quest);
 
 } // namespace lobby

@@ -192,7 +192,7 @@ void addOfferButtonIfOpen(BaseSceneEx& scene, Node& hud)
     AniBuilder::playAnimationRotate(addSprite(button, "lobby_event2_ani0.png"), 0, 10'000, true);
     addSprite(button, "lobby_event2_frame.png");
     lobby::pulse(addSprite(button, "lobby_event2_ani1.png", centered(0, 35)), 666, 0.8F, 1.1F);
-    addText(button, FontId::SmallBlack, inLargestUnit(offerTimeLeft()), centered(0, -32).scaled(0.65F));
+    addText(button, FontId::SmallBlack, inLargestUnit(offerTimeLeft()), centered(0, -32).scaled(0.5F));
 }
 
 // The quests

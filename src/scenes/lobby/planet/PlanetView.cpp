@@ -30,21 +30,6 @@ int levelOf(const CharacterObject& character)
     return isMonster(character) ? lobby::user().monster_info().get(character.info.index).level() : 0;
 }
 
-/// The plate hangs below the monster, and players touch the monster itself.
-constexpr float PlateBelowMonster = 30;
-
-/// The plate, and the cell of the monster above it.
-bool touchesPlateOrMonster(Node* plate, Vec2 point)
-{
-    const Vec2 local = plate->toNodeSpace(point);
-    const engine::Size size = plate->getContentSize();
-    const float reach = path_node::CellSize / 2;
-    const float middle = size.width / 2;
-    const float top = size.height / 2 + PlateBelowMonster + reach;
-    return std::min(0.F, middle - reach) <= local.x && local.x <= std::max(size.width, middle + reach) &&
-           0 <= local.y && local.y <= top;
-}
-
 bool isOwned(int outfit)
 {
     return outfit >= 0 && outfit < Outfit::Count && lobby::user().outfit().get(outfit) >= 0;
@@ -136,12 +121,11 @@ void PlanetView::initCharacterButtons(const MonsterHandler& onPressed)
 void PlanetView::addMonsterButton(const CharacterObject& monster, const MonsterHandler& onPressed)
 {
     Node* plate = createSprite("lobby_btn_char_ex.png");
-    Button* button =
-        addSceneControl(scene, lobby::FirstMonsterButton + monster.index,
-                        *scene.getLayer(lobby::InterfaceLayer), Button::create({70, 50}, plate, plate),
-                        at(toSpritePos(monster.position) + Vec2{0, -PlateBelowMonster}).layered(1));
+    // The plate hangs below the monster, and it alone takes the touch.
+    Button* button = addSceneControl(
+        scene, lobby::FirstMonsterButton + monster.index, *scene.getLayer(lobby::InterfaceLayer),
+        Button::create({70, 50}, plate, plate), at(toSpritePos(monster.position) + Vec2{0, -30}).layered(1));
     button->on_pressed += [&monster, onPressed](Button*) { onPressed(monster); };
-    button->setHitTest(touchesPlateOrMonster);
 
     Node* label = addNumber(*button, levelOf(monster) + 1, centered(10, 0));
     label->setScale(0.4F, 0.45F);
