@@ -85,9 +85,8 @@ void LevelScene::showPlanetFocusDialog1()
 {
     const int level = tutorial().step - 1;
     Button& target = getLevelButton(Planet::Meadow, level);
-    openGuide(target, GuideSize, [this, level](Button*) {
-        onTouchLevel(Planet::Meadow, level);
-    }).setPosition(target.getContentCenter());
+    // The guide's button stays at the level's corner, where it is added; the pointer's tip lies on both.
+    openGuide(target, GuideSize, [this, level](Button*) { onTouchLevel(Planet::Meadow, level); });
 
     if (level < LevelProgress::TutorialLevels - 1)
         addTutorialPointer(target, at(120, -20), {-12, 12})->setRotation(180);

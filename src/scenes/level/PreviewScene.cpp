@@ -128,9 +128,9 @@ void PreviewScene::addItemNode(const ItemObject& item)
 
 void PreviewScene::addCharacterNode(const CharacterObject& character)
 {
-    // Behind the bar and the buttons, which share this layer.
-    const Place where = at(toSpritePos(character.position)).layered(-1);
-    place(*getLayer(LevelZ::Interface), NodeBuilder::createCharacterNode(character, /*level=*/0), where);
+    // Above the bridges and items, in the layer of the bar and the buttons.
+    place(*getLayer(LevelZ::Interface), NodeBuilder::createCharacterNode(character, /*level=*/0),
+          at(toSpritePos(character.position)));
 }
 
 void PreviewScene::onTouchUnlock()

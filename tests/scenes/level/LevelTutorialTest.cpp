@@ -1,3 +1,4 @@
+#include "builders/NodeFixture.h"
 #include "builders/dialogs/UpperBar.h"
 #include "scenes/level/LevelFixture.h"
 
@@ -24,6 +25,23 @@ protected:
     void waitForGuide()
     {
         waitUntil([&] { return find(GuideButton) != nullptr; }, "the guide");
+    }
+
+    /// Where the finger of the tutorial's hand ends, in the space of `target`.
+    static engine::Vec2 tipIn(const engine::Node& target, engine::Node& parent)
+    {
+        const std::vector<engine::Sprite*> hands = NodeFixture::sprites(&parent, "tut_cursor.png");
+        EXPECT_EQ(hands.size(), 1);
+        if (hands.empty())
+            return {};
+        const engine::Sprite& hand = *hands.front();
+        return target.toNodeSpace(hand.toWorldSpace(hand.getContentCenter() + engine::Vec2{68, -68}));
+    }
+
+    static bool covers(const engine::Node& target, engine::Vec2 point)
+    {
+        const engine::Size size = target.getContentSize();
+        return point.x >= 0 && point.y >= 0 && point.x <= size.width && point.y <= size.height;
     }
 
     void enterWithHint()
@@ -64,6 +82,24 @@ TEST_F(LevelTutorial, TheGuideFollowsTheRecord)
         waitForScene(Route::Play);
         EXPECT_EQ(payload().index(), cleared);
     }
+}
+
+TEST_F(LevelTutorial, TheHandPointsAtTheNextLevelAndTheGuidesButtonTakesItsTap)
+{
+    for (const int cleared : {0, 1, 2}) {
+        SCOPED_TRACE(cleared);
+        clearPlanet(0, cleared);
+        enterAt({.stage = TutorialStage::FirstLevels, .step = cleared + 1});
+        Button& level = levelOf(0, cleared);
+        const engine::Node& guide = node(GuideButton);
+        EXPECT_EQ(guide.getPosition(), engine::Vec2{}) << "the guide's button stays at the level's corner";
+        EXPECT_TRUE(covers(level, tipIn(level, level)));
+        EXPECT_TRUE(covers(guide, tipIn(guide, level)));
+    }
+
+    enterAt({.stage = TutorialStage::ToInvasion});
+    EXPECT_TRUE(covers(node(SearchButton), tipIn(node(SearchButton), scene())));
+    EXPECT_EQ(scene().getSurfaceBack().get_focused().key, SearchButton);
 }
 
 TEST_F(LevelTutorial, AfterTheThirdLevelTwoPagesLeadToTheLobby)

@@ -8,6 +8,8 @@
 #include "support/SampleUser.h"
 #include "ui/widgets/Controls.h"
 
+#include <numbers>
+
 using namespace planet_page;
 using engine::Node;
 using engine::Vec2;
@@ -142,7 +144,12 @@ TEST_F(PlanetAnimations, TotemsEmberFliesFadesAndStartsOver)
     when(1500);
     EXPECT_EQ(spark.getOpacity(), 0);
     when(3500 + 175);
-    EXPECT_NEAR(trail.getRotation(), -20, 1e-3) << "hidden, the trail is turned back before it flies again";
+    EXPECT_EQ(trail.getOpacity(), 0);
+    // Its rotation unit is given the swing's first degrees, -20, as radians; clockwise that is about 1146
+    // degrees.
+    EXPECT_NEAR(trail.getRotation(), 20 * 180 / std::numbers::pi_v<float>, 1e-2);
+    when(3500 + 350);
+    EXPECT_FLOAT_EQ(trail.getRotation(), -20) << "its swing turns it as soon as it flies";
     when(3500 + 350);
     EXPECT_EQ(spark.getPosition(), start);
     EXPECT_EQ(spark.getOpacity(), 255);

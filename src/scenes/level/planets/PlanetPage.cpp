@@ -133,11 +133,13 @@ void addPlanet(InteractiveNode& page, int planet, Vec2 position, const LevelProg
                      at(0, -80).scaled(0.55F).layered(LabelZ));
 }
 
+/// In a row along the bottom of the level's button; the second one sits a little lower.
 void addStars(Node& button, int count)
 {
-    constexpr std::array Places{Vec2{50, 14}, Vec2{68, 10}, Vec2{86, 14}};
-    for (int star = 0; star < std::min<int>(count, Places.size()); ++star)
-        addSprite(button, "level_star.png", at(Places.at(star)).scaled(0.7F));
+    for (int star = 0; star < count; ++star) {
+        const Vec2 place{50 + 18 * static_cast<float>(star), star == 1 ? 10.F : 14.F};
+        addSprite(button, "level_star.png", at(place).scaled(0.7F));
+    }
 }
 
 Button* createLevelButton(int planet, int level, const LevelProgress& progress)

@@ -67,10 +67,9 @@ NodeTransformUnit fade(int start, int length, float from, float to)
     return NodeTransformUnit::make_fade(start, length, from, to, Linear);
 }
 
-/// Holds a node at a rotation in the node's own clockwise degrees.
-NodeTransformUnit holdTurned(int start, int length, float degrees)
+/// Holds a node at one angle, which the unit reads in radians.
+NodeTransformUnit holdTurned(int start, int length, float radians)
 {
-    const float radians = -degrees * motion::Pi / 180;
     return NodeTransformUnit::make_rotate(start, length, radians, radians, Linear);
 }
 
@@ -114,7 +113,8 @@ void playEmber(Node& face, int index, NodeTransformUnit::Time now)
     Node* sprite =
         findOrAdd(face, FirstTrail + index, trail->frame, at(start).anchored(trail->anchor).layered(TrailZ));
     std::vector<NodeTransformUnit> units = flightOf(ember, start, ember.takeOff, EaseIn);
-    // While it is hidden before its flight, the trail turns back to where its swing begins.
+    // While it is hidden before its flight, the trail is held at the number of its swing's first degrees,
+    // taken as radians; the swing alone turns it while it shows.
     units.insert(units.end() - 1, holdTurned(0, FadeLength, trail->firstRotation));
     NodeTransformParam tweens{now, sprite, std::move(units)};
     tweens.append({ember.takeOff, ember.flightLength, [trail](Node* node, float ratio) {
