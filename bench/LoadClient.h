@@ -66,6 +66,8 @@ public:
     std::size_t waiting() const { return due.size(); }
     const ServerReply& lastReply() const { return last; }
     const ProtocolClient& game() const { return player; }
+    /// Those of the script, resends not counted.
+    int requestsSent() const { return sent; }
     void keepAlive() { exchange.update(libp::system_monotonic_now()); }
 
     void ask(Clock::time_point time)

@@ -93,6 +93,13 @@ constexpr double TutorialClaimsPerSecond = 30;
 /// Guests are made as fast as this many connections get answers.
 constexpr int GuestMakerCount = 4;
 constexpr auto BlockerPace = 4min;
+/// Half-sent messages: peers on two hosts, each holding all that it may and repeating one chunk this often.
+constexpr int HalfSenders = 39;
+constexpr auto HalfSentKeep = 5s;
+/// A full inbox: this much from so many sockets on so many hosts.
+constexpr double InboxFloodBytesPerSecond = 3'000'000;
+constexpr int InboxFloodSockets = 1200;
+constexpr int InboxFloodHosts = 40;
 } // namespace seen
 
 /// An address of this machine, as a host of its own: 127.0.0.`last`.
@@ -114,6 +121,16 @@ const IPEndPoint SchemerHost = host(7);
 const IPEndPoint GuestMakerHost = host(8);
 const IPEndPoint ForgedAcknowledgementHost = host(9);
 const IPEndPoint ProvenPeerHost = host(10);
+constexpr std::array<unsigned char, 2> HalfSentHosts{13, 14};
+/// A player with a maze signs in afresh from here, now and then, while messages are held half-sent.
+const IPEndPoint ReturnerHost = host(15);
+/// Signed in, it only sends heartbeats, while the inbox is flooded.
+const IPEndPoint BystanderHost = host(16);
+/// The inbox's flooders are on 127.0.1.1 and up.
+IPEndPoint inboxFloodHost(int number)
+{
+    return IPEndPoint({127, 0, 1, static_cast<unsigned char>(1 + number)}, 0);
+}
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
 {
@@ -158,6 +175,27 @@ Record largestAttackReport(const Record& opponent, int stars)
                                 "#5#1#6.5#3.0#1.0#0.0#6.5#3.0]]";
     while (text.size() + attempt.size() + 2 <= server::AttackReport::MaxReplayBytes)
         text += attempt;
+    text += "]";
+    text += '\0';
+    fields.replay(server::toBuffer(text));
+    fields.dead_pos({});
+    return report;
+}
+
+/// An attack report whose replay holds snapshots of varied positions, so that it takes several chunks.
+Record variedAttackReport(const Record& opponent, std::size_t replayBytes)
+{
+    Record report = attackReport(opponent, 1, 1);
+    const ReplayPayloadBaseRef<false> fields(report);
+    constexpr std::string_view EmptyAttempt = "[list:]]";
+    std::string text(fields.replay().view());
+    text.resize(text.size() - EmptyAttempt.size() - 1);
+    for (unsigned step = 1; text.size() < replayBytes; ++step) {
+        const unsigned spread = step * 2'654'435'761U;
+        text += "[list:[as:" + std::to_string(static_cast<int>(ReplayEventType::Snapshot)) + "#5#1#" +
+                std::to_string(spread % 97) + "." + std::to_string(spread % 10) + "#" +
+                std::to_string(spread / 97 % 89) + ".0#1.0#0.0#6.5#3.0]]";
+    }
     text += "]";
     text += '\0';
     fields.replay(server::toBuffer(text));
@@ -475,6 +513,88 @@ private:
     Clock::time_point start;
 };
 
+/// Holds as much of one long message as the server keeps for it, without its last chunk, and then sends
+/// one of its chunks again now and then. It grows its message while the server acknowledges what it sends.
+class HalfSender final : public Readable {
+public:
+    /// As many chunks as one peer may hold, at what a stored chunk counts.
+    static constexpr std::uint16_t ChunkCount =
+        (NetContractLimits{}.partial_bytes_per_peer) / (NetMessageBody::ChunkSize + 128);
+
+    HalfSender(const IPEndPoint& server, const IPEndPoint& local)
+    {
+        connectSocket(socket, server, local);
+        const NetMessageHeader hello(NetMessageSignal::Hello);
+        ::send(socket.get(), hello.bytes().data(), hello.bytes().size(), 0);
+    }
+
+    int descriptor() const { return socket.get(); }
+
+    /// Starts another message, as the last one may have been dropped.
+    void restart()
+    {
+        ++message;
+        nextChunk = 0;
+        acknowledged = 0;
+        stalled = 0;
+        growing = true;
+    }
+
+    /// Sends the next few chunks, if the ones before were all taken. Returns the bytes sent.
+    std::size_t grow(int chunks)
+    {
+        if (!growing)
+            return 0;
+        // Refused, or the server is slow: it gives up after a few rounds without an acknowledgement.
+        if (acknowledged < nextChunk) {
+            growing = ++stalled < 5;
+            return 0;
+        }
+        stalled = 0;
+        std::size_t bytes = 0;
+        for (int sent = 0; sent < chunks && nextChunk + 1 < ChunkCount; ++sent)
+            bytes += sendChunk(nextChunk++);
+        growing = nextChunk + 1 < ChunkCount;
+        return bytes;
+    }
+
+    std::size_t keep() { return nextChunk > 0 ? sendChunk(0) : 0; }
+
+    void readable() override
+    {
+        std::array<char, libp::UdpSocket::Mtu> datagram;
+        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;) {
+            const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            if (header && header->type() == NetMessageType::Signal &&
+                header->signal() == NetMessageSignal::ChunkReceived && header->msg_index() == message)
+                acknowledged = std::max(acknowledged, header->chunk_index() + 1);
+        }
+    }
+
+    /// The chunks that the server took of the current message.
+    int held() const { return acknowledged; }
+
+private:
+    std::size_t sendChunk(std::uint16_t chunk)
+    {
+        NetMessageHeader header;
+        header.type(NetMessageType::Chunk);
+        header.msg_index(message);
+        header.chunk_count(ChunkCount);
+        header.chunk_index(chunk);
+        std::string datagram(header.bytes());
+        datagram.append(NetMessageBody::ChunkSize, 'h');
+        return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0 ? datagram.size() : 0;
+    }
+
+    libp::Descriptor socket;
+    std::uint32_t message = 0;
+    std::uint16_t nextChunk = 0;
+    int acknowledged = 0;
+    int stalled = 0;
+    bool growing = false;
+};
+
 /// What the attackers below the protocol need from the setting up.
 struct RawAttacks {
     ProtocolClient* hoarder = nullptr;
@@ -483,6 +603,8 @@ struct RawAttacks {
     NetMessageBody strangersMessage{Record()};
     /// The request datagram whose reply is repeated to anyone who sends it.
     std::string reflectedRequest;
+    /// What the inbox's flooders send, over and over: a heartbeat of nobody's.
+    NetMessageBody floodRequest{Record()};
 };
 
 struct RawResults {
@@ -506,6 +628,13 @@ struct RawResults {
     long provenAnswered = 0;
     long provenKeepAlives = 0;
     long provenHeld = 0;
+    std::size_t halfSentBytes = 0;
+    /// The most chunks that the half-senders held at once, by the server's acknowledgements.
+    long halfSentPeak = 0;
+    long inboxFloodRequests = 0;
+    std::size_t inboxFloodBytes = 0;
+    double inboxFloodSeconds = 0;
+    long inboxFloodAnswered = 0;
 };
 
 class Epoll {
@@ -722,10 +851,135 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
     }
 }
 
+/// Attack 5 of the second round: peers of two hosts hold half-sent messages, as much as the server keeps,
+/// and send a chunk of theirs again every few seconds. They fill at the start and again halfway.
+void runHalfSent(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                 const std::atomic<bool>& attacking)
+{
+    Epoll poller;
+    std::deque<HalfSender> senders;
+    for (int number = 0; number < seen::HalfSenders; ++number) {
+        senders.emplace_back(server, host(HalfSentHosts[number % HalfSentHosts.size()]));
+        poller.watch(senders.back().descriptor(), static_cast<Readable*>(&senders.back()));
+    }
+    const std::array fills{start + 2s, start + AttackTime / 2};
+    std::size_t fill = 0;
+    Clock::time_point nextGrowth;
+    Clock::time_point nextKeep = start + seen::HalfSentKeep;
+    while (attacking && Clock::now() < start + AttackTime) {
+        poller.wait(1, [](void* owner) { static_cast<Readable*>(owner)->readable(); });
+        const auto now = Clock::now();
+        if (fill < fills.size() && now > fills[fill]) {
+            ++fill;
+            for (HalfSender& sender : senders)
+                sender.restart();
+        }
+        // A few chunks of each every 20 ms, so that what the server refuses is soon known.
+        if (now > nextGrowth) {
+            nextGrowth = now + 20ms;
+            for (HalfSender& sender : senders)
+                results.halfSentBytes += sender.grow(16);
+        }
+        if (now > nextKeep) {
+            nextKeep += seen::HalfSentKeep;
+            for (HalfSender& sender : senders)
+                results.halfSentBytes += sender.keep();
+        }
+        long held = 0;
+        for (const HalfSender& sender : senders)
+            held += sender.held();
+        results.halfSentPeak = std::max(results.halfSentPeak, held);
+    }
+}
+
+/// Attack 6 of the second round: many sockets on many hosts send small requests faster than the server
+/// answers them, to fill its inbox.
+void runInboxFlood(const IPEndPoint& server, const RawAttacks& attacks, RawResults& results,
+                   Clock::time_point start, const std::atomic<bool>& attacking)
+{
+    Epoll poller;
+    std::deque<BurstPeer> sockets;
+    for (int number = 0; number < seen::InboxFloodSockets; ++number) {
+        sockets.emplace_back(server, inboxFloodHost(number % seen::InboxFloodHosts));
+        poller.watch(sockets.back().descriptor(), static_cast<Readable*>(&sockets.back()));
+    }
+    const auto floodStart = start + 5s;
+    const double perSecond =
+        seen::InboxFloodBytesPerSecond / static_cast<double>(wireBytes(attacks.floodRequest));
+    Clock::time_point nextKeepAlive;
+    while (Clock::now() < start + AttackTime + RecoveryTime) {
+        poller.wait(1, [](void* owner) { static_cast<Readable*>(owner)->readable(); });
+        const auto now = Clock::now();
+        if (now > nextKeepAlive) {
+            nextKeepAlive = now + 100ms;
+            for (BurstPeer& socket : sockets)
+                socket.keepAlive();
+        }
+        if (!attacking || now < floodStart || now > start + AttackTime)
+            continue;
+        for (; results.inboxFloodRequests < dueBy(floodStart, perSecond); ++results.inboxFloodRequests) {
+            sockets[static_cast<std::size_t>(results.inboxFloodRequests) % sockets.size()].send(
+                attacks.floodRequest);
+            results.inboxFloodBytes += wireBytes(attacks.floodRequest);
+        }
+        results.inboxFloodSeconds = secondsSince(floodStart);
+    }
+    for (const BurstPeer& socket : sockets)
+        results.inboxFloodAnswered += socket.answered;
+}
+
+// ---- Honest witnesses of the second round's attacks, each on a host of its own
+
+/// A returning player with a maze signs in, uploads its maze and a replay of several chunks.
+Record returnerRequest(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+{
+    switch (sent) {
+    case 0: return player.request(Signal::Handshake, ProtocolVersion);
+    case 1: return player.request(Signal::Upload, server::toBuffer(simpleMaze()), int(Upload::Map));
+    default:
+        return player.request(Signal::Upload,
+                              variedAttackReport(server::builtInOpponents().front().toRecord(), 40'000),
+                              int(Upload::InvadeReplay));
+    }
+}
+constexpr int ReturnerRequests = 3;
+
+/// Signs in, then only beats.
+Record bystanderRequest(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+{
+    if (sent == 0)
+        return player.request(Signal::Handshake, ProtocolVersion);
+    return player.request(Signal::Heartbeat, 0LL);
+}
+
+/// What a witness asked and got.
+struct Witnessed {
+    long asked = 0;
+    long answered = 0;
+    long okay = 0;
+    std::vector<double> answeredMs;
+
+    void add(Seconds latency, Code code)
+    {
+        ++answered;
+        okay += code == Code::Okay ? 1 : 0;
+        answeredMs.push_back(latency.count() * 1000);
+    }
+    std::string outcome() const
+    {
+        std::vector<double> sorted = answeredMs;
+        std::ranges::sort(sorted);
+        const double slowest = sorted.empty() ? 0 : sorted.back();
+        const double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+        return format("%ld of %ld answered, %ld okay; p99 %.0f ms, slowest %.0f ms", answered, asked, okay,
+                      p99, slowest);
+    }
+};
+
 // ---- The soak's own loop, over every client that speaks the protocol
 
 struct Member {
-    enum Role { Honest, Attacker };
+    enum Role { Honest, Attacker, Witness };
     Role role;
     std::string nativeId;
     LoadClient::Script script;
@@ -789,10 +1043,19 @@ public:
             guarded([&] { runForgedAcknowledgement(server, raw, rawResults, start, attacking); }));
         std::jthread provenPeerFlood(
             guarded([&] { runProvenPeerFlood(server, rawResults, start, attacking); }));
+        std::jthread halfSent(guarded([&] {
+            if (attacking)
+                runHalfSent(server, rawResults, start, attacking);
+        }));
+        std::jthread inboxFlood(guarded([&] {
+            if (attacking)
+                runInboxFlood(server, raw, rawResults, start, attacking);
+        }));
 
         long honestAsked = 0;
         Clock::time_point nextKeepAlive;
         Clock::time_point nextRestart = start + RestartPace;
+        nextReturn = start + 6s;
         const auto playEnd = start + AttackTime + RecoveryTime;
         while (Clock::now() < playEnd + Patience && !(Clock::now() > playEnd && allAnswered())) {
             poller.wait(1, [&](void* owner) { receive(*static_cast<Member*>(owner)); });
@@ -807,6 +1070,8 @@ public:
             }
             if (attacking && now < start + AttackTime)
                 attack(now);
+            if (now < playEnd)
+                witness(now);
             if (now > start + AttackTime + 1s && !replayCheck)
                 checkStoredReplays();
             if (now > nextKeepAlive) {
@@ -825,6 +1090,8 @@ public:
         peerFlood.join();
         forgedAcknowledgement.join();
         provenPeerFlood.join();
+        halfSent.join();
+        inboxFlood.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -927,10 +1194,33 @@ public:
                     format("at most %d B", server::AttackReport::MaxReplayBytes));
         printFigure("replay that names another maze", forgedOutcome(), "refused");
         printFigure("stopping after the soak", format("%.1f s", stopSeconds), "at most 2 s");
+
+        std::printf("\nand beside them, each while honest players on hosts of their own play:\n");
+        const double halfSentMb = static_cast<double>(r.halfSentPeak) *
+                                  static_cast<double>(NetMessageBody::ChunkSize + 128) / (1 << 20);
+        std::printf(
+            "  9. %d peers on %zu hosts held half-sent messages of %d chunks each, filling at 2 s and "
+            "%.0f s and repeating a chunk every %.0f s: %.1f MB sent, at most %ld chunks (%.1f MiB) "
+            "held at once\n",
+            seen::HalfSenders, HalfSentHosts.size(), int(HalfSender::ChunkCount),
+            Seconds(AttackTime / 2).count(), Seconds(seen::HalfSentKeep).count(),
+            static_cast<double>(r.halfSentBytes) / 1e6, r.halfSentPeak, halfSentMb);
+        printFigure("     a returning player with a maze signs in, every 10 s", returns.outcome(),
+                    "all answered and okay");
+        printFigure("     then uploads its maze and a replay", uploads.outcome(), "all answered");
+        std::printf(
+            "  10. %ld requests of %zu B (%.2f MB/s) from %d sockets on %d hosts in %.1f s; %ld of them "
+            "answered\n",
+            r.inboxFloodRequests, wireBytes(floodRequestBody),
+            static_cast<double>(r.inboxFloodBytes) / std::max(r.inboxFloodSeconds, 1.0) / 1e6,
+            seen::InboxFloodSockets, seen::InboxFloodHosts, r.inboxFloodSeconds, r.inboxFloodAnswered);
+        printFigure("     a bystander signs in", bystanderSignIn.outcome(), "answered");
+        printFigure("     and beats once a second", beats.outcome(), "all answered, p99 under 100 ms");
     }
 
     int hoardedReplayBytes = 0;
     std::size_t reflectedBytes = 0;
+    NetMessageBody floodRequestBody{Record()};
 
 private:
     /// An attacker's failure is reported, and ends the soak no sooner than planned.
@@ -962,6 +1252,28 @@ private:
             auto game = std::make_shared<HonestGame>();
             honest.push_back(&add(Member::Honest, "honest" + std::to_string(number),
                                   std::bind_front(&HonestGame::request, game), HonestHost));
+        }
+    }
+
+    /// The returner signs in afresh every ten seconds, from a port of its own; the bystander beats every
+    /// second.
+    void witness(Clock::time_point now)
+    {
+        if (!bystander) {
+            bystander = &add(Member::Witness, "bystander", bystanderRequest, BystanderHost);
+            nextBeat = now;
+        }
+        for (; now > nextBeat; nextBeat += 1s) {
+            ++(bystanderSignIn.asked == 0 ? bystanderSignIn : beats).asked;
+            bystander->client->ask(now);
+        }
+        if (now > nextReturn) {
+            nextReturn += 10s;
+            if (returner)
+                poller.forget(returner->client->descriptor());
+            returner = &add(Member::Witness, "returner", returnerRequest, ReturnerHost);
+            returner->client->ask(now);
+            ++returns.asked;
         }
     }
 
@@ -1044,6 +1356,18 @@ private:
                     ++restartsSignedIn;
                 else
                     lateRestarts.push_back(format("%.0f s", secondsSince(start) - latency->count()));
+            }
+        }
+        if (&member == bystander) {
+            const bool signIn = bystanderSignIn.answered == 0;
+            (signIn ? bystanderSignIn : beats).add(*latency, member.client->lastReply().code());
+        }
+        if (&member == returner) {
+            const int step = member.client->requestsSent();
+            (step == 1 ? returns : uploads).add(*latency, member.client->lastReply().code());
+            if (step < ReturnerRequests) {
+                member.client->ask(Clock::now());
+                ++uploads.asked;
             }
         }
         if (&member == tutor && !tutorStartGold)
@@ -1142,6 +1466,15 @@ private:
     std::vector<Member*> guestMakerMembers;
     Member* replayCheck = nullptr;
     std::shared_ptr<ReplayCheck> replayState;
+
+    Member* bystander = nullptr;
+    Clock::time_point nextBeat;
+    Witnessed bystanderSignIn;
+    Witnessed beats;
+    Member* returner = nullptr;
+    Clock::time_point nextReturn;
+    Witnessed returns;
+    Witnessed uploads;
 };
 
 /// A player kept out of every invader's reach, so that the attacks on matches meet only the two targets.
@@ -1167,6 +1500,8 @@ try {
         shielded = accounts.addPlayer("owner");
         outOfReach(accounts, "hoarder");
         outOfReach(accounts, "mirror");
+        outOfReach(accounts, "returner");
+        outOfReach(accounts, "bystander");
         for (int rival = 0; rival < LeagueTableRows; ++rival)
             outOfReach(accounts, "rival" + std::to_string(rival));
     }
@@ -1199,10 +1534,18 @@ try {
     std::printf("the reflected request: %zu bytes; its reply: %zu bytes in %d chunks\n",
                 raw.reflectedRequest.size(), wireBytes(reflectedBody), reflectedBody.chunk_count());
 
+    ProtocolClient nobody({}, "nobody");
+    raw.floodRequest = NetMessageBody(nobody.request(Signal::Heartbeat, 0LL));
+    const NetMessageBody mazeUpload(returnerRequest(nobody, 1, {}));
+    const NetMessageBody replayUpload(returnerRequest(nobody, 2, {}));
+    std::printf("the returner's maze upload: %d chunks; its replay upload: %d chunks\n",
+                mazeUpload.chunk_count(), replayUpload.chunk_count());
+
     const std::size_t databaseBefore = fileBytes(databaseFile) + fileBytes(databaseFile + "-wal");
     Soak soak(process, server, forgersTarget, shielded, attacks);
     soak.hoardedReplayBytes = ReplayPayloadBaseRef<true>(raw.hoardedReport).replay().length();
     soak.reflectedBytes = raw.reflectedRequest.size();
+    soak.floodRequestBody = raw.floodRequest;
     soak.run(raw);
     soak.report(databaseFile, databaseBefore);
     return EXIT_SUCCESS;

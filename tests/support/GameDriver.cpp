@@ -164,6 +164,7 @@ void GameDriver::observeGame()
         if (tamper)
             tamper(request.cast_mutable());
         requests.add(request);
+        ++requestsSent;
     });
     Routes::setDetour([this](Route route) -> BaseSceneEx* {
         routesTaken.push_back(route);
@@ -226,8 +227,15 @@ InteractiveNode& GameDriver::dialog() const
 void GameDriver::awaitServer()
 {
     require(game != nullptr, "the game has not been started");
-    if (server.isRunning())
-        require(RemoteBind::instance()->awaitReplies(ServerPatienceMs), "the server does not answer");
+    if (!server.isRunning())
+        return;
+    RemoteBind& remote = *RemoteBind::instance();
+    std::size_t leaving = 0;
+    if (passReplies) {
+        const std::size_t inFlight = remote.requestsInFlight();
+        leaving = inFlight - std::min(inFlight, passReplies(requestsSent));
+    }
+    require(remote.awaitReplies(ServerPatienceMs, leaving), "the server does not answer");
 }
 
 void GameDriver::runFrame(float seconds)

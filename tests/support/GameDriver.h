@@ -165,6 +165,10 @@ public:
     std::function<void(RemoteBindPayloadBaseRef<false>)> tamper;
     /// From the next launch, where the game sends its calls if not to the server itself, such as a relay.
     std::optional<libp::IPEndPoint> serverRoute;
+    /// For a relay that holds replies on the stepped clock (`ReplyRelay::holdReplies`): given how many
+    /// requests the game has sent, passes on the replies that are due and tells how many. The waits for the
+    /// server then wait only for those, and the others stay in flight while the frames go on.
+    std::function<std::size_t(std::size_t sent)> passReplies;
 
     /// These count from the next launch; the language only for a device that has not run the game yet.
     std::string language = "en";
@@ -184,6 +188,7 @@ private:
     void waitForFirstScene();
     void inspect();
 
+    std::size_t requestsSent = 0;
     std::deque<TestPlayer> others;
     TestPlayer* current = &player;
     std::unique_ptr<GameApplication> game;

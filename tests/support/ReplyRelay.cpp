@@ -1,6 +1,9 @@
 #include "support/ReplyRelay.h"
 
+#include "foundation/time/Clock.h"
 #include "records/remote/RemoteBindResultCode.h"
+
+#include <stdexcept>
 
 ReplyRelay::ReplyRelay(const libp::IPEndPoint& server) : server(server)
 {
@@ -45,6 +48,12 @@ void ReplyRelay::fromGame(const libp::IPEndPoint& game, libp::Dynamic request)
     const RemoteBindPayloadBaseRef<true> fields(request.cast<Record>());
     const bool picked = pick && !damaged && pick(fields);
     onTheirWay.insert_or_assign(fields.msgkey(), std::pair{game, picked});
+    if (delay) {
+        const long long after = delay(fields);
+        dueTimes.insert_or_assign(fields.msgkey(), after == Lost ? Lost : libp::monotonic_now() + after);
+    }
+    ++requestsHeard;
+    changed.notify_all();
     toServer->send(server, std::move(request));
 }
 
@@ -53,9 +62,12 @@ void ReplyRelay::fromServer(libp::Dynamic reply)
     const std::scoped_lock lock(mutex);
     if (closing || !reply.cast_check<Record>())
         return;
-    const auto found = onTheirWay.find(reply.cast<Record>().get<long long>("msgkey"));
+    const long long key = reply.cast<Record>().get<long long>("msgkey");
+    const auto found = onTheirWay.find(key);
     if (found == onTheirWay.end())
         return;
+    ++repliesHeard;
+    changed.notify_all();
     const auto [game, picked] = found->second;
     onTheirWay.erase(found);
     const Record& fields = reply.cast<Record>();
@@ -66,5 +78,36 @@ void ReplyRelay::fromServer(libp::Dynamic reply)
         damaged = true;
         pick = nullptr;
     }
+    if (const auto due = dueTimes.extract(key)) {
+        if (due.mapped() != Lost)
+            held.push_back({due.mapped(), game, std::move(reply)});
+        return;
+    }
     toGame->send(game, std::move(reply));
+}
+
+void ReplyRelay::holdReplies(Delay newDelay)
+{
+    const std::scoped_lock lock(mutex);
+    delay = std::move(newDelay);
+}
+
+std::size_t ReplyRelay::passDue(std::size_t sent)
+{
+    std::unique_lock lock(mutex);
+    if (!changed.wait_for(lock, std::chrono::minutes(2),
+                          [&] { return requestsHeard >= sent && repliesHeard >= requestsHeard; }))
+        throw std::runtime_error("the server does not answer through the relay");
+    const long long now = libp::monotonic_now();
+    std::size_t passed = 0;
+    for (auto entry = held.begin(); entry != held.end();) {
+        if (entry->due > now) {
+            ++entry;
+            continue;
+        }
+        toGame->send(entry->game, std::move(entry->reply));
+        entry = held.erase(entry);
+        ++passed;
+    }
+    return passed;
 }

@@ -3,9 +3,12 @@
 #include "net/NetContract.h"
 #include "records/remote/RemoteBindPayloadBaseRef.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <vector>
 
 /// Stands between the game and a server on loopback, on the real message layer, and passes every message on
 /// as it came, apart from the one successful reply that it is told to damage.
@@ -34,6 +37,17 @@ public:
     /// Whether that reply has gone back.
     bool hasDamaged() const;
 
+    /// From now on each reply waits on the test's clock until `delay` of its request has passed since the
+    /// request came, and `Lost` ones never go back: a slow or lossy line, on the stepped clock. They go back
+    /// only in `passDue`, which a `GameDriver` calls through its `passReplies`.
+    using Delay = std::function<long long(RemoteBindPayloadBaseRef<true> request)>;
+    static constexpr long long Lost = -1;
+    void holdReplies(Delay delay);
+    /// Waits, in real time, until the `sent` requests of the game have come and the server has answered
+    /// each, then passes on the replies that are due. Returns how many it passed on; throws if the server
+    /// keeps a reply for too long.
+    std::size_t passDue(std::size_t sent);
+
 private:
     void fromGame(const libp::IPEndPoint& game, libp::Dynamic request);
     void fromServer(libp::Dynamic reply);
@@ -47,6 +61,19 @@ private:
     bool damaged = false;
     /// The requests on their way, by key: who sent each, and whether `pick` chose it.
     std::map<long long, std::pair<libp::IPEndPoint, bool>> onTheirWay;
+
+    struct Held {
+        long long due;
+        libp::IPEndPoint game;
+        libp::Dynamic reply;
+    };
+    Delay delay;
+    /// When each request on its way came, by key, while replies are held.
+    std::map<long long, long long> dueTimes;
+    std::vector<Held> held;
+    std::size_t requestsHeard = 0;
+    std::size_t repliesHeard = 0;
+    std::condition_variable changed;
 
     libp::counted_ptr<NetContract> toServer;
     libp::counted_ptr<NetContract> toGame;

@@ -133,8 +133,14 @@ bool PendingRequests::empty() const
     return requests.empty();
 }
 
-bool PendingRequests::waitUntilEmpty(std::chrono::milliseconds patience)
+std::size_t PendingRequests::size() const
+{
+    const std::scoped_lock lock(mutex);
+    return requests.size();
+}
+
+bool PendingRequests::waitUntilEmpty(std::chrono::milliseconds patience, std::size_t leaving)
 {
     std::unique_lock lock(mutex);
-    return changed.wait_for(lock, patience, [this] { return requests.empty(); });
+    return changed.wait_for(lock, patience, [&] { return requests.size() <= leaving; });
 }

@@ -37,8 +37,9 @@ public:
     void abandonAll();
 
     bool empty() const;
-    /// False if some still wait after `patience` of real time.
-    bool waitUntilEmpty(std::chrono::milliseconds patience);
+    std::size_t size() const;
+    /// Until at most `leaving` wait; false if more still wait after `patience` of real time.
+    bool waitUntilEmpty(std::chrono::milliseconds patience, std::size_t leaving = 0);
 
 private:
     /// A request that is run twice at once waits twice under its key.

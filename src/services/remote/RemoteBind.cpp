@@ -223,9 +223,14 @@ bool RemoteBind::hasRequestsInFlight() const
     return !pending->empty();
 }
 
-bool RemoteBind::awaitReplies(long long patienceMs)
+std::size_t RemoteBind::requestsInFlight() const
 {
-    return pending->waitUntilEmpty(std::chrono::milliseconds(patienceMs));
+    return pending->size();
+}
+
+bool RemoteBind::awaitReplies(long long patienceMs, std::size_t leaving)
+{
+    return pending->waitUntilEmpty(std::chrono::milliseconds(patienceMs), leaving);
 }
 
 void RemoteBind::expireOverdueRequests()

@@ -71,8 +71,9 @@ public:
     /// Told of each request as it is sent.
     void setObserver(Observer newObserver) { observer = std::move(newObserver); }
     bool hasRequestsInFlight() const;
-    /// Blocks until none is in flight; false if that takes more than `patienceMs` of real time.
-    bool awaitReplies(long long patienceMs);
+    std::size_t requestsInFlight() const;
+    /// Blocks until at most `leaving` are in flight; false if that takes more than `patienceMs` of real time.
+    bool awaitReplies(long long patienceMs, std::size_t leaving = 0);
     /// Does the watchdog's round now.
     void expireOverdueRequests();
 
