@@ -104,6 +104,28 @@ TEST_F(Invasions, AMatchIsReservedWhileItIsRenewedButDoesNotLockItsOwnerOut)
     EXPECT_NE(found(ada.search()), bob);
 }
 
+TEST_F(Invasions, ADefenderIsShieldedForHalfAnHourAtMostHoweverOftenItsMatchesAreAbandoned)
+{
+    ProtocolClient cleo = newPlayer("cleo");
+    // Ada keeps Bob for herself: she gives up her match with a free report and searches again.
+    ASSERT_EQ(found(ada.search()), bob);
+    for (int round = 0; round < 10; ++round) {
+        clock.advance(4 * MillisPerMinute);
+        const Record opponent = ada.search().ret<Record>();
+        ASSERT_EQ(ada.upload(Upload::InvadeReplay, attackReport(opponent, 0, 0)).code(), Okay);
+        ASSERT_EQ(found(ada.search()), bob);
+        if (round < 6) {
+            EXPECT_NE(found(cleo.search()), bob) << round;
+        }
+    }
+    EXPECT_EQ(found(cleo.skip()), bob);
+
+    // Once nobody has been offered him for as long, he can be reserved again.
+    clock.advance(30 * MillisPerMinute);
+    EXPECT_EQ(found(ada.search()), bob);
+    EXPECT_NE(found(cleo.search()), bob);
+}
+
 TEST_F(Invasions, InvadersMeetNoSoldMonsterAndNoUpgradeThatHasRunOut)
 {
     {
