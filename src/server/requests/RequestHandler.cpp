@@ -113,8 +113,8 @@ Record RequestHandler::answerOrRefuse(const Incoming& incoming)
 /// A refused sign-in counts against the connection that made it, and so does a new account that the address
 /// may not make: otherwise a guesser of guests' ids would be answered whenever it guessed right. A connection
 /// whose failures are spent gets no sign-in answered, right or wrong, until it has some again; others at its
-/// address, who may share it with a bad neighbour or have it forged, are not touched. A token that checks out
-/// is answered whatever else was sent.
+/// address, who may share it with a bad neighbour or have it forged, are not touched, and a token that checks
+/// out is answered whatever others have sent.
 template <typename Check>
 auto RequestHandler::signIn(const Incoming& incoming, Request request, Check check)
 {

@@ -9,10 +9,10 @@
 
 namespace server {
 
-/// The server without its network: takes requests, which may hold anything, and gives their replies.
-/// For one thread at a time.
 class Refusal;
 
+/// The server without its network: takes requests, which may hold anything, and gives their replies.
+/// For one thread at a time.
 class RequestHandler {
 public:
     struct Incoming {
@@ -61,8 +61,9 @@ private:
     Logins logins;
     Transactions transactions;
     Allowance newAccounts{NewAccountsAtOnce, NewAccountEveryMs};
-    /// By connection and by account.
+    /// By connection.
     Allowance failedSignIns{FailedSignInsAtOnce, FailedSignInEveryMs};
+    /// By the account that a wrong token names.
     Allowance wrongTokens{FailedSignInsAtOnce, FailedSignInEveryMs};
 };
 
