@@ -100,6 +100,20 @@ constexpr auto HalfSentKeep = 5s;
 constexpr double InboxFloodBytesPerSecond = 3'000'000;
 constexpr int InboxFloodSockets = 1200;
 constexpr int InboxFloodHosts = 40;
+/// Failed sign-ins, each from a random forged address of its own, from when the honest players have settled.
+constexpr double ForgedSignInsPerSecond = 3000;
+constexpr auto ForgedSignInsAt = 2s;
+/// A bad member of a household: a wrong token this many times at once, then once a minute.
+constexpr int BadNeighbourBurst = 41;
+constexpr auto BadNeighbourPace = 1min;
+/// A forger of the household's address, from a new port each time: this many at once, then one per pace.
+constexpr int HouseholdForgerBurst = 81;
+constexpr auto HouseholdForgerPace = 30s;
+/// Both begin once the household's players have settled.
+constexpr auto HouseholdIntrudersAt = 2s;
+/// No rate was seen for the household's own newcomers, who try again as the game does, nine seconds apart.
+constexpr auto HouseholdNewcomerPace = 500ms;
+constexpr auto HouseholdRestartPace = 2s;
 } // namespace seen
 
 /// An address of this machine, as a host of its own: 127.0.0.`last`.
@@ -131,6 +145,9 @@ IPEndPoint inboxFloodHost(int number)
 {
     return IPEndPoint({127, 0, 1, static_cast<unsigned char>(1 + number)}, 0);
 }
+/// A household behind one router: a few players, newcomers, a bad member and someone who forges its address.
+const IPEndPoint HouseholdHost = host(20);
+constexpr int HouseholdResidents = 3;
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
 {
@@ -605,6 +622,8 @@ struct RawAttacks {
     std::string reflectedRequest;
     /// What the inbox's flooders send, over and over: a heartbeat of nobody's.
     NetMessageBody floodRequest{Record()};
+    /// The household's bad member, whose token has a wrong login counter.
+    ProtocolClient* intruder = nullptr;
 };
 
 struct RawResults {
@@ -635,6 +654,11 @@ struct RawResults {
     std::size_t inboxFloodBytes = 0;
     double inboxFloodSeconds = 0;
     long inboxFloodAnswered = 0;
+    long forgedSignIns = 0;
+    double forgedSignInSeconds = 0;
+    long badNeighbourSent = 0;
+    long badNeighbourAnswered = 0;
+    long householdForgeries = 0;
 };
 
 class Epoll {
@@ -975,11 +999,96 @@ struct Witnessed {
                       p99, slowest);
     }
 };
+/// Sends one datagram from a socket of its own, bound for it to `local` and closed at once, as a sender with
+/// a forged address does: it never reads a reply.
+bool sendOnce(const IPEndPoint& server, const IPEndPoint& local, std::string_view datagram)
+{
+    libp::Descriptor socket;
+    socket.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+    return bool(socket) && ::bind(socket.get(), &local.addr(), sizeof(sockaddr_in)) == 0 &&
+           ::sendto(socket.get(), datagram.data(), datagram.size(), 0, &server.addr(), sizeof(sockaddr_in)) >
+               0;
+}
+
+/// The request datagram of a heartbeat whose token is wrong, as the first message of a new connection.
+std::string wrongTokenDatagram(ProtocolClient& player)
+{
+    const std::vector<std::string> datagrams =
+        datagramsOf(NetMessageBody(player.request(Signal::Heartbeat, 0LL)), 1);
+    expect(datagrams.size() == 1, "a heartbeat needs more than one datagram");
+    return datagrams.front();
+}
+
+/// Attack 9: failed sign-ins from random forged addresses, each a wrong token for an account that does not
+/// exist, sent from 127.1.0.0 to 127.255.255.255 so that no honest host is among them.
+void runForgedSignIns(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                      const std::atomic<bool>& attacking)
+{
+    std::vector<std::string> datagrams;
+    for (int guess = 0; guess < 256; ++guess) {
+        ProtocolClient guesser({}, std::to_string(400'000'000'000 + guess));
+        guesser.token().idx_user(400'000'000'000 + guess);
+        datagrams.push_back(wrongTokenDatagram(guesser));
+    }
+    std::this_thread::sleep_until(start + seen::ForgedSignInsAt);
+    const auto first = Clock::now();
+    std::uint32_t state = 12345;
+    while (attacking && Clock::now() < start + AttackTime) {
+        for (; results.forgedSignIns < dueBy(first, seen::ForgedSignInsPerSecond); ++results.forgedSignIns) {
+            state = state * 1664525 + 1013904223;
+            const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
+            const IPEndPoint from({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)},
+                                  0);
+            sendOnce(server, from, datagrams[results.forgedSignIns % datagrams.size()]);
+        }
+        results.forgedSignInSeconds = secondsSince(first);
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+/// Attack 10: a member of the household who has proved its address sends a wrong token, again and again,
+/// and reads the replies; and someone forges the household's address from a new port each time.
+void runHouseholdIntruders(const IPEndPoint& server, ProtocolClient& bad, ProtocolClient& forged,
+                           RawResults& results, Clock::time_point start, const std::atomic<bool>& attacking)
+{
+    BurstPeer neighbour(server, HouseholdHost);
+    const std::string forgery = wrongTokenDatagram(forged);
+    std::this_thread::sleep_until(start + seen::HouseholdIntrudersAt);
+    const auto first = Clock::now();
+    Clock::time_point nextKeepAlive;
+    const auto end = start + AttackTime;
+    while (attacking && Clock::now() < end) {
+        neighbour.readable();
+        if (Clock::now() > nextKeepAlive) {
+            nextKeepAlive = Clock::now() + 100ms;
+            neighbour.keepAlive();
+        }
+        const long badDue = std::min<long>(seen::BadNeighbourBurst, dueBy(first, 1000)) +
+                            dueBy(first, 1 / Seconds(seen::BadNeighbourPace).count());
+        while (results.badNeighbourSent < badDue) {
+            neighbour.send(NetMessageBody(bad.request(Signal::Heartbeat, 0LL)));
+            ++results.badNeighbourSent;
+        }
+        const long forgedDue = std::min<long>(seen::HouseholdForgerBurst, dueBy(first, 1000)) +
+                               dueBy(first, 1 / Seconds(seen::HouseholdForgerPace).count());
+        for (; results.householdForgeries < forgedDue; ++results.householdForgeries)
+            sendOnce(server, HouseholdHost, forgery);
+        results.badNeighbourAnswered = neighbour.answered;
+        std::this_thread::sleep_for(1ms);
+    }
+}
 
 // ---- The soak's own loop, over every client that speaks the protocol
 
+/// A household's player, or a newcomer there: signs in and then sends a heartbeat whenever asked.
+Record playAtHome(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+{
+    return sent == 0 ? player.request(Signal::Handshake, ProtocolVersion)
+                     : player.request(Signal::Heartbeat, 0LL);
+}
+
 struct Member {
-    enum Role { Honest, Attacker, Witness };
+    enum Role { Honest, Attacker, Witness, Resident, Newcomer };
     Role role;
     std::string nativeId;
     LoadClient::Script script;
@@ -1051,6 +1160,13 @@ public:
             if (attacking)
                 runInboxFlood(server, raw, rawResults, start, attacking);
         }));
+        std::jthread forgedSignIns(guarded([&] { runForgedSignIns(server, rawResults, start, attacking); }));
+        std::jthread intruders(guarded([&] {
+            if (attacking)
+                runHouseholdIntruders(server, *raw.intruder, *raw.intruder, rawResults, start, attacking);
+        }));
+        if (attacking)
+            startHousehold();
 
         long honestAsked = 0;
         Clock::time_point nextKeepAlive;
@@ -1072,6 +1188,8 @@ public:
                 attack(now);
             if (now < playEnd)
                 witness(now);
+            if (attacking && now < playEnd)
+                playAtHousehold(now);
             if (now > start + AttackTime + 1s && !replayCheck)
                 checkStoredReplays();
             if (now > nextKeepAlive) {
@@ -1086,12 +1204,16 @@ public:
         attacking = false;
         for (const Member* member : honest)
             latencies.unanswered += static_cast<long>(member->client->waiting());
+        for (const Member* member : residents)
+            householdLatencies.unanswered += static_cast<long>(member->client->waiting());
         rawAttacks.join();
         peerFlood.join();
         forgedAcknowledgement.join();
         provenPeerFlood.join();
         halfSent.join();
         inboxFlood.join();
+        forgedSignIns.join();
+        intruders.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -1136,6 +1258,12 @@ public:
         std::printf(" 10. %ld sockets of one host each asking once, %ld answered and acknowledging, %ld "
                     "keep-alives\n",
                     r.provenOpened, r.provenAnswered, r.provenKeepAlives);
+        std::printf(" 11. %ld failed sign-ins from random forged addresses (%.0f/s)\n", r.forgedSignIns,
+                    r.forgedSignIns / std::max(r.forgedSignInSeconds, 1.0));
+        std::printf(
+            " 12. a household's proven member sent %ld wrong tokens, %ld answered; its address was forged"
+            " from %ld new ports\n",
+            r.badNeighbourSent, r.badNeighbourAnswered, r.householdForgeries);
 
         std::printf("\n");
         printFigure(format("honest requests: %zu answered, %ld not", latencies.answeredMs.size(),
@@ -1199,7 +1327,7 @@ public:
         const double halfSentMb = static_cast<double>(r.halfSentPeak) *
                                   static_cast<double>(NetMessageBody::ChunkSize + 128) / (1 << 20);
         std::printf(
-            "  9. %d peers on %zu hosts held half-sent messages of %d chunks each, filling at 2 s and "
+            " 13. %d peers on %zu hosts held half-sent messages of %d chunks each, filling at 2 s and "
             "%.0f s and repeating a chunk every %.0f s: %.1f MB sent, at most %ld chunks (%.1f MiB) "
             "held at once\n",
             seen::HalfSenders, HalfSentHosts.size(), int(HalfSender::ChunkCount),
@@ -1209,13 +1337,14 @@ public:
                     "all answered and okay");
         printFigure("     then uploads its maze and a replay", uploads.outcome(), "all answered");
         std::printf(
-            "  10. %ld requests of %zu B (%.2f MB/s) from %d sockets on %d hosts in %.1f s; %ld of them "
+            " 14. %ld requests of %zu B (%.2f MB/s) from %d sockets on %d hosts in %.1f s; %ld of them "
             "answered\n",
             r.inboxFloodRequests, wireBytes(floodRequestBody),
             static_cast<double>(r.inboxFloodBytes) / std::max(r.inboxFloodSeconds, 1.0) / 1e6,
             seen::InboxFloodSockets, seen::InboxFloodHosts, r.inboxFloodSeconds, r.inboxFloodAnswered);
         printFigure("     a bystander signs in", bystanderSignIn.outcome(), "answered");
         printFigure("     and beats once a second", beats.outcome(), "all answered, p99 under 100 ms");
+        reportHousehold();
     }
 
     int hoardedReplayBytes = 0;
@@ -1286,6 +1415,83 @@ private:
         poller.watch(member.client->descriptor(), &member);
         member.client->ask(Clock::now());
         restarted.insert(member.client.get());
+    }
+
+    void startHousehold()
+    {
+        for (int number = 0; number < HouseholdResidents; ++number)
+            residents.push_back(
+                &add(Member::Resident, "resident" + std::to_string(number), playAtHome, HouseholdHost));
+        nextHouseholdRestart = start + seen::HouseholdRestartPace;
+        nextNewcomer = start + seen::HouseholdNewcomerPace;
+    }
+
+    /// Each player of the household sends a request a second, one of them restarts every two seconds, and
+    /// while the attacks last a newcomer comes twice a second, each of whom asks for a new account.
+    void playAtHousehold(Clock::time_point now)
+    {
+        for (; householdAsked < dueBy(start, HouseholdResidents); ++householdAsked)
+            residents[householdAsked % HouseholdResidents]->client->ask(now);
+        // A game is closed between its requests.
+        Member& next = *residents[householdRestarts % HouseholdResidents];
+        if (now > nextHouseholdRestart && next.client->idle()) {
+            Member& member = next;
+            ++householdRestarts;
+            poller.forget(member.client->descriptor());
+            member.client =
+                std::make_unique<LoadClient>(server, member.nativeId, member.script, HouseholdHost);
+            member.client->underAttack = true;
+            poller.watch(member.client->descriptor(), &member);
+            member.client->ask(now);
+            householdRestarted.insert(member.client.get());
+            nextHouseholdRestart += seen::HouseholdRestartPace;
+        }
+        if (now < start + AttackTime && now > nextNewcomer) {
+            add(Member::Newcomer, "newcomer" + std::to_string(newcomers++), playAtHome, HouseholdHost)
+                .client->ask(now);
+            nextNewcomer += seen::HouseholdNewcomerPace;
+        }
+    }
+
+    void receiveAtHousehold(Member& member, Seconds latency)
+    {
+        const Code code = member.client->lastReply().code();
+        if (member.role == Member::Newcomer) {
+            householdNewAccounts += code == Code::Okay ? 1 : 0;
+            return;
+        }
+        if (householdRestarted.erase(member.client.get()) > 0) {
+            slowestHouseholdSignIn = std::max(slowestHouseholdSignIn, latency.count());
+            householdSignIns += code == Code::Okay && latency < LoadClient::ReplyTimeout ? 1 : 0;
+            return;
+        }
+        householdLatencies.answeredMs.push_back(latency.count() * 1000);
+        if (code != Code::Okay)
+            ++householdLatencies.refused[code];
+    }
+
+    void reportHousehold() const
+    {
+        if (residents.empty())
+            return;
+        std::printf("\nthe household at %s, beside its bad member and its forger:\n",
+                    HouseholdHost.make_str(false).c_str());
+        printFigure(format("  its players' other requests: %zu answered, %ld not",
+                           householdLatencies.answeredMs.size(), householdLatencies.unanswered),
+                    "", "");
+        printFigure("  99th percentile", milliseconds(householdLatencies.percentile(0.99)), "under 100 ms");
+        for (const auto& [code, count] : householdLatencies.refused)
+            std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
+        printFigure("  restarted games signed in before the game gives up (9 s)",
+                    format("%d of %d, the slowest in %.1f s", householdSignIns, householdRestarts,
+                           slowestHouseholdSignIn),
+                    "all");
+        using server::RequestHandler;
+        const auto allowed =
+            RequestHandler::NewAccountsAtOnce +
+            std::chrono::milliseconds(AttackTime).count() / RequestHandler::NewAccountEveryMs;
+        printFigure("  newcomers given an account", format("%ld of %d", householdNewAccounts, newcomers),
+                    format("%lld, the limit", std::min<long long>(allowed, newcomers)));
     }
 
     void startAttacks()
@@ -1370,6 +1576,8 @@ private:
                 ++uploads.asked;
             }
         }
+        if (member.role == Member::Resident || member.role == Member::Newcomer)
+            receiveAtHousehold(member, *latency);
         if (&member == tutor && !tutorStartGold)
             tutorStartGold = member.client->game().user().gold();
         if (&member == replayCheck && !replayState->done)
@@ -1465,6 +1673,18 @@ private:
     std::vector<std::shared_ptr<GuestMaker>> guestMakers;
     std::vector<Member*> guestMakerMembers;
     Member* replayCheck = nullptr;
+
+    std::vector<Member*> residents;
+    Latencies householdLatencies;
+    long householdAsked = 0;
+    int householdRestarts = 0;
+    int householdSignIns = 0;
+    double slowestHouseholdSignIn = 0;
+    std::set<const LoadClient*> householdRestarted;
+    Clock::time_point nextHouseholdRestart;
+    Clock::time_point nextNewcomer;
+    int newcomers = 0;
+    long householdNewAccounts = 0;
     std::shared_ptr<ReplayCheck> replayState;
 
     Member* bystander = nullptr;
@@ -1502,6 +1722,9 @@ try {
         outOfReach(accounts, "mirror");
         outOfReach(accounts, "returner");
         outOfReach(accounts, "bystander");
+        outOfReach(accounts, "intruder");
+        for (int number = 0; number < HouseholdResidents; ++number)
+            outOfReach(accounts, "resident" + std::to_string(number));
         for (int rival = 0; rival < LeagueTableRows; ++rival)
             outOfReach(accounts, "rival" + std::to_string(rival));
     }
@@ -1513,6 +1736,10 @@ try {
     ProtocolClient hoarder(ProtocolClient::overUdp(server), "hoarder");
     expect(hoarder.signIn().code() == Code::Okay, "the hoarder cannot sign in");
     raw.hoarder = &hoarder;
+    ProtocolClient intruder(ProtocolClient::overUdp(server), "intruder");
+    expect(intruder.signIn().code() == Code::Okay, "the intruder cannot sign in");
+    intruder.token().ctr_login(intruder.token().ctr_login() + 1);
+    raw.intruder = &intruder;
     raw.hoardedReport = largestAttackReport(server::builtInOpponents().front().toRecord(), 0);
     raw.hugeBinary = libp::shared_buf(static_cast<int>(seen::HugeBinaryBytes));
     std::memset(raw.hugeBinary.get(), 0, seen::HugeBinaryBytes);

@@ -121,8 +121,7 @@ private:
                     continue;
                 }
                 senders.push_back(entry.sender);
-                requests.push_back(
-                    {entry.sender.hash(), std::move(*entry.request), entry.address, entry.proven});
+                requests.push_back({entry.sender.hash(), std::move(*entry.request), entry.address});
             }
             if (requests.empty())
                 continue;

@@ -219,40 +219,6 @@ TEST(HostilePlayers, AReservationEndsWithinTheLongestInvasionHoweverOftenItIsRen
     EXPECT_EQ(OpponentView(newcomer.search().ret<Record>()).idx_user(), defender);
 }
 
-TEST(HostilePlayers, NewAccountsAndFailedSignInsAreLimitedPerAddress)
-{
-    ManualClock clock;
-    TestServer server;
-    server.limitLoopback();
-    Line line(server.endpoint());
-    const auto isDropped = [&](const Record& request) {
-        line.send(request);
-        line.exchange(line.player("").request(Signal::ServerChk));
-        return !line.hasReply(request);
-    };
-    const auto handshake = [&](const std::string& nativeId) {
-        return line.player(nativeId).request(Signal::Handshake, ProtocolVersion);
-    };
-
-    for (int guest = 0; guest < server::RequestHandler::NewAccountsAtOnce; ++guest)
-        ASSERT_EQ(ServerReply{line.exchange(handshake(guestId(guest)))}.code(), Okay);
-    EXPECT_TRUE(isDropped(handshake(guestId(1000))));
-    EXPECT_FALSE(server.exists(std::stoll(guestId(1000))));
-    EXPECT_FALSE(isDropped(handshake(guestId(0))));
-    Line elsewhere(server.endpoint(), {127, 0, 0, 2});
-    EXPECT_EQ(elsewhere.player("neighbour").signIn().code(), Okay);
-
-    ProtocolClient guesser = line.player(guestId(1));
-    guesser.signIn();
-    guesser.token().ctr_login(guesser.token().ctr_login() + 1);
-    for (int guess = 1; guess < server::RequestHandler::FailedSignInsAtOnce; ++guess)
-        ASSERT_EQ(guesser.heartbeat().code(), LoginBlocked);
-    EXPECT_TRUE(isDropped(handshake(guestId(2))));
-
-    clock.advance(server::RequestHandler::FailedSignInEveryMs);
-    EXPECT_FALSE(isDropped(handshake(guestId(2))));
-}
-
 /// Sends a request of one chunk from a socket that acknowledges nothing, as a sender with a forged address
 /// does. True once the first chunk of a reply has come.
 bool isAnsweredWithoutAcknowledging(const libp::IPEndPoint& server, const std::array<unsigned char, 4>& from,
@@ -276,6 +242,131 @@ bool isAnsweredWithoutAcknowledging(const libp::IPEndPoint& server, const std::a
             return true;
     }
     return false;
+}
+
+/// Sends the request and then a request that is never limited, and says whether the first went unanswered.
+bool isDropped(Line& line, const Record& request)
+{
+    line.send(request);
+    line.exchange(line.player("").request(Signal::ServerChk));
+    return !line.hasReply(request);
+}
+
+Record handshakeOf(Line& line, const std::string& nativeId)
+{
+    return line.player(nativeId).request(Signal::Handshake, ProtocolVersion);
+}
+
+TEST(HostilePlayers, NewAccountsAndFailedSignInsAreLimitedWhereTheyAreMade)
+{
+    ManualClock clock;
+    TestServer server;
+    server.limitLoopback();
+    Line line(server.endpoint());
+
+    for (int guest = 0; guest < server::RequestHandler::NewAccountsAtOnce; ++guest)
+        ASSERT_EQ(ServerReply{line.exchange(handshakeOf(line, guestId(guest)))}.code(), Okay);
+    EXPECT_TRUE(isDropped(line, handshakeOf(line, guestId(1000))));
+    EXPECT_FALSE(server.exists(std::stoll(guestId(1000))));
+    EXPECT_FALSE(isDropped(line, handshakeOf(line, guestId(0))));
+    Line elsewhere(server.endpoint(), {127, 0, 0, 2});
+    EXPECT_EQ(elsewhere.player("neighbour").signIn().code(), Okay);
+
+    // The refused new account was one failure of this connection.
+    ProtocolClient guesser = line.player(guestId(1));
+    guesser.signIn();
+    guesser.token().ctr_login(guesser.token().ctr_login() + 1);
+    for (int guess = 1; guess < server::RequestHandler::FailedSignInsAtOnce; ++guess)
+        ASSERT_EQ(guesser.heartbeat().code(), LoginBlocked);
+    EXPECT_TRUE(isDropped(line, handshakeOf(line, guestId(2))));
+    Line neighbour(server.endpoint());
+    EXPECT_FALSE(isDropped(neighbour, handshakeOf(neighbour, guestId(2))));
+
+    clock.advance(server::RequestHandler::FailedSignInEveryMs);
+    EXPECT_FALSE(isDropped(line, handshakeOf(line, guestId(2))));
+    EXPECT_FALSE(isDropped(line, guesser.request(Signal::Heartbeat, 0LL)));
+    EXPECT_TRUE(isDropped(line, handshakeOf(line, guestId(3))));
+}
+
+TEST(HostilePlayers, ABadMemberOfAHouseholdShutsOutNobodyButItself)
+{
+    TestServer server;
+    server.limitLoopback();
+    const server::UserId returning = server.addPlayer("returning");
+    constexpr std::array<unsigned char, 4> Household{127, 0, 0, 9};
+    Line residentLine(server.endpoint(), Household);
+    ProtocolClient resident = residentLine.player("resident");
+    ASSERT_EQ(resident.signIn().code(), Okay);
+
+    Line badLine(server.endpoint(), Household);
+    ProtocolClient bad = badLine.player("bad");
+    ASSERT_EQ(bad.signIn().code(), Okay);
+    bad.token().ctr_login(bad.token().ctr_login() + 1);
+    for (int guess = 0; guess < server::RequestHandler::FailedSignInsAtOnce; ++guess)
+        ASSERT_EQ(bad.heartbeat().code(), LoginBlocked);
+    EXPECT_TRUE(isDropped(badLine, bad.request(Signal::Heartbeat, 0LL)));
+
+    EXPECT_FALSE(isDropped(residentLine, resident.request(Signal::Heartbeat, 0LL)));
+    Line returningLine(server.endpoint(), Household);
+    const Record comingBack = handshakeOf(returningLine, "returning");
+    ASSERT_FALSE(isDropped(returningLine, comingBack));
+    EXPECT_EQ(ServerReply{returningLine.exchange(comingBack)}.fields().token().idx_user(), returning);
+    Line newcomerLine(server.endpoint(), Household);
+    EXPECT_FALSE(isDropped(newcomerLine, handshakeOf(newcomerLine, "newcomer")));
+}
+
+TEST(HostilePlayers, ABusyHouseholdThatMayMakeNoMoreAccountsStillSignsIn)
+{
+    TestServer server;
+    server.limitLoopback();
+    server.addPlayer("returning");
+    constexpr std::array<unsigned char, 4> Household{127, 0, 0, 10};
+    Line line(server.endpoint(), Household);
+    ProtocolClient resident = line.player("resident");
+    ASSERT_EQ(resident.signIn().code(), Okay);
+    for (int guest = 1; guest < server::RequestHandler::NewAccountsAtOnce; ++guest)
+        ASSERT_EQ(ServerReply{line.exchange(handshakeOf(line, guestId(guest)))}.code(), Okay);
+
+    // Newcomers, each of its own connection, try again and again.
+    std::vector<std::unique_ptr<Line>> newcomers;
+    for (int newcomer = 0; newcomer < 4; ++newcomer) {
+        newcomers.push_back(std::make_unique<Line>(server.endpoint(), Household));
+        for (int attempt = 0; attempt < server::RequestHandler::FailedSignInsAtOnce / 4 + 1; ++attempt)
+            ASSERT_TRUE(
+                isDropped(*newcomers.back(), handshakeOf(*newcomers.back(), guestId(100 + newcomer))));
+    }
+
+    EXPECT_FALSE(isDropped(line, resident.request(Signal::Heartbeat, 0LL)));
+    Line returningLine(server.endpoint(), Household);
+    EXPECT_FALSE(isDropped(returningLine, handshakeOf(returningLine, "returning")));
+}
+
+TEST(HostilePlayers, WrongTokensForAnAccountFromEverywhereAreAnsweredAFewTimes)
+{
+    TestServer server;
+    server.limitLoopback();
+    Line ownLine(server.endpoint(), {127, 0, 0, 11});
+    ProtocolClient owner = ownLine.player("owner");
+    ASSERT_EQ(owner.signIn().code(), Okay);
+
+    // A guesser of the owner's credentials, from a new address each time.
+    ProtocolClient guesser = owner;
+    guesser.token().native_id("guess");
+    const auto answeredFrom = [&](int host) {
+        return isAnsweredWithoutAcknowledging(server.endpoint(),
+                                              {127, 0, 1, static_cast<unsigned char>(host)},
+                                              guesser.request(Signal::Heartbeat, 0LL));
+    };
+    for (int guess = 0; guess < server::RequestHandler::FailedSignInsAtOnce; ++guess)
+        ASSERT_TRUE(answeredFrom(guess));
+    Line another(server.endpoint(), {127, 0, 2, 1});
+    EXPECT_TRUE(isDropped(another, guesser.request(Signal::Heartbeat, 0LL)));
+
+    EXPECT_EQ(owner.heartbeat().code(), Okay);
+    Line ownerElsewhere(server.endpoint(), {127, 0, 2, 2});
+    ProtocolClient restarted = ownerElsewhere.player("owner");
+    EXPECT_EQ(restarted.signIn().code(), Okay);
+    EXPECT_EQ(restarted.heartbeat().code(), Okay);
 }
 
 TEST(HostilePlayers, FailedSignInsFromAForgedAddressDoNotLockOutThePlayersThere)
@@ -349,6 +440,25 @@ TEST(HostilePlayers, ForgedAcknowledgementsProveNoAddress)
     EXPECT_LE(chunksForForgedAcknowledgements(server.endpoint(), {127, 0, 0, 9}, requests,
                                               std::chrono::milliseconds(1500)),
               2);
+}
+
+TEST(HostilePlayers, AForgerOfAHouseholdsAddressFromNewPortsKeepsNobodyFromSigningIn)
+{
+    TestServer server;
+    server.limitLoopback();
+    server.addPlayer("returning");
+    constexpr std::array<unsigned char, 4> Household{127, 0, 0, 12};
+    ProtocolClient victim(ProtocolClient::overUdp(server.endpoint()), "victim");
+    ASSERT_EQ(victim.signIn().code(), Okay);
+    victim.token().ctr_login(victim.token().ctr_login() + 1);
+    for (int forged = 0; forged < server::RequestHandler::FailedSignInsAtOnce; ++forged)
+        ASSERT_TRUE(isAnsweredWithoutAcknowledging(server.endpoint(), Household,
+                                                   victim.request(Signal::Heartbeat, 0LL)));
+
+    Line newcomerLine(server.endpoint(), Household);
+    EXPECT_FALSE(isDropped(newcomerLine, handshakeOf(newcomerLine, "newcomer")));
+    Line returningLine(server.endpoint(), Household);
+    EXPECT_FALSE(isDropped(returningLine, handshakeOf(returningLine, "returning")));
 }
 
 TEST(HostilePlayers, AStoredReplayStaysWithinItsSizeAndShowsTheMazeOfItsMatch)

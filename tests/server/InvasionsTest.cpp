@@ -6,6 +6,7 @@
 #include "records/RemoteBindRewardPayloadBaseRef.h"
 #include "server/ServerFixture.h"
 #include "server/accounts/Mazes.h"
+#include "server/invasions/AttackReport.h"
 #include "server/invasions/BuiltInOpponents.h"
 
 namespace {
@@ -102,6 +103,28 @@ TEST_F(Invasions, AMatchIsReservedWhileItIsRenewedButDoesNotLockItsOwnerOut)
     clock.advance(MillisPerMinute);
     EXPECT_EQ(found(cleo.skip()), bob);
     EXPECT_NE(found(ada.search()), bob);
+}
+
+TEST_F(Invasions, ADefenderIsShieldedForHalfAnHourAtMostHoweverOftenItsMatchesAreAbandoned)
+{
+    ProtocolClient cleo = newPlayer("cleo");
+    // Ada keeps Bob for herself: she gives up her match with a free report and searches again.
+    ASSERT_EQ(found(ada.search()), bob);
+    for (int round = 0; round < 10; ++round) {
+        clock.advance(4 * MillisPerMinute);
+        const Record opponent = ada.search().ret<Record>();
+        ASSERT_EQ(ada.upload(Upload::InvadeReplay, attackReport(opponent, 0, 0)).code(), Okay);
+        ASSERT_EQ(found(ada.search()), bob);
+        if (round < 6) {
+            EXPECT_NE(found(cleo.search()), bob) << round;
+        }
+    }
+    EXPECT_EQ(found(cleo.skip()), bob);
+
+    // Once nobody has been offered him for as long, he can be reserved again.
+    clock.advance(30 * MillisPerMinute);
+    EXPECT_EQ(found(ada.search()), bob);
+    EXPECT_NE(found(cleo.search()), bob);
 }
 
 TEST_F(Invasions, InvadersMeetNoSoldMonsterAndNoUpgradeThatHasRunOut)
@@ -232,6 +255,31 @@ TEST_F(Invasions, AReportThatTheDefendersGameCouldNotShowIsRefused)
                                  attackReport(with(opponent, "monster_info", DynamicList()), 0, 1)})
         EXPECT_EQ(ada.upload(Upload::InvadeReplay, report).code(), ConditionNotMatched);
     EXPECT_EQ(ada.upload(Upload::InvadeReplay, good).code(), Okay);
+}
+
+TEST_F(Invasions, AReplayOfAnotherMazeIsRefusedBeforeItsAttemptsAreRead)
+{
+    Record elsewhere = ada.search().ret<Record>();
+    elsewhere.insert_override("map", toBuffer(simpleMaze({0, 0})));
+    const Record report = attackReport(elsewhere, 0, 1);
+    // Its text ends with the one empty attempt, the end of the list and a zero.
+    const std::string text = report.get<libp::shared_buf>("replay").make_str();
+    const std::string opening = text.substr(0, text.size() - std::string_view("[list:]]").size() - 1);
+    const auto withAttempts = [&](const std::string& attempts) {
+        Record changed = report;
+        changed.insert_override("replay", toBuffer(opening + attempts + "]"));
+        return changed;
+    };
+    std::string tooMany = "[list:";
+    for (int event = 0; event <= server::AttackReport::MaxEvents; ++event)
+        tooMany += "[as:102#0#]";
+    tooMany += "]";
+
+    for (const Record& costly : {withAttempts(tooMany), withAttempts("[list:[as:999#x#]]")}) {
+        const ServerReply reply = ada.upload(Upload::InvadeReplay, costly);
+        EXPECT_EQ(reply.code(), ConditionNotMatched);
+        EXPECT_EQ(reply.fields().errorinfo(), "the replay is not of the maze of the match");
+    }
 }
 
 TEST_F(Invasions, TheLogKeepsTheLastThirtyAttacksOldestFirst)

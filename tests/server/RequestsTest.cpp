@@ -168,3 +168,43 @@ TEST_F(Requests, WhenTheCommitFailsNoneOfItsRequestsIsAcknowledged)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Allowance, EverySpendCostsAlikeAndItRemembersAtMostItsCapacity)
+{
+    constexpr std::size_t Capacity = 1000;
+    const ManualClock clock;
+    server::Allowance allowance(2, 60'000, Capacity);
+    for (int spender = 0; spender < 20 * int(Capacity); ++spender) {
+        ASSERT_TRUE(allowance.spend(spender));
+        ASSERT_TRUE(allowance.spend(spender));
+        ASSERT_FALSE(allowance.spend(spender));
+    }
+    EXPECT_LE(allowance.remembered(), Capacity);
+    // The latest spenders are still held to their budget.
+    EXPECT_TRUE(allowance.isSpent(20 * int(Capacity) - 1));
+}
+
+TEST(Allowance, ABudgetIsWholeAgainInTimeAndThenForgotten)
+{
+    ManualClock clock;
+    server::Allowance allowance(3, 1000, 10);
+    for (int spend = 0; spend < 3; ++spend)
+        ASSERT_TRUE(allowance.spend(7));
+    EXPECT_TRUE(allowance.isSpent(7));
+    clock.advance(999);
+    EXPECT_FALSE(allowance.spend(7));
+    clock.advance(1);
+    EXPECT_TRUE(allowance.spend(7));
+    EXPECT_FALSE(allowance.spend(7));
+
+    clock.advance(3000);
+    for (int other = 100; other < 120; ++other)
+        allowance.spend(other);
+    EXPECT_LE(allowance.remembered(), 10U);
+    for (int spend = 0; spend < 3; ++spend)
+        EXPECT_TRUE(allowance.spend(7));
+}
+
+} // namespace

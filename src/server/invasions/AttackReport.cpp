@@ -34,19 +34,30 @@ std::string_view withoutEnd(std::string_view text)
     return text;
 }
 
+/// Compared before anything else is read from the replay: a replay of another maze is refused at the cost of
+/// its text alone, however often it is sent again.
+void requireMazeOfTheMatch(const libp::Dynamic& parsed, const std::string& mazeDigest)
+{
+    // The replay text is a list: the roster, the upgrade and the map, then one item an attempt.
+    constexpr int MapItem = ReplayData::FirstAttempt - 1;
+    const auto& items = parsed.cast<libp::DynamicList>();
+    if (items.size() <= ReplayData::FirstAttempt)
+        return;
+    require(Identity::digestOf(withoutEnd(items.get<libp::shared_buf>(MapItem).view())) == mazeDigest,
+            "the replay is not of the maze of the match");
+}
+
 ReplayData readReplay(const libp::shared_buf& uploaded, const std::string& mazeDigest)
 {
     require(uploaded.length() <= AttackReport::MaxReplayBytes, "the replay is too large");
     const libp::Dynamic parsed =
         DynamicNetTextSerializer::instance()->deserialize(uploaded.make_str().c_str());
+    requireMazeOfTheMatch(parsed, mazeDigest);
     requireFewEvents(parsed);
     ReplayData replay;
     replay.deserialize(parsed);
     if (replay.attempts.empty())
         return replay;
-
-    require(Identity::digestOf(withoutEnd(replay.map.view())) == mazeDigest,
-            "the replay is not of the maze of the match");
 
     const mazes::Roster roster(replay.monster_info);
     mazes::checkPlayable(replay.map.make_str(), roster);

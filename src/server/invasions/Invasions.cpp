@@ -19,8 +19,10 @@ namespace {
 
 /// Longer than the 225 seconds after which a playing client renews it.
 constexpr long long ReservationTime = 5 * libp::MillisPerMinute;
-/// However often it is renewed. The rules set a play no time limit; this is the entry, the ready screen and
-/// the upload beside twenty plays of the longest level, which its solution wins in 90 seconds.
+/// However often it is renewed, and however often its matches are given up and found again, by one attacker
+/// or by several: a defender's run of reservations ends only once nobody has reserved it for as long. The
+/// rules set a play no time limit; this is the entry, the ready screen and the upload beside twenty plays of
+/// the longest level, which its solution wins in 90 seconds.
 constexpr long long LongestReservation = 30 * libp::MillisPerMinute;
 
 /// The roulette's sector that pays nothing and offers another spin.
@@ -140,26 +142,27 @@ std::optional<Match> Invasions::findMatch(User attacker, UserId target) const
     return match && match->defender == target ? match : std::nullopt;
 }
 
-/// A target met again keeps the reservation's start, so that searching again does not renew it either.
 Record Invasions::offer(User attacker, UserId target, AttackId avenges)
 {
     const Opponent opponent = Opponent::load(target, storage.accounts);
-    const std::optional<Match> current = findMatch(attacker, target);
     reserve({.attacker = attacker.idx_user(),
              .defender = target,
              .goldAtStake = opponent.goldAtStake(),
              .defenderTrophies = opponent.standing.trophies,
              .avenges = avenges,
-             .reservedSince = current && current->reservedSince > 0 ? current->reservedSince : libp::now(),
              .mazeDigest = Identity::digestOf(opponent.maze)});
     attacker.idx_match(target);
     return opponent.toRecord();
 }
 
+/// Searching again, renewing, or giving the match up and finding the target again, go on with the
+/// reservation's start. Built-in opponents are never held.
 void Invasions::reserve(Match match)
 {
     const long long now = libp::now();
-    if (match.reservedSince == 0)
+    if (!isBuiltInUser(match.defender))
+        match.reservedSince = storage.matches.continueReservations(match.defender, now, LongestReservation);
+    else if (match.reservedSince == 0)
         match.reservedSince = now;
     match.reservedUntil = std::min(now + ReservationTime, match.reservedSince + LongestReservation);
     storage.matches.save(match);

@@ -3,49 +3,58 @@
 #include "foundation/time/Clock.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace server {
-namespace {
 
-/// Beyond this many addresses, those whose budget is whole again are forgotten.
-constexpr std::size_t MaxRemembered = 1 << 16;
-
-} // namespace
-
-Allowance::Spending Allowance::current(std::uint32_t address, long long now) const
+Allowance::Spending Allowance::current(const Spending* before, long long now) const
 {
-    const auto known = spending.find(address);
-    if (known == spending.end())
+    if (!before)
         return {.since = now};
-    const Spending& before = known->second;
-    const long long refilled = std::max(now - before.since, 0LL) / refillMs;
-    if (refilled >= before.spent)
+    const long long refilled = std::max(now - before->since, 0LL) / refillMs;
+    if (refilled >= before->spent)
         return {.since = now};
-    return {.spent = before.spent - refilled, .since = before.since + refilled * refillMs};
+    return {.spent = before->spent - refilled, .since = before->since + refilled * refillMs};
 }
 
-bool Allowance::isSpent(std::uint32_t address) const
+bool Allowance::isSpent(Spender spender) const
 {
-    return current(address, libp::monotonic_now()).spent >= burst;
+    const auto known = spending.find(spender);
+    return current(known == spending.end() ? nullptr : &known->second, libp::monotonic_now()).spent >= burst;
 }
 
-bool Allowance::spend(std::uint32_t address)
+bool Allowance::spend(Spender spender)
 {
     const long long now = libp::monotonic_now();
-    Spending updated = current(address, now);
+    auto known = spending.find(spender);
+    Spending updated = current(known == spending.end() ? nullptr : &known->second, now);
     if (updated.spent >= burst)
         return false;
     ++updated.spent;
-    if (spending.size() >= MaxRemembered)
-        forgetRefilled(now);
-    spending[address] = updated;
+
+    if (known == spending.end()) {
+        byLastSpent.push_back(spender);
+        updated.place = std::prev(byLastSpent.end());
+        known = spending.emplace(spender, updated).first;
+    } else {
+        byLastSpent.splice(byLastSpent.end(), byLastSpent, known->second.place);
+        updated.place = known->second.place;
+        known->second = updated;
+    }
+    forgetOldest(now);
     return true;
 }
 
-void Allowance::forgetRefilled(long long now)
+/// A spender who is whole again, or one too many, goes. Each was put in once, so this costs each call the
+/// same on average.
+void Allowance::forgetOldest(long long now)
 {
-    std::erase_if(spending, [&](const auto& entry) { return current(entry.first, now).spent == 0; });
+    while (!byLastSpent.empty()) {
+        const auto oldest = spending.find(byLastSpent.front());
+        if (spending.size() <= capacity && current(&oldest->second, now).spent > 0)
+            return;
+        spending.erase(oldest);
+        byLastSpent.pop_front();
+    }
 }
 
 } // namespace server

@@ -1,33 +1,47 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <list>
 #include <unordered_map>
 
 namespace server {
 
-/// A budget for each address: `burst` at once, then one more every `refillMs`, up to `burst` again. Goes by
-/// `libp::monotonic_now()`.
+/// A budget for each spender, such as an address, a connection or an account: `burst` at once, then one more
+/// every `refillMs`, up to `burst` again. Goes by `libp::monotonic_now()`. Each call costs the same however
+/// many spenders there are, and at most `capacity` are remembered: past that the one that spent least lately
+/// is forgotten, and starts again with a whole budget.
 class Allowance {
 public:
-    Allowance(int burst, long long refillMs) : burst(burst), refillMs(refillMs) {}
+    using Spender = long long;
 
-    bool isSpent(std::uint32_t address) const;
+    Allowance(int burst, long long refillMs, std::size_t capacity = 1 << 16)
+        : burst(burst), refillMs(refillMs), capacity(capacity)
+    {
+    }
+
+    bool isSpent(Spender spender) const;
     /// False, and spends nothing, if the budget is spent.
-    bool spend(std::uint32_t address);
+    bool spend(Spender spender);
+    std::size_t remembered() const { return spending.size(); }
 
 private:
-    /// How much the address has spent, as of `since`.
+    /// How much the spender has spent, as of `since`.
     struct Spending {
         long long spent = 0;
         long long since = 0;
+        /// Its place among those who spent, which is kept in the order of their latest spending.
+        std::list<Spender>::iterator place;
     };
 
-    Spending current(std::uint32_t address, long long now) const;
-    void forgetRefilled(long long now);
+    Spending current(const Spending* before, long long now) const;
+    void forgetOldest(long long now);
 
     const int burst;
     const long long refillMs;
-    std::unordered_map<std::uint32_t, Spending> spending;
+    const std::size_t capacity;
+    std::unordered_map<Spender, Spending> spending;
+    /// The spender who spent least lately first.
+    std::list<Spender> byLastSpent;
 };
 
 } // namespace server

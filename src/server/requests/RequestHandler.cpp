@@ -110,26 +110,39 @@ Record RequestHandler::answerOrRefuse(const Incoming& incoming)
     }
 }
 
-/// A refused sign-in counts against its address, and so does a new account that the address may not make:
-/// otherwise a guesser would be answered whenever it guessed right. Senders that have not shown the address
-/// to be theirs may have forged it, so their failures have an allowance of their own, which stops only them.
+/// A refused sign-in counts against the connection that made it, and so does a new account that the address
+/// may not make: otherwise a guesser of guests' ids would be answered whenever it guessed right. A connection
+/// whose failures are spent gets no sign-in answered, right or wrong, until it has some again; others at its
+/// address, who may share it with a bad neighbour or have it forged, are not touched, and a token that checks
+/// out is answered whatever others have sent.
 template <typename Check>
-auto RequestHandler::signIn(const Incoming& incoming, Check check)
+auto RequestHandler::signIn(const Incoming& incoming, Request request, Check check)
 {
     if (!incoming.address)
         return check();
-    Allowance& failures = incoming.proven ? failedSignIns : unprovenFailedSignIns;
-    if (failedSignIns.isSpent(*incoming.address) || failures.isSpent(*incoming.address))
+    if (failedSignIns.isSpent(incoming.peer))
         throw Dropped();
     try {
         return check();
-    } catch (const Refusal&) {
-        failures.spend(*incoming.address);
+    } catch (const Refusal& refusal) {
+        countFailure(incoming, request, refusal);
         throw;
     } catch (const Dropped&) {
-        failures.spend(*incoming.address);
+        failedSignIns.spend(incoming.peer);
         throw;
     }
+}
+
+/// A wrong token counts against the account that it names, too, which once that is spent is not told of
+/// further wrong tokens from anywhere: a guesser who has many connections learns no more from them.
+void RequestHandler::countFailure(const Incoming& incoming, Request request, const Refusal& refusal)
+{
+    failedSignIns.spend(incoming.peer);
+    if (refusal.code != ResultCode::LoginBlocked)
+        return;
+    const UserId named = request.token().idx_user();
+    if (storage.accounts.exists(named) && !wrongTokens.spend(named))
+        throw Dropped();
 }
 
 Record RequestHandler::dispatch(Request request, const Incoming& incoming)
@@ -140,7 +153,8 @@ Record RequestHandler::dispatch(Request request, const Incoming& incoming)
     case RemoteBindSignal::MakeId: return success(logins.freeUserId());
     case RemoteBindSignal::ServerChk: return success();
     case RemoteBindSignal::DeleteID:
-        signIn(incoming, [&] { logins.deleteGuest(request.token(), request.extra().cast<long long>()); });
+        signIn(incoming, request,
+               [&] { logins.deleteGuest(request.token(), request.extra().cast<long long>()); });
         return success();
     default: return transact(request, incoming);
     }
@@ -152,7 +166,7 @@ Record RequestHandler::handshake(Request request, const Incoming& incoming)
             "the client's version is not supported");
     require(request.token().is_handshake(), "the token names no platform");
 
-    Account account = signIn(incoming, [&] {
+    Account account = signIn(incoming, request, [&] {
         return logins.open(request.token().native_id(), [&] {
             if (incoming.address && !newAccounts.spend(*incoming.address))
                 throw Dropped();
@@ -174,7 +188,7 @@ Record RequestHandler::handshake(Request request, const Incoming& incoming)
 
 Record RequestHandler::transact(Request request, const Incoming& incoming)
 {
-    Account account = signIn(incoming, [&] { return logins.authenticate(request.token()); });
+    Account account = signIn(incoming, request, [&] { return logins.authenticate(request.token()); });
     presence.arrive(account.id(), incoming.peer);
     if (std::optional<Record> repeated = storage.replies.find(account.id(), request))
         return stamped(std::move(*repeated), account, request.token());

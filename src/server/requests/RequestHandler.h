@@ -9,6 +9,8 @@
 
 namespace server {
 
+class Refusal;
+
 /// The server without its network: takes requests, which may hold anything, and gives their replies.
 /// For one thread at a time.
 class RequestHandler {
@@ -16,16 +18,13 @@ public:
     struct Incoming {
         PeerId peer = 0;
         libp::Dynamic message;
-        /// The IPv4 address whose new accounts and failed sign-ins are limited; none for a sender that is
-        /// trusted, such as one on this machine.
+        /// The IPv4 address whose new accounts are limited; none for a sender that is trusted, such as one on
+        /// this machine, whose sign-ins are not limited either.
         std::optional<std::uint32_t> address;
-        /// Whether the sender has shown that the address is its own. The failures of those that have not,
-        /// who may be anyone, do not keep those that have from signing in.
-        bool proven = false;
     };
 
-    /// A household or a room of players behind one router never needs more; a guesser of credentials gets
-    /// a few hundred tries a day.
+    /// A household or a room of players behind one router never needs more new accounts. A guesser of
+    /// credentials gets a few hundred tries a day on a connection, and as many on an account.
     static constexpr int NewAccountsAtOnce = 40;
     static constexpr long long NewAccountEveryMs = 60'000;
     static constexpr int FailedSignInsAtOnce = 40;
@@ -37,8 +36,9 @@ public:
     }
 
     /// One reply for each request. They share a commit, which is on the disk when this returns. A reply is
-    /// empty if its request is to be dropped unanswered, which happens only to a limited address: one whose
-    /// new accounts or failed sign-ins are spent has no more sign-ins for a while.
+    /// empty if its request is to be dropped unanswered, which happens only where a limit is spent: a new
+    /// account that the address may not make yet, the sign-ins of a connection whose failures are spent, and
+    /// a wrong token for an account whose failures are.
     std::vector<Record> answer(std::span<const Incoming> requests);
 
     void disconnect(PeerId peer) { presence.leave(peer); }
@@ -51,7 +51,8 @@ private:
     Record handshake(Request request, const Incoming& incoming);
     Record transact(Request request, const Incoming& incoming);
     template <typename Check>
-    auto signIn(const Incoming& incoming, Check check);
+    auto signIn(const Incoming& incoming, Request request, Check check);
+    void countFailure(const Incoming& incoming, Request request, const Refusal& refusal);
     Record unsentFields(const Account& account) const;
     Record conclude(Account& account, Request request, Record reply);
 
@@ -60,8 +61,10 @@ private:
     Logins logins;
     Transactions transactions;
     Allowance newAccounts{NewAccountsAtOnce, NewAccountEveryMs};
+    /// By connection.
     Allowance failedSignIns{FailedSignInsAtOnce, FailedSignInEveryMs};
-    Allowance unprovenFailedSignIns{FailedSignInsAtOnce, FailedSignInEveryMs};
+    /// By the account that a wrong token names.
+    Allowance wrongTokens{FailedSignInsAtOnce, FailedSignInEveryMs};
 };
 
 } // namespace server

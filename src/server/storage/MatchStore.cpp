@@ -37,6 +37,23 @@ bool MatchStore::isReserved(UserId defender, UserId attacker, long long time) co
         .next();
 }
 
+long long MatchStore::continueReservations(UserId defender, long long time, long long gap)
+{
+    long long since = time;
+    {
+        Query row = database.query("SELECT since, latest FROM reservations WHERE defender = ?", defender);
+        long long began = 0;
+        long long latest = 0;
+        if (row.next()) {
+            row.read(began, latest);
+            if (time - latest < gap)
+                since = began;
+        }
+    }
+    database.run("REPLACE INTO reservations VALUES (?, ?, ?)", defender, since, time);
+    return since;
+}
+
 std::optional<Victory> MatchStore::findVictory(UserId attacker) const
 {
     Query row =

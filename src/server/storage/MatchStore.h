@@ -60,6 +60,9 @@ public:
 
     /// Whether anyone but `attacker` holds the defender at this time.
     bool isReserved(UserId defender, UserId attacker, long long time) const;
+    /// Notes that the defender is reserved at `time`, by anyone, and returns when its run of reservations
+    /// began: the run goes on while each follows the one before within `gap`.
+    long long continueReservations(UserId defender, long long time, long long gap);
 
     std::optional<Victory> findVictory(UserId attacker) const;
     void save(const Victory& victory);

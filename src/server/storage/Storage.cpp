@@ -85,6 +85,13 @@ constexpr std::array Migrations{R"(
     ALTER TABLE matches ADD COLUMN reserved_since INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE matches ADD COLUMN maze_digest BLOB NOT NULL DEFAULT x'';
     ALTER TABLE victories ADD COLUMN maze_digest BLOB NOT NULL DEFAULT x'';
+)",
+                                R"(
+    CREATE TABLE reservations (
+        defender INTEGER PRIMARY KEY,
+        since INTEGER NOT NULL,
+        latest INTEGER NOT NULL
+    ) STRICT;
 )"};
 
 void migrate(Database& database)
