@@ -63,7 +63,7 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
         // Refused, it is sent again.
         if (!inbox.post({heard.sender, std::move(heard.payload), heard.bytes,
-                         limitedAddress(heard.sender, trust), heard.proven})) {
+                         limitedAddress(heard.sender, trust)})) {
             heard.refuse();
             return;
         }

@@ -41,8 +41,6 @@ public:
         std::size_t bytes = 0;
         /// The address whose share is limited, if it is.
         std::optional<std::uint32_t> address;
-        /// Whether the sender has shown that the address is its own.
-        bool proven = false;
     };
 
     /// A disconnection is never dropped, so that it follows the sender's last request. False when the
