@@ -90,8 +90,10 @@ void PlayScene::flipPlayInterface()
 {
     initUserInterface();
     play_hud::playAnimationButton(*this, /*show=*/true);
-    if (conf.hasStakes())
-        addGoldGauge(*this, stakes::reward());
+    if (!conf.hasStakes())
+        return;
+    Panel& gauge = addGoldGauge(*this, stakes::reward(), /*drop=*/104);
+    playAnimation(AniParam::slide(&gauge, Tween::SlideIn, ScreenEdge::Bottom, /*margin=*/0, /*duration=*/1));
 }
 
 void PlayScene::initUserInterface()
