@@ -180,13 +180,12 @@ bool PlayScene::pause()
     board.setEnabled(false);
     play_hud::playAnimationButton(*this, /*show=*/false);
     showPauseDialog(
-        *this, [this] { resume(); }, [this] { goBackFromPause(); });
+        *this, [this] { paused = false; }, [this] { resume(); }, [this] { goBackFromPause(); });
     return true;
 }
 
 void PlayScene::resume()
 {
-    paused = false;
     runBoard();
     play_hud::playAnimationButton(*this, /*show=*/true);
 }
