@@ -90,8 +90,10 @@ void PlayScene::flipPlayInterface()
 {
     initUserInterface();
     play_hud::playAnimationButton(*this, /*show=*/true);
-    if (conf.hasStakes())
-        addGoldGauge(*this, stakes::reward());
+    if (!conf.hasStakes())
+        return;
+    Panel& gauge = addGoldGauge(*this, stakes::reward(), /*drop=*/104);
+    playAnimation(AniParam::slide(&gauge, Tween::SlideIn, ScreenEdge::Bottom, /*margin=*/0, /*duration=*/1));
 }
 
 void PlayScene::initUserInterface()
@@ -178,13 +180,12 @@ bool PlayScene::pause()
     board.setEnabled(false);
     play_hud::playAnimationButton(*this, /*show=*/false);
     showPauseDialog(
-        *this, [this] { resume(); }, [this] { goBackFromPause(); });
+        *this, [this] { paused = false; }, [this] { resume(); }, [this] { goBackFromPause(); });
     return true;
 }
 
 void PlayScene::resume()
 {
-    paused = false;
     runBoard();
     play_hud::playAnimationButton(*this, /*show=*/true);
 }

@@ -7,6 +7,7 @@
 #include "scenes/play/PlayRecords.h"
 #include "scenes/play/dialogs/ClearDialogs.h"
 #include "scenes/play/dialogs/RubyRoulette.h"
+#include "support/SoundLog.h"
 #include "ui/widgets/Controls.h"
 
 using testing::Contains;
@@ -132,6 +133,29 @@ TEST_F(Invasion, TheBlankSectorGivesOneMoreSpinForAVideo)
     EXPECT_THAT(requests.of(RemoteBindTakeCategory::InvadeRouletteBonus), SizeIs(1));
     EXPECT_EQ(play.rubiesOnWheel(), account().user().ruby() - rubies);
     EXPECT_FALSE(videoButton.isTouchable());
+}
+
+TEST_F(Invasion, TheSecondSpinSoundsOnTheTimesOfTheFirst)
+{
+    openReadyScreen();
+    server.storage.matches.save(server::Victory{.attacker = player.id, .spinDue = true});
+    showInvadeClearDialog(scene(), {.stars = 3, .gold = 100, .trophies = 9}, ruby_roulette::SpinAgain,
+                          OutfitData());
+    stepFor(6000);
+    const SoundLog sounds;
+    tap(marked<Button>(*scene().getMarkedNode<Panel>(PlayId::RouletteWheel), spin_circle::VideoButton));
+    waitUntil([this] { return !requests.of(RemoteBindTakeCategory::InvadeRouletteBonus).empty(); });
+    const auto played = [&sounds](Sound::File sound) {
+        return std::ranges::count(sounds.names(), sound.make_str());
+    };
+
+    stepFor(2200);
+    EXPECT_EQ(played(Sound::RubySpin), 0);
+    stepFor(3000);
+    EXPECT_EQ(played(Sound::RubySpin), 1);
+    EXPECT_EQ(played(Sound::RubyHit), 0);
+    stepFor(400);
+    EXPECT_EQ(played(Sound::RubyHit), play.rubiesOnWheel() > 0 ? 1 : 0);
 }
 
 TEST_F(Invasion, OneThatIsGivenUpPaysNothingAndIsReportedWithItsAttempts)

@@ -137,6 +137,14 @@ TEST_F(TestPlay, ARefusedMazeIsNotAdoptedAndLeadsBackToTheEditor)
     EXPECT_TRUE(session().localmap_changed());
 }
 
+TEST_F(TestPlay, TheReadyScreenOffersNothingButTheStartAndTheWayBack)
+{
+    EXPECT_EQ(play.scene().getMarkedNode(PlayId::StartButton), nullptr);
+    EXPECT_EQ(play.scene().getMarkedNode(PlayId::GoldGauge), nullptr);
+    play.start();
+    EXPECT_EQ(play.scene().getMarkedNode(PlayId::GoldGauge), nullptr);
+}
+
 TEST_F(TestPlay, TheBackKeyWaitsForThePlayButTheBackButtonLeadsToTheEditor)
 {
     pressBack();

@@ -65,7 +65,7 @@ void stampPerfect(const Panel& dialog)
 {
     Node& holder = marked(dialog, RouletteAnchor);
     replaceChild(holder, DisplayTag::Value, createSprite("play_clear_circle_icon.png"));
-    Node* stamp = addSprite(holder, "play_clear_perfect.png", at(0, 70));
+    Node* stamp = addSprite(holder, "play_clear_perfect.png", at(0, 70).tagged(DisplayTag::Value));
     stamp->setOpacity(0);
     playAnimationStamp(*stamp, Pace());
 }

@@ -51,8 +51,8 @@ void bindBackButton(const Panel& menu, const BaseSceneEx::Action& onBack)
 
 } // namespace
 
-void showPauseDialog(BaseSceneEx& scene, const BaseSceneEx::Action& onResumed,
-                     const BaseSceneEx::Action& onBack)
+void showPauseDialog(BaseSceneEx& scene, const BaseSceneEx::Action& onResuming,
+                     const BaseSceneEx::Action& onResumed, const BaseSceneEx::Action& onBack)
 {
     engine::Node& layer = *scene.getLayer(PlayZ::Top);
     engine::Node* cover = layer.addChild(createScreenCover());
@@ -76,6 +76,7 @@ void showPauseDialog(BaseSceneEx& scene, const BaseSceneEx::Action& onResumed,
     const auto close = [=, &scene] {
         BaseScene::playSound(Sound::Slide);
         scene.playAnimation(slideMenu(menu, Tween::SlideOut, removeMenu));
+        onResuming();
     };
     scene.getDialogFinalizer().push_back({close, menu});
 }

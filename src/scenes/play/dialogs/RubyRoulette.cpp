@@ -129,17 +129,19 @@ void spinTo(Panel& wheel, int sector)
     });
 }
 
-void scheduleSounds(Panel& wheel, int sector)
+/// `sinceStart` is how long ago the sounds' clock started: the dialog's opening for the first spin, and the
+/// second spin itself, which keeps the same times.
+void scheduleSounds(Panel& wheel, int sector, long long sinceStart)
 {
-    after(&wheel, SpinSoundMs - StartMs, [] { BaseScene::playSound(Sound::RubySpin); });
+    after(&wheel, SpinSoundMs - sinceStart, [] { BaseScene::playSound(Sound::RubySpin); });
     if (sector != SpinAgain)
-        after(&wheel, ResultMs - StartMs, [] { BaseScene::playSound(Sound::RubyHit); });
+        after(&wheel, ResultMs - sinceStart, [] { BaseScene::playSound(Sound::RubyHit); });
 }
 
-void spin(Panel& wheel, int sector)
+void spin(Panel& wheel, int sector, long long sinceStart)
 {
     spinTo(wheel, sector);
-    scheduleSounds(wheel, sector);
+    scheduleSounds(wheel, sector, sinceStart);
 }
 
 Panel& showSpinCircle(BaseSceneEx& scene, Panel& dialog)
@@ -169,7 +171,7 @@ void offerSecondSpin(BaseSceneEx& scene, Panel& wheel, Button& button)
 
     const auto claim = [&scene, &wheel] {
         scene.request(RemoteBind::instance()->take(RemoteBindTakeCategory::InvadeRouletteBonus),
-                      [&wheel](ServerResult result) { spin(wheel, result.ret().cast<int>()); });
+                      [&wheel](ServerResult result) { spin(wheel, result.ret().cast<int>(), 0); });
     };
     button.on_clicked += [&scene, offer, claim](Button* clicked) {
         clicked->setTouchable(false);
@@ -184,7 +186,7 @@ void ruby_roulette::schedule(BaseSceneEx& scene, Panel& dialog, int sector)
 {
     after(&dialog, StartMs, [&scene, &dialog, sector] {
         Panel& wheel = showSpinCircle(scene, dialog);
-        spin(wheel, sector);
+        spin(wheel, sector, StartMs);
 
         auto& videoButton = marked<Button>(wheel, spin_circle::VideoButton);
         videoButton.getParent()->setVisible(false);

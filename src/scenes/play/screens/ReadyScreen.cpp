@@ -37,6 +37,7 @@ void ReadyScreen::showInvadeReadyInterface()
     items.emplace(scene, conf.startingItem);
     showLifeBar();
     addStartArea();
+    scene.addMarkedNode(PlayId::StartButton, startArea.get());
     addOutfitButton();
     addBackButton(scene, handlers.onBack);
     if (VolatileData::instance()->tutorial().stage > TutorialStage::None)
@@ -49,9 +50,11 @@ void ReadyScreen::showTestReadyInterface()
     addBackButton(scene, handlers.onBack);
 }
 
+/// Takes touches, but only the ready screen of a play with stakes lets other parts find it.
 void ReadyScreen::addStartArea()
 {
-    addScreenControl(scene, PlayId::StartButton, createStartArea(handlers.onStart), centered());
+    startArea = place(interfaceLayer(scene), createStartArea(handlers.onStart), centered());
+    scene.addSurfaceNode(PlayId::StartButton, startArea.get());
 }
 
 void ReadyScreen::addOutfitButton()
@@ -95,5 +98,7 @@ void ReadyScreen::hideInvadeReadyInterface()
 {
     removeSurfaceNodes(scene, {BaseSceneEx::UpperBarId, PlayId::BackButton, PlayId::OutfitButton,
                                PlayId::StartingItemMenu, PlayId::StartButton});
+    startArea->removeFromParent();
+    startArea = nullptr;
     shown = false;
 }

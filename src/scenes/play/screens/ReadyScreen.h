@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/play/screens/StartingItemPicker.h"
+#include "ui/widgets/Button.h"
 
 #include <optional>
 
@@ -40,6 +42,7 @@ private:
     PlaySceneConf& conf;
     Handlers handlers;
     std::optional<StartingItemPicker> items;
+    engine::Ref<Button> startArea;
     /// By the earlier attempts. It stays the same however often the outfit is changed.
     int lifeLost = 0;
     bool shown = true;

@@ -72,12 +72,14 @@ Button& addBackButton(BaseScene& scene, const BaseSceneEx::Action& onClicked)
     return *button;
 }
 
-void addGoldGauge(BaseScene& scene, int shown)
+Panel& addGoldGauge(BaseScene& scene, int shown, float drop)
 {
     Panel* gauge = NodeBuilder::createGoldGauge(BaseScene::getNavigatePayload()->gold_cansteal(), shown,
                                                 /*local=*/false);
     sendCommand(*gauge, gold_gauge::ShowPile, stakes::stars() - 1);
-    scene.addMarkedNode(PlayId::GoldGauge, place(interfaceLayer(scene), gauge, docked(Dock::Bottom)));
+    scene.addMarkedNode(PlayId::GoldGauge,
+                        place(interfaceLayer(scene), gauge, docked(Dock::Bottom, 0, -drop)));
+    return *gauge;
 }
 
 Button* createStartArea(const BaseSceneEx::Action& onPressed)

@@ -22,8 +22,9 @@ Panel& addUpperBar(BaseSceneEx& scene, Panel* bar);
 
 Button& addBackButton(BaseScene& scene, const BaseSceneEx::Action& onClicked);
 
-/// Shows the gold at stake and the pile for the stars that are held; `shown` is how much of it.
-void addGoldGauge(BaseScene& scene, int shown);
+/// Shows the gold at stake and the pile for the stars that are held; `shown` is how much of it. The gauge
+/// stands on the bottom edge, or `drop` below it.
+Panel& addGoldGauge(BaseScene& scene, int shown, float drop = 0);
 
 /// The screen between the bars, with a blinking "tap to start".
 Button* createStartArea(const BaseSceneEx::Action& onPressed);

@@ -70,9 +70,9 @@ void StartingItemPicker::choose(int item)
 
 void StartingItemPicker::handleClick(int item)
 {
-    if (item == chosen || stockOf(item) < 0)
+    if (item == chosen || stockOf(item) == starting_item_menu::Chosen)
         choose(StartingItem::None);
-    else if (stockOf(item) == 0)
+    else if (stockOf(item) < 1)
         showStartingItemPurchaseDialog(item);
     else
         choose(item);
