@@ -89,7 +89,7 @@ Monkey::Monkey(GameDriver& driver, unsigned runSeed) : game(driver), seed(runSee
 {
     previousSink = libp::set_log_sink({});
     libp::set_log_sink([this, forward = previousSink](std::string_view line) {
-        if (line.find("does not fit") != std::string_view::npos)
+        if (line.find("RemoteBind: the reply to") != std::string_view::npos)
             ++unfitLines;
         if (forward)
             forward(line);
