@@ -163,6 +163,10 @@ struct Caller {
     std::function<void(EveryCaller&)> act;
     /// What the log calls the request.
     std::string request;
+    /// Changes the account before the start.
+    std::function<void(server::User)> prepare = {};
+    /// Whether what the lobby opened by itself stays for `act`.
+    bool keepDialogs = false;
 };
 
 TEST_F(EveryCaller, ShowsTheAlertOfAReplyThatDoesNotFit)
@@ -222,6 +226,16 @@ TEST_F(EveryCaller, ShowsTheAlertOfAReplyThatDoesNotFit)
          [](EveryCaller& game) { game.stepFor(BaseSceneEx::HeartbeatPeriodMs + 1000); }, "Heartbeat"},
         {"the mine's gold", requestsOf(Signal::Take, Take::MineGold),
          [](EveryCaller& game) { game.choose(lobby::Gauge); }, "Take"},
+        {"the skulls' gold", requestsOf(Signal::Take, Take::DeadStock),
+         [](EveryCaller& game) {
+             game.tapAt({640, 360});
+         },
+         "Take", [](server::User account) { account.dead_pos(DynamicList{std::string("3.50#2.00")}); },
+         /*keepDialogs=*/true},
+        {"the demotion's notice", requestsOf(Signal::Upload, RemoteBindUploadCategory::Flags),
+         [](EveryCaller& game) { game.choose(DialogId::Close); }, "Upload",
+         [](server::User account) { account.flags().cast_mutable().demoted(true); },
+         /*keepDialogs=*/true},
     };
 
     for (const Caller& caller : callers) {
@@ -236,13 +250,16 @@ TEST_F(EveryCaller, ShowsTheAlertOfAReplyThatDoesNotFit)
             account.idx_league(2 * Achievement::LeaguesPerStep + 1);
             account.achievements(0);
         });
+        if (caller.prepare)
+            server.edit(player.id, caller.prepare);
         const LogCapture log;
         if (!caller.act)
             relay.damageNext(caller.pick,
                              [](Dynamic& reply) { reply.cast<Record>().insert_override("code", 0LL); });
         enterLobby();
         if (caller.act) {
-            closeDialogs();
+            if (!caller.keepDialogs)
+                closeDialogs();
             relay.damageNext(caller.pick,
                              [](Dynamic& reply) { reply.cast<Record>().insert_override("code", 0LL); });
             caller.act(*this);
