@@ -257,6 +257,12 @@ TEST_F(DamagedAnswers, EveryCallRefusesADamagedReplyAndKeepsTheSessionAsItWas)
                Record opponent = reply.cast<Record>().get<Record>("ret");
                opponent.insert_override("map", 12);
                recordOf(reply).insert_override("ret", std::move(opponent));
+           }},
+          {"a stake past any balance",
+           [](Dynamic& reply) {
+               Record opponent = reply.cast<Record>().get<Record>("ret");
+               opponent.insert_override("gold_cansteal", std::numeric_limits<int>::max());
+               recordOf(reply).insert_override("ret", std::move(opponent));
            }}}},
         {"a monster",
          [] { return remote().buy(Buy::MonsterNew, AppConst::ListMonsterOrder()[0]); },
