@@ -120,10 +120,12 @@ TEST_F(ShownRefusals, TheLobbyShowsALogOfTenThousandRowsAndRefusesALongerOne)
             EXPECT_NE(find(defence_dialog::FirstRevengeButton + Most - 1), nullptr);
             EXPECT_NE(find(defence_dialog::FirstReplayButton + Most - 1), nullptr);
             EXPECT_NE(find(defence_dialog::FirstReplayButton), nullptr);
+            snap("defence-log-of-ten-thousand-rows");
         } else {
             EXPECT_TRUE(showsText(Refusal));
             EXPECT_TRUE(showsText("MalformedReply"));
             EXPECT_EQ(find(defence_dialog::FirstReplayButton), nullptr);
+            snap("defence-log-too-long");
             EXPECT_THAT(log.lines(), Contains(HasSubstr("ret holds 10001 elements, more than 10000")));
         }
     }
