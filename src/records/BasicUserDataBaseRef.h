@@ -11,5 +11,5 @@ public:
     LIBP_FIELD(idx_user, long long)
     LIBP_FIELD_LIMITED(idx_league, {.values = "league"}, int)
     LIBP_FIELD(nickname, std::string)
-    LIBP_FIELD(trophy, int)
+    LIBP_FIELD_LIMITED(trophy, {.within = "trophies"}, int)
 };

@@ -8,6 +8,10 @@ class DefenceUserDataBaseRef : public BasicUserDataBaseRef<readonly> {
 public:
     LIBP_VIEW(DefenceUserDataBaseRef, BasicUserDataBaseRef<readonly>)
 
+    /// The longest log that the dialog can number: the buttons of its rows are that many ids apart. A server
+    /// keeps 30 attacks.
+    static constexpr int MostRows = 10'000;
+
     LIBP_FIELD(idx_replay, long long)
     /// Milliseconds since the attack.
     LIBP_FIELD(elapsed, int)

@@ -12,7 +12,8 @@ public:
     LIBP_FIELD(planet_level, int)
     /// The opponent's maze as map text.
     LIBP_FIELD(map, libp::shared_buf)
-    LIBP_FIELD(gold_cansteal, int)
+    /// The gold at stake, which a win adds to the attacker's.
+    LIBP_FIELD_LIMITED(gold_cansteal, {.within = "balance"}, int)
     /// The storage of a `MonsterInfoBaseRef`.
     LIBP_FIELD(monster_info, libp::DynamicList)
     LIBP_FIELD(monster_upgrade, MonsterUpgradeBaseRef<true>)

@@ -16,7 +16,8 @@ constexpr long long levelKey(int planet, int level)
 }
 
 /// The player's own data. The server owns it and the client holds the copy that it was last sent. Times are
-/// milliseconds on the server's clock.
+/// milliseconds on the server's clock. Numbers lie within what the server keeps them to, so that the game can
+/// show them and compute with them.
 template <bool readonly>
 class LocalUserDataBaseRef : public BasicUserDataBaseRef<readonly> {
 public:
@@ -29,28 +30,28 @@ public:
     LIBP_FIELD(flags, FlagsBaseRef<true>)
     LIBP_FIELD(achievements, AchievementsBaseRef<true>)
     LIBP_FIELD(statistics, StatisticsBaseRef<true>)
-    LIBP_FIELD(time_join, long long)
+    LIBP_FIELD_LIMITED(time_join, {.within = "time"}, long long)
     /// The sign-in before this one.
-    LIBP_FIELD(login_last, long long)
+    LIBP_FIELD_LIMITED(login_last, {.within = "time"}, long long)
 
-    LIBP_FIELD(gold, int)
-    LIBP_FIELD(ruby, int)
-    LIBP_FIELD(fuel, int)
-    LIBP_FIELD(fuel_max, int)
+    LIBP_FIELD_LIMITED(gold, {.within = "balance"}, int)
+    LIBP_FIELD_LIMITED(ruby, {.within = "balance"}, int)
+    LIBP_FIELD_LIMITED(fuel, {.within = "fuel"}, int)
+    LIBP_FIELD_LIMITED(fuel_max, {.within = "fuel"}, int)
     /// When fuel was last recharged.
-    LIBP_FIELD(fuel_last, long long)
+    LIBP_FIELD_LIMITED(fuel_last, {.within = "time"}, long long)
     /// The end of unlimited fuel.
-    LIBP_FIELD(ufuel_expire, long long)
+    LIBP_FIELD_LIMITED(ufuel_expire, {.within = "time"}, long long)
 
     /// The opponent proposed for the next invasion.
     LIBP_FIELD(idx_match, long long)
     /// The gold stolen in all invasions together.
     LIBP_FIELD(gold_stolen_stack, long long)
     /// The end of the protection against invasions.
-    LIBP_FIELD(shield_expire, long long)
+    LIBP_FIELD_LIMITED(shield_expire, {.within = "time"}, long long)
     /// The end of this season and of the one before.
-    LIBP_FIELD(league_expire, long long)
-    LIBP_FIELD(league_expire_last, long long)
+    LIBP_FIELD_LIMITED(league_expire, {.within = "time"}, long long)
+    LIBP_FIELD_LIMITED(league_expire_last, {.within = "time"}, long long)
 
     /// The home planet.
     LIBP_FIELD_LIMITED(planet_level, {.values = "planet"}, int)
@@ -62,7 +63,7 @@ public:
     LIBP_FIELD_LIMITED(dead_pos, {.max_length = MostDeadPositions}, libp::DynamicList)
 
     /// When the mine was last emptied.
-    LIBP_FIELD(mine_last, long long)
+    LIBP_FIELD_LIMITED(mine_last, {.within = "time"}, long long)
     /// By `MineKind`.
     LIBP_FIELD_LIMITED(mine_level, (libp::field_limits{.values = "mine level", .indexed_by = "mine kind"}),
                        libp::StaticListBaseRef<int, true>)
@@ -80,7 +81,9 @@ public:
     LIBP_FIELD_LIMITED(outfit, (libp::field_limits{.values = "outfit level", .indexed_by = "outfit"}),
                        libp::StaticListBaseRef<int, true>)
     /// How many of each `StartingItem` are owned; position 0 is unused.
-    LIBP_FIELD_LIMITED(starting_item, {.indexed_by = "starting item"}, libp::StaticListBaseRef<int, true>)
+    LIBP_FIELD_LIMITED(starting_item,
+                       (libp::field_limits{.indexed_by = "starting item", .within = "balance"}),
+                       libp::StaticListBaseRef<int, true>)
     /// The stars of every cleared level, by `levelKey`.
     LIBP_FIELD(single_record, libp::DynamicMap<long long>)
 

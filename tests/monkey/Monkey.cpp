@@ -29,6 +29,9 @@ constexpr int ProbeRounds = 16;
 /// Events after the last refusal or silence from which an error overlay is unprovoked.
 constexpr int CalmEvents = 60;
 constexpr long long InputPatienceMs = 60'000;
+/// How long a refusal of a reply that did not fit may take to show its alert: some wait until the scene is
+/// idle.
+constexpr int RefusalPatienceFrames = 600;
 const std::string OpponentMaze = "opponents/opponent_03";
 
 /// The ways into the shared dialogs from the lobby.
@@ -84,6 +87,14 @@ std::string nameOf(Monkey::Start start)
 
 Monkey::Monkey(GameDriver& driver, unsigned runSeed) : game(driver), seed(runSeed), chance(runSeed)
 {
+    previousSink = libp::set_log_sink({});
+    libp::set_log_sink([this, forward = previousSink](std::string_view line) {
+        if (line.find("RemoteBind: the reply to") != std::string_view::npos)
+            ++unfitLines;
+        if (forward)
+            forward(line);
+    });
+    game.watch = [this] { watchRefusals(); };
     game.serverRoute = relay.endpoint();
     play.addOpponent("Rival", OpponentMaze);
     game.tamper = [this](RemoteBindPayloadBaseRef<false> request) {
@@ -97,6 +108,12 @@ Monkey::Monkey(GameDriver& driver, unsigned runSeed) : game(driver), seed(runSee
             request.extra(std::string("nonsense"));
         note("  refused " + RemoteBind::conv_signal_to_text(request.signal()).make_str());
     };
+}
+
+Monkey::~Monkey()
+{
+    game.watch = nullptr;
+    libp::set_log_sink(previousSink);
 }
 
 // Running
@@ -131,6 +148,8 @@ void Monkey::finish()
 
 void Monkey::begin(Start start)
 {
+    counted.refusalsOfGoneScenes += std::exchange(refusalsPending, 0);
+    refusingScene = nullptr;
     refusalsLeft = 0;
     relay.damageNext({}, {});
     damagePending = false;
@@ -309,7 +328,23 @@ void Monkey::refuseRequests()
 void Monkey::damageReply()
 {
     using Record = libp::DynamicMap<std::string>;
-    static const std::array<std::pair<const char*, ReplyRelay::Damage>, 4> Damages{{
+    const auto settingLocal = [](const char* key, libp::Dynamic value) -> ReplyRelay::Damage {
+        return [key, value](libp::Dynamic& reply) {
+            Record& fields = reply.cast<Record>();
+            Record local = fields.contains("local") && fields.get("local").cast_check<Record>()
+                               ? fields.get<Record>("local")
+                               : Record();
+            local.insert_override(key, value);
+            fields.insert_override("local", std::move(local));
+        };
+    };
+    static const auto longList = [] {
+        libp::DynamicList numbers;
+        while (numbers.size() <= 10'000)
+            numbers.push_back(numbers.size() * 7919 % 100'003);
+        return numbers;
+    }();
+    static const std::array<std::pair<const char*, ReplyRelay::Damage>, 9> Damages{{
         {"a code of another kind",
          [](libp::Dynamic& reply) { reply.cast<Record>().insert_override("code", 0LL); }},
         {"an answer of another kind",
@@ -319,6 +354,16 @@ void Monkey::damageReply()
         {"a token too short",
          [](libp::Dynamic& reply) {
              reply.cast<Record>().insert_override("token", libp::DynamicList{"android"});
+         }},
+        {"an answer of 10,001 elements",
+         [](libp::Dynamic& reply) { reply.cast<Record>().insert_override("ret", longList); }},
+        {"gold below nothing", settingLocal("gold", std::numeric_limits<int>::min())},
+        {"fuel below nothing", settingLocal("fuel", -1)},
+        {"a mine emptied before the clock began",
+         settingLocal("mine_last", std::numeric_limits<long long>::min())},
+        {"a server time before the clock began",
+         [](libp::Dynamic& reply) {
+             reply.cast<Record>().insert_override("time", -9'000'000'000'000'000'000LL);
          }},
     }};
     const auto& [name, damage] = Damages.at(chance() % Damages.size());
@@ -354,6 +399,35 @@ void Monkey::wakeServer()
     game.server.start();
     silentFor = -1;
     calmFor = 0;
+}
+
+void Monkey::watchRefusals()
+{
+    const BaseSceneEx* scene = currentScene();
+    if (const int unfit = unfitLines.load(); unfit > unfitAccounted) {
+        counted.unfitReplies += unfit - unfitAccounted;
+        if (refusalsPending == 0) {
+            refusingScene = scene;
+            framesPending = 0;
+        }
+        refusalsPending += unfit - unfitAccounted;
+        unfitAccounted = unfit;
+    }
+    if (refusalsPending == 0)
+        return;
+    const auto settle = [this](int& count) {
+        count += std::exchange(refusalsPending, 0);
+        refusingScene = nullptr;
+    };
+    if (scene && (scene->isErrorShown() || game.showsText("An error occured")))
+        settle(counted.shownRefusals);
+    else if (scene != refusingScene || isOver())
+        settle(counted.refusalsOfGoneScenes);
+    else if (++framesPending > RefusalPatienceFrames) {
+        settle(counted.unshownRefusals);
+        throw std::runtime_error("a reply that did not fit was refused without a word; the screen says " +
+                                 testing::PrintToString(game.texts()));
+    }
 }
 
 // Leaving

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/log_sink.h"
 #include "support/GameDriver.h"
 #include "support/PlayDriver.h"
 #include "support/ReplyRelay.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <random>
@@ -45,10 +47,21 @@ public:
         /// Error overlays that came up while the server answered every request.
         int unprovokedErrors = 0;
         int damagedReplies = 0;
+        /// Replies that the game refused as not fitting, those whose alert it showed, and those that came
+        /// back to a scene that had gone.
+        int unfitReplies = 0;
+        int shownRefusals = 0;
+        int refusalsOfGoneScenes = 0;
+        /// Refusals of replies that did not fit that the scene that asked did not show; the first ends the
+        /// run.
+        int unshownRefusals = 0;
         std::map<Route, long long> eventsByRoute;
     };
 
     Monkey(GameDriver& game, unsigned seed);
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+    ~Monkey();
 
     /// Runs that many events from `first` on.
     void run(long long events, Start first);
@@ -64,6 +77,8 @@ private:
     void act();
     void probe();
     void note(std::string event);
+    /// After every frame: a reply refused as not fitting must soon show its alert.
+    void watchRefusals();
     [[noreturn]] void fail(const std::string& complaint) const;
 
     // Events
@@ -109,6 +124,15 @@ private:
     int calmFor = 0;
     std::string replayText;
     Tally counted;
+
+    /// Lines that the log has said "does not fit", from any thread.
+    std::atomic<int> unfitLines = 0;
+    int unfitAccounted = 0;
+    /// Refusals not yet shown, the scene that was on show when they came, and the frames since.
+    int refusalsPending = 0;
+    const BaseSceneEx* refusingScene = nullptr;
+    int framesPending = 0;
+    libp::log_sink previousSink;
 };
 
 std::string nameOf(Monkey::Start start);

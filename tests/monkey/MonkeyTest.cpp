@@ -23,7 +23,10 @@ void print(const Monkey::Tally& tally, unsigned seed, std::chrono::steady_clock:
     std::cout << "seed " << seed << ": " << tally.events << " events in "
               << std::chrono::duration_cast<std::chrono::seconds>(took).count() << " s, " << tally.launches
               << " launches, " << tally.probes << " probes, " << tally.damagedReplies << " damaged replies, "
-              << tally.unprovokedErrors << " unprovoked error overlays; events by route:";
+              << tally.unprovokedErrors << " unprovoked error overlays, " << tally.unfitReplies
+              << " replies refused as not fitting (" << tally.shownRefusals << " shown, "
+              << tally.unshownRefusals << " not, " << tally.refusalsOfGoneScenes
+              << " after their scene had gone); events by route:";
     for (const auto& [route, events] : tally.eventsByRoute)
         std::cout << ' ' << static_cast<int>(route) << ':' << events;
     std::cout << '\n';
@@ -45,6 +48,7 @@ protected:
         monkey.finish();
         print(monkey.tally(), seed, std::chrono::steady_clock::now() - began);
         EXPECT_EQ(monkey.tally().unprovokedErrors, 0);
+        EXPECT_EQ(monkey.tally().unshownRefusals, 0);
         EXPECT_EQ(engine::RefCounted::countLiving(), living);
     }
 };

@@ -244,6 +244,8 @@ void GameDriver::runFrame(float seconds)
     Director::instance().step(seconds);
     if (Director::instance().getFrameCount() % FramesBetweenInspections == 0)
         inspect();
+    if (watch)
+        watch();
     awaitServer();
 }
 

@@ -163,6 +163,8 @@ public:
     RequestLog requests;
     /// May change each request before it is sent, to provoke a refusal.
     std::function<void(RemoteBindPayloadBaseRef<false>)> tamper;
+    /// Looks at the game after every frame that is stepped.
+    std::function<void()> watch;
     /// From the next launch, where the game sends its calls if not to the server itself, such as a relay.
     std::optional<libp::IPEndPoint> serverRoute;
     /// For a relay that holds replies on the stepped clock (`ReplyRelay::holdReplies`): given how many

@@ -25,9 +25,16 @@ void shape_check::index(std::string part, long long number, const char* table)
     inside(std::move(part), [&] { index(number, table); });
 }
 
+void shape_check::range(long long number, const char* range)
+{
+    if (tables && range && !tables->holds(range, number))
+        fail(std::to_string(number) + " lies outside the " + range + " range");
+}
+
 void shape_check::limit(long long number, field_limits limits)
 {
     index(number, limits.values);
+    range(number, limits.within);
 }
 
 void shape_check::limit(const DynamicList& list, field_limits limits)
@@ -38,14 +45,18 @@ void shape_check::limit(const DynamicList& list, field_limits limits)
     if (tables && limits.indexed_by && list.size() < tables->length(limits.indexed_by))
         fail("holds " + std::to_string(list.size()) + " elements, fewer than the " + limits.indexed_by +
              " table's " + std::to_string(tables->length(limits.indexed_by)));
-    if (!limits.values)
+    if (!limits.values && !limits.within)
         return;
     for (int position = 0; position < list.size() && fits(); ++position) {
         const Dynamic& element = list.get(position);
-        if (element.cast_check<int>())
-            index(subscript(position), element.cast<int>(), limits.values);
-        else if (element.cast_check<long long>())
-            index(subscript(position), element.cast<long long>(), limits.values);
+        const bool isNumber = element.cast_check<int>() || element.cast_check<long long>();
+        if (!isNumber)
+            continue;
+        const long long number = element.cast_check<int>() ? element.cast<int>() : element.cast<long long>();
+        inside(subscript(position), [&] {
+            index(number, limits.values);
+            range(number, limits.within);
+        });
     }
 }
 

@@ -11,24 +11,28 @@
 
 namespace libp {
 
-/// The tables that numbers in records index, known to a layer above the records and named as the views name
-/// them ("league", "planet"...).
+/// The tables that numbers in records index, and the ranges that they lie within, known to a layer above the
+/// records and named as the views name them ("league", "planet", "balance"...).
 class shape_tables {
 public:
     virtual ~shape_tables() = default;
 
     /// False for a table that it does not know, so that a misnamed table shows at the first honest reply.
     virtual bool indexes(std::string_view table, long long number) const = 0;
+    /// The same for a range.
+    virtual bool holds(std::string_view range, long long number) const = 0;
     /// The length of a list that is read at every index of the table.
     virtual int length(std::string_view table) const = 0;
 };
 
 /// What a field's kind does not say: the table that its number indexes (for a list, each of its numbers),
-/// the table by whose indexes a list is read, and the longest list that the game takes (0 for any).
+/// the table by whose indexes a list is read, the longest list that the game takes (0 for any), and the
+/// range that a number must lie within for the game to show it and compute with it.
 struct field_limits {
     const char* values = nullptr;
     const char* indexed_by = nullptr;
     int max_length = 0;
+    const char* within = nullptr;
 };
 
 /// Holds a record against the shape that its view reads and keeps the first departure, with its path such as
@@ -131,6 +135,8 @@ public:
     void index(long long number, const char* table);
     /// `index` for a number inside the current part, named by `part`.
     void index(std::string part, long long number, const char* table);
+    /// A number within a range, if there are tables.
+    void range(long long number, const char* range);
 
 private:
     template <typename T>

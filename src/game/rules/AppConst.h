@@ -27,8 +27,13 @@ public:
     static constexpr int MaxMonsterLevel = 29;
     static constexpr int MaxMineLevel = 29;
     static constexpr int MaxOutfitLevel = 4;
-    /// What a new player's tank holds.
+    /// What a new player's tank holds, and the largest tank.
     static constexpr int StartingFuel = 7;
+    static constexpr int LargestTank = 99;
+    /// Gold, rubies and starting items stay within 0 and this, low enough that any reward can be added.
+    static constexpr int MaxBalance = 999'999'999;
+    /// Keeps the arithmetic of `ValueTrophyChanged` far from overflow.
+    static constexpr int MaxTrophies = 999'999;
     /// The monster supply grows in steps from a new player's to the maximum.
     static constexpr int StartingSupply = 8;
     static constexpr int SupplyStep = 4;

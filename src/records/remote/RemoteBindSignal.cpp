@@ -16,3 +16,8 @@ libp::constant_string<char> nameOf(RemoteBindSignal signal)
     default: return "(unknown)";
     }
 }
+
+libp::constant_string<char> requestNameOf(RemoteBindSignal signal)
+{
+    return signal == RemoteBindSignal::Heartbeat ? "Heartbeat" : nameOf(signal);
+}

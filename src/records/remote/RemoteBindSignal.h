@@ -32,3 +32,5 @@ constexpr bool isTransaction(RemoteBindSignal signal)
 
 /// The enumerator's name; "(unknown)" for `Heartbeat` and for values that have none.
 libp::constant_string<char> nameOf(RemoteBindSignal signal);
+/// What the log calls a request of the signal: its enumerator's name, the heartbeat's too.
+libp::constant_string<char> requestNameOf(RemoteBindSignal signal);

@@ -185,7 +185,7 @@ public:
     void request(libp::AsyncTaskBuilder builder, const ResultHandler& onOkay, const RefusalTexts& texts = {});
     void requestQuietly(libp::AsyncTaskBuilder builder, const ResultHandler& onOkay,
                         const RefusalTexts& texts = {});
-    /// A call that nobody waits for; a refusal is logged.
+    /// A call that nobody waits for; a refusal is logged, and a reply that does not fit is shown.
     void requestInBackground(libp::AsyncTaskBuilder builder);
     /// A call that the scene cannot go on without, though input stays open; a refusal is fatal.
     void requestOrFail(const std::string& place, libp::AsyncTaskBuilder builder,
@@ -204,7 +204,8 @@ public:
 
     /// An alert with the text for the code, or else with the code's name.
     void showRefusal(ServerResult result, const RefusalTexts& texts = {});
-    /// An alert with the text for the code, or else only a line in the log.
+    /// An alert with the text for the code, or else only a line in the log; a reply that did not fit
+    /// (`MalformedReply`) always gets its alert.
     void showOrLogRefusal(ServerResult result, const RefusalTexts& texts);
     static void logRefusal(ServerResult result);
     /// The error overlay, naming `place` and the code.
@@ -218,7 +219,8 @@ public:
     void initHeartbeat();
     /// Keeps telling the server that the maze of `target` is being played.
     void initLoginBlocker(long long target);
-    /// Ends the tutorial here at once, and on the server; `then` runs whatever the server answers.
+    /// Ends the tutorial here at once, and on the server; `then` runs whatever the server answers, after
+    /// the alert of a reply that does not fit.
     void finalizeTutorial(const Action& then);
 
     // The shell's services. A scene waits for one video and one purchase at most: asking again ends the

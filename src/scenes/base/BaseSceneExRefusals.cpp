@@ -12,6 +12,13 @@ const char* keyFor(ServerResult result, const RefusalTexts& texts)
     return found == texts.end() ? nullptr : found->key;
 }
 
+/// A reply that did not fit is never the server's word, so no caller's own texts cover it and it is always
+/// shown.
+bool isMalformed(ServerResult result)
+{
+    return result.code() == RemoteBindResultCode::MalformedReply;
+}
+
 ResultHandler either(const ResultHandler& onOkay, const ResultHandler& onRefused)
 {
     return [onOkay, onRefused](ServerResult result) {
@@ -38,7 +45,8 @@ void BaseSceneEx::requestQuietly(libp::AsyncTaskBuilder builder, const ResultHan
 
 void BaseSceneEx::requestInBackground(libp::AsyncTaskBuilder builder)
 {
-    invokeRemoteBind(std::move(builder), either({}, logRefusal), /*modal=*/false);
+    const auto refused = [this](ServerResult result) { showOrLogRefusal(result, {}); };
+    invokeRemoteBind(std::move(builder), either({}, refused), /*modal=*/false);
 }
 
 void BaseSceneEx::requestOrFail(const std::string& place, libp::AsyncTaskBuilder builder,
@@ -62,7 +70,7 @@ void BaseSceneEx::showRefusal(ServerResult result, const RefusalTexts& texts)
 
 void BaseSceneEx::showOrLogRefusal(ServerResult result, const RefusalTexts& texts)
 {
-    if (keyFor(result, texts))
+    if (keyFor(result, texts) || isMalformed(result))
         showRefusal(result, texts);
     else
         logRefusal(result);

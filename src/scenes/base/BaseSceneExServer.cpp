@@ -54,7 +54,7 @@ bool fitsTheSession(RemoteBindSignal signal, ServerResult reply)
     const std::string fault = faultAgainstTheSession(signal, reply);
     if (fault.empty())
         return true;
-    libp::log("RemoteBind: the reply to %0 does not fit: %1", nameOf(signal), fault);
+    libp::log("RemoteBind: the reply to %0 does not fit: %1", requestNameOf(signal), fault);
     reply.code(RemoteBindResultCode::MalformedReply);
     reply.errorinfo(std::string("the reply does not fit"));
     return false;

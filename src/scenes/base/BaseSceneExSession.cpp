@@ -1,3 +1,4 @@
+#include "foundation/log.h"
 #include "foundation/time/Clock.h"
 #include "game/rules/AppConst.h"
 #include "records/remote/ProgressingEventType.h"
@@ -49,8 +50,19 @@ void BaseSceneEx::finalizeTutorial(const Action& then)
 {
     auto claim = RemoteBind::instance()->take(RemoteBindTakeCategory::ProgressEvent,
                                               ProgressingEventType::TutorialFinished);
-    invokeRemoteBind(
-        std::move(claim), [then](ServerResult) { then(); }, /*modal=*/true);
+    const auto answered = [this, then](ServerResult result) {
+        if (result.code() != RemoteBindResultCode::MalformedReply) {
+            then();
+            return;
+        }
+        // The tutorial goes on as after a refusal, once the player has seen what came back.
+        PushDialogParams alert = PushDialogParams::standard(makeAlertDialog(refusalText(result)));
+        alert.onClosed = [then](Panel*) { then(); };
+        pushDialog(alert);
+        playSound(Sound::Alert);
+        libp::log(result.errorinfo());
+    };
+    invokeRemoteBind(std::move(claim), answered, /*modal=*/true);
     AppConf::instance()->fuel(0);
     VolatileData::instance()->tutorial() = {};
     getNavigatePayload()->category(AppConst::FirstPlanet);

@@ -25,9 +25,13 @@ void askForRating(BaseSceneEx& scene)
     const auto flags = VolatileData::instance()->localuser().flags().cast_mutable();
     flags.feedback0(true);
     const long long allFlags = flags.get_rawdata();
-    scene.invokeRemoteBind(
-        RemoteBind::instance()->upload(RemoteBindUploadCategory::Flags, allFlags), [](ServerResult) {},
-        /*modal=*/true);
+    const auto answered = [&scene](ServerResult result) {
+        if (!isOkay(result))
+            scene.showOrLogRefusal(result, {});
+    };
+    scene.invokeRemoteBind(RemoteBind::instance()->upload(RemoteBindUploadCategory::Flags, allFlags),
+                           answered,
+                           /*modal=*/true);
 }
 
 } // namespace

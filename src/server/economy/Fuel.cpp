@@ -9,7 +9,7 @@
 namespace server::fuel {
 namespace {
 
-constexpr int LargestTank = 99;
+constexpr int LargestTank = AppConst::LargestTank;
 
 void add(User user, int amount)
 {

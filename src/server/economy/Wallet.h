@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/rules/AppConst.h"
 #include "server/Types.h"
 
 /// The only code that changes gold, rubies and starting items. They stay between 0 and `MaxBalance`.
 namespace server::wallet {
 
-/// Low enough that the client can add any reward to it.
-constexpr int MaxBalance = 999'999'999;
+constexpr int MaxBalance = AppConst::MaxBalance;
 
 void earnGold(User user, long long amount);
 void earnRubies(User user, long long amount);

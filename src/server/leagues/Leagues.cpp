@@ -11,8 +11,7 @@
 namespace server::leagues {
 namespace {
 
-/// Keeps the arithmetic of `AppConst::ValueTrophyChanged` far from overflow.
-constexpr int MaxTrophies = 999'999;
+constexpr int MaxTrophies = AppConst::MaxTrophies;
 constexpr int TableRows = 50;
 
 constexpr long long SeasonLength = 7 * libp::MillisPerDay;

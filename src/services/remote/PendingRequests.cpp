@@ -91,7 +91,7 @@ void PendingRequests::receive(const libp::IPEndPoint& sender, libp::Dynamic mess
     // The failure names no field, so that the log names it once, here.
     const ReplyShape& shape = entry->second.shape;
     if (const std::string fault = shape.faultOf(record); !fault.empty()) {
-        libp::log("RemoteBind: the reply to %0 does not fit: %1", nameOf(shape.signal()), fault);
+        libp::log("RemoteBind: the reply to %0 does not fit: %1", requestNameOf(shape.signal()), fault);
         const long long key = reply.msgkey();
         record = failure(RemoteBindResultCode::MalformedReply, "the reply does not fit");
         reply.msgkey(key);

@@ -1,6 +1,7 @@
 #include "services/remote/ReplyShape.h"
 
 #include "game/rules/AppConst.h"
+#include "records/DefenceUserDataBaseRef.h"
 #include "records/InvadeUserDataBaseRef.h"
 #include "records/LocalUserDataBaseRef.h"
 #include "records/remote/InvasionRewardBaseRef.h"
@@ -36,8 +37,25 @@ constexpr std::array Tables{
     Table{"user index", 1, std::numeric_limits<long long>::max()},
 };
 
+/// Times are milliseconds of the server's clock since 1970, and none lies past the last of the year 9999.
+/// Within these ranges the game's arithmetic on them cannot overflow.
+constexpr long long LatestTime = 253'402'300'799'999;
+
+constexpr std::array Ranges{
+    Table{"balance", 0, AppConst::MaxBalance},
+    Table{"trophies", 0, AppConst::MaxTrophies},
+    Table{"fuel", 0, AppConst::LargestTank},
+    Table{"time", 0, LatestTime},
+};
+
 class GameTables final : public libp::shape_tables {
 public:
+    bool holds(std::string_view range, long long number) const override
+    {
+        const auto* found = std::ranges::find(Ranges, range, &Table::name);
+        return found != Ranges.end() && number >= found->low && number <= found->high;
+    }
+
     bool indexes(std::string_view table, long long number) const override
     {
         if (table == "monster kind")
@@ -65,6 +83,12 @@ template <typename Kind>
 void answerOf(const Record& reply, libp::shape_check& check)
 {
     check.field<Kind>(reply, "ret");
+}
+
+/// No longer than the dialog can number; a server keeps far fewer.
+void defenceLog(const Record& reply, libp::shape_check& check)
+{
+    check.field<libp::DynamicList>(reply, "ret", {.max_length = DefenceUserDataBaseRef<true>::MostRows});
 }
 
 void newUserIndex(const Record& reply, libp::shape_check& check)
@@ -104,7 +128,7 @@ constexpr std::array Answers{
     Answer{Signal::MakeId, std::nullopt, newUserIndex},
     Answer{Signal::Invade, std::nullopt, answerOf<InvadeUserDataBaseRef<true>>},
     answerTo(Signal::Download, RemoteBindDownloadCategory::LeagueList, answerOf<libp::DynamicList>),
-    answerTo(Signal::Download, RemoteBindDownloadCategory::DefenceLog, answerOf<libp::DynamicList>),
+    answerTo(Signal::Download, RemoteBindDownloadCategory::DefenceLog, defenceLog),
     answerTo(Signal::Download, RemoteBindDownloadCategory::DefenceReplay, answerOf<libp::shared_buf>),
     answerTo(Signal::Buy, RemoteBindBuyCategory::MonsterNew, newMonsterSlot),
     answerTo(Signal::Buy, RemoteBindBuyCategory::MonsterUpgrade, answerOf<bool>),
@@ -193,6 +217,6 @@ void ReplyShape::checkSuccess(const Record& reply, libp::shape_check& check) con
     if (requested != Signal::Handshake && !isTransaction(requested))
         return;
     checkLocal(reply, requested, check);
-    check.field<long long>(reply, "time");
+    check.field<long long>(reply, "time", {.within = "time"});
     checkToken(reply, check);
 }

@@ -54,6 +54,7 @@ public:
     LIBP_FIELD_LIMITED(post, {.values = "post"}, int)
     LIBP_FIELD_LIMITED(crew, (field_limits{.values = "post", .indexed_by = "post", .max_length = 4}),
                        DynamicList)
+    LIBP_FIELD_LIMITED(pay, {.within = "pay"}, long long)
 
     LIBP_SHAPE_RULE(check, record)
     {
@@ -62,12 +63,16 @@ public:
     }
 };
 
-/// Posts 0 to 2.
+/// Posts 0 to 2, and pay of 0 to 100.
 class Posts final : public shape_tables {
 public:
     bool indexes(std::string_view table, long long number) const override
     {
         return table == "post" && number >= 0 && number < 3;
+    }
+    bool holds(std::string_view range, long long number) const override
+    {
+        return range == "pay" && number >= 0 && number <= 100;
     }
     int length(std::string_view /*table*/) const override { return 3; }
 };
@@ -145,6 +150,7 @@ TEST(RecordShape, AFieldsDeclarationIsItsShape)
         fields.gold(3);
         fields.post(2);
         fields.crew({0, 1, 2});
+        fields.pay(100);
         return fits;
     };
     using Change = std::function<void(DynamicMap<std::string>&)>;
@@ -166,6 +172,8 @@ TEST(RecordShape, AFieldsDeclarationIsItsShape)
         {set("crew", DynamicList{0, 1, 2, 0, 1}), "crew holds 5 elements, more than 4"},
         {set("crew", DynamicList{0, -1LL, 2}), "crew[1] -1 is no index of the post table"},
         {set("gold", -1LL), "gold is negative"},
+        {set("pay", 101LL), "pay 101 lies outside the pay range"},
+        {set("pay", LLONG_MIN), "pay -9223372036854775808 lies outside the pay range"},
     };
     const Posts posts;
     for (const auto& [change, fault] : cases) {

@@ -92,6 +92,19 @@ const std::vector<Damage>& mergedDamages()
         {"a planet out of range", settingLocal("planet_level", -1)},
         {"no time", removing("time")},
         {"a token too short", setting("token", DynamicList{"", ""})},
+        // Numbers of their kind that the game can neither show nor compute with.
+        {"gold below nothing", settingLocal("gold", std::numeric_limits<int>::min())},
+        {"rubies past any balance", settingLocal("ruby", std::numeric_limits<int>::max())},
+        {"trophies below nothing", settingLocal("trophy", -999'999)},
+        {"fuel below nothing", settingLocal("fuel", -1)},
+        {"a tank past the largest", settingLocal("fuel_max", 1000)},
+        {"starting items past any balance",
+         settingLocal("starting_item", DynamicList{0, std::numeric_limits<int>::max(), 0, 0, 0})},
+        {"a server time before the clock began", setting("time", -9'000'000'000'000'000'000LL)},
+        {"a mine emptied before the clock began",
+         settingLocal("mine_last", std::numeric_limits<long long>::min())},
+        {"fuel recharged at the end of time",
+         settingLocal("fuel_last", std::numeric_limits<long long>::max())},
     };
     return damages;
 }
@@ -243,6 +256,12 @@ TEST_F(DamagedAnswers, EveryCallRefusesADamagedReplyAndKeepsTheSessionAsItWas)
            [](Dynamic& reply) {
                Record opponent = reply.cast<Record>().get<Record>("ret");
                opponent.insert_override("map", 12);
+               recordOf(reply).insert_override("ret", std::move(opponent));
+           }},
+          {"a stake past any balance",
+           [](Dynamic& reply) {
+               Record opponent = reply.cast<Record>().get<Record>("ret");
+               opponent.insert_override("gold_cansteal", std::numeric_limits<int>::max());
                recordOf(reply).insert_override("ret", std::move(opponent));
            }}}},
         {"a monster",

@@ -63,7 +63,7 @@ void takeDeadStock(BaseSceneEx& scene)
         if (isOkay(result)) {
             flyCoins(scene, coins, gold, deaths);
         } else {
-            BaseSceneEx::logRefusal(result);
+            scene.showOrLogRefusal(result, {});
             coins->removeFromParent();
         }
     };

@@ -72,7 +72,7 @@ void MineGauge::onTouchAbsorb(const std::function<void(int, int)>& done, int gol
             done(goldBefore, goldAfter);
             BaseScene::playSound(Sound::TakeStorage);
         } else {
-            BaseSceneEx::logRefusal(result);
+            scene.showOrLogRefusal(result, {});
             endCollection();
         }
     };

@@ -156,9 +156,9 @@ void LobbyNotices::acknowledgeDemotion(Panel* notice)
     user().flags().cast_mutable().demoted(false);
     const long long flags = user().flags().get_rawdata();
     const auto close = [this, notice](ServerResult result) {
-        if (!isOkay(result))
-            BaseSceneEx::logRefusal(result);
         scene.closeDialog(notice);
+        if (!isOkay(result))
+            scene.showOrLogRefusal(result, {});
     };
     scene.invokeRemoteBind(RemoteBind::instance()->upload(RemoteBindUploadCategory::Flags, flags), close,
                            /*modal=*/true);
