@@ -149,6 +149,7 @@ void showShop(BaseSceneEx& scene, ShopTab tab)
     Panel* shop = NodeBuilder::createShopDialog();
     sendCommand(*shop, SelectTab, tab);
     sendCommand(*shop, SetRubies, VolatileData::instance()->localuser().ruby());
+    scene.closeOnClick(shop);
     bindShop(scene, shop);
-    scene.pushDialog(scene.closeOnClick(shop));
+    scene.pushDialog(shop);
 }
