@@ -13,9 +13,11 @@ namespace {
 
 using Restart = void (*)(BaseSceneEx&);
 
-/// Signs out and forgets the account. The caller saves the settings.
-AppConf& forgetAccount()
+/// Signs out and forgets the account, under a second wait popup that stays, too, until the scene goes. The
+/// caller saves the settings.
+AppConf& forgetAccount(BaseSceneEx& scene)
 {
+    scene.pushPendingDialog();
     VolatileData::instance()->gamecenter(false);
     Plugin::instance()->initGooglePlay(false);
     AppConf& settings = *AppConf::instance();
@@ -26,19 +28,19 @@ AppConf& forgetAccount()
 
 void restartToSignIn(BaseSceneEx& scene)
 {
-    forgetAccount().save();
+    forgetAccount(scene).save();
     after(&scene, 1000, [&scene] { scene.navigate(Route::Startup); });
 }
 
 void restartToSignInAtOnce(BaseSceneEx& scene)
 {
-    forgetAccount().save();
+    forgetAccount(scene).save();
     scene.navigate(Route::Startup);
 }
 
 void restartAsNewPlayer(BaseSceneEx& scene)
 {
-    AppConf& settings = forgetAccount();
+    AppConf& settings = forgetAccount(scene);
     settings.outfit(Outfit::Starter);
     settings.runfirst(false);
     settings.save();

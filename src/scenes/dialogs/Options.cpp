@@ -30,7 +30,9 @@ void bindSwitch(const Panel& dialog, int id, bool isOn, const std::function<void
 void bindSwitches(const Panel& dialog)
 {
     AppConf* settings = AppConf::instance();
-    bindSwitch(dialog, NotificationSwitch, settings->push(), [settings](bool on) { settings->push(on); });
+    // The box starts from the setting and both flip on every click, so the setting need not read the box.
+    bindSwitch(dialog, NotificationSwitch, settings->push(),
+               [settings](bool) { settings->push(!settings->push()); });
     bindSwitch(dialog, SoundSwitch, settings->volume_sfx() > Inaudible,
                [settings](bool on) { settings->volume_sfx(on ? 1 : 0); });
     bindSwitch(dialog, MusicSwitch, settings->volume_bgm() > Inaudible,
@@ -59,9 +61,9 @@ void bindButtons(BaseSceneEx& scene, const Panel& dialog)
 
 void showOption(BaseSceneEx& scene)
 {
-    Panel* dialog = NodeBuilder::createOptionDialog();
+    Panel* dialog = scene.closeOnClick(NodeBuilder::createOptionDialog());
     bindOption(scene, *dialog);
-    scene.pushDialog(scene.closeOnClick(dialog));
+    scene.pushDialog(dialog);
 }
 
 void bindOption(BaseSceneEx& scene, const Panel& dialog)

@@ -55,7 +55,6 @@ Panel* createNotice(BaseSceneEx& scene, const Receipt& receipt)
 void announce(BaseSceneEx& scene, const ShopRef& shop, const Receipt& receipt)
 {
     const int rubies = VolatileData::instance()->localuser().ruby();
-    scene.setUpperText(UpperTextType::Rubies, rubies);
     if (scene.getDialogStack() > 0 && scene.getDialog() == shop.get()) {
         scene.swapDialog([&scene, receipt] { return createNotice(scene, receipt); });
     } else {
@@ -69,6 +68,7 @@ void claimRubies(BaseSceneEx& scene, const ShopRef& shop, int pack)
 {
     const auto credited = [&scene, shop, pack](ServerResult) {
         const std::string text = make_str("%0 +%1", localized("goldstone"), AppConst::ValueRubyRetain(pack));
+        scene.setUpperText(UpperTextType::Rubies, VolatileData::instance()->localuser().ruby());
         announce(scene, shop, {rubyPackPicture(pack), text, Sound::Click});
     };
     scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::RubyPack, pack), credited);
@@ -87,6 +87,7 @@ void claimFuel(BaseSceneEx& scene, const ShopRef& shop, int offer)
 {
     const auto credited = [&scene, shop, offer](ServerResult) {
         VolatileData& session = *VolatileData::instance();
+        scene.setUpperText(UpperTextType::Rubies, session.localuser().ruby());
         scene.setUpperText(UpperTextType::Fuel, session.ufuel_remain() > 0 ? upper_bar::UnlimitedFuel
                                                                            : session.localuser().fuel());
         announce(scene, shop, {fuelOfferPicture(offer), fuelGained(offer)});
@@ -110,24 +111,27 @@ void chooseRubies(BaseSceneEx& scene, const ShopRef& shop, int pack)
         return;
     }
 
-    BaseScene::playSound(Sound::Click);
     const auto claim = [&scene, shop, pack] { claimRubies(scene, shop, pack); };
     if (pack == FreeRubyPack) {
         lockFreePack(*shop);
+        BaseScene::playSound(Sound::Click);
         scene.showRewardedVideo(shell::placement::RewardVideo, claim);
     } else {
+        BaseScene::playSound(Sound::Click);
         scene.purchase(productOf(pack), claim);
     }
 }
 
 void chooseFuel(BaseSceneEx& scene, const ShopRef& shop, int offer)
 {
-    BaseScene::playSound(Sound::Click);
     const auto claim = [&scene, shop, offer] { claimFuel(scene, shop, offer); };
-    if (offer == FuelOffer::Video)
+    if (offer == FuelOffer::Video) {
+        BaseScene::playSound(Sound::Click);
         scene.showRewardedVideo(shell::placement::RewardVideo, claim);
-    else
+    } else {
         claim();
+        BaseScene::playSound(Sound::Click);
+    }
 }
 
 void bindShop(BaseSceneEx& scene, Panel* shop)
@@ -145,6 +149,7 @@ void showShop(BaseSceneEx& scene, ShopTab tab)
     Panel* shop = NodeBuilder::createShopDialog();
     sendCommand(*shop, SelectTab, tab);
     sendCommand(*shop, SetRubies, VolatileData::instance()->localuser().ruby());
+    scene.closeOnClick(shop);
     bindShop(scene, shop);
-    scene.pushDialog(scene.closeOnClick(shop));
+    scene.pushDialog(shop);
 }

@@ -61,6 +61,18 @@ TEST_F(Options, SwitchesSurviveARestart)
     EXPECT_FALSE(node<CheckBox>(NotificationSwitch).isChecked());
 }
 
+TEST_F(Options, TheNotificationSwitchFlipsTheStoredSettingWhateverTheBoxShows)
+{
+    enter();
+    settings().push(true);
+    open();
+    settings().push(false);
+    tap(NotificationSwitch);
+    EXPECT_TRUE(settings().push());
+    tap(NotificationSwitch);
+    EXPECT_FALSE(settings().push());
+}
+
 TEST_F(Options, LinksCloseTheDialogAndReachTheShell)
 {
     enter();

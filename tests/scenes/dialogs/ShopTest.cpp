@@ -179,6 +179,9 @@ TEST_F(Shop, AGuestMustGiveUpTheAccountBeforePaying)
 
     choose(FirstRubyButton + 1);
     tap(DialogId::Yes);
+    waitUntil([&] { return !server.exists(guest.id) && scene().getPendingStack() == 0; }, "the deletion");
+    step();
+    EXPECT_EQ(dialogCount(), 3) << "the shop under two wait popups";
     waitForScene(Route::Startup);
     EXPECT_FALSE(server.exists(guest.id));
     EXPECT_TRUE(shell.sent(shell::code::Purchase).empty());
