@@ -951,12 +951,17 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
                                        .partial_bytes_per_peer = 8'000,
                                        .partial_bytes_per_address = 12'000,
                                        .unproven_bytes_per_second = 20'000};
-    const NetMessageBody longer(randomText(9000));
+    // Messages that a peer's bound holds and messages that it does not.
+    const NetMessageBody bodies[] = {NetMessageBody(randomText(2000)), NetMessageBody(randomText(5000)),
+                                     NetMessageBody(randomText(9000))};
     for (unsigned seed = 1; seed <= 24; ++seed) {
         std::minstd_rand random(seed);
         NetStation station;
         station.conf = {.connective = seed % 2 == 0, .resume_numbering = true, .answers_only = seed % 3 != 0};
         station.conf.limits = Limits;
+        // Some with less room for all than the addresses' bounds add up to, which the most crowded gives up.
+        if (seed % 3 == 1)
+            station.conf.limits.buffered_bytes = 16'000;
         NetExchange& exchange = station.exchange;
         long long now = 0;
         for (int step = 0; step < 2500; ++step) {
@@ -971,9 +976,15 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
             switch (random() % 5) {
             case 0: exchange.receive(from, whole(1 + random() % 8), now); break;
             case 1: {
-                const auto index = static_cast<std::uint16_t>(random() % longer.chunk_count());
-                exchange.receive(
-                    from, chunk(1 + random() % 8, index, longer.chunk_count(), longer.chunk(index)), now);
+                // Most from three ports of one address, which so holds the most.
+                const bool hoard = random() % 4 != 0;
+                const libp::IPEndPoint sender =
+                    hoard ? libp::IPEndPoint({10, 0, 0, 1}, static_cast<unsigned short>(1 + random() % 3))
+                          : from;
+                const NetMessageBody& body = bodies[hoard ? 1 : random() % 3];
+                const auto index = static_cast<std::uint16_t>(random() % body.chunk_count());
+                exchange.receive(sender,
+                                 chunk(1 + random() % 8, index, body.chunk_count(), body.chunk(index)), now);
                 break;
             }
             case 2:
