@@ -27,8 +27,9 @@ struct NetContractLimits {
     std::size_t buffered_bytes_per_peer = 8 << 20;
     std::size_t buffered_bytes = 64 << 20;
     /// Of those, the half-received messages of one peer and of all the peers at one IPv4 address: a few
-    /// senders cannot keep the rest from sending long messages. A peer's bound holds the largest message
-    /// that the server takes, 3 MiB of text that does not compress.
+    /// senders cannot keep the rest from sending long messages. When they fill the room of all, the address
+    /// that holds the most gives up its oldest for one that holds less. A peer's bound holds the largest
+    /// message that the server takes, 3 MiB of text that does not compress.
     std::size_t partial_bytes_per_peer = 4 << 20;
     std::size_t partial_bytes_per_address = 16 << 20;
     /// A received message's text once it is decompressed.

@@ -698,6 +698,96 @@ TEST_F(Exchange, HalfSentMessagesAreBoundedByPeerAndByAddress)
     EXPECT_EQ(station.delivered.size(), 1u);
 }
 
+TEST_F(Exchange, AFewAddressesThatKeepTheRoomOfAllFullGiveWayToALongMessageFromAnother)
+{
+    // Room for 64 chunks of all, 16 of an address and 10 of a peer.
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = 64 * Chunk;
+    limits.partial_bytes_per_address = 16 * Chunk;
+    limits.partial_bytes_per_peer = 10 * Chunk;
+    // Two peers at each of four addresses fill it, and keep it with a new chunk every eight seconds.
+    std::vector<libp::IPEndPoint> hoarders;
+    for (unsigned char host = 1; host <= 4; ++host) {
+        for (unsigned short port = 1; port <= 2; ++port)
+            hoarders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, port);
+    }
+    std::uint16_t next = 0;
+    const auto addChunk = [&] {
+        for (const libp::IPEndPoint& hoarder : hoarders)
+            receive(chunk(1, next, 10, "x"), hoarder);
+        ++next;
+    };
+    while (next < 6)
+        addChunk();
+    for (int round = 0; round < 2; ++round) {
+        pass(8000);
+        addChunk();
+    }
+    ASSERT_EQ(exchange.buffered_bytes(), limits.buffered_bytes);
+
+    const NetMessageBody upload(randomText(12'000));
+    for (std::uint16_t index = 0; index < upload.chunk_count(); ++index)
+        receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
+    ASSERT_EQ(station.delivered.size(), 1u);
+    EXPECT_EQ(station.delivered[0].cast<std::string>(), randomText(12'000));
+
+    // Two of the most crowded addresses gave up a message each, which counts as done; the rest is kept.
+    wire();
+    std::set<std::uint32_t> gaveWay;
+    std::map<std::string, int> answers;
+    for (const libp::IPEndPoint& hoarder : hoarders) {
+        receive(chunk(1, 0, 10, "x"), hoarder);
+        ++answers[wire()];
+        if (exchange.get_peers().at(hoarder.hash()).partial_bytes == 0)
+            gaveWay.insert(hoarder.get_ipv4_addr());
+    }
+    EXPECT_EQ(answers, (std::map<std::string, int>{{"got1", 2}, {"got1.0", 6}}));
+    EXPECT_EQ(gaveWay.size(), 2u);
+}
+
+TEST_F(Exchange, AnUploadInProgressIsNotGivenUpWhileAnAddressHoldsMoreThanIt)
+{
+    // Room for 40 chunks of all, 16 of an address and 10 of a peer.
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = 40 * Chunk;
+    limits.partial_bytes_per_address = 16 * Chunk;
+    limits.partial_bytes_per_peer = 10 * Chunk;
+    const NetMessageBody upload(randomText(12'000));
+    const auto sendUpload = [&](std::uint16_t from, std::uint16_t to) {
+        for (std::uint16_t index = from; index < to; ++index)
+            receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
+    };
+    sendUpload(0, 4);
+
+    // Later, ten addresses hold two chunks each and one address sixteen, which fills the room.
+    pass(1000);
+    std::vector<libp::IPEndPoint> flooders;
+    for (unsigned char host = 10; host < 20; ++host) {
+        flooders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, 1);
+        for (std::uint16_t index = 0; index < 2; ++index)
+            receive(chunk(1, index, 4, "x"), flooders.back());
+    }
+    const libp::IPEndPoint crowded[] = {{{10, 9, 9, 1}, 1}, {{10, 9, 9, 1}, 2}};
+    for (std::uint16_t index = 0; index < 8; ++index) {
+        receive(chunk(1, index, 10, "x"), crowded[0]);
+        receive(chunk(1, index, 9, "x"), crowded[1]);
+    }
+    ASSERT_EQ(exchange.buffered_bytes(), limits.buffered_bytes);
+
+    // Each of the ten, holding less than the upload, adds a chunk: only the crowded address gives way.
+    for (const libp::IPEndPoint& flooder : flooders)
+        receive(chunk(1, 2, 4, "x"), flooder);
+    for (const libp::IPEndPoint& flooder : flooders)
+        EXPECT_EQ(exchange.get_peers().at(flooder.hash()).partial_bytes, 3 * Chunk);
+    for (const libp::IPEndPoint& peer : crowded)
+        EXPECT_EQ(exchange.get_peers().at(peer.hash()).partial_bytes, 0u);
+    sendUpload(4, upload.chunk_count());
+    ASSERT_EQ(station.delivered.size(), 1u);
+    EXPECT_EQ(station.delivered[0].cast<std::string>(), randomText(12'000));
+}
+
 TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
 {
     station.accepting = false;
@@ -861,12 +951,17 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
                                        .partial_bytes_per_peer = 8'000,
                                        .partial_bytes_per_address = 12'000,
                                        .unproven_bytes_per_second = 20'000};
-    const NetMessageBody longer(randomText(9000));
+    // Messages that a peer's bound holds and messages that it does not.
+    const NetMessageBody bodies[] = {NetMessageBody(randomText(2000)), NetMessageBody(randomText(5000)),
+                                     NetMessageBody(randomText(9000))};
     for (unsigned seed = 1; seed <= 24; ++seed) {
         std::minstd_rand random(seed);
         NetStation station;
         station.conf = {.connective = seed % 2 == 0, .resume_numbering = true, .answers_only = seed % 3 != 0};
         station.conf.limits = Limits;
+        // Some with less room for all than the addresses' bounds add up to, which the most crowded gives up.
+        if (seed % 3 == 1)
+            station.conf.limits.buffered_bytes = 16'000;
         NetExchange& exchange = station.exchange;
         long long now = 0;
         for (int step = 0; step < 2500; ++step) {
@@ -881,9 +976,15 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
             switch (random() % 5) {
             case 0: exchange.receive(from, whole(1 + random() % 8), now); break;
             case 1: {
-                const auto index = static_cast<std::uint16_t>(random() % longer.chunk_count());
-                exchange.receive(
-                    from, chunk(1 + random() % 8, index, longer.chunk_count(), longer.chunk(index)), now);
+                // Most from three ports of one address, which so holds the most.
+                const bool hoard = random() % 4 != 0;
+                const libp::IPEndPoint sender =
+                    hoard ? libp::IPEndPoint({10, 0, 0, 1}, static_cast<unsigned short>(1 + random() % 3))
+                          : from;
+                const NetMessageBody& body = bodies[hoard ? 1 : random() % 3];
+                const auto index = static_cast<std::uint16_t>(random() % body.chunk_count());
+                exchange.receive(sender,
+                                 chunk(1 + random() % 8, index, body.chunk_count(), body.chunk(index)), now);
                 break;
             }
             case 2:

@@ -248,29 +248,65 @@ void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
     buffered -= bytes;
 }
 
-bool NetExchange::has_partial_room(const NetContractPeer& peer, std::size_t bytes) const
+/// Whether the peer may hold `bytes` more of half-received messages. When only the room of all is short, the
+/// address that holds the most gives up its oldest messages, as long as it holds more than the peer's address
+/// would with these bytes: so no few addresses keep the others from sending long messages, and none gives
+/// way to one that would then hold more. What is given up counts as done, as an expired message does.
+bool NetExchange::make_partial_room(const NetContractPeer& peer, std::size_t bytes)
 {
-    return has_room(peer, bytes) && peer.partial_bytes + bytes <= conf.limits.partial_bytes_per_peer &&
-           addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes + bytes <=
-               conf.limits.partial_bytes_per_address;
+    const NetContractLimits& limits = conf.limits;
+    const Address& own = addresses.at(peer.endpoint.get_ipv4_addr());
+    if (peer.buffered_bytes + bytes > limits.buffered_bytes_per_peer ||
+        peer.partial_bytes + bytes > limits.partial_bytes_per_peer ||
+        own.partial_bytes + bytes > limits.partial_bytes_per_address)
+        return false;
+    // What is not half-received, or is the address's own, nobody gives up for it.
+    if (buffered - partial_bytes + own.partial_bytes + bytes > limits.buffered_bytes)
+        return false;
+    while (buffered + bytes > limits.buffered_bytes) {
+        const auto [held, address] = *hoards.rbegin();
+        if (held <= own.partial_bytes + bytes)
+            return false;
+        const auto [time, key, index] = *addresses.at(address).partials.begin();
+        finish_ingoing(peers.at(key), index);
+    }
+    return true;
 }
 
 void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
 {
     charge(peer, bytes);
     peer.partial_bytes += bytes;
-    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes += bytes;
+    partial_bytes += bytes;
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    std::size_t& ofAddress = addresses.at(ip).partial_bytes;
+    ofAddress += bytes;
+    count_partial(ip, ofAddress - bytes, ofAddress);
 }
 
 void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
 {
     refund(peer, bytes);
     peer.partial_bytes -= bytes;
-    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes -= bytes;
+    partial_bytes -= bytes;
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    std::size_t& ofAddress = addresses.at(ip).partial_bytes;
+    ofAddress -= bytes;
+    count_partial(ip, ofAddress + bytes, ofAddress);
+}
+
+void NetExchange::count_partial(std::uint32_t address, std::size_t before, std::size_t after)
+{
+    hoards.erase({before, address});
+    if (after > 0)
+        hoards.emplace(after, address);
 }
 
 void NetExchange::refund_all(NetContractPeer& peer)
 {
+    Partials& ofAddress = addresses.at(peer.endpoint.get_ipv4_addr()).partials;
+    for (const auto& [index, message] : peer.ingoing)
+        ofAddress.erase({message.time_first, peer.endpoint.hash(), index});
     refund_partial(peer, peer.partial_bytes);
     refund(peer, peer.buffered_bytes);
 }

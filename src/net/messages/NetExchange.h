@@ -4,6 +4,7 @@
 #include "net/messages/NetContractPeer.h"
 #include "net/wire/NetMessageHeader.h"
 
+#include <tuple>
 #include <unordered_map>
 
 /// The rules of the message protocol (docs/protocol.md), without socket, thread or clock: it is handed
@@ -73,13 +74,16 @@ private:
 
     /// A newcomer's `time_admitted` and key, oldest first.
     using Newcomers = std::set<std::pair<long long, long long>>;
+    /// A half-received message's `time_first`, its peer's key and its index, oldest first.
+    using Partials = std::set<std::tuple<long long, long long, std::uint32_t>>;
 
     /// What the peers at one IPv4 address share.
     struct Address {
         std::size_t peers = 0;
         Newcomers newcomers;
-        /// What its peers' half-received messages count against the limits.
+        /// What its peers' half-received messages count against the limits, and those messages.
         std::size_t partial_bytes = 0;
+        Partials partials;
         /// Its peers that are newcomers no longer, by when they settled.
         Newcomers settled;
     };
@@ -107,9 +111,10 @@ private:
     bool has_room(const NetContractPeer& peer, std::size_t bytes) const;
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
-    bool has_partial_room(const NetContractPeer& peer, std::size_t bytes) const;
+    bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
     void charge_partial(NetContractPeer& peer, std::size_t bytes);
     void refund_partial(NetContractPeer& peer, std::size_t bytes);
+    void count_partial(std::uint32_t address, std::size_t before, std::size_t after);
     /// Whatever the peer holds goes: before its record is started over or dropped.
     void refund_all(NetContractPeer& peer);
 
@@ -170,6 +175,10 @@ private:
     /// The number of settled peers of each address that has any, and the addresses with the most last.
     std::set<std::pair<std::size_t, std::uint32_t>> crowds;
     std::size_t settled = 0;
+    /// The half-received bytes of each address that has any, and the addresses with the most last; and of
+    /// all.
+    std::set<std::pair<std::size_t, std::uint32_t>> hoards;
+    std::size_t partial_bytes = 0;
     /// What all unproven peers may still be sent.
     NetAllowance unproven;
 };
