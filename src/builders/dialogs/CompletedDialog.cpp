@@ -12,11 +12,15 @@ using engine::Node;
 
 namespace {
 
-Node* createTitle(const std::string& text)
+Node* scaleTitle(Node* title)
 {
-    Node* title = NodeBuilder::buildTextNode(FontId::Title, text);
     title->setScale(0.65F);
     return title;
+}
+
+Node* createTitle(const std::string& text)
+{
+    return scaleTitle(NodeBuilder::buildTextNode(FontId::Title, text));
 }
 
 Node* createCompletedText(const std::string& text)
@@ -73,7 +77,9 @@ Node* createSeasonRewardContent(int league)
 Panel* createLeagueChangeDialog(int league, const char* titleKey, const char* bodyKey)
 {
     const std::string body = libp::make_str(localized(bodyKey), NodeBuilder::createLeagueName(league));
-    return NodeBuilder::createCompletedDialog(AppConst::IconLeague(league), localized(titleKey), body);
+    return NodeBuilder::createCompletedDialog(
+        createSprite(AppConst::IconLeague(league)),
+        scaleTitle(NodeBuilder::buildLocalizedTextNode(FontId::Title, titleKey)), createCompletedText(body));
 }
 
 } // namespace

@@ -7,11 +7,10 @@ namespace {
 
 constexpr const char* Faces = "dlg_outfit_btn";
 
-Button* createTextButton(const std::string& text, float scale)
+Button* createTextButton(IFontLabel* text, float scale)
 {
     Button* button = createButton(Faces, {230, 126});
-    button->addMarkedNode(DialogId::PriceLabel,
-                          addText(*button, FontId::Body, text, centered().scaled(scale)));
+    button->addMarkedNode(DialogId::PriceLabel, place(*button, text, centered().scaled(scale)));
     return button;
 }
 
@@ -30,7 +29,7 @@ Button* createPriceButton(const PriceLook& look, int price)
 
 Button* NodeBuilder::createPurchaseButtonCash(int cents)
 {
-    return createTextButton(libp::make_str("$ %0", cents * 0.01), 0.8F);
+    return createTextButton(buildTextNode(FontId::Body, libp::make_str("$ %0", cents * 0.01)), 0.8F);
 }
 
 Button* NodeBuilder::createPurchaseButtonRuby(int rubies)
@@ -45,5 +44,5 @@ Button* NodeBuilder::createPurchaseButtonGold(int gold)
 
 Button* NodeBuilder::createPurchaseButtonFree()
 {
-    return createTextButton(localized("free"), 0.6F);
+    return createTextButton(buildLocalizedTextNode(FontId::Body, "free"), 0.6F);
 }

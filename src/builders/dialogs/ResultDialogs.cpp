@@ -31,10 +31,10 @@ Place inFrame(const Dialog& dialog, float dx, float y)
     return at(dialog.frame.getContentCenter().x + dx, y);
 }
 
-Dialog createTitleAndStars(const std::string& title)
+Dialog createTitleAndStars(IFontLabel* title)
 {
     const Dialog dialog(Dialog::PlayFrame);
-    addText(dialog.frame, FontId::Title, title, centered(0, 220).scaled(0.85F));
+    place(dialog.frame, title, centered(0, 220).scaled(0.85F));
     int id = FirstLitStar;
     for (const Place& where : {at(225, 370).scaled(0.9F), at(340, 420), at(455, 370).scaled(0.9F)}) {
         Node* unlit = addSprite(dialog.frame, "dlg_star_off.png", where);
@@ -104,7 +104,7 @@ void addVideoBonus(const Dialog& dialog)
 
 Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophies*/, ClearDialogType type)
 {
-    const Dialog dialog = createTitleAndStars(localized("clear"));
+    const Dialog dialog = createTitleAndStars(buildLocalizedTextNode(FontId::Title, "clear"));
     if (isInvasion(type)) {
         addRouletteIcon(dialog);
         addVideoBonus(dialog);
@@ -122,7 +122,7 @@ Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophie
 
 Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 {
-    const Dialog dialog = createTitleAndStars(localized("fail"));
+    const Dialog dialog = createTitleAndStars(buildLocalizedTextNode(FontId::Title, "fail"));
     Node& band = addBand(dialog);
     for (const Figure& figure : figuresOf(type)) {
         addFigure(dialog.panel, band, figure, 1);
@@ -134,7 +134,7 @@ Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 
 Panel* NodeBuilder::createDeadDialog()
 {
-    const Dialog dialog = createTitleAndStars("FAIL");
+    const Dialog dialog = createTitleAndStars(buildTextNode(FontId::Title, "FAIL"));
     addNote(addBand(dialog), "You failed to eat all the cubics.", 24, 0);
     dialog.add(dead_dialog::QuitButton, createActionButton("icon_action_quit.png"),
                inFrame(dialog, -145, ButtonY));

@@ -73,7 +73,7 @@ Panel* NodeBuilder::createStartingItemDescriptionDialog()
     const Dialog sheet = createHelpSheet("starting_items");
     for (int item = StartingItem::First; item <= StartingItem::Last; ++item) {
         addItemRow(sheet.frame, helpSheetLine(item - StartingItem::First), item,
-                   buildLocalizedTextNode(FontId::Small, keysOf(item).description), 0.8F);
+                   buildTextNode(FontId::Small, localized(keysOf(item).description)), 0.8F);
     }
     return &sheet.panel;
 }

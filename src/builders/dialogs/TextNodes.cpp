@@ -1,5 +1,6 @@
 #include "builders/dialogs/TextNodes.h"
 
+#include "foundation/text/utf.h"
 #include "ui/fonts/FontBank.h"
 #include "ui/fonts/LabelText.h"
 
@@ -25,7 +26,8 @@ IFontLabel* NodeBuilder::buildTextNode(int font, const std::u16string& text)
 IFontLabel* NodeBuilder::buildLocalizedTextNode(int font, const std::string& key, float scale,
                                                 bool applyScale)
 {
-    IFontLabel* label = buildTextNode(font, localized(key));
+    // Unlike a player's name, a text of the package is ours: a broken one is reported, not patched up.
+    IFontLabel* label = buildTextNode(font, libp::conv_to_u16(localized(key)));
     if (applyScale)
         label->setScale(scale);
     return label;
@@ -38,7 +40,7 @@ IFontLabel* addText(Node& parent, int font, const std::string& text, const Place
 
 IFontLabel* addLocalizedText(Node& parent, int font, const std::string& key, const Place& where)
 {
-    return addText(parent, font, localized(key), where);
+    return place(parent, NodeBuilder::buildLocalizedTextNode(font, key), where);
 }
 
 IFontLabel* createNumber(long long number)

@@ -12,7 +12,7 @@ namespace NodeBuilder {
 IFontLabel* buildTextNode(int font, const std::string& text);
 IFontLabel* buildTextNode(int font, const std::u16string& text);
 
-/// The same for the text of a key. The scale counts only with `applyScale`.
+/// The same for the text of a key. The scale counts only with `applyScale`. A text that is not UTF-8 throws.
 IFontLabel* buildLocalizedTextNode(int font, const std::string& key, float scale = 1,
                                    bool applyScale = false);
 

@@ -42,6 +42,15 @@ TEST_F(DialogParts, AnOutlinedTextChangesAsOne)
     EXPECT_EQ(buildLocalizedTextNode(FontId::Body, "free", 0.75F, true)->getScaleX(), 0.75F);
 }
 
+TEST_F(DialogParts, ABrokenTextOfThePackageThrowsWhereABrokenNameIsShown)
+{
+    // A missing key shows itself, so a key of broken bytes stands for a broken text.
+    const std::string broken = "Gem\xff";
+    EXPECT_THAT([&] { buildLocalizedTextNode(FontId::Body, broken); },
+                FailsWith("libp::conv_to_u16() input is not valid"));
+    EXPECT_EQ(buildTextNode(FontId::Body, broken)->getText(), u"Gem\ufffd");
+}
+
 TEST_F(DialogParts, LabelsOfEveryFontRebuiltEveryFrameForAMinuteLeaveNothingBehind)
 {
     // A countdown, as the dialogs show them, changed in place and also built anew every frame.

@@ -3,6 +3,7 @@
 #include "builders/dialogs/LanguageDialog.h"
 #include "builders/dialogs/LeagueDialog.h"
 #include "builders/dialogs/OptionDialog.h"
+#include "builders/dialogs/PromotionCodeDialog.h"
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
 #include "services/session/AppConf.h"
@@ -89,6 +90,37 @@ TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicks
             pending.push_back(child);
     }
     EXPECT_EQ(ticks, 9);
+}
+
+TEST_F(SharedDialogs, TheKeypadTypesAtMostSixteenCharactersInGroupsOfFour)
+{
+    using namespace promotion_code;
+    Panel& keypad = *show(NodeBuilder::createPromotionalCodeDialog());
+    // Cells count along rows of seven from the lower left: A is 0, 5 is 7, 0 is 14.
+    constexpr int A = 0;
+    constexpr int Zero = 14;
+    constexpr int Enter = 13;
+    constexpr int Erase = 20;
+    const auto press = [&](int cell) {
+        tap(dynamic_cast<engine::Node&>(*keypad.getInteractiveNode(FirstKey + cell)));
+    };
+    const auto display = [&] { return visibleTexts(marked(keypad, Display)); };
+
+    press(Erase);
+    EXPECT_THAT(display(), testing::IsEmpty());
+    for (int cell = A; cell < A + 5; ++cell)
+        press(cell);
+    EXPECT_THAT(display(), ElementsAre("ABCD E"));
+    press(Erase);
+    EXPECT_THAT(display(), ElementsAre("ABCD"));
+    for (int i = 0; i < 13; ++i)
+        press(Zero);
+    press(Enter);
+    EXPECT_EQ(keypad.getExtra<std::string>(), "ABCD000000000000");
+    EXPECT_THAT(display(), ElementsAre("ABCD 0000 0000 0000"));
+    for (const int gap : {6, 12, 19})
+        EXPECT_EQ(keypad.getInteractiveNode(FirstKey + gap), nullptr);
+    EXPECT_EQ(&marked(keypad, EnterKey), keypad.getInteractiveNode(FirstKey + Enter));
 }
 
 TEST_F(SharedDialogs, ARewardListsItsPrizes)
