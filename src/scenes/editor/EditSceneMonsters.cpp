@@ -36,6 +36,7 @@ void EditScene::initInventory(Node& layer)
         edit_layer = EditLayer::Characters;
         hideInventory();
     };
+    updateShop();
 }
 
 void EditScene::handlePanelIcon(MonsterTab tab)
@@ -52,10 +53,8 @@ void EditScene::handlePanelIcon(MonsterTab tab)
 void EditScene::showInventory(MonsterTab tab)
 {
     hideContextMenu();
-    // A fresh row also undoes the scrolling that the last drag has caused on its way to the board.
-    if (tab == MonsterTab::Shop)
-        updateShop();
-    else
+    // The shop's row is made once and keeps its scrolling; the store's changes with the board.
+    if (tab == MonsterTab::Inventory)
         updateInventory();
     monster_panel->show(tab);
 }

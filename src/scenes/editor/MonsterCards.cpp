@@ -38,7 +38,5 @@ Node* monster_card::createLockedOffer(int kind, int planet)
 
 Node* monster_card::createStored(int kind, int level)
 {
-    Node* card = createCard("edit_item_sell.png", kind, level);
-    addLocalizedText(*card, FontId::Small, "edit_sell", at(82, 29).scaled(0.75F));
-    return card;
+    return createCard("edit_item_sell.png", kind, level);
 }

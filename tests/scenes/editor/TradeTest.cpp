@@ -26,6 +26,11 @@ protected:
     }
 
     std::vector<std::string> barTexts() const { return textsOf(BaseSceneEx::UpperBarId); }
+
+    const engine::Node& row(MonsterTab tab) const
+    {
+        return *node<ScrollView>(MonsterPanel::rowId(tab)).getContentNode();
+    }
 };
 
 TEST_F(Trade, AMonsterIsBoughtWhereItIsDroppedAndSoldFromTheInventory)
@@ -48,8 +53,9 @@ TEST_F(Trade, AMonsterIsBoughtWhereItIsDroppedAndSoldFromTheInventory)
     EXPECT_EQ(account().user().gold(), 7000);
     EXPECT_FALSE(account().user().monster_info().has_monster(2));
     EXPECT_THAT(barTexts(), Contains("7000"));
-    EXPECT_THAT(textsOf(MonsterPanel::rowId(MonsterTab::Inventory)),
-                Contains(localized("edit_sell")).Times(1));
+    EXPECT_EQ(row(MonsterTab::Inventory).getChildren().size(), 1U);
+    // The strip is drawn with its sign, in every language.
+    EXPECT_THAT(textsOf(MonsterPanel::rowId(MonsterTab::Inventory)), Not(Contains("Sell")));
 }
 
 TEST_F(Trade, OnlyTheStripAtTheFootOfAStoredMonsterSellsIt)
@@ -63,6 +69,22 @@ TEST_F(Trade, OnlyTheStripAtTheFootOfAStoredMonsterSellsIt)
     }
     hands.touchSellStrip(0);
     EXPECT_TRUE(showsText(localized("are_you_sure_to_sell")));
+}
+
+TEST_F(Trade, TheShopKeepsItsRowWhereItWasScrolled)
+{
+    enter([](server::User user) { user.planet_level(8); });
+    hands.openPanel(MonsterTab::Shop);
+    const engine::Node* cells = &row(MonsterTab::Shop);
+    drag(hands.cell(MonsterTab::Shop, 3), hands.cell(MonsterTab::Shop, 0));
+    step(30);
+    const float scrolled = cells->getPosition().x;
+    ASSERT_LT(scrolled, -100);
+
+    hands.select(OffTrack);
+    hands.openPanel(MonsterTab::Shop);
+    EXPECT_EQ(&row(MonsterTab::Shop), cells);
+    EXPECT_NEAR(cells->getPosition().x, scrolled, 5);
 }
 
 TEST_F(Trade, NothingIsBoughtFromALockedCellOffTheTracksOrWithoutGold)

@@ -51,7 +51,10 @@ def lock_plate():
 
 
 def sell_strip():
-    return place(button(108, 38, tinted(RED, INK, 0.25), radius=13), 2, SELL_Y + 4)
+    """Words would not fit every language: the monster goes the way of the arrow, and comes back as gold."""
+    arrow = outlined("M-21 -4H-6V-10L5 0L-6 10V4H-21Z", WHITE, 2)
+    sign = place(arrow, -13) + place(gold(), 17, scale=0.42)
+    return place(button(108, 38, tinted(RED, INK, 0.25), radius=13, face=sign), 2, SELL_Y + 4)
 
 
 def pictures():
