@@ -26,10 +26,9 @@ int giftSize(int league, int kind)
     return amounts.at(kind);
 }
 
-/// Returns the plate, for the buttons.
-Node& addGift(const Dialog& dialog, const char* titleKey, int kind, int amount, Columns columns)
+/// Returns the plate, for the buttons. The title comes first.
+Node& addGift(const Dialog& dialog, int kind, int amount, Columns columns)
 {
-    addLocalizedText(dialog.frame, FontId::Title, titleKey, centered(0, 100));
     Node* plate = addSprite(dialog.frame, "dlg_completed_border1.png", centered(0, -50));
 
     const bool gold = kind == GiftKind::Gold;
@@ -41,9 +40,10 @@ Node& addGift(const Dialog& dialog, const char* titleKey, int kind, int amount, 
 
 Node& addFloatingGift(const Dialog& dialog, int league, int kind, bool offered, Columns columns)
 {
-    Node& plate = addGift(dialog, offered ? "watch_ads" : "reward", kind, giftSize(league, kind), columns);
+    const int amount = giftSize(league, kind);
+    addLocalizedText(dialog.frame, FontId::Title, offered ? "watch_ads" : "reward", centered(0, 100));
     dialog.addCloseButton(-20, -20, DialogId::No)->setVisible(offered);
-    return plate;
+    return addGift(dialog, kind, amount, columns);
 }
 
 void addOkButton(const Dialog& dialog, int id, Node& plate)
@@ -79,6 +79,7 @@ Panel* NodeBuilder::createFloatingGiftDialog2(int league, int kind, bool offered
 Panel* NodeBuilder::createCurrencyExchangeResult(int rubies)
 {
     const Dialog dialog(Dialog::AlertFrame);
-    addOkButton(dialog, DialogId::Close, addGift(dialog, "reward", GiftKind::Ruby, rubies, BesideOneButton));
+    addLocalizedText(dialog.frame, FontId::Title, "reward", centered(0, 100));
+    addOkButton(dialog, DialogId::Close, addGift(dialog, GiftKind::Ruby, rubies, BesideOneButton));
     return &dialog.panel;
 }

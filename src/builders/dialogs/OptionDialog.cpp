@@ -77,11 +77,10 @@ void addLink(const Dialog& dialog, int id, const std::string& text, float y)
 void addAudioSwitch(const Dialog& dialog, int id, const std::string& stem, float dx)
 {
     engine::Node& socket = *addSprite(dialog.frame, "btn_alert_frame.png", at(LinkColumn + dx, 180));
-    // Our "_on" face is only the pressed look, so a plain "_off" face would show a silent game as loud.
-    engine::Node* silenced = createSprite(stem + "_off.png");
-    addSprite(*silenced, "menu_unchecked.png");
+    // Here the "_on" face is the switch that is on: it lights up, and the plain "_off" face is silence.
     dialog.add(id, socket,
-               CheckBox::create(false, socket.getContentSize(), createSprite(stem + "_on.png"), silenced));
+               CheckBox::create(false, socket.getContentSize(), createSprite(stem + "_on.png"),
+                                createSprite(stem + "_off.png")));
 }
 
 void addLinks(const Dialog& dialog)

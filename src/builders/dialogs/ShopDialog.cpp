@@ -201,7 +201,7 @@ constexpr Department Departments[]{
     {ShopTab::Fuel, "fuel", fillFuelPage},
 };
 
-void addDepartment(const Dialog& dialog, const Department& department)
+void addTab(const Dialog& dialog, const Department& department)
 {
     const int index = static_cast<int>(department.tab);
     Node* selected = createSprite("dlg_shop_btn_tab_on.png");
@@ -213,7 +213,11 @@ void addDepartment(const Dialog& dialog, const Department& department)
         sendCommand(*panel, SelectTab, tab);
         AudioHandle::instance()->playEffect(Sound::ShopTab.make_str());
     };
+}
 
+void addPage(const Dialog& dialog, const Department& department)
+{
+    const int index = static_cast<int>(department.tab);
     Panel* page = dialog.add(FirstPage + index, Panel::create({980, CardSize.height}), centered(0, -100));
     page->setVisible(false);
     department.fill(dialog.panel, *page);
@@ -261,7 +265,9 @@ Panel* NodeBuilder::createShopDialog()
     addSprite(dialog.frame, "dlg_shop_frame_page.png", centered(0, -69));
     addBalance(dialog);
     for (const Department& department : Departments)
-        addDepartment(dialog, department);
+        addTab(dialog, department);
+    for (const Department& department : Departments)
+        addPage(dialog, department);
     addCommand(dialog.panel, SelectTab, [panel = &dialog.panel](ShopTab tab) { selectTab(*panel, tab); });
     return &dialog.panel;
 }

@@ -59,6 +59,22 @@ TEST_F(SharedDialogs, TheSoundSwitchesStandSideBySideUnderTheLinks)
         EXPECT_EQ(marked(*options, id).getParent()->getPosition(), (engine::Vec2{x, 180}));
 }
 
+TEST_F(SharedDialogs, TheOptionsSoundSwitchesShowTheirTwoFacesAsTheyAre)
+{
+    AppConf::instance()->loginid("");
+    Panel* options = NodeBuilder::createOptionDialog();
+    for (const auto& [id, stem] :
+         {std::pair{option_dialog::SoundSwitch, "menu_sound"}, {option_dialog::MusicSwitch, "menu_music"}}) {
+        auto& box = marked<CheckBox>(*options, id);
+        for (const bool checked : {true, false}) {
+            box.setChecked(checked);
+            EXPECT_EQ(NodeFixture::displays(&box, std::string(stem) + "_on.png"), checked) << stem;
+            EXPECT_EQ(NodeFixture::displays(&box, std::string(stem) + "_off.png"), !checked) << stem;
+            EXPECT_FALSE(NodeFixture::displays(&box, "menu_unchecked.png")) << stem;
+        }
+    }
+}
+
 TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
 {
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("ko"), language_dialog::GetCheckedRow), 7);
