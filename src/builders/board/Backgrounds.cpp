@@ -94,6 +94,9 @@ void twinkle(Node* strip, long long firstDelay)
 {
     libgx::setOpacityRecursively(strip, 0);
     loopMotion(strip, firstDelay, TwinkleMs, [strip](float ratio) {
+        // The second half of the period is dark: the strip keeps what the fade out left it.
+        if (ratio > 0.5F)
+            return;
         const int light = motion::opacity(motion::follow(ratio, 0, {{0.25F, Opaque}, {0.5F, 0}}));
         if (light != strip->getOpacity())
             libgx::setOpacityRecursively(strip, light);

@@ -110,6 +110,8 @@ constexpr CrossPose Stretched{{0, 3}, 0};
 Action morph(Sprite* cross, CrossPose from, CrossPose to)
 {
     constexpr float Seconds = 0.2F;
+    // A cross fired again before its last run ended starts over alone: the old run would fight it for the
+    // scale and hide it half-way.
     cross->stopActions();
     cross->setVisible(true);
     cross->setScale(from.scale.x, from.scale.y);
@@ -121,8 +123,9 @@ Action morph(Sprite* cross, CrossPose from, CrossPose to)
 void equipHopper(const CharacterRig& monster, int /*stage*/)
 {
     Sprite* face = monster.face;
-    Sprite* leaving = monster.addUnderlay("ani_crossy_fade_out.png");
-    Sprite* arriving = monster.addUnderlay("ani_crossy_fade_in.png");
+    face->setZOrder(1);
+    Sprite* leaving = addSprite(*monster.body, "ani_crossy_fade_out.png");
+    Sprite* arriving = addSprite(*monster.body, "ani_crossy_fade_in.png");
     leaving->setVisible(false);
     arriving->setVisible(false);
 

@@ -72,6 +72,8 @@ void poseFlame(Node* flame, float side, float ratio)
     constexpr float Lit = 0.5F;
     constexpr float Thrown = 0.6F;
     constexpr Vec2 Swollen{1.4F, 1.2F};
+    if (ratio == Lit)
+        return;
 
     // A thrown flame shrinks towards its far corner, so that corner becomes its anchor.
     const bool thrown = ratio >= Thrown;
@@ -80,7 +82,9 @@ void poseFlame(Node* flame, float side, float ratio)
     flame->setPosition(side * spot.x, spot.y);
     flame->setScale(side * follow(ratio, 1, {{Lit, 1}, {Thrown, Swollen.x}, {1, 1 / Swollen.x}}),
                     follow(ratio, 1, {{Lit, 1}, {Thrown, Swollen.y}, {1, 1 / Swollen.y}}));
-    flame->setOpacity(opacity(follow(ratio, 0, {{Lit, Opaque}, {Thrown, Opaque}, {0.8F, 0, EaseOut}})));
+    // While it swells, it keeps the light that its fade in left it.
+    if (ratio < Lit || thrown)
+        flame->setOpacity(opacity(follow(ratio, 0, {{Lit, Opaque}, {Thrown, Opaque}, {0.8F, 0, EaseOut}})));
 }
 
 Node* createOutfitNode12a()

@@ -36,7 +36,9 @@ Panel* NodeBuilder::createFuelBottle()
     addSprite(*bottle, "play_fuel_bottle_back.png");
     Node* contents = addGroup(*bottle);
     ClippingView* liquid = place(*contents, createBar("play_fuel_liquid.png"));
+    liquid->setClippingPos({0, -LiquidHeight});
     Sprite* surface = addSprite(*contents, "play_fuel_surface.png");
+    surface->setScale(0);
     addSprite(*bottle, "play_fuel_bottle_front.png");
 
     addCommand(*bottle, fuel_bottle::Redraw, [liquid, surface](int percent) {
@@ -46,6 +48,5 @@ Panel* NodeBuilder::createFuelBottle()
         surface->setPositionY(libp::intpol(-LiquidHeight / 2, LiquidHeight / 2, level));
         surface->setScale(scale.x, scale.y);
     });
-    sendCommand(*bottle, fuel_bottle::Redraw, 0);
     return bottle;
 }

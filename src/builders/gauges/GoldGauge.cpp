@@ -21,11 +21,12 @@ constexpr long long ShineMs = 2000;
 constexpr float GemRadius = 18;
 constexpr float GemShineReach = 100;
 
-/// A streak of light that sweeps down from `reach` above the origin to as far below it, over and over.
+/// A streak of light that sweeps down from `reach` above the origin to as far below it, over and over. It
+/// waits for its first frame at 100 above the origin.
 Panel* createShine(const std::string& frame, float reach)
 {
     Sprite* shine = createSprite(frame);
-    shine->setPositionY(reach);
+    shine->setPositionY(GemShineReach);
     loopMotion(shine, 0, ShineMs,
                [shine, reach](float ratio) { shine->setPositionY(libp::intpol(reach, -reach, ratio)); });
     return holdInPanel(shine);
@@ -37,10 +38,13 @@ void poseSparkle(Node* sparkle, float ratio)
     constexpr float Tip = 20;
     constexpr float Shoulder = 10;
     const float y = libp::intpol(GemShineReach, -GemShineReach, ratio) + 11;
-    sparkle->setVisible(y <= Tip && y >= -Shoulder);
+    const bool shown = y <= Tip && y >= -Shoulder;
+    sparkle->setVisible(shown);
+    if (!shown)
+        return;
     sparkle->setRotation(ratio * 360 * 5);
     if (y > Shoulder)
-        sparkle->setPosition(std::trunc(libp::intpol(0, GemRadius, (Tip - y) / (Tip - Shoulder))),
+        sparkle->setPosition(std::trunc(libp::intpol(0, GemRadius, (Tip - y) * 0.1F)),
                              Shoulder + (y - Shoulder) * 0.8F);
     else
         sparkle->setPosition(GemRadius, y);
@@ -61,8 +65,8 @@ void createGoldGaugeIconLocal(Node& holder)
         addSprite(holder, layer);
     holder.addChild(clipToGem(createShine("lobby_bar_gem_p0.png", GemShineReach)), 1);
 
-    Sprite* sparkle = addSprite(holder, "lobby_bar_gem_p1.png");
-    poseSparkle(sparkle, 0);
+    Sprite* sparkle = addSprite(holder, "lobby_bar_gem_p1.png", at(0, GemShineReach));
+    sparkle->setVisible(false);
     loopMotion(sparkle, 0, ShineMs, [sparkle](float ratio) { poseSparkle(sparkle, ratio); });
 }
 

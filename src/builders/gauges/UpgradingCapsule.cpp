@@ -15,10 +15,9 @@ namespace {
 
 constexpr int FullPercent = 100;
 
-/// Holds the sprite in the pose of its first frame, and runs through the poses with every breath.
+/// Runs through the poses with every breath.
 void breathe(Node* sprite, const MotionStep& pose)
 {
-    pose(0);
     loopMotion(sprite, 0, 2000, pose);
 }
 
@@ -30,7 +29,7 @@ float swell(float ratio, float from, float to)
 /// `side` is 1 for the upper half and -1 for the lower.
 Sprite* addShell(Panel& capsule, const std::string& frame, int z, float side)
 {
-    Sprite* shell = addSprite(capsule, frame, centered().layered(z));
+    Sprite* shell = addSprite(capsule, frame, centered(0, side * 10).layered(z));
     breathe(shell, [shell, side](float ratio) { shell->setPositionY(side * swell(ratio, 10, 20)); });
     return shell;
 }
@@ -38,6 +37,8 @@ Sprite* addShell(Panel& capsule, const std::string& frame, int z, float side)
 void addInnerGlow(Panel& capsule)
 {
     Sprite* glow = addSprite(capsule, "lobby_capsule_a2.png", centered().layered(10));
+    glow->setOpacity(0);
+    glow->setScaleY(0.6F);
     breathe(glow, [glow](float ratio) {
         glow->setScaleY(swell(ratio, 0.6F, 1));
         glow->setOpacity(opacity(swell(ratio, 0, Opaque)));
@@ -47,6 +48,7 @@ void addInnerGlow(Panel& capsule)
 void addGlint(Sprite& shell)
 {
     Sprite* glint = addSprite(shell, "lobby_capsule_a3.png");
+    glint->setOpacity(0);
     breathe(glint, [glint](float ratio) {
         glint->setScale(swell(ratio, 0, 1));
         glint->setOpacity(opacity(swell(ratio, 0, Opaque)));
@@ -57,6 +59,7 @@ void addGlint(Sprite& shell)
 void addSteam(Panel& capsule, const std::string& frame, float side)
 {
     Sprite* steam = addSprite(capsule, frame, centered().layered(30));
+    steam->setOpacity(0);
     breathe(steam, [steam, side](float ratio) {
         steam->setScale(libp::intpoldu(0.5F, 1.2F, ratio));
         steam->setPosition(between({side * 20, 0}, {side * 70, 20}, ratio, EaseInOut));
@@ -70,7 +73,7 @@ void addProgressBar(Panel& capsule)
     Sprite* filling = createSprite("lobby_capsule_c1.png");
     const Size size = filling->getContentSize();
     Panel* content = Panel::create(size);
-    place(*content, filling);
+    place(*content, filling, at(0, 0).anchored({0, 0}));
     ClippingView* bar = place(*frame, ClippingView::create(content, size));
 
     addCommand(capsule, ShowProgress, [=](int percent) { fillBar(*bar, size.width, percent, FullPercent); });
@@ -88,7 +91,8 @@ void countDown(Panel* capsule, long long duration, long long elapsedBefore)
             sendCommand(*capsule, ShowProgress, 0); // A countdown of no length has nothing to show yet.
         else
             sendCommand(*capsule, ShowProgress,
-                        static_cast<int>(FullPercent * std::max(elapsed, 0LL) / duration));
+                        static_cast<int>(static_cast<float>(elapsed) / static_cast<float>(duration) *
+                                         static_cast<float>(FullPercent)));
     }));
 }
 

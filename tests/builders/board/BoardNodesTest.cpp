@@ -157,14 +157,30 @@ TEST_F(BoardNodes, StripsDriftAtTheirOwnSpeedsAndTwinkleInTurn)
     const auto& strips = scene().addChild(NodeBuilder::createPlayBackground(0))->getChildren();
     const auto light = [&](int strip) { return sprite(strips.at(strip), "bg_star3.png")->getOpacity(); };
 
-    stepAfter(1500);
+    play(1500);
     EXPECT_THAT((std::array{light(3), light(4), light(5)}), testing::ElementsAre(255, 0, 0));
-    stepAfter(2000);
+    play(2000);
     EXPECT_THAT((std::array{light(3), light(4), light(5)}), testing::ElementsAre(0, 255, 0));
 
     stepAfter(16'500);
     EXPECT_FLOAT_EQ(strips[0]->getPosition().x, -0.2F * strips[0]->getContentSize().width / 2);
     EXPECT_EQ(strips[1]->getPosition(), (Vec2{-1024, 375}));
+}
+
+TEST_F(BoardNodes, ATwinkleCarriedPastItsFadeBySlowFramesKeepsItsLastLightUntilTheNextPeriod)
+{
+    const auto& strips = scene().addChild(NodeBuilder::createPlayBackground(0))->getChildren();
+    const auto light = [&] { return sprite(strips.at(3), "bg_star3.png")->getOpacity(); };
+
+    play(2400);
+    const int fading = light();
+    EXPECT_NEAR(fading, 102, 1);
+    stepAfter(1200);
+    EXPECT_EQ(light(), fading);
+    stepAfter(2400);
+    EXPECT_EQ(light(), fading);
+    play(100);
+    EXPECT_LT(light(), 30);
 }
 
 } // namespace

@@ -217,6 +217,19 @@ TEST_F(CharacterNodes, ThePhoenixThrowsOffItsFlamesWithoutAJumpAndCanTurnToAshes
     EXPECT_TRUE(displays(portrait, "char_outfit12a.png") && !displays(portrait, "char_outfit12b.png"));
 }
 
+TEST_F(CharacterNodes, ThePhoenixFlamesSwellInTheLightThatTheirFadeInLeftThem)
+{
+    Node* portrait = put(NodeBuilder::createMergedPortrait(Outfit::Legend));
+    const auto flames = sprites(portrait, "char_outfit12b_ex0.png");
+    stepAfter(675);
+    const int lit = flames.at(0)->getOpacity();
+    EXPECT_NEAR(lit, 229, 1);
+    stepAfter(150);
+    EXPECT_GT(flames[0]->getScaleY(), 1);
+    EXPECT_EQ(flames[0]->getOpacity(), lit);
+    EXPECT_EQ(flames[1]->getOpacity(), lit);
+}
+
 TEST_F(CharacterNodes, TheTestSpriteIsRedderToTheRightAndBluerUpwards)
 {
     const Node* ramp = put(NodeBuilder::createDynamicSpriteTest());

@@ -104,6 +104,9 @@ TEST_F(Gauges, TheFuelSurfaceIsWidestAtTheBottlesBelly)
 {
     Panel* bottle = NodeBuilder::createFuelBottle();
     const Node* surface = sprite(bottle, "play_fuel_surface.png");
+    EXPECT_EQ(surface->getScaleX(), 0);
+    EXPECT_EQ(surface->getPosition(), Vec2{});
+    EXPECT_EQ(sprite(bottle, "play_fuel_liquid.png")->getParent()->getParent()->getPosition().y, -90);
     for (const auto& [percent, width] :
          {std::pair{0, 0.F}, {20, 0.84375F}, {40, 1.F}, {65, 0.825F}, {90, 0.1F}}) {
         sendCommand(*bottle, fuel_bottle::Redraw, percent);
@@ -137,6 +140,9 @@ TEST_F(Gauges, TheCapsuleCountsByTheWallClockAndStopsAtTheEnd)
     EXPECT_NEAR(fillAfter(0), 0.5, 0.001);
     EXPECT_NEAR(fillAfter(15'000), 0.75, 0.001);
     EXPECT_NEAR(fillAfter(20'000), 0.75, 0.001);
+    // The share is taken in single precision: 31.8 s of a minute is 52.99996 per cent.
+    upgrading_capsule::startCountdown(*capsule, 60'000, 31'800);
+    EXPECT_NEAR(fillAfter(0), 0.52, 0.001);
 
     sendCommand(*capsule, upgrading_capsule::HideProgress);
     EXPECT_FALSE(displays(capsule, "lobby_capsule_c1.png"));
