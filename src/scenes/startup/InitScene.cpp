@@ -60,18 +60,15 @@ void InitScene::initEnvironment()
 {
     initTimer();
     IoHandle::instance()->setResourcePath(AppConst::ResourcePathList());
-    loadSettings();
-    connectShell();
-    RemoteBind::instance()->init();
     // This font is the system's, and comes before any file so that a missing one can be reported.
     Helper::loadFont(FontId::Body);
-
-    for (const auto& language : AppConst::LocaleList()) {
-        const std::string file = textFileOf(language.make_str());
+    for (const std::string& file : StartupFiles::textFiles())
         tryLoad(file, [&] { ResourceBank::instance()->load(file); });
-    }
+    loadSettings();
+    connectShell();
     const std::string language = AppConf::instance()->locale();
     tryLoad(textFileOf(language), [&] { TextData::instance()->load(language); });
+    RemoteBind::instance()->init();
 }
 
 void InitScene::initReload()

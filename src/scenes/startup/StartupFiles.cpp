@@ -53,6 +53,14 @@ void appendGrid(Names& names, const std::string& pattern, int groups, int countI
 
 } // namespace
 
+Names StartupFiles::textFiles()
+{
+    Names names;
+    for (const char* language : {"cn", "de", "en", "es", "fr", "ja", "ko", "ru", "it"})
+        names.push_back(libp::make_str("locale_%0.ns", language));
+    return names;
+}
+
 Names StartupFiles::sounds()
 {
     Names names;

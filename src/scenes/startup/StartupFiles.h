@@ -6,6 +6,10 @@
 /// What the start-up scene loads, by the names that the package knows.
 namespace StartupFiles {
 
+/// The texts of every language, read into the `ResourceBank` before the settings, in the package's
+/// alphabetical order with Italian last.
+std::vector<std::string> textFiles();
+
 /// Preloaded while the first splash shows: every sound effect but that of a stolen gem, which loads when it
 /// is first heard.
 std::vector<std::string> sounds();

@@ -373,4 +373,19 @@ INSTANTIATE_TEST_SUITE_P(Resource, Missing,
                                          "maps/single/single_3_4.xml", "images/logo1.png",
                                          "images/bg_level.jpg"));
 
+TEST_F(Startup, TheTextsOfTheLanguagesAreReadInTheirOrder)
+{
+    namespace fs = std::filesystem;
+    const TempFolder package;
+    fs::copy(packageFolder, package.path(), fs::copy_options::recursive);
+    // Italian is read last, so the Chinese texts are the first that are missed.
+    for (const char* file : {"meta/locale_it.ns", "meta/locale_cn.ns"})
+        ASSERT_TRUE(fs::remove(package.path(file)));
+    packageFolder = package.path();
+
+    launch();
+    waitForText("locale_cn.ns");
+    EXPECT_FALSE(showsText("locale_it.ns"));
+}
+
 } // namespace
