@@ -62,8 +62,8 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
         .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
         // Refused, it is sent again.
-        if (!inbox.post({heard.sender, std::move(heard.payload), heard.bytes,
-                         limitedAddress(heard.sender, trust)})) {
+        if (!inbox.post(
+                {heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust)})) {
             heard.refuse();
             return;
         }
@@ -127,8 +127,10 @@ private:
                 continue;
             std::vector<Record> replies = handler.answer(requests);
             for (std::size_t i = 0; i < replies.size(); ++i) {
-                if (!replies[i].empty())
-                    contract->send(senders[i], std::move(replies[i]));
+                if (!replies[i].empty()) {
+                    const bool secondary = !RequestHandler::signsIn(requests[i].message, replies[i]);
+                    contract->send(senders[i], std::move(replies[i]), secondary);
+                }
             }
         }
     }
