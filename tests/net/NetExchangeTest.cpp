@@ -645,6 +645,17 @@ TEST_F(Exchange, RefusalsToForgedAddressesLeaveTheBudgetToTheAnswersThatLetPlaye
                                 : 0;
     }
     EXPECT_EQ(newcomersAnswered, std::vector<long>(5, 1));
+    // A client whose reply is secondary too has it once it speaks, as it does while it waits.
+    receive(whole(7), Other);
+    exchange.send(Other, reply, now, true);
+    pass(300);
+    receive(NetMessageHeader(Signal::KeepAlive).bytes(), Other);
+    EXPECT_EQ(std::ranges::count_if(station.sent,
+                                    [&](const NetStation::Datagram& datagram) {
+                                        return datagram.to == Other &&
+                                               datagram.header().type() == Type::Chunk;
+                                    }),
+              1);
     // The refusals had their share, a second of it saved up, and no more.
     EXPECT_GT(refusedBytes, 0u);
     EXPECT_LE(refusedBytes, 6 * station.conf.limits.unproven_secondary_bytes_per_second);

@@ -142,17 +142,18 @@ std::optional<std::uint16_t> NetExchange::probe_of(const NetOutgoingMessage& mes
 /// Half the budget is kept for peers that have spoken since the message was queued, as a real client's
 /// keep-alive does while it waits: a forged request, whose address never speaks again, cannot take it.
 /// Secondary messages are paid from their share of it as well, so that the answers which sign a player in
-/// never wait behind those to forged requests, which the server sends as secondary.
+/// never wait behind those to forged requests, which the server sends as secondary; half of that share is
+/// kept in the same way.
 bool NetExchange::can_pay_probe(const NetContractPeer& peer, const NetOutgoingMessage& message,
                                 std::string_view chunk)
 {
     const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
     const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
     const auto share = static_cast<double>(conf.limits.unproven_secondary_bytes_per_second);
-    if (message.secondary && unproven_secondary.refill(now, share, share) < bytes)
+    const bool spoken = has_spoken(peer, message);
+    if (message.secondary && unproven_secondary.refill(now, share, share) - (spoken ? 0 : share / 2) < bytes)
         return false;
-    const double kept = has_spoken(peer, message) ? 0 : perSecond / 2;
-    return unproven.refill(now, perSecond, perSecond) - kept >= bytes;
+    return unproven.refill(now, perSecond, perSecond) - (spoken ? 0 : perSecond / 2) >= bytes;
 }
 
 bool NetExchange::has_spoken(const NetContractPeer& peer, const NetOutgoingMessage& message)
