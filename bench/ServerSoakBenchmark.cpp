@@ -982,11 +982,15 @@ struct Witnessed {
     long answered = 0;
     long okay = 0;
     std::vector<double> answeredMs;
+    /// What was refused, by its code.
+    std::map<Code, long> refused;
 
     void add(Seconds latency, Code code)
     {
         ++answered;
         okay += code == Code::Okay ? 1 : 0;
+        if (code != Code::Okay)
+            ++refused[code];
         answeredMs.push_back(latency.count() * 1000);
     }
     std::string outcome() const
@@ -995,8 +999,11 @@ struct Witnessed {
         std::ranges::sort(sorted);
         const double slowest = sorted.empty() ? 0 : sorted.back();
         const double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-        return format("%ld of %ld answered, %ld okay; p99 %.0f ms, slowest %.0f ms", answered, asked, okay,
-                      p99, slowest);
+        std::string codes;
+        for (const auto& [code, count] : refused)
+            codes += format(", %ld %s", count, nameOf(code).get());
+        return format("%ld of %ld answered, %ld okay%s; p99 %.0f ms, slowest %.0f ms", answered, asked, okay,
+                      codes.c_str(), p99, slowest);
     }
 };
 /// Sends one datagram from a socket of its own, bound for it to `local` and closed at once, as a sender with
@@ -1276,11 +1283,13 @@ public:
             std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
         printFigure("restarted games signed in before the game gives up (9 s)",
                     format("%d of %d", restartsSignedIn, restarts), "all");
+        for (const auto& [client, at] : restarted)
+            lateRestarts.push_back(format("%.0f s (unanswered)", at));
         if (!lateRestarts.empty()) {
             std::string times;
             for (const std::string& time : lateRestarts)
                 times += " " + time;
-            std::printf("  later, or refused, the games restarted at%s\n", times.c_str());
+            std::printf("  later, refused or unanswered, the games restarted at%s\n", times.c_str());
         }
         printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
         printFigure("one request from an address that never acknowledges",
@@ -1335,7 +1344,11 @@ public:
             static_cast<double>(r.halfSentBytes) / 1e6, r.halfSentPeak, halfSentMb);
         printFigure("     a returning player with a maze signs in, every 10 s", returns.outcome(),
                     "all answered and okay");
-        printFigure("     then uploads its maze and a replay", uploads.outcome(), "all answered");
+        printFigure("     then uploads its maze", mazeUploads.outcome(), "all answered and okay");
+        // It has played no invasion, so the replay is refused once its match is looked for: what shows is
+        // that a message of several chunks is taken and answered.
+        printFigure("     and a replay of no match", replayUploads.outcome(),
+                    "all answered, ConditionNotMatched");
         std::printf(
             " 14. %ld requests of %zu B (%.2f MB/s) from %d sockets on %d hosts in %.1f s; %ld of them "
             "answered\n",
@@ -1409,12 +1422,16 @@ private:
     void restart(Member& member)
     {
         latencies.unanswered += static_cast<long>(member.client->waiting());
+        if (const auto unanswered = restarted.find(member.client.get()); unanswered != restarted.end()) {
+            lateRestarts.push_back(format("%.0f s (unanswered)", unanswered->second));
+            restarted.erase(unanswered);
+        }
         poller.forget(member.client->descriptor());
         member.client = std::make_unique<LoadClient>(server, member.nativeId, member.script, HonestHost);
         member.client->underAttack = true;
         poller.watch(member.client->descriptor(), &member);
         member.client->ask(Clock::now());
-        restarted.insert(member.client.get());
+        restarted.emplace(member.client.get(), secondsSince(start));
     }
 
     void startHousehold()
@@ -1561,7 +1578,9 @@ private:
                 if (code == Code::Okay && *latency < LoadClient::ReplyTimeout)
                     ++restartsSignedIn;
                 else
-                    lateRestarts.push_back(format("%.0f s", secondsSince(start) - latency->count()));
+                    lateRestarts.push_back(format("%.0f s (%s in %.1f s)",
+                                                  secondsSince(start) - latency->count(), nameOf(code).get(),
+                                                  latency->count()));
             }
         }
         if (&member == bystander) {
@@ -1570,10 +1589,13 @@ private:
         }
         if (&member == returner) {
             const int step = member.client->requestsSent();
-            (step == 1 ? returns : uploads).add(*latency, member.client->lastReply().code());
+            (step == 1   ? returns
+             : step == 2 ? mazeUploads
+                         : replayUploads)
+                .add(*latency, member.client->lastReply().code());
             if (step < ReturnerRequests) {
                 member.client->ask(Clock::now());
-                ++uploads.asked;
+                ++(step == 1 ? mazeUploads : replayUploads).asked;
             }
         }
         if (member.role == Member::Resident || member.role == Member::Newcomer)
@@ -1652,7 +1674,8 @@ private:
     Epoll poller;
     std::deque<Member> members;
     std::vector<Member*> honest;
-    std::set<const LoadClient*> restarted;
+    /// Those not yet answered, and when they restarted, in seconds of the soak.
+    std::map<const LoadClient*, double> restarted;
     int restarts = 0;
     int restartsSignedIn = 0;
     /// When the others restarted, in seconds of the soak.
@@ -1694,7 +1717,8 @@ private:
     Member* returner = nullptr;
     Clock::time_point nextReturn;
     Witnessed returns;
-    Witnessed uploads;
+    Witnessed mazeUploads;
+    Witnessed replayUploads;
 };
 
 /// A player kept out of every invader's reach, so that the attacks on matches meet only the two targets.

@@ -46,6 +46,10 @@ struct NetContractLimits {
     /// Bytes a second for all peers together that have not yet acknowledged a chunk sent to them, and so
     /// may be forged addresses. One second's worth may be saved up.
     std::size_t unproven_bytes_per_second = 256 << 10;
+    /// Of those, what secondary messages may take, with as much saved up: the server's replies to forged
+    /// requests, from as many addresses as a sender cares to forge, are all secondary, and leave the rest to
+    /// the answers that sign players in.
+    std::size_t unproven_secondary_bytes_per_second = 64 << 10;
 };
 
 struct NetContractConf {

@@ -127,8 +127,10 @@ private:
                 continue;
             std::vector<Record> replies = handler.answer(requests);
             for (std::size_t i = 0; i < replies.size(); ++i) {
-                if (!replies[i].empty())
-                    contract->send(senders[i], std::move(replies[i]));
+                if (!replies[i].empty()) {
+                    const bool secondary = !RequestHandler::signsIn(requests[i].message, replies[i]);
+                    contract->send(senders[i], std::move(replies[i]), secondary);
+                }
             }
         }
     }

@@ -610,6 +610,57 @@ TEST_F(Exchange, AClientThatSpeaksWhileForgedRequestsEmptyTheBudgetHasItsReplyAt
     EXPECT_EQ(chunksTo(Other), 1);
 }
 
+TEST_F(Exchange, RefusalsToForgedAddressesLeaveTheBudgetToTheAnswersThatLetPlayersIn)
+{
+    station.conf = {.connective = true, .resume_numbering = true};
+    constexpr std::size_t ChunkBytes = NetMessageHeader::Size + NetMessageBody::ChunkSize;
+    station.conf.limits.unproven_bytes_per_second = 10 * ChunkBytes;
+    station.conf.limits.unproven_secondary_bytes_per_second = 2 * ChunkBytes;
+    const std::string reply = randomText(3000);
+    std::size_t refusedBytes = 0;
+    std::vector<long> newcomersAnswered;
+    unsigned short forged = 0;
+    // Failed sign-ins from fresh forged addresses, far more than the whole budget, and a new player a second.
+    for (int second = 0; second < 5; ++second) {
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            for (int request = 0; request < 5; ++request, ++forged) {
+                const libp::IPEndPoint from(
+                    {10, 7, static_cast<unsigned char>(forged >> 8), static_cast<unsigned char>(forged)}, 9);
+                receive(whole(7), from);
+                exchange.send(from, reply, now, true);
+            }
+            pass(100);
+        }
+        const libp::IPEndPoint newcomer({10, 8, 8, static_cast<unsigned char>(second)}, 8);
+        receive(whole(7), newcomer);
+        send(reply, newcomer);
+        // Its answer goes at once, before the keep-alive that the client would send a second later.
+        newcomersAnswered.push_back(
+            std::ranges::count_if(station.sent, [&](const NetStation::Datagram& datagram) {
+                return datagram.to == newcomer && datagram.header().type() == Type::Chunk;
+            }));
+        for (const auto& datagram : std::exchange(station.sent, {}))
+            refusedBytes += datagram.header().type() == Type::Chunk && datagram.to.get_ipv4_port() == 9
+                                ? datagram.bytes.size()
+                                : 0;
+    }
+    EXPECT_EQ(newcomersAnswered, std::vector<long>(5, 1));
+    // A client whose reply is secondary too has it once it speaks, as it does while it waits.
+    receive(whole(7), Other);
+    exchange.send(Other, reply, now, true);
+    pass(300);
+    receive(NetMessageHeader(Signal::KeepAlive).bytes(), Other);
+    EXPECT_EQ(std::ranges::count_if(station.sent,
+                                    [&](const NetStation::Datagram& datagram) {
+                                        return datagram.to == Other &&
+                                               datagram.header().type() == Type::Chunk;
+                                    }),
+              1);
+    // The refusals had their share, a second of it saved up, and no more.
+    EXPECT_GT(refusedBytes, 0u);
+    EXPECT_LE(refusedBytes, 6 * station.conf.limits.unproven_secondary_bytes_per_second);
+}
+
 TEST_F(Exchange, ClientsThatWaitForTheBudgetAreAllAnsweredInTheEnd)
 {
     station.conf = {.connective = true, .resume_numbering = true};

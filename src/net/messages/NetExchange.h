@@ -47,8 +47,10 @@ public:
     /// Both must outlive the exchange.
     NetExchange(const NetContractConf& conf, Host& host) : conf(conf), host(host) {}
 
-    /// Throws, and changes nothing, when the payload cannot be encoded.
-    void send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time);
+    /// Throws, and changes nothing, when the payload cannot be encoded. A `secondary` message to a peer that
+    /// has not proved its address is paid from only a share of such peers' budget.
+    void send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time,
+              bool secondary = false);
 
     /// Takes any bytes of at most one datagram's length from anyone.
     void receive(const libp::IPEndPoint& sender, std::string_view datagram, long long time);
@@ -119,7 +121,7 @@ private:
     void refund_all(NetContractPeer& peer);
 
     // Sending: NetExchangeSend.cpp
-    void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
+    void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body, bool secondary);
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
     void send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
@@ -179,6 +181,7 @@ private:
     /// all.
     std::set<std::pair<std::size_t, std::uint32_t>> hoards;
     std::size_t partial_bytes = 0;
-    /// What all unproven peers may still be sent.
+    /// What all unproven peers may still be sent, and of that, what secondary messages to them may.
     NetAllowance unproven;
+    NetAllowance unproven_secondary;
 };

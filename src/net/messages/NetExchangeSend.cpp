@@ -15,15 +15,16 @@ std::size_t costOf(const NetMessageBody& body)
 
 } // namespace
 
-void NetExchange::send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time)
+void NetExchange::send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time,
+                       bool secondary)
 {
     now = time;
     const NetMessageBody body(payload);
     if (to.hash() != 0) {
-        handle_pending_message(to, body);
+        handle_pending_message(to, body, secondary);
     } else if (conf.connective) {
         for (const auto& [key, peer] : peers)
-            handle_pending_message(peer.endpoint, body);
+            handle_pending_message(peer.endpoint, body, secondary);
     }
 }
 
@@ -33,7 +34,8 @@ void NetExchange::disconnect_all()
         send_signal(peer, NetMessageHeader(NetMessageSignal::Disconnect));
 }
 
-void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body)
+void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body,
+                                         bool secondary)
 {
     NetContractPeer* peer = peer_get(to);
     if (!peer) {
@@ -62,7 +64,8 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
     peer->outgoing.push_back({.msg_index = peer->msg_index_next++,
                               .body = body,
                               .acknowledged = std::vector<bool>(body.chunk_count()),
-                              .time_queued = now});
+                              .time_queued = now,
+                              .secondary = secondary});
     charge(*peer, costOf(body));
     send_outgoing(*peer);
 }
@@ -119,7 +122,10 @@ void NetExchange::send_probe(NetContractPeer& peer, NetOutgoingMessage& message,
     if (message.unpaid)
         return;
 
-    unproven.spend(NetMessageHeader::Size + static_cast<double>(chunk.size()));
+    const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
+    unproven.spend(bytes);
+    if (message.secondary)
+        unproven_secondary.spend(bytes);
     header.chunk_index(*index);
     header.nonce(peer.challenge);
     route(peer.endpoint, header, chunk);
@@ -135,13 +141,19 @@ std::optional<std::uint16_t> NetExchange::probe_of(const NetOutgoingMessage& mes
 
 /// Half the budget is kept for peers that have spoken since the message was queued, as a real client's
 /// keep-alive does while it waits: a forged request, whose address never speaks again, cannot take it.
+/// Secondary messages are paid from their share of it as well, so that the answers which sign a player in
+/// never wait behind those to forged requests, which the server sends as secondary; half of that share is
+/// kept in the same way.
 bool NetExchange::can_pay_probe(const NetContractPeer& peer, const NetOutgoingMessage& message,
                                 std::string_view chunk)
 {
     const double bytes = NetMessageHeader::Size + static_cast<double>(chunk.size());
     const auto perSecond = static_cast<double>(conf.limits.unproven_bytes_per_second);
-    const double kept = has_spoken(peer, message) ? 0 : perSecond / 2;
-    return unproven.refill(now, perSecond, perSecond) - kept >= bytes;
+    const auto share = static_cast<double>(conf.limits.unproven_secondary_bytes_per_second);
+    const bool spoken = has_spoken(peer, message);
+    if (message.secondary && unproven_secondary.refill(now, share, share) - (spoken ? 0 : share / 2) < bytes)
+        return false;
+    return unproven.refill(now, perSecond, perSecond) - (spoken ? 0 : perSecond / 2) >= bytes;
 }
 
 bool NetExchange::has_spoken(const NetContractPeer& peer, const NetOutgoingMessage& message)

@@ -17,4 +17,6 @@ struct NetOutgoingMessage {
     /// budget empty.
     long long time_queued = 0;
     bool unpaid = false;
+    /// Whether it may take only a share of the budget of unproven peers.
+    bool secondary = false;
 };
