@@ -77,13 +77,21 @@ void BaseSceneEx::openDialog(const PushDialogParams& params, Node* keptShadow)
     playAnimation(params.panel, tweens.opening, AniParam::DialogMs);
     playDialogSound(params);
 
+    // The closing tween starts first, then the sound, then `onClosing`; a dialog that does not move is gone
+    // once `onClosing` has run.
     const auto close = [this, params, surface, closing = tweens.closing] {
         closingSurfaces.push_back(surface);
+        const auto remove = [this, params, surface](Node*) { removeDialog(params, surface); };
+        if (closing == Tween::None) {
+            if (params.onClosing)
+                params.onClosing(params.panel);
+            remove(params.panel);
+            return;
+        }
+        playAnimation(params.panel, closing, AniParam::DialogMs, remove);
         playDialogSound(params);
         if (params.onClosing)
             params.onClosing(params.panel);
-        playAnimation(params.panel, closing, AniParam::DialogMs,
-                      [this, params, surface](Node*) { removeDialog(params, surface); });
     };
     dialogStack.push_back({close, params.panel});
 }

@@ -4,7 +4,6 @@
 #include "foundation/log.h"
 #include "scenes/base/BaseSceneEx.h"
 #include "scenes/base/screenCover.h"
-#include "services/libgx/nodes.h"
 #include "services/shell/Plugin.h"
 #include "services/tasks/FrameTasks.h"
 #include "ui/Layout.h"
@@ -21,12 +20,12 @@ constexpr long long ErrorLockMs = 2000;
 
 void leaveGame()
 {
-    engine::Director::instance().end();
     try {
         BaseScene::playSound(Sound::Click);
     } catch (const libp::error&) {
-        // The error on show may be that this very file is missing.
+        // The error on show may be that this very file is missing; the game ends all the same.
     }
+    engine::Director::instance().end();
 }
 
 } // namespace
@@ -74,7 +73,7 @@ void BaseSceneEx::swapConfirmDialog(const std::string& text, const Action& onYes
 Panel* BaseSceneEx::pushPendingDialog()
 {
     Panel* popup = NodeBuilder::createWaitPopup();
-    pushDialog({.panel = popup, .shadow = true});
+    pushDialog({.panel = popup, .sound = Sound::Click, .shadow = true});
     Node* shadow = getShadow();
     shadow->setOpacity(0);
     animateAfter(shadow, WaitDimDelayMs, WaitDimMs, [shadow](float ratio, bool /*last*/) {
@@ -115,9 +114,7 @@ void BaseSceneEx::showErrorMessage(const std::string& message)
     Routes::pushCheck();
 
     Node* cover = addChild(createScreenCover(), SceneZ::ErrorOverlay);
-    Node* label = place(*cover, NodeBuilder::buildTextNode(FontId::Body, message), centered().layered(1));
-    const engine::Size band{getVisibleSize().width, label->getContentSize().height + 80};
-    place(*cover, libgx::createRectangle(band, engine::colors::Black, 190));
+    place(*cover, NodeBuilder::buildTextNode(FontId::Body, message), centered());
     Button* tapArea = place(*cover, Button::create(getVisibleSize()));
     tapArea->on_pressed += [](Button*) { leaveGame(); };
     // It is drawn over the dialogs, and so takes the touches of those that open after it too.

@@ -103,8 +103,8 @@ void BaseScene::continueTouch(void (InteractiveNode::*step)(engine::Vec2), engin
     try {
         if (const engine::Ref<InteractiveNode> node = surface->get(touchFocus))
             (*node.*step)(point);
-    } catch (const std::out_of_range& failure) {
-        libp::log("BaseScene::continueTouch() the touch is dropped: %0", std::string(failure.what()));
+    } catch (const std::out_of_range&) {
+        // The rest of the touch is dropped, without a word.
         touchFocus = NoFocus;
     }
 }

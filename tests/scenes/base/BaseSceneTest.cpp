@@ -100,8 +100,14 @@ TEST_F(Scene, TheErrorOverlayShowsOnceAndUnlocksAfterTwoSecondsOfGameTime)
     tapAt(Here);
     EXPECT_FALSE(hasEnded());
     stepAfter(100);
+    std::vector<std::string> clicks;
+    engine::Audio::instance().setObserver([&](const std::string& name, bool) {
+        clicks.push_back(name + (hasEnded() ? " after the end" : " before the end"));
+    });
     input().touchBegan(Here);
+    engine::Audio::instance().setObserver({});
     EXPECT_TRUE(hasEnded());
+    EXPECT_THAT(clicks, ElementsAre("snd_click.mp3 before the end"));
     EXPECT_THAT(events, IsEmpty());
 }
 

@@ -68,13 +68,21 @@ TEST_F(Dialogs, OneThatOpensWhileAnotherClosesStaysUsable)
 TEST_F(Dialogs, TheClosingCallbacksFrameTheTweenAndMayOpenAnother)
 {
     PushDialogParams params = PushDialogParams::standard(scene().makeAlertDialog("first"));
-    params.onClosing = [&](Panel*) { scene().pushAlertDialog("second"); };
+    // The closing tween and its sound have started by then.
+    const SoundLog sounds;
+    int tweensAtClosing = 0;
+    params.onClosing = [&](Panel*) {
+        tweensAtClosing = scene().getAnimationStack();
+        EXPECT_THAT(sounds.names(), ElementsAre("snd_click.mp3", "snd_click.mp3"));
+        scene().pushAlertDialog("second");
+    };
     params.onClosed = [&](Panel* panel) { events.push_back(panel->isRunning() ? "closed" : "gone"); };
     scene().pushDialog(params);
     scene().addMarkedNode(BaseSceneEx::FirstDialogMark, params.panel);
     settle();
 
     scene().popDialog();
+    EXPECT_EQ(tweensAtClosing, 1);
     EXPECT_EQ(dialogCount(), 1);
     EXPECT_EQ(scene().getMarkedNode(BaseSceneEx::FirstDialogMark), nullptr);
     stepAfter(AniParam::DialogMs - 1);
