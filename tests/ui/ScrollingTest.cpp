@@ -70,6 +70,7 @@ TEST_F(Scrolling, ACarouselSettlesOnThePageThatTheDragAsksFor)
         EXPECT_EQ(pivot.getPivotIndex(), to) << distance;
         stepFor(1);
         EXPECT_EQ(pivot.getPivotNode(to)->getPosition(), Vec2(26, 0)) << distance;
+        EXPECT_EQ(pivot.getPivotPos().y, 30) << distance;
     }
     EXPECT_EQ(pivot.getPivotNormalizedPos(), -1);
 }

@@ -15,7 +15,8 @@ public:
     using InteractiveNode::init;
     bool init(bool flipsAtOnce);
 
-    /// Fires no event.
+    /// Fires no event. While the box is held it shows the pressed face of the new state, so that one face
+    /// shows at any time.
     void setChecked(bool value);
     bool isChecked() const { return state; }
 

@@ -112,7 +112,8 @@ void Pivot::finalizeTouch(Vec2 point)
         stop += std::copysign(extent(), drag);
     if (!loop)
         stop = std::min(std::max(stop, extent() - totalExtent()), 0.F);
-    target = axis.at(stop);
+    // Only the axis is settled; across it the target keeps where the finger left the offset.
+    target = offset + axis.at(stop - axis.of(offset));
 }
 
 void Pivot::updateChildrenPos()
