@@ -62,8 +62,8 @@ libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inb
         .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
         // Refused, it is sent again.
-        if (!inbox.post({heard.sender, std::move(heard.payload), heard.bytes,
-                         limitedAddress(heard.sender, trust)})) {
+        if (!inbox.post(
+                {heard.sender, std::move(heard.payload), heard.bytes, limitedAddress(heard.sender, trust)})) {
             heard.refuse();
             return;
         }
