@@ -17,6 +17,7 @@ public:
     }
 
     LIBP_FIELD_AT(0, index, int)
-    LIBP_FIELD_AT(1, time_from, long long)
-    LIBP_FIELD_AT(2, time_to, long long)
+    /// Within the server's clock, so that the time left can be counted without overflow.
+    LIBP_FIELD_AT_LIMITED(1, time_from, {.within = "time"}, long long)
+    LIBP_FIELD_AT_LIMITED(2, time_to, {.within = "time"}, long long)
 };

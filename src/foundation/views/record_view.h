@@ -183,6 +183,10 @@ void check_base_shape(const Storage& record, shape_check& check)
 /// A field of a list view. Its setter never appends: the list must have its full length.
 #define LIBP_FIELD_AT(position, name, ...) LIBP_ACCESSORS(position, set, name, {}, __VA_ARGS__)
 
+/// A field of a list view whose number, or list, is held to `limits`, a `libp::field_limits`.
+#define LIBP_FIELD_AT_LIMITED(position, name, limits, ...)                                                   \
+    LIBP_ACCESSORS(position, set, name, limits, __VA_ARGS__)
+
 /// A rule of the view's shape that its fields' kinds and limits do not state; a static function of
 /// `(libp::shape_check& check, const Storage& record)` whose body follows. It runs only on a record whose
 /// fields above it fit, but in a partial record they may be missing.

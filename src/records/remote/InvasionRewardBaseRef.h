@@ -12,5 +12,6 @@ public:
     LIBP_FIELD_AT(0, roulette_sector, int)
     /// The attacker has gone up a league.
     LIBP_FIELD_AT(1, promoted, bool)
-    LIBP_FIELD_AT(2, trophy_changed, int)
+    /// The trophies won; within their range, so that the count-up to them cannot overflow.
+    LIBP_FIELD_AT_LIMITED(2, trophy_changed, {.within = "trophies"}, int)
 };

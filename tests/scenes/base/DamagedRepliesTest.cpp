@@ -105,6 +105,11 @@ const std::vector<Damage>& mergedDamages()
          settingLocal("mine_last", std::numeric_limits<long long>::min())},
         {"fuel recharged at the end of time",
          settingLocal("fuel_last", std::numeric_limits<long long>::max())},
+        {"a mine upgrade that ends before the clock began",
+         settingLocal("mine_upgrade",
+                      DynamicList{MineKind::Capacity, 0LL, std::numeric_limits<long long>::min()})},
+        {"a monster upgrade begun at the end of time",
+         settingLocal("monster_upgrade", DynamicList{NoUpgrade, std::numeric_limits<long long>::max(), 0LL})},
     };
     return damages;
 }

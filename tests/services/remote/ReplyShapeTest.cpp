@@ -1,5 +1,6 @@
 #include "services/remote/ReplyShape.h"
 
+#include "game/rules/AppConst.h"
 #include "records/LocalUserDataBaseRef.h"
 #include "records/remote/RemoteBindResultBaseRef.h"
 #include "support/PackageFixture.h"
@@ -110,6 +111,22 @@ TEST(ReplyShape, AReplyOfChangesNeedsOnlyWhatItHolds)
 
     const ReplyShape handshake(RemoteBindPayloadBaseRef<true>(request(RemoteBindSignal::Handshake)));
     EXPECT_EQ(handshake.faultOf(reply({})), "local.idx_user is missing");
+}
+
+// The clear dialog counts the trophies up star by star; a count past the trophies' range would overflow.
+TEST(ReplyShape, TheTrophiesOfAWinLieWithinTheirRange)
+{
+    const ReplyShape clear(RemoteBindPayloadBaseRef<true>(
+        request(RemoteBindSignal::Take, static_cast<int>(RemoteBindTakeCategory::InvadeClear))));
+    const auto won = [&clear](int trophies) {
+        Record answer = reply({});
+        answer.insert_override("ret", DynamicList{0, false, trophies});
+        return clear.faultOf(answer);
+    };
+    EXPECT_EQ(won(0), "");
+    EXPECT_EQ(won(AppConst::MaxTrophies), "");
+    EXPECT_EQ(won(-1), "ret[2] -1 lies outside the trophies range");
+    EXPECT_EQ(won(std::numeric_limits<int>::max()), "ret[2] 2147483647 lies outside the trophies range");
 }
 
 } // namespace
