@@ -236,6 +236,16 @@ TEST_F(Editor, APathThatLeavesOnTheLeftMustComeBackInTheSameRow)
     EXPECT_EQ(board.checkValidity(), MazeValidity::Valid);
 }
 
+TEST_F(Editor, ABridgeJoinsThePathsOnlyByTheEdgesThatItCoversNow)
+{
+    buildSquare();
+    focus(EditLayer::Bridges, BridgeCentre);
+    board.rotateFocusedObject();
+    EXPECT_EQ(board.checkValidity(), MazeValidity::PathsNotJoined);
+    board.rotateFocusedObject();
+    EXPECT_EQ(board.checkValidity(), MazeValidity::Valid);
+}
+
 constexpr const char* MazeText = R"(<MapData rows="9" cols="17" version="6">
   <Path pos="0#0" ori="0" type="1" />
   <Path pos="0#1" ori="1" type="1" />
@@ -284,6 +294,25 @@ TEST_F(Editor, LoadingTurnsItemsIntoStarsAndRefusesWarps)
 
     EXPECT_THAT([&] { load(board, root + R"(<Path pos="1#1" ori="1" type="3" /></M>)"); },
                 FailsWith("EditBoard::load() Warp is not implemented yet"));
+}
+
+TEST_F(Editor, ALoneBridgeHalfMakesABridgeAndAHeadingAcrossItsEdgeFilesTheCharacterThatWay)
+{
+    load(board, R"(<MapData rows="9" cols="17" version="6">
+  <Path pos="3#2" ori="0" type="2" />
+</MapData>)");
+    EXPECT_EQ(board.getBridge(1).pos, BridgeCentre + Point(-2, 2));
+    EXPECT_EQ(board.getBridge(1).ori, Orientation::Horizontal);
+
+    EditBoard written;
+    written.addCharacter({3.5, 3}, {CharacterType::Player, QuadDirection::Up, CharacterInfo::NoRosterIndex});
+    const std::string text = textOf(written);
+    EXPECT_NE(text.find(R"(<Character pos="3#5" ori="1" type="256" dir="2" index="-1" />)"),
+              std::string::npos);
+    EditBoard reloaded;
+    load(reloaded, text);
+    EXPECT_EQ(reloaded.getCharacter(1).pos, Point(4, 3.5));
+    EXPECT_EQ(reloaded.getCharacter(1).dir, QuadDirection::Up);
 }
 
 TEST_F(Editor, ABadHeadingWritesNothing)
