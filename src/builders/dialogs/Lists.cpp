@@ -15,6 +15,8 @@ void addScrollBar(ScrollView& list, float dx, float height)
 {
     auto* bar =
         ScrollViewIndicator::create(&list, {255, 255, 255, 128}, libp::Orientation::Vertical, {4, height});
+    // On the list's own layer and after it: a bar behind the list's rows, or behind the page that a list is
+    // raised over, would never be seen.
     place(*list.getParent(), bar, at(list.getPosition() + engine::Vec2{dx, 0}).layered(list.getZOrder()));
 }
 

@@ -42,7 +42,13 @@ void IoHandle::setResourcePath(std::vector<std::string> folders)
 
 libp::shared_buf IoHandle::loadResourceFile(const std::string& name)
 {
-    return Files::instance().read(name);
+    const Files& files = Files::instance();
+    if (!files.find(name)) {
+        // No data, which the buffer refuses with its own error.
+        libp::log("IoHandle::loadResourceFile() %0 is not in the package", name);
+        return {nullptr, 0, 0};
+    }
+    return files.read(name);
 }
 
 libp::shared_buf IoHandle::readBinaryFile(const std::string& name)

@@ -13,6 +13,7 @@
 #include "support/UiFixture.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/ScrollViewIndicator.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +176,25 @@ TEST_F(SharedDialogs, TheLeagueLeavesOutMalformedRows)
                  libp::DynamicMap<std::string>(), sampleRival(3, "Zed", 5, 610)});
     EXPECT_THAT(visibleTexts(*dialog->getInteractiveNode(league_dialog::List)),
                 ElementsAre("1", "Ann", "700", "5", "Zed", "610"));
+}
+
+TEST_F(SharedDialogs, TheLeaguesPositionBarIsDrawnOverItsPageAndRows)
+{
+    Panel* dialog = NodeBuilder::createLeagueDialog();
+    libp::DynamicList rivals;
+    for (int rank = 0; rank < 8; ++rank)
+        rivals.push_back(sampleRival(100 + rank, "Rival", 5, 900 - rank));
+    sendCommand(*dialog, league_dialog::Fill, rivals);
+    const auto& list = dynamic_cast<const engine::Node&>(*dialog->getInteractiveNode(league_dialog::List));
+    const engine::Node& background = *list.getParent();
+    const auto& siblings = background.getChildren();
+    const auto bar = std::ranges::find_if(
+        siblings, [](const auto& node) { return dynamic_cast<const ScrollViewIndicator*>(node.get()); });
+    ASSERT_NE(bar, siblings.end());
+    EXPECT_EQ((*bar)->getPosition(), list.getPosition() + (engine::Vec2{399, 0}));
+    // The page (z 1) and the rows are opaque where the bar runs; behind them it would never be seen.
+    EXPECT_GE((*bar)->getZOrder(), list.getZOrder());
+    EXPECT_GT(std::ranges::find(siblings, *bar), std::ranges::find(siblings, &list));
 }
 
 TEST_F(SharedDialogs, DefenceRowsKeepTheirNumbersAroundMalformedOnes)
