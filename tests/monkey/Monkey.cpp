@@ -140,6 +140,7 @@ void Monkey::run(long long events, Start first)
 void Monkey::finish()
 {
     game.close();
+    relay.cutLine(false);
     if (!game.server.isRunning())
         game.server.start();
     silentFor = -1;
@@ -380,6 +381,9 @@ void Monkey::silenceServer()
     silentFor = 1 + static_cast<int>(chance() % 25);
     calmFor = 0;
     note("the server falls silent for " + std::to_string(silentFor) + " events");
+    sentBeforeSilence = game.requestsSentSoFar();
+    heardBeforeSilence = relay.requestsSoFar();
+    relay.cutLine(true);
     game.server.stop();
     game.step();
 }
@@ -391,10 +395,15 @@ void Monkey::wakeServer()
         try {
             game.waitUntil([] { return !RemoteBind::instance()->hasRequestsInFlight(); }, "lost requests");
         } catch (const std::runtime_error&) {
+            relay.cutLine(false);
             game.server.start();
             throw;
         }
     }
+    // The relay must have heard, and lost, all that was sent meanwhile, or it would pass it on to the server
+    // that starts now.
+    relay.awaitRequests(heardBeforeSilence + (game.requestsSentSoFar() - sentBeforeSilence));
+    relay.cutLine(false);
     note("the server answers again");
     game.server.start();
     silentFor = -1;

@@ -116,6 +116,9 @@ private:
     std::deque<std::string> recent;
     /// Events left until the server is started again; negative while it runs.
     int silentFor = -1;
+    /// What the game had sent, and the relay heard, when the server fell silent.
+    std::size_t sentBeforeSilence = 0;
+    std::size_t heardBeforeSilence = 0;
     /// Requests still to be refused.
     int refusalsLeft = 0;
     /// The relay is to damage the next reply.

@@ -76,4 +76,12 @@ TEST_F(MonkeyRun, AsLongAsAsked)
               fromEnvironment("QUANTIVER_MONKEY_EVENTS", ShortRun), Monkey::Start::Splash);
 }
 
+/// A request that the game gave up while the server was silent once reached the server that started next,
+/// by way of the relay's own message layer, and signed the player in again behind the new game's back: the
+/// invasion that followed was refused.
+TEST_F(MonkeyRun, WhatASilentServerMissedStaysLost)
+{
+    runMonkey(29, 1000, Monkey::Start::Splash);
+}
+
 } // namespace

@@ -171,6 +171,8 @@ public:
     /// requests the game has sent, passes on the replies that are due and tells how many. The waits for the
     /// server then wait only for those, and the others stay in flight while the frames go on.
     std::function<std::size_t(std::size_t sent)> passReplies;
+    /// The requests that the game has sent, over all launches.
+    std::size_t requestsSentSoFar() const { return requestsSent; }
 
     /// These count from the next launch; the language only for a device that has not run the game yet.
     std::string language = "en";

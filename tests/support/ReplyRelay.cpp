@@ -32,6 +32,28 @@ void ReplyRelay::damageNext(Pick newPick, Damage newDamage)
     pick = std::move(newPick);
     damage = std::move(newDamage);
     damaged = false;
+    // Only the requests that come from now on are chosen.
+    for (auto& [key, request] : onTheirWay)
+        request.second = false;
+}
+
+void ReplyRelay::cutLine(bool down)
+{
+    const std::scoped_lock lock(mutex);
+    lineDown = down;
+}
+
+void ReplyRelay::awaitRequests(std::size_t count)
+{
+    std::unique_lock lock(mutex);
+    if (!changed.wait_for(lock, std::chrono::minutes(2), [&] { return requestsHeard >= count; }))
+        throw std::runtime_error("the game's requests do not reach the relay");
+}
+
+std::size_t ReplyRelay::requestsSoFar() const
+{
+    const std::scoped_lock lock(mutex);
+    return requestsHeard;
 }
 
 bool ReplyRelay::hasDamaged() const
@@ -45,6 +67,11 @@ void ReplyRelay::fromGame(const libp::IPEndPoint& game, libp::Dynamic request)
     const std::scoped_lock lock(mutex);
     if (closing || !request.cast_check<Record>())
         return;
+    if (lineDown) {
+        ++requestsHeard;
+        changed.notify_all();
+        return;
+    }
     const RemoteBindPayloadBaseRef<true> fields(request.cast<Record>());
     const bool picked = pick && !damaged && pick(fields);
     onTheirWay.insert_or_assign(fields.msgkey(), std::pair{game, picked});

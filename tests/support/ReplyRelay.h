@@ -37,6 +37,15 @@ public:
     /// Whether that reply has gone back.
     bool hasDamaged() const;
 
+    /// While the line is down, what the game sends goes no further: it is lost as it would be on its way to
+    /// a server that is down, and not carried over to the server that starts next by the relay's own message
+    /// layer, which would resend it long after the game gave it up.
+    void cutLine(bool down);
+    /// Waits, in real time, until the relay has heard `count` requests since its construction: those that
+    /// the game has sent are no longer on their way to it.
+    void awaitRequests(std::size_t count);
+    std::size_t requestsSoFar() const;
+
     /// From now on each reply waits on the test's clock until `delay` of its request has passed since the
     /// request came, and `Lost` ones never go back: a slow or lossy line, on the stepped clock. They go back
     /// only in `passDue`, which a `GameDriver` calls through its `passReplies`.
@@ -59,6 +68,7 @@ private:
     Pick pick;
     Damage damage;
     bool damaged = false;
+    bool lineDown = false;
     /// The requests on their way, by key: who sent each, and whether `pick` chose it.
     std::map<long long, std::pair<libp::IPEndPoint, bool>> onTheirWay;
 
