@@ -196,21 +196,43 @@ TEST_F(Scrolling, TheIndicatorAppearsWithAMoveAndFadesWithinASecond)
     EXPECT_TRUE(indicator->getChildren().empty());
 }
 
-TEST_F(Scrolling, AHorizontalBarStartsInsideItsIndicatorAndFollowsTheContent)
+TEST_F(Scrolling, AHorizontalBarIsPlacedWhenTheContentMovesAndStartsHidden)
 {
-    ScrollView& view = showList({2400, 400}, {0, 0});
+    ScrollView& view = showList({2400, 400}, {-600, 0});
     auto* indicator =
         show(ScrollViewIndicator::create(&view, {255, 255, 255, 200}, Orientation::Horizontal, {400, 8}));
-    const Node& bar = *indicator->getChildren().at(0);
+    const Node* bar = indicator->getChildren().at(0);
     step();
-    EXPECT_EQ(bar.getContentSize(), Size({100, 8}));
-    EXPECT_EQ(bar.getPosition(), Vec2(50, 0));
-    EXPECT_EQ(bar.getOpacity(), 0);
+    EXPECT_EQ(bar->getContentSize(), Size({100, 8}));
+    EXPECT_EQ(bar->getPosition(), Vec2(150, 0));
+    EXPECT_EQ(bar->getOpacity(), 0);
 
-    view.getContentNode()->setPosition({-600, 0});
+    view.getContentNode()->setPosition({0, 0});
     step();
-    EXPECT_EQ(bar.getPosition(), Vec2(150, 0));
-    EXPECT_EQ(bar.getOpacity(), 200);
+    EXPECT_EQ(bar->getPosition(), Vec2(50, 0));
+    EXPECT_EQ(bar->getOpacity(), 200);
+
+    // The content has not moved since the old bar last saw it: the new bar waits, hidden, for its next move.
+    indicator->rebind();
+    bar = indicator->getChildren().at(0);
+    step();
+    EXPECT_EQ(bar->getPosition(), Vec2());
+    EXPECT_EQ(bar->getOpacity(), 0);
+    view.getContentNode()->setPosition({-1800, 0});
+    step();
+    EXPECT_EQ(bar->getPosition(), Vec2(350, 0));
+    EXPECT_EQ(bar->getOpacity(), 200);
+}
+
+TEST_F(Scrolling, ContentPlacedInsideTheEdgesAfterAReturnStaysWhereItWasPut)
+{
+    Node& content = *showList({2000, 400}, {0, 0}).getContentNode();
+    drag(Middle, Middle + Vec2(100, 0));
+    stepFor(1);
+    ASSERT_EQ(content.getPosition(), Vec2());
+    content.setPosition({-500, 0});
+    step();
+    EXPECT_EQ(content.getPosition(), Vec2(-500, 0));
 }
 
 } // namespace

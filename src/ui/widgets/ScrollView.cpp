@@ -72,6 +72,7 @@ float ScrollView::springBack(Axis axis) const
     const float lowest = lowestPosition(axis);
     if (current > 0)
         return restore_diff(current);
+    // Content that was placed inside the edges while it returned stays where it was put.
     return current < lowest ? lowest - restore_diff(lowest - current) : current;
 }
 

@@ -42,14 +42,14 @@ void ScrollViewIndicator::rebind()
     engine::Size size = getContentSize();
     (axis.isHorizontal() ? size.width : size.height) *= shown / whole;
     bar = addChild(libgx::createRectangle(size, colour.rgb(), 0));
-    const bool horizontal = axis.isHorizontal();
-    updater = horizontal ? &ScrollViewIndicator::update_horizontal_fade
-                         : &ScrollViewIndicator::update_vertical_fade;
-    // Placed even when the content has not moved since it was last seen, so that a new bar never starts at
-    // the indicator's corner.
-    last_pos = contentPosition(axis);
-    horizontal ? update_horizontal() : update_vertical();
+    updater = axis.isHorizontal() ? &ScrollViewIndicator::update_horizontal_fade
+                                  : &ScrollViewIndicator::update_vertical_fade;
+    bar->setOpacity(colour.a);
+    // Places the bar when the content moved since it was last seen; otherwise the bar waits, hidden, for the
+    // content's first move.
+    (this->*updater)();
     last_move_time = libp::now() - FadeMilliseconds;
+    bar->setOpacity(0);
 }
 
 void ScrollViewIndicator::update(float /*seconds*/)
