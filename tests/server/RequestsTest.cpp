@@ -34,6 +34,28 @@ TEST_F(Requests, OneThatIsSentTwiceIsCarriedOutOnceAndAnsweredAlike)
     EXPECT_EQ(ada.heartbeat().code(), Okay);
 }
 
+// The message layer lets a copy that had to be resent be overtaken by the messages that follow it, and a
+// relaunched game may sign in before the copies of its last launch's requests have all come.
+TEST_F(Requests, ALateCopyOfAnEarlierRequestIsNotCarriedOutAgain)
+{
+    const Record signIn = ada.request(Signal::Handshake, ProtocolVersion);
+    ASSERT_EQ(ada.send(signIn).code(), Okay);
+    const Record purchase = bladePurchase();
+    ASSERT_EQ(ada.send(purchase).code(), Okay);
+    ASSERT_EQ(ada.heartbeat().code(), Okay);
+
+    ProtocolClient relaunched = connect("ada");
+    ASSERT_EQ(relaunched.signIn().code(), Okay);
+    const ServerReply lateSignIn{answer(signIn)};
+    answer(purchase);
+
+    EXPECT_EQ(lateSignIn.code(), Okay);
+    EXPECT_EQ(lateSignIn.fields().msgkey(), signIn.get<long long>("msgkey"));
+    EXPECT_EQ(relaunched.heartbeat().code(), Okay);
+    EXPECT_EQ(relaunched.upload(RemoteBindUploadCategory::LoginKind, 0LL).code(), Okay);
+    EXPECT_EQ(accounts.account(ada.id()).user().ruby(), 46);
+}
+
 TEST_F(Requests, AStaleCounterIsToldTheRightOne)
 {
     const Record stale = bladePurchase();

@@ -19,6 +19,10 @@ void ReplyLog::remember(UserId user, RemoteBindPayloadBaseRef<true> request, con
 {
     database.run("REPLACE INTO replies VALUES (?, ?, ?, ?)", user, request.msgkey(),
                  static_cast<int>(request.signal()), toText(reply));
+    // The row ids grow with each insert, so the oldest of the player's go.
+    database.run("DELETE FROM replies WHERE account = ? AND rowid NOT IN "
+                 "(SELECT rowid FROM replies WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
+                 user, user, Kept);
 }
 
 } // namespace server

@@ -92,6 +92,18 @@ constexpr std::array Migrations{R"(
         since INTEGER NOT NULL,
         latest INTEGER NOT NULL
     ) STRICT;
+)",
+                                R"(
+    CREATE TABLE recent_replies (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        message_key INTEGER NOT NULL,
+        signal INTEGER NOT NULL,
+        reply BLOB NOT NULL,
+        PRIMARY KEY (account, message_key, signal)
+    ) STRICT;
+    INSERT INTO recent_replies SELECT account, message_key, signal, reply FROM replies;
+    DROP TABLE replies;
+    ALTER TABLE recent_replies RENAME TO replies;
 )"};
 
 void migrate(Database& database)
