@@ -46,6 +46,8 @@ constexpr std::array Ranges{
     Table{"trophies", 0, AppConst::MaxTrophies},
     Table{"fuel", 0, AppConst::LargestTank},
     Table{"time", 0, LatestTime},
+    // What the play counts (deaths, gems eaten), far below where its own additions could overflow.
+    Table{"count", 0, AppConst::MaxBalance},
 };
 
 class GameTables final : public libp::shape_tables {

@@ -108,6 +108,8 @@ const std::vector<Damage>& mergedDamages()
         {"a mine upgrade that ends before the clock began",
          settingLocal("mine_upgrade",
                       DynamicList{MineKind::Capacity, 0LL, std::numeric_limits<long long>::min()})},
+        {"deaths past any count",
+         settingLocal("statistics", DynamicList{0, 0, std::numeric_limits<int>::max(), 0, 0})},
         {"a monster upgrade begun at the end of time",
          settingLocal("monster_upgrade", DynamicList{NoUpgrade, std::numeric_limits<long long>::max(), 0LL})},
     };
