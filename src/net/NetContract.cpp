@@ -45,8 +45,8 @@ void attempt(const Action& action)
 NetContractResponse::NetContractResponse(const libp::IPEndPoint& sender, libp::Dynamic payload,
                                          NetContract* contract, std::size_t bytes, bool* refused)
     : sender(sender), contract(contract), payload(std::move(payload)), bytes(bytes),
-      proven(contract->is_proven(sender.hash())), extra_contract(contract->get_extra_contract()),
-      extra_peer(contract->get_extra(sender.hash())), refused(refused)
+      extra_contract(contract->get_extra_contract()), extra_peer(contract->get_extra(sender.hash())),
+      refused(refused)
 {
 }
 

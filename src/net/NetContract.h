@@ -41,11 +41,9 @@ public:
     /// Whether the peer has been heard from and has neither left nor timed out since. For any thread.
     bool is_connected(const libp::IPEndPoint& peer) const;
 
-    /// These four are for callbacks only. Peers go by their endpoint's hash.
+    /// These three are for callbacks only. Peers go by their endpoint's hash.
     libp::StandardContainerRef<long long> get_peers() const;
     libp::Dynamic& get_extra(long long peer) { return exchange.get_extra(peer); }
-    /// Whether the peer has acknowledged a chunk sent to it, and so is at its address (docs/protocol.md).
-    bool is_proven(long long peer) const { return exchange.get_peers().at(peer).proven; }
     libp::Dynamic& get_extra_contract() { return extra_contract; }
 
 private:

@@ -39,8 +39,6 @@ struct NetContractResponse {
     libp::Dynamic payload;
     /// What the message takes unpacked, its text and its binary values: what holding it costs, roughly.
     std::size_t bytes;
-    /// Whether the sender has shown that the address is its own; a forged one never does.
-    bool proven;
     /// Slots for the owner's own data, one for the contract and one for this peer.
     libp::Dynamic& extra_contract;
     libp::Dynamic& extra_peer;
