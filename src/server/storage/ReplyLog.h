@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/messages/NetExchange.h"
 #include "records/remote/RemoteBindPayloadBaseRef.h"
 #include "server/Types.h"
 
@@ -15,7 +16,7 @@ class ReplyLog {
 public:
     /// As many as the message layer has in flight to one peer: a copy that had to be resent may be
     /// overtaken by the others.
-    static constexpr int Kept = 4;
+    static constexpr int Kept = static_cast<int>(NetExchange::MaxInFlight);
 
     explicit ReplyLog(Database& database) : database(database) {}
 
