@@ -1,6 +1,5 @@
 """The runner's four power-ups. Each emblem fits a picture of 64 x 64."""
 
-from .emblems import SHIELD
 from .lighting import haze, outlined, shine, solid, sparkle, tube
 from .palette import AMBER, BLUE, BRONZE, CYAN, INK, ORANGE, RED, STEEL, VIOLET, WHITE
 from .shapes import box, circle, ellipse, moved, star, symmetric
@@ -42,11 +41,15 @@ def cloak():
     )
 
 
+# Slimmer than the emblem's shield, so that it stands as tall as the other power-ups without being the widest.
+SLIM_SHIELD = symmetric("M0 -28C7 -23 13 -21 20 -21C22 3 15 20 0 29")
+
+
 def shield():
     field = solid(
-        moved(SHIELD, 0, 0, 0.72), BLUE, fill(box(30, 60, 0, 15, 0), BLUE.dark, 0.35), outline=1.5, depth=2
+        moved(SLIM_SHIELD, 0, 0, 0.72), BLUE, fill(box(30, 60, 0, 15, 0), BLUE.dark, 0.35), outline=1.5, depth=2
     )
-    return solid(SHIELD, STEEL, outline=2.5, depth=2) + field + fill(moved(star(5, 11, 5, 1), 0, -1), WHITE)
+    return solid(SLIM_SHIELD, STEEL, outline=2.5, depth=2) + field + fill(moved(star(5, 11, 5, 1), 0, -1), WHITE)
 
 
 # How each is drawn, and the colour of its light.

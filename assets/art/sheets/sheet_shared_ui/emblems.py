@@ -6,7 +6,8 @@ from kit.gear import GEAR, ITEM_GEAR
 
 def pictures():
     for name, drawing in (
-        ("gold", gold()),
+        # Drawn short of the canvas's sides, so that an amount set beside the coin stands clear of it.
+        ("gold", place(gold(), scale=(0.84, 0.95))),
         ("fuel", fuel()),
         ("heart", heart()),
         ("trophy_on", trophy()),
