@@ -69,11 +69,12 @@ void refresh(Panel& panel, const State& state)
                               running);
     if (!running) {
         panel.removeChildByTag(CountdownTag);
-        sendCommand(panel, ShowDuration,
-                    {AppConst::TimeMonsterUpgrade(kind, level, hasTutorialTerms()), true});
+        if (!isTimeHeld())
+            sendCommand(panel, ShowDuration,
+                        {AppConst::TimeMonsterUpgrade(kind, level, hasTutorialTerms()), true});
+        if (level == AppConst::MaxMonsterLevel)
+            sendCommand(panel, ShowTopLevel);
     }
-    if (level >= AppConst::MaxMonsterLevel)
-        sendCommand(panel, ShowTopLevel);
     sendCommand(panel, ShowInfo, state);
 }
 
@@ -160,16 +161,27 @@ Panel* NodeBuilder::createUpgradeMonsterDialog(int kind, int level, bool running
     addCommands(dialog.panel);
     addLocalizedText(dialog.frame, FontId::Title, make_str("monster%0_name", kind), centered(0, 220));
     dialog.addCloseButton(-20, -20);
-    dialog.add(PriceButton, createPurchaseButtonGold(0), docked(Dock::Bottom, 0, 40));
+    const int price = AppConst::CostMonsterUpgrade(kind, level, running, hasTutorialTerms());
+    dialog.add(PriceButton, running ? createPurchaseButtonRuby(price) : createPurchaseButtonGold(price),
+               docked(Dock::Bottom, 0, 40));
     addStageSlots(dialog);
     addInfoFrame(dialog);
 
-    sendCommand(dialog.panel, Refresh, {kind, level, running});
-    if (running && level < AppConst::MaxMonsterLevel) {
+    const State state{kind, level, running};
+    sendCommand(dialog.panel, Refresh, state);
+    sendCommand(dialog.panel, ShowInfo, state);
+    if (level == AppConst::MaxMonsterLevel) {
+        sendCommand(dialog.panel, ShowTopLevel);
+    } else if (isTimeHeld()) {
+        // The tutorial's upgrade shows no time.
+    } else if (running) {
         VolatileData& session = *VolatileData::instance();
         const long long remaining =
             session.localuser().monster_upgrade().time_to() - session.time_estimated();
         sendCommand(dialog.panel, StartCountdown, {kind, level, remaining});
+    } else {
+        sendCommand(dialog.panel, ShowDuration,
+                    {AppConst::TimeMonsterUpgrade(kind, level, hasTutorialTerms()), true});
     }
     return &dialog.panel;
 }
