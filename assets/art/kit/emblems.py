@@ -70,9 +70,10 @@ def prize_star(material=AMBER):
 
 
 def trophy(material=AMBER):
+    """Its handles keep 6 points clear of the picture's sides, where a figure may end."""
     cup = symmetric("M0 -26L18 -26C19 -6 13 4 4 7L4 14L10 19L0 19")
     return (
-        mirrored(tube("M16 -19C31 -22 28 -2 12 -1", material.dark, 3.5, 2.5))
+        mirrored(tube("M16 -19C26 -21 25 -3 12 -1", material.dark, 3.5, 2.5))
         + solid(cup, material)
         + solid(box(30, 9, 3, 0, 23), BRONZE if material is AMBER else material, depth=2)
         + fill(moved(star(5, 8.5, 4, 1), 0, -11), material.dark, 0.85)
