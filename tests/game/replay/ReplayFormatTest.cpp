@@ -60,6 +60,8 @@ TEST(ReplayEvent, ALineCutShortIsRefused)
             EXPECT_THROW(eventOf(line.substr(0, length)), libp::error) << line.substr(0, length);
     }
     EXPECT_ERROR(eventOf("200#1#2#0#x#"), "TriggerInfo::deserialize() input is not valid - 0#x#");
+    EXPECT_ERROR(eventOf("200#1#2#"), "TriggerInfo::deserialize() input is not valid - ");
+    EXPECT_ERROR(eventOf("120#1#"), "PointParser::parse() input is not valid! - ");
     EXPECT_ERROR(TriggerInfo().deserialize(nullptr), "TriggerInfo::deserialize() input is null.");
 }
 
@@ -106,6 +108,21 @@ TEST(ReplayData, OnlyTheOpeningEventsNameTheStartingItem)
     EXPECT_EQ(moved.findConsumeableItem(0), 200);
     EXPECT_EQ(moved.findConsumeableItem(1), 0);
     EXPECT_ERROR(moved.findConsumeableItem(-1), "ReplayData::findConsumeableItem() cursor");
+}
+
+TEST(ReplayData, ATextThatCannotBeReadLeavesNothingOfTheReplayBefore)
+{
+    ReplayData data;
+    for (const char* damaged : {"[list:[as:", "[list:[list:]]", "[list:[list:][list:][list:]]"}) {
+        data.monster_info = {4};
+        data.map = libp::shared_buf::create_from_string("<MapData/>");
+        data.attempts = {{{{0, ReplayEventType::AttemptEnd}}}};
+
+        EXPECT_ANY_THROW(data.deserialize(damaged)) << damaged;
+        EXPECT_TRUE(data.monster_info.empty()) << damaged;
+        EXPECT_EQ(data.map.length(), 0) << damaged;
+        EXPECT_TRUE(data.attempts.empty()) << damaged;
+    }
 }
 
 } // namespace
