@@ -49,6 +49,11 @@ TEST(ReplayEvent, EveryTypeHasItsLineAndIsReadBackFromIt)
         EXPECT_EQ(lineOf(event), line);
         EXPECT_EQ(lineOf(eventOf(line)), line);
     }
+
+    // A reversed heading keeps the sign of its zero in the line, though it reads back as a plain zero.
+    const ReplayEvent reversed(15, 0, Point(-0.25f, 3.5f), Point(1, 0) * -1, Point(-0.5f, 3.5f));
+    EXPECT_EQ(lineOf(reversed), "300#15#0#-0.25#3.50#-1.00#-0.00#-0.50#3.50#");
+    EXPECT_EQ(lineOf(eventOf(lineOf(reversed))), "300#15#0#-0.25#3.50#-1.00#0.00#-0.50#3.50#");
 }
 
 TEST(ReplayEvent, ALineCutShortIsRefused)
