@@ -101,8 +101,9 @@ void PlayBoard::carryRider(CharacterObject& rider, const BridgeObject& bridge, b
 {
     rider.position = bridge.centre + turnQuarter(rider.position - bridge.centre, counterClockwise);
     rider.heading = turnQuarter(rider.heading, counterClockwise);
-    rider.segment = bridge.arm(bridge.armNumber(rider.segment) + (counterClockwise ? 1 : 3));
+    // Told while still on the arm it stood on: the drawing only wants the new heading.
     on_direction_changed(rider);
+    rider.segment = bridge.arm(bridge.armNumber(rider.segment) + (counterClockwise ? 1 : 3));
 }
 
 void PlayBoard::updateRotation()

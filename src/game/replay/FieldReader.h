@@ -10,7 +10,8 @@ public:
     /// The text must end with a zero, and outlive the reader.
     explicit FieldReader(const char* text) : text(text) {}
 
-    /// False unless every field is there. A point that is there but malformed throws.
+    /// False unless every field is there. A point or a trigger that is malformed or missing throws its own
+    /// error.
     template <typename... Fields>
     bool read(Fields&... fields)
     {
@@ -24,12 +25,15 @@ private:
     {
         if (position > 0)
             ++position;
-        return position < text.size();
+        return position <= text.size();
     }
+
+    /// At the end of the text this is its closing zero.
+    const char* rest() const { return text.data() + position; }
 
     bool readField(std::integral auto& number)
     {
-        const auto [end, failure] = std::from_chars(&text[position], text.data() + text.size(), number);
+        const auto [end, failure] = std::from_chars(rest(), text.data() + text.size(), number);
         position = end - text.data();
         return failure == std::errc();
     }
@@ -49,7 +53,7 @@ private:
     requires std::is_class_v<Record>
     bool readField(Record& record)
     {
-        position += record.deserialize(&text[position]);
+        position += record.deserialize(rest());
         return true;
     }
 

@@ -54,6 +54,8 @@ int ReplayData::serialize(libp::shared_buf& out) const
 
 void ReplayData::deserialize(const char* text)
 {
+    // A text that cannot be parsed still leaves the replay empty, not holding the one before.
+    clear();
     deserialize(DynamicNetTextSerializer::instance()->deserialize(text));
 }
 

@@ -32,8 +32,8 @@ public:
     /// Appends the replay text and returns its length.
     int serialize(libp::shared_buf& out) const;
 
-    /// The text may come from anyone. A damaged one throws, not always a `libp::error`, and is left half
-    /// read.
+    /// The text may come from anyone. A damaged one throws, not always a `libp::error`, and the replay is
+    /// left cleared or half read.
     void deserialize(const char* text);
     /// The same, from the text once it is read.
     void deserialize(const libp::Dynamic& value);

@@ -55,13 +55,18 @@ TEST(PlayBoardTurning, EveryRiderIsOnTheTurnBeforeAnyIsTurned)
                      "| aV^ |", //
                      "+-+ +-+"},
                     {{'a', {MonsterKind::Walker, Down}}}});
+    const std::vector<SegmentId> armsBefore{play.character(0).segment, play.character(1).segment};
     std::vector<bool> bothRiding;
-    play.board.on_direction_changed += [&](CharacterObject&) {
+    std::vector<SegmentId> toldOn;
+    play.board.on_direction_changed += [&](CharacterObject& rider) {
         bothRiding.push_back(play.board.isCharacterRotating(0) && play.board.isCharacterRotating(1));
+        toldOn.push_back(rider.segment);
     };
     play.board.rotateBridge(0, 0);
 
     EXPECT_THAT(bothRiding, ElementsAre(true, true));
+    EXPECT_EQ(toldOn, armsBefore) << "each is told of its turn before it changes arms";
+    EXPECT_NE(play.character(0).segment, armsBefore[0]);
 }
 
 TEST(PlayBoardTurning, TheSenseFollowsThePlayersWayAlongTheArm)

@@ -49,6 +49,11 @@ TEST(ReplayEvent, EveryTypeHasItsLineAndIsReadBackFromIt)
         EXPECT_EQ(lineOf(event), line);
         EXPECT_EQ(lineOf(eventOf(line)), line);
     }
+
+    // A reversed heading keeps the sign of its zero in the line, though it reads back as a plain zero.
+    const ReplayEvent reversed(15, 0, Point(-0.25f, 3.5f), Point(1, 0) * -1, Point(-0.5f, 3.5f));
+    EXPECT_EQ(lineOf(reversed), "300#15#0#-0.25#3.50#-1.00#-0.00#-0.50#3.50#");
+    EXPECT_EQ(lineOf(eventOf(lineOf(reversed))), "300#15#0#-0.25#3.50#-1.00#0.00#-0.50#3.50#");
 }
 
 TEST(ReplayEvent, ALineCutShortIsRefused)
@@ -60,6 +65,8 @@ TEST(ReplayEvent, ALineCutShortIsRefused)
             EXPECT_THROW(eventOf(line.substr(0, length)), libp::error) << line.substr(0, length);
     }
     EXPECT_ERROR(eventOf("200#1#2#0#x#"), "TriggerInfo::deserialize() input is not valid - 0#x#");
+    EXPECT_ERROR(eventOf("200#1#2#"), "TriggerInfo::deserialize() input is not valid - ");
+    EXPECT_ERROR(eventOf("120#1#"), "PointParser::parse() input is not valid! - ");
     EXPECT_ERROR(TriggerInfo().deserialize(nullptr), "TriggerInfo::deserialize() input is null.");
 }
 
@@ -106,6 +113,21 @@ TEST(ReplayData, OnlyTheOpeningEventsNameTheStartingItem)
     EXPECT_EQ(moved.findConsumeableItem(0), 200);
     EXPECT_EQ(moved.findConsumeableItem(1), 0);
     EXPECT_ERROR(moved.findConsumeableItem(-1), "ReplayData::findConsumeableItem() cursor");
+}
+
+TEST(ReplayData, ATextThatCannotBeReadLeavesNothingOfTheReplayBefore)
+{
+    ReplayData data;
+    for (const char* damaged : {"[list:[as:", "[list:[list:]]", "[list:[list:][list:][list:]]"}) {
+        data.monster_info = {4};
+        data.map = libp::shared_buf::create_from_string("<MapData/>");
+        data.attempts = {{{{0, ReplayEventType::AttemptEnd}}}};
+
+        EXPECT_ANY_THROW(data.deserialize(damaged)) << damaged;
+        EXPECT_TRUE(data.monster_info.empty()) << damaged;
+        EXPECT_EQ(data.map.length(), 0) << damaged;
+        EXPECT_TRUE(data.attempts.empty()) << damaged;
+    }
 }
 
 } // namespace

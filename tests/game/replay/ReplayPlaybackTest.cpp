@@ -191,6 +191,78 @@ TEST(ReplayPlayback, AnAttemptEndsOnceWithOrWithoutAClosingEvent)
     }
 }
 
+/// Seconds left of the player's buff of that type; -1 if it has none.
+double secondsLeft(const PlayBoard& board, BuffType type)
+{
+    const auto& buffs = board.getPlayer().buffs;
+    const auto buff = std::ranges::find(buffs, type, &CharacterObject::Buff::type);
+    return buff == buffs.end() ? -1.0 : static_cast<double>(buff->secondsLeft);
+}
+
+TEST(ReplayPlayback, ARecordedHitLeavesItsBuffsForAsMuchLessAsTheReplayIsFaster)
+{
+    constexpr double Forever = std::numeric_limits<int>::max() / 2 * 0.001;
+    const struct {
+        const char* hit;
+        BuffType left;
+        double seconds;
+        std::vector<std::string> told;
+    } cases[]{
+        {"130#0#1#102#", BuffType::ShieldBreak, 0.75, {"0 loses 152", "0 gains 160"}},
+        {"130#0#1#103#", BuffType::Reviving, 0.65, {"0 loses 157", "0 gains 161", "0 gains 162"}},
+        {"130#0#1#103#", BuffType::ReviveGrace, 1.4, {"0 loses 157", "0 gains 161", "0 gains 162"}},
+        {"130#0#1#100#", BuffType::Halted, Forever, {"killed by 1"}},
+        {"130#0#1#0#", BuffType::Halted, -1, {}},
+    };
+    for (const auto& each : cases) {
+        ReplayEventList attempt;
+        attempt.deserialize(libp::DynamicList{std::string(each.hit), std::string("102#1000#")});
+        BoardPlay play(replayOf(TwoRings.mapText(), attempt, 2));
+        play.board.on_buff_expired += [&](CharacterObject& who, BuffType type) {
+            play.log.push_back(libp::make_str("%0 loses %1", who.index, static_cast<int>(type)));
+        };
+        play.board.on_buff_attached += [&](CharacterObject& who, BuffType type, bool) {
+            play.log.push_back(libp::make_str("%0 gains %1", who.index, static_cast<int>(type)));
+        };
+        play.run(BoardPlay::FrameMs);
+
+        SCOPED_TRACE(each.hit);
+        EXPECT_EQ(play.log, each.told);
+        EXPECT_NEAR(secondsLeft(play.board, each.left), each.seconds, 0.001 * std::abs(each.seconds));
+    }
+}
+
+TEST(ReplayPlayback, EventsComeInTheirOrderOnceTheirTimeIsReachedAndTheLastGemEndsThePlay)
+{
+    const std::vector<PlayBoard::Point> gems = TwoRings.board().getGems();
+    ReplayEventList attempt;
+    attempt.events = {{20, 1, ReplayEventFlag::Banished, ReplayEventType::Collision}};
+    std::vector<std::string> taken;
+    for (const PlayBoard::Point gem : gems) {
+        attempt.events.emplace_back(30, -1, gem, ReplayEventType::GemTaken);
+        taken.push_back(libp::make_str("gem %0,%1", gem.x, gem.y));
+    }
+    attempt.events.emplace_back(30, 1, ReplayEventFlag::ShieldUsed, ReplayEventType::Collision);
+    attempt.events.emplace_back(31, ReplayEventType::ReversePlayer);
+    attempt.events.emplace_back(40, ReplayEventType::AttemptEnd);
+    BoardPlay play(replayOf(TwoRings.mapText(), attempt));
+
+    play.run(2 * BoardPlay::FrameMs);
+    EXPECT_TRUE(play.character(1).hasBuff(BuffType::Banished));
+    EXPECT_THAT(play.log, IsEmpty());
+    EXPECT_EQ(play.board.getReplayData().events.size(), gems.size() + 3);
+
+    play.run(BoardPlay::FrameMs);
+    taken.emplace_back("finished");
+    EXPECT_EQ(play.log, taken);
+    EXPECT_FALSE(play.board.isEnabled());
+    EXPECT_TRUE(play.player().hasBuff(BuffType::ShieldBreak)) << "the events of that step still count";
+    EXPECT_EQ(play.board.getReplayData().events.size(), 2U);
+
+    play.run(10 * BoardPlay::FrameMs);
+    EXPECT_EQ(play.count("finished"), 1);
+}
+
 TEST(ReplayPlayback, SkipsEventsThatNameWhatTheBoardLacks)
 {
     BoardPlay play(
