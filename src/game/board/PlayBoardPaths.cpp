@@ -48,7 +48,8 @@ std::optional<MovementInfo> PlayBoard::findForwardSegment(const MovementInfo& mo
 
 std::optional<MovementInfo> PlayBoard::findBackwardSegment(const MovementInfo& movement) const
 {
-    return findForwardSegment({movement.segment, movement.position, movement.step * -1});
+    const auto next = nextPassage(passageBehind(movement));
+    return next ? std::optional(entryOf(*next)) : std::nullopt;
 }
 
 MovementInfo PlayBoard::makeTargetState(const MovementInfo& movement) const
@@ -57,20 +58,23 @@ MovementInfo PlayBoard::makeTargetState(const MovementInfo& movement) const
     if (graph->piece(movement.segment).shape.containsPoint(target.x, target.y))
         return {movement.segment, target, movement.step};
 
+    // The step reaches the end ahead and goes `beyond` it: past `crossings` vertices, and `fraction` of
+    // the last piece entered. A step that stops short (one off the line) crosses nothing.
     Passage passage = passageAhead(movement);
-    float beyond = std::min(movement.step.size() - exitPoint(passage).dist(movement.position), LongestStep);
-    if (beyond <= 0)
-        return {movement.segment, target, movement.step};
+    const float beyond =
+        std::min(LongestStep, movement.step.size() - exitPoint(passage).dist(movement.position));
+    const auto crossings = static_cast<int>(std::ceil(beyond));
+    const float fraction = 1 - (static_cast<float>(crossings) - beyond);
 
-    while (const auto next = nextPassage(passage)) {
+    MovementInfo reached = movement;
+    for (int crossed = 0; crossed < crossings; ++crossed) {
+        const auto next = nextPassage(passage);
+        if (!next)
+            return {passage.segment, exitPoint(passage), entryOf(passage).step};
         passage = *next;
-        if (beyond <= 1) {
-            const MovementInfo entry = entryOf(passage);
-            return {entry.segment, entry.position + entry.step * beyond, entry.step};
-        }
-        beyond -= 1;
+        reached = entryOf(passage);
     }
-    return {passage.segment, exitPoint(passage), entryOf(passage).step};
+    return {reached.segment, reached.position + reached.step * fraction, reached.step};
 }
 
 int PlayBoard::pathSearch(const CharacterObject& from, const CharacterObject& to, int maxSteps,

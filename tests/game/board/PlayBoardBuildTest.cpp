@@ -26,6 +26,48 @@ TEST(PlayBoardBuild, PlacesCharactersItemsAndAGemOnEveryOtherPlainPiece)
     EXPECT_FALSE(board.getPathPoints().empty());
 }
 
+TEST(PlayBoardBuild, PlacesByHeadingAndNumbersInMapOrder)
+{
+    // A ring round cell (5, 2) of a 17 by 9 maze, and a row at y = 3 that sticks out on both sides.
+    const PlayBoard board = PlayBoard::fromMapText(R"(<MapData rows="9" cols="17" version="6">
+        <Path pos="5#2" ori="0" type="1" /> <Path pos="5#1" ori="0" type="1" />
+        <Path pos="4#2" ori="1" type="1" /> <Path pos="5#2" ori="1" type="1" />
+        <Path pos="-1#5" ori="0" type="1" /> <Path pos="16#5" ori="0" type="1" />
+        <Path pos="17#5" ori="0" type="1" />
+        <Character pos="5#2" ori="1" type="520" dir="2" />
+        <Character pos="5#2" ori="0" type="256" dir="1" />
+        <Character pos="5#1" ori="0" type="256" dir="0" />
+        <Item pos="5#2" ori="1" type="19" dur="12" /> <Item pos="4#2" ori="1" type="1" dur="0" />
+        <Item pos="5#1" ori="0" type="1" dur="-5" />
+        </MapData>)");
+
+    EXPECT_THAT(board.toBoardPoint({3, 4}, true), IsAt(3.5, 4));
+    EXPECT_THAT(board.toBoardPoint({3, 4}, false), IsAt(4, 4.5));
+
+    EXPECT_EQ(board.getPlayerIdx(), 1) << "the later player record";
+    const CharacterObject& monster = board.getCharacters().at(2);
+    EXPECT_THAT(monster.position, IsAt(6, 6.5));
+    EXPECT_THAT(monster.heading, IsAt(0, 1));
+    EXPECT_EQ(monster.speed, 3.0f);
+    EXPECT_TRUE(monster.triggers.empty());
+    EXPECT_EQ(board.getGraph().piece(monster.segment).midpoint, PlayBoard::Point(6, 6.5));
+    ASSERT_EQ(board.getPlayer().triggers.size(), 1U);
+    EXPECT_EQ(board.getPlayer().triggers[0].time, 100);
+
+    const std::tuple<PlayBoard::Point, float> items[]{{{5.5, 7}, -1}, {{6, 6.5}, 12}, {{5, 6.5}, -1}};
+    ASSERT_EQ(board.getItems().size(), std::size(items));
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const ItemObject& item = board.getItems()[index];
+        EXPECT_EQ(item.index, index);
+        EXPECT_THAT(item.position, IsAt(std::get<0>(items[index]).x, std::get<0>(items[index]).y));
+        EXPECT_EQ(item.remaining, std::get<1>(items[index])) << index;
+        EXPECT_EQ(item.duration, std::get<1>(items[index])) << index;
+    }
+
+    // Not beside the maze, nor under an item or the player; the first player record is no longer one.
+    EXPECT_THAT(board.getGems(), testing::UnorderedElementsAre(IsAt(5.5, 6), IsAt(16.5, 3)));
+}
+
 TEST(PlayBoardBuild, NumbersHorizontalBridgesByColumnAndThenVerticalOnesByRow)
 {
     PlayBoard board = BoardDrawing{

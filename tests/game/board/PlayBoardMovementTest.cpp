@@ -60,6 +60,25 @@ TEST(PlayBoardMovement, AStepEndsOnTheVertexOrAsFarPastItAsItIsLong)
     EXPECT_THAT(board.findAnotherPoint(player.segment, {1, 2}), IsAt(2, 2));
 }
 
+TEST(PlayBoardMovement, AStepWithoutADirectionAlongThePieceTakesItsLeftOrLowerEndAhead)
+{
+    PlayBoard board = Ring.board();
+    const SegmentId top = board.getPlayer().segment;
+    const MovementInfo standing{top, {1.5f, 2}, {0, 0}};
+
+    EXPECT_THAT(board.findForwardPoint(standing), IsAt(1, 2));
+    EXPECT_THAT(board.findBackwardPoint(standing), IsAt(2, 2));
+    EXPECT_THAT(board.findForwardSegment(standing)->step, IsAt(0, -1));
+    EXPECT_THAT(board.findBackwardSegment(standing)->position, IsAt(2, 2));
+    EXPECT_THAT(board.findBackwardSegment(standing)->step, IsAt(1, 0));
+    EXPECT_THAT(board.findAnotherPoint(top, {7, 7}), IsAt(2, 2)) << "neither end gives the first";
+
+    // Short of the end ahead, a step off the line goes the part of its length that reaches the end.
+    const MovementInfo across = board.makeTargetState({top, {1.5f, 2}, {0, 0.25f}});
+    EXPECT_EQ(across.segment, top);
+    EXPECT_NEAR(across.position.y, 2.1875, 1e-5);
+}
+
 TEST(PlayBoardMovement, WarpsAndBordersLeadToTheirPartners)
 {
     BoardPlay warp({{"+2+>+1+", //

@@ -70,6 +70,12 @@ TEST(MapData, ParsingAgainReplacesTheRecords)
 
     EXPECT_EQ(map.getPathH().size(), 1U);
     EXPECT_EQ(map.getPathH().at({1, 1}).type, PathType::Bridge);
+
+    EXPECT_THROW(
+        map.parse(R"(<MapData rows="4" cols="5" version="7"><Path pos="2#2" ori="0" type="1"/></MapData>)"),
+        libp::error);
+    EXPECT_TRUE(map.getPathH().empty());
+    EXPECT_EQ(map.getRows(), 9) << "the version is refused before the size is read";
 }
 
 TEST(MapData, RefusesBadText)
