@@ -1,3 +1,4 @@
+#include "foundation/values/DynamicList.h"
 #include "game/rules/AppConst.h"
 #include "support/BoardPlay.h"
 #include "support/ErrorMatchers.h"
@@ -225,11 +226,26 @@ TEST(StartingItems, TheShieldTakesOneHitAndTheRevivalTheNext)
     EXPECT_THAT(play.recorded("130#"), ElementsAre(EndsWith("#102#"), EndsWith("#103#"), EndsWith("#100#")));
 }
 
-TEST(StartingItems, AnyOtherBuffIsRefused)
+/// A play refuses it in every step, once it is on the player; a replay has no record of it to make and takes
+/// it.
+TEST(StartingItems, AnyOtherBuffIsRefusedInAPlayButNotInAReplay)
 {
     BoardPlay play(headOn());
     play.board.setInitBuff(BuffType::Haste);
     EXPECT_ERROR(play.run(10), "PlayBoard::update() init_buff is not valid.");
+    EXPECT_TRUE(play.player().hasBuff(BuffType::Haste));
+    EXPECT_ERROR(play.run(10), "PlayBoard::update() init_buff is not valid.");
+
+    BoardPlay replay(headOn());
+    ReplayEventList attempt;
+    attempt.deserialize(libp::DynamicList{"102#60000#"});
+    replay.board.setReplayData(attempt);
+    replay.board.setInitBuff(BuffType::Haste);
+    replay.run(20);
+    const auto& buffs = replay.player().buffs;
+    ASSERT_EQ(buffs.size(), 1U);
+    EXPECT_EQ(buffs[0].type, BuffType::Haste);
+    EXPECT_NEAR(buffs[0].secondsLeft, 11.98, 0.001);
 }
 
 TEST(Outfits, AResistanceSoftensOnlyTheBlowOfItsOwnKindAndRevivesNobody)
