@@ -53,7 +53,7 @@ void PlayBoard::update(float dt, int skipIndex)
     if (replayMode) {
         handleReplay(boardTime);
     } else {
-        updateCollision(boardTime, skipIndex);
+        updateCollision(boardTime, dt, skipIndex);
         recordSnapshots();
         handleInput(boardTime);
     }

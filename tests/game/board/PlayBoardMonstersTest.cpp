@@ -122,6 +122,28 @@ TEST(Monsters, TheFreezerLocksTheBridgeItCrosses)
     EXPECT_EQ(play.board.rotateBridge(), 0);
 }
 
+/// Whatever trigger it is run with, it tells of the freeze with its first; without one it cannot tell.
+TEST(Monsters, TheFreezerTellsOfAFreezeWithItsFirstTrigger)
+{
+    const BoardDrawing onTheBridge{{"+>+-+ +-+", //
+                                    "|    Va |", //
+                                    "+-+-+ +-+"},
+                                   {{'a', {MonsterKind::Freezer, Up}}}};
+    PlayBoard board = onTheBridge.board();
+    CharacterObject& freezer = board.getCharacter(Monster);
+    ASSERT_NE(freezer.bridge, NoBridge);
+    const TriggerInfo* told = nullptr;
+    board.on_triggered += [&](CharacterObject&, TriggerInfo& info, int) { told = &info; };
+
+    TriggerInfo other;
+    board.trigger_update(0, freezer, other);
+    EXPECT_EQ(told, &freezer.triggers.at(0));
+
+    PlayBoard without = onTheBridge.board();
+    without.getCharacter(Monster).triggers.clear();
+    EXPECT_THROW(without.trigger_update(0, without.getCharacter(Monster), other), std::out_of_range);
+}
+
 TEST(Monsters, TheChargerRushesAtAPlayerWithinFivePieces)
 {
     BoardPlay near(ring("+>+-+-+-+-+a+-+-+-+-+-+-+", MonsterKind::Charger, Right));
