@@ -22,16 +22,17 @@ PathSpriteInfo makeJoint(Point vertex, QuadDirection a, QuadDirection b)
 }
 
 /// Follows a route from vertex to vertex and lays a tile on each. It crosses the left and right borders, and
-/// ends at any other warp.
+/// ends at any other warp. It crosses only where the route goes on across: a route that merely ends on a side
+/// border has nothing to show beyond it, and on a board one cell wide the far border is the same vertex
+/// again.
 class VertexWalk {
 public:
-    VertexWalk(const PathGraph& graph, const std::vector<SegmentId>& route, Point start)
+    VertexWalk(const PathGraph& graph, const std::vector<SegmentId>& route, Point start, Point behind)
         : width(static_cast<float>(graph.getCols())), at(start)
     {
         for (const SegmentId id : route)
             midpoints.insert(graph.piece(id).midpoint);
 
-        const Point behind = graph.piece(route.front()).otherEnd(start);
         visited = {start, behind};
         for (const QuadDirection direction : libp::quad_directions) {
             if (start + unit_vector(direction) == behind)
@@ -101,9 +102,9 @@ private:
 } // namespace
 
 std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::vector<SegmentId>& route,
-                                           Point ahead)
+                                           Point ahead, Point behind)
 {
-    std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead).layTiles();
+    std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead, behind).layTiles();
     std::transform(route.rbegin(), route.rend(), std::back_inserter(tiles), [&](SegmentId id) {
         const Point midpoint = graph.piece(id).midpoint;
         return pathTile(PathForm::Linear, midpoint, grid::along(midpoint));

@@ -120,6 +120,21 @@ TEST(PlayBoardMovement, TheRouteShowsTheWayToTheFocusedBridge)
     EXPECT_THAT(route, IsEmpty());
 }
 
+TEST(PlayBoardMovement, AWayThatMeetsNoBridgeIsShownByItsEndAlone)
+{
+    BoardPlay play({{"+>+ + +", //
+                     "| |  H ", //
+                     "+-+ + +"}});
+    std::vector<std::string> route;
+    watchRoute(play.board, route);
+
+    play.run(200);
+    EXPECT_THAT(route, ElementsAre("half1 2.00,1.00"));
+    play.board.reversePlayer();
+    play.run(10);
+    EXPECT_THAT(route, ElementsAre("half3 2.00,2.00"));
+}
+
 TEST(PlayBoardMovement, TheRouteCrossesTheSideBorders)
 {
     BoardPlay play({.lines = {"", "", "+-+ +>+-+", "   H     ", "+-+ +-+-+", "", ""}, .margin = 0});
