@@ -146,6 +146,22 @@ TEST(PlayBoardMovement, TheRouteCrossesTheSideBorders)
                                    "linear0 0.50,2.00", "linear0 3.50,2.00"));
 }
 
+/// A route that ends on the right border, at a bridge along it, shows nothing on the left.
+TEST(PlayBoardMovement, TheRouteCrossesABorderOnlyWhereItGoesOn)
+{
+    BoardPlay play(
+        {.lines = {"", "", "+-+ +-+-+", "       V ", "+-+", "        ^", "+-+ +-+-+", "", ""}, .margin = 0});
+    std::vector<std::string> route;
+    watchRoute(play.board, route);
+
+    play.board.reversePlayer();
+    play.run(10);
+    play.board.reversePlayer();
+    play.run(10);
+    EXPECT_EQ(play.board.getFocusedBridge(), 0);
+    EXPECT_THAT(route, ElementsAre("half3 4.00,2.00"));
+}
+
 TEST(PlayBoardMovement, ATimedItemExpiresOnceAndAnUntimedOneWaitsToBeTaken)
 {
     BoardPlay play({{"+>+-+-+", //
