@@ -75,6 +75,28 @@ TEST(Monsters, TheLurkerFadesAwayAndShowsAgainWhenThePlayerIsNear)
     EXPECT_EQ(lurking.value, PlayBoard::LurkerVisible);
 }
 
+/// A replay may hand the lurker any trigger; it still shows no more than in full view and no less than not.
+TEST(Monsters, TheLurkerKeepsItsViewInBoundsWhateverItsTriggerHolds)
+{
+    const struct {
+        long long time;
+        int value;
+        int expected;
+    } cases[]{
+        {std::numeric_limits<long long>::min(), std::numeric_limits<int>::max(), PlayBoard::LurkerVisible},
+        {std::numeric_limits<long long>::max(), std::numeric_limits<int>::min(), 0},
+    };
+    for (const auto& each : cases) {
+        BoardPlay play(headOn(MonsterKind::Lurker));
+        TriggerInfo& lurking = play.character(Monster).triggers.back();
+        lurking.time = each.time;
+        lurking.value = each.value;
+        play.player().position = play.character(Monster).position;
+        play.run(10);
+        EXPECT_EQ(lurking.value, each.expected) << each.time;
+    }
+}
+
 TEST(Monsters, TheBeamerStopsToChargeAndHitsWhateverIsInLine)
 {
     const auto beamer = [](const char* top, const char* bottom) {
