@@ -53,7 +53,7 @@ void PlayBoard::update(float dt, int skipIndex)
     if (replayMode) {
         handleReplay(boardTime);
     } else {
-        updateCollision(boardTime, skipIndex);
+        updateCollision(boardTime, dt, skipIndex);
         recordSnapshots();
         handleInput(boardTime);
     }
@@ -99,11 +99,14 @@ void PlayBoard::applyInitBuff(CharacterObject& player)
         return;
     addBuff(player, initBuff, scaled(initBuff == BuffType::Shield ? Forever : StartingItemMs));
 
-    const auto code = std::ranges::find(StartingItemCodes, initBuff, &StartingItemCode::buff);
-    if (code == StartingItemCodes.end())
-        throw libp::error("PlayBoard::update() init_buff is not valid.");
-    if (recording)
-        recordOpening(replayEvents, ReplayEventType::ConsumeableItem, code->flag);
+    // Only a play names its starting item in the record, and so only a play insists on a known one.
+    if (!replayMode) {
+        const auto code = std::ranges::find(StartingItemCodes, initBuff, &StartingItemCode::buff);
+        if (code == StartingItemCodes.end())
+            throw libp::error("PlayBoard::update() init_buff is not valid.");
+        if (recording)
+            recordOpening(replayEvents, ReplayEventType::ConsumeableItem, code->flag);
+    }
     initBuff = BuffType::None;
 }
 

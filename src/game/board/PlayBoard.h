@@ -196,7 +196,8 @@ public:
     void banishEnemy(CharacterObject& monster);
     ReplayEventFlag handlePlayerCollided(CharacterObject& monster);
     ReplayEventFlag handlePlayerAttacked(CharacterObject& attacker);
-    void updateCollision(long long time, int skipIndex);
+    /// `dt` is that of the step; nothing that touches depends on it.
+    void updateCollision(long long time, float dt, int skipIndex);
 
     /// No item does anything to the play.
     static void handleItemEffect(ItemType) {}
@@ -274,7 +275,7 @@ private:
     void runLurker(long long now, const CharacterObject& monster, TriggerInfo& info);
     void runBeamer(long long now, CharacterObject& monster, TriggerInfo& info);
     void runTurner(long long now, CharacterObject& monster, TriggerInfo& info);
-    void runFreezer(CharacterObject& monster, TriggerInfo& info);
+    void runFreezer(CharacterObject& monster);
     void runCharger(long long now, CharacterObject& monster, TriggerInfo& info);
     void runLauncher(long long now, CharacterObject& monster, TriggerInfo& info);
     void runHopper(long long now, CharacterObject& monster, TriggerInfo& info);
@@ -293,10 +294,10 @@ private:
     void spendShield(int shieldBreakMs);
     void spendRevival();
     void killPlayer(CharacterObject& killer, int haltMs);
-    void collideMissiles(long long time, int skipIndex);
+    void collideMissiles(long long time, Point player, int skipIndex);
     void collideCannonShot(long long time, Point position, int skipIndex);
-    void collideMonsters(long long time, int skipIndex);
-    void collectPickups(long long time);
+    void collideMonsters(long long time, Point player, int skipIndex);
+    void collectPickups(long long time, Point player);
     void takeGem(Point gem);
     void takeItem(ItemObject& item);
 

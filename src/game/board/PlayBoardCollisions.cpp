@@ -56,13 +56,15 @@ ReplayEventFlag PlayBoard::handlePlayerAttacked(CharacterObject& attacker)
     return hurtPlayer(attacker, {.shieldBreakMs = ShieldBreakMs, .deadHaltMs = Forever});
 }
 
-void PlayBoard::updateCollision(long long time, int skipIndex)
+void PlayBoard::updateCollision(long long time, float /*dt*/, int skipIndex)
 {
-    collideMissiles(time, skipIndex);
+    // Where the player stood when the step began to look; a handler that moves it moves nothing here.
+    const Point player = getPlayer().position;
+    collideMissiles(time, player, skipIndex);
     if (rotatingBridge == NoBridge)
-        collideMonsters(time, skipIndex);
+        collideMonsters(time, player, skipIndex);
     if (!dead)
-        collectPickups(time);
+        collectPickups(time, player);
 }
 
 bool PlayBoard::isInPlay(const CharacterObject& monster, int skipIndex) const
@@ -115,12 +117,12 @@ void PlayBoard::killPlayer(CharacterObject& killer, int haltMs)
 }
 
 /// At most one monster's missile hits in a step.
-void PlayBoard::collideMissiles(long long time, int skipIndex)
+void PlayBoard::collideMissiles(long long time, Point player, int skipIndex)
 {
     for (const auto& [id, missile] : missiles) {
         if (missile.shooter == playerIndex) {
             collideCannonShot(time, missile.position, skipIndex);
-        } else if (missile.position.manhattanDist(getPlayer().position) <= MissileReach) {
+        } else if (missile.position.manhattanDist(player) <= MissileReach) {
             CharacterObject& shooter = characters[missile.shooter];
             if (missile.type == MissileType::Path)
                 removeMissile(id);
@@ -140,11 +142,10 @@ void PlayBoard::collideCannonShot(long long time, Point position, int skipIndex)
     }
 }
 
-void PlayBoard::collideMonsters(long long time, int skipIndex)
+void PlayBoard::collideMonsters(long long time, Point player, int skipIndex)
 {
-    const Point position = getPlayer().position;
     for (CharacterObject& monster : characters) {
-        if (position.manhattanDist(monster.position) < PlayerReach && isInPlay(monster, skipIndex)) {
+        if (player.manhattanDist(monster.position) < PlayerReach && isInPlay(monster, skipIndex)) {
             if (const ReplayEventFlag outcome = handlePlayerCollided(monster);
                 outcome != ReplayEventFlag::None)
                 recordHit(time, monster, outcome);
@@ -153,11 +154,9 @@ void PlayBoard::collideMonsters(long long time, int skipIndex)
 }
 
 /// Takes every item in reach, but only one gem.
-void PlayBoard::collectPickups(long long time)
+void PlayBoard::collectPickups(long long time, Point player)
 {
-    const auto inReach = [position = getPlayer().position](Point point) {
-        return position.manhattanDist(point) <= PlayerReach;
-    };
+    const auto inReach = [player](Point point) { return player.manhattanDist(point) <= PlayerReach; };
 
     if (const auto gem = std::ranges::find_if(gems, inReach); gem != gems.end()) {
         record({time, ReplayEvent::NoIndex, *gem, ReplayEventType::GemTaken});

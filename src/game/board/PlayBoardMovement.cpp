@@ -14,6 +14,9 @@ float missileSpeed(MissileType type)
     throw libp::error("CharacterObject::addMissile() Should not reach here!");
 }
 
+/// How far from the player's way ahead the last route tile may lie and still be shown after a reversal.
+constexpr float RouteTileReach = 0.45f;
+
 bool canAct(const CharacterObject& character)
 {
     using enum BuffType;
@@ -80,10 +83,12 @@ void PlayBoard::handleBridgeRoute(bool afterReverse)
         return;
 
     std::vector<PathSpriteInfo> routeTiles;
-    if (!route.empty()) {
-        routeTiles = makeRouteTiles(*graph, route, findForwardPoint(MovementInfo(getPlayer())));
-        // The last tile is on the player's own piece, and may now lie behind the player.
-        if (afterReverse)
+    const CharacterObject& player = getPlayer();
+    if (getBridgeKey(player.segment) == NoBridge) {
+        const Point ahead = findForwardPoint(MovementInfo(player));
+        routeTiles = makeRouteTiles(*graph, route, ahead, findAnotherPoint(player.segment, ahead));
+        // The tile on the player's own piece, half a cell from where it now heads, lies behind it.
+        if (afterReverse && ahead.manhattanDist(routeTiles.back().point) > RouteTileReach)
             routeTiles.pop_back();
     }
     on_route_changed(routeTiles);

@@ -91,7 +91,7 @@ void PlayBoard::trigger_update(long long now, CharacterObject& character, Trigge
     case MonsterKind::Lurker: runLurker(now, character, info); break;
     case MonsterKind::Beamer: runBeamer(now, character, info); break;
     case MonsterKind::Turner: runTurner(now, character, info); break;
-    case MonsterKind::Freezer: runFreezer(character, info); break;
+    case MonsterKind::Freezer: runFreezer(character); break;
     case MonsterKind::Charger: runCharger(now, character, info); break;
     case MonsterKind::Launcher: runLauncher(now, character, info); break;
     case MonsterKind::Hopper: runHopper(now, character, info); break;
@@ -164,12 +164,13 @@ void PlayBoard::runTurner(long long now, CharacterObject& monster, TriggerInfo& 
     on_triggered(monster, info, ActionBegins);
 }
 
-void PlayBoard::runFreezer(CharacterObject& monster, TriggerInfo& info)
+/// Tells of the freeze with its first trigger, whichever it was asked with.
+void PlayBoard::runFreezer(CharacterObject& monster)
 {
     if (monster.bridge == NoBridge || bridges[monster.bridge].frozenFor)
         return;
     bridges[monster.bridge].frozenFor = FreezeSeconds / getReplayFactor();
-    on_triggered(monster, info, ActionBegins);
+    on_triggered(monster, monster.triggers.at(0), ActionBegins);
 }
 
 void PlayBoard::runCharger(long long now, CharacterObject& monster, TriggerInfo& info)

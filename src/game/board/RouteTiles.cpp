@@ -22,28 +22,24 @@ PathSpriteInfo makeJoint(Point vertex, QuadDirection a, QuadDirection b)
 }
 
 /// Follows a route from vertex to vertex and lays a tile on each. It crosses the left and right borders, and
-/// ends at any other warp.
+/// ends at any other warp. It crosses only where the route goes on across: a route that ends on a side
+/// border, at a bridge along it, has nothing to show on the far side, and on a board one cell wide the far
+/// border is where the walk stands.
 class VertexWalk {
 public:
-    VertexWalk(const PathGraph& graph, const std::vector<SegmentId>& route, Point start)
-        : width(static_cast<float>(graph.getCols())), at(start)
+    VertexWalk(const PathGraph& graph, const std::vector<SegmentId>& route, Point start, Point behind)
+        : width(static_cast<float>(graph.getCols())), at(start), behind(behind)
     {
         for (const SegmentId id : route)
             midpoints.insert(graph.piece(id).midpoint);
-
-        const Point behind = graph.piece(route.front()).otherEnd(start);
         visited = {start, behind};
-        for (const QuadDirection direction : libp::quad_directions) {
-            if (start + unit_vector(direction) == behind)
-                back = direction;
-        }
     }
 
     std::vector<PathSpriteInfo> layTiles()
     {
         while (stepOn() || crossBorder()) {
         }
-        tiles.push_back(pathTile(PathForm::Half, at, back));
+        tiles.push_back(pathTile(PathForm::Half, at, directionBack()));
         return tiles;
     }
 
@@ -51,8 +47,13 @@ private:
     bool stepOn()
     {
         for (const QuadDirection direction : libp::quad_directions) {
-            if (leadsOn(at, direction)) {
-                leave(direction);
+            const Point next = at + unit_vector(direction);
+            if (midpoints.contains(grid::halfStep(at, direction)) && next != behind &&
+                !visited.contains(next)) {
+                tiles.push_back(makeJoint(at, directionBack(), direction));
+                visited.insert(next);
+                behind = at;
+                at = next;
                 return true;
             }
         }
@@ -61,38 +62,33 @@ private:
 
     bool crossBorder()
     {
-        if (at.x != 0 && at.x != width)
+        if ((at.x != 0 && at.x != width) || width <= 1)
             return false;
         const Point across(width - at.x, at.y);
         const QuadDirection inwards = at.x == 0 ? QuadDirection::Left : QuadDirection::Right;
-        if (!leadsOn(across, inwards))
+        if (!midpoints.contains(grid::halfStep(across, inwards)))
             return false;
 
         tiles.push_back(pathTile(PathForm::Linear, at, QuadDirection::Right));
-        at = across;
-        back = opposite(inwards);
-        visited.insert(across);
-        leave(inwards);
+        tiles.push_back(pathTile(PathForm::Linear, across, QuadDirection::Right));
+        behind = across;
+        at = across + unit_vector(inwards);
         return true;
     }
 
-    bool leadsOn(Point from, QuadDirection direction) const
+    /// The first direction that leads from the walk's vertex to the one it came from.
+    QuadDirection directionBack() const
     {
-        return midpoints.contains(grid::halfStep(from, direction)) &&
-               !visited.contains(from + unit_vector(direction));
-    }
-
-    void leave(QuadDirection direction)
-    {
-        tiles.push_back(makeJoint(at, back, direction));
-        at += unit_vector(direction);
-        back = opposite(direction);
-        visited.insert(at);
+        for (const QuadDirection direction : libp::quad_directions) {
+            if (at + unit_vector(direction) == behind)
+                return direction;
+        }
+        return QuadDirection::Right;
     }
 
     float width;
     Point at;
-    QuadDirection back = QuadDirection::Right; ///< Where the walk came from.
+    Point behind;
     std::unordered_set<Point> midpoints;
     std::unordered_set<Point> visited;
     std::vector<PathSpriteInfo> tiles;
@@ -101,9 +97,9 @@ private:
 } // namespace
 
 std::vector<PathSpriteInfo> makeRouteTiles(const PathGraph& graph, const std::vector<SegmentId>& route,
-                                           Point ahead)
+                                           Point ahead, Point behind)
 {
-    std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead).layTiles();
+    std::vector<PathSpriteInfo> tiles = VertexWalk(graph, route, ahead, behind).layTiles();
     std::transform(route.rbegin(), route.rend(), std::back_inserter(tiles), [&](SegmentId id) {
         const Point midpoint = graph.piece(id).midpoint;
         return pathTile(PathForm::Linear, midpoint, grid::along(midpoint));

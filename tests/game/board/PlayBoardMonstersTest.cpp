@@ -1,3 +1,4 @@
+#include "foundation/values/DynamicList.h"
 #include "game/rules/AppConst.h"
 #include "support/BoardPlay.h"
 #include "support/ErrorMatchers.h"
@@ -74,6 +75,28 @@ TEST(Monsters, TheLurkerFadesAwayAndShowsAgainWhenThePlayerIsNear)
     EXPECT_EQ(lurking.value, PlayBoard::LurkerVisible);
 }
 
+/// A replay may hand the lurker any trigger; it still shows no more than in full view and no less than not.
+TEST(Monsters, TheLurkerKeepsItsViewInBoundsWhateverItsTriggerHolds)
+{
+    const struct {
+        long long time;
+        int value;
+        int expected;
+    } cases[]{
+        {std::numeric_limits<long long>::min(), std::numeric_limits<int>::max(), PlayBoard::LurkerVisible},
+        {std::numeric_limits<long long>::max(), std::numeric_limits<int>::min(), 0},
+    };
+    for (const auto& each : cases) {
+        BoardPlay play(headOn(MonsterKind::Lurker));
+        TriggerInfo& lurking = play.character(Monster).triggers.back();
+        lurking.time = each.time;
+        lurking.value = each.value;
+        play.player().position = play.character(Monster).position;
+        play.run(10);
+        EXPECT_EQ(lurking.value, each.expected) << each.time;
+    }
+}
+
 TEST(Monsters, TheBeamerStopsToChargeAndHitsWhateverIsInLine)
 {
     const auto beamer = [](const char* top, const char* bottom) {
@@ -119,6 +142,28 @@ TEST(Monsters, TheFreezerLocksTheBridgeItCrosses)
     EXPECT_EQ(play.board.rotateBridge(), NoBridge);
     play.run(100);
     EXPECT_EQ(play.board.rotateBridge(), 0);
+}
+
+/// Whatever trigger it is run with, it tells of the freeze with its first; without one it cannot tell.
+TEST(Monsters, TheFreezerTellsOfAFreezeWithItsFirstTrigger)
+{
+    const BoardDrawing onTheBridge{{"+>+-+ +-+", //
+                                    "|    Va |", //
+                                    "+-+-+ +-+"},
+                                   {{'a', {MonsterKind::Freezer, Up}}}};
+    PlayBoard board = onTheBridge.board();
+    CharacterObject& freezer = board.getCharacter(Monster);
+    ASSERT_NE(freezer.bridge, NoBridge);
+    const TriggerInfo* told = nullptr;
+    board.on_triggered += [&](CharacterObject&, TriggerInfo& info, int) { told = &info; };
+
+    TriggerInfo other;
+    board.trigger_update(0, freezer, other);
+    EXPECT_EQ(told, &freezer.triggers.at(0));
+
+    PlayBoard without = onTheBridge.board();
+    without.getCharacter(Monster).triggers.clear();
+    EXPECT_THROW(without.trigger_update(0, without.getCharacter(Monster), other), std::out_of_range);
 }
 
 TEST(Monsters, TheChargerRushesAtAPlayerWithinFivePieces)
@@ -225,11 +270,26 @@ TEST(StartingItems, TheShieldTakesOneHitAndTheRevivalTheNext)
     EXPECT_THAT(play.recorded("130#"), ElementsAre(EndsWith("#102#"), EndsWith("#103#"), EndsWith("#100#")));
 }
 
-TEST(StartingItems, AnyOtherBuffIsRefused)
+/// A play refuses it in every step, once it is on the player; a replay has no record of it to make and takes
+/// it.
+TEST(StartingItems, AnyOtherBuffIsRefusedInAPlayButNotInAReplay)
 {
     BoardPlay play(headOn());
     play.board.setInitBuff(BuffType::Haste);
     EXPECT_ERROR(play.run(10), "PlayBoard::update() init_buff is not valid.");
+    EXPECT_TRUE(play.player().hasBuff(BuffType::Haste));
+    EXPECT_ERROR(play.run(10), "PlayBoard::update() init_buff is not valid.");
+
+    BoardPlay replay(headOn());
+    ReplayEventList attempt;
+    attempt.deserialize(libp::DynamicList{"102#60000#"});
+    replay.board.setReplayData(attempt);
+    replay.board.setInitBuff(BuffType::Haste);
+    replay.run(20);
+    const auto& buffs = replay.player().buffs;
+    ASSERT_EQ(buffs.size(), 1U);
+    EXPECT_EQ(buffs[0].type, BuffType::Haste);
+    EXPECT_NEAR(buffs[0].secondsLeft, 11.98, 0.001);
 }
 
 TEST(Outfits, AResistanceSoftensOnlyTheBlowOfItsOwnKindAndRevivesNobody)

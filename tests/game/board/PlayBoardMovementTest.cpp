@@ -139,6 +139,21 @@ TEST(PlayBoardMovement, TheRouteShowsTheWayToTheFocusedBridge)
     EXPECT_THAT(route, IsEmpty());
 }
 
+TEST(PlayBoardMovement, AWayThatMeetsNoBridgeIsShownByItsEndAlone)
+{
+    BoardPlay play({{"+>+ + +", //
+                     "| |  H ", //
+                     "+-+ + +"}});
+    std::vector<std::string> route;
+    watchRoute(play.board, route);
+
+    play.run(200);
+    EXPECT_THAT(route, ElementsAre("half1 2.00,1.00"));
+    play.board.reversePlayer();
+    play.run(10);
+    EXPECT_THAT(route, ElementsAre("half3 2.00,2.00"));
+}
+
 TEST(PlayBoardMovement, TheRouteCrossesTheSideBorders)
 {
     BoardPlay play({.lines = {"", "", "+-+ +>+-+", "   H     ", "+-+ +-+-+", "", ""}, .margin = 0});
@@ -148,6 +163,22 @@ TEST(PlayBoardMovement, TheRouteCrossesTheSideBorders)
     play.run(200);
     EXPECT_THAT(route, ElementsAre("linear0 4.00,2.00", "linear0 0.00,2.00", "half2 1.00,2.00",
                                    "linear0 0.50,2.00", "linear0 3.50,2.00"));
+}
+
+/// A route that ends on the right border, at a bridge along it, shows nothing on the left.
+TEST(PlayBoardMovement, TheRouteCrossesABorderOnlyWhereItGoesOn)
+{
+    BoardPlay play(
+        {.lines = {"", "", "+-+ +-+-+", "       V ", "+-+", "        ^", "+-+ +-+-+", "", ""}, .margin = 0});
+    std::vector<std::string> route;
+    watchRoute(play.board, route);
+
+    play.board.reversePlayer();
+    play.run(10);
+    play.board.reversePlayer();
+    play.run(10);
+    EXPECT_EQ(play.board.getFocusedBridge(), 0);
+    EXPECT_THAT(route, ElementsAre("half3 4.00,2.00"));
 }
 
 TEST(PlayBoardMovement, ATimedItemExpiresOnceAndAnUntimedOneWaitsToBeTaken)

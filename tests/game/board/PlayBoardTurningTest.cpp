@@ -123,6 +123,22 @@ TEST(PlayBoardTurning, APlainPieceOnTheSideOfABridgeSurvivesItsTurns)
     EXPECT_EQ(board.findAnotherSegment(board.getGraph().findByMidpoint({1.5f, 2}), {2, 2}), side);
 }
 
+/// A reversal in the same step takes the focus away before the turn is carried out; the request lapses.
+TEST(PlayBoardTurning, ATurnAskedForLapsesWhenTheReversalLeavesNoBridgeAhead)
+{
+    BoardPlay play({{"+-+>+ +-+-+", //
+                     "     H     ", //
+                     "+-+-+ +-+-+"}});
+    ASSERT_EQ(play.board.rotateBridge(), 0);
+    play.board.reversePlayer();
+
+    play.run(10);
+    EXPECT_EQ(play.board.getFocusedBridge(), NoBridge);
+    EXPECT_EQ(play.board.getRotatingBridge(), NoBridge);
+    EXPECT_EQ(play.count("bridge 0 turns"), 0);
+    EXPECT_THAT(play.recorded(), ElementsAre(StartsWith("300#10#0#"), "101#10#"));
+}
+
 TEST(PlayBoardTurning, NothingTurnsOnALoopWithoutABridge)
 {
     BoardPlay play({{"+>+ + +", //
