@@ -6,6 +6,7 @@
 #include "game/map/MapFormat.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -86,8 +87,9 @@ void PlayBoard::init(const MapData* data)
 
     if (playerIndex < 0)
         throw libp::error("PlayBoard::init() the map has no player.");
+    // The walk to the focused bridge found a loose end that leads nowhere.
     if (walkToBridge().deadEnd)
-        throw libp::error("PlayBoard::init() the player faces a dead end.");
+        throw std::out_of_range("PlayBoard::init() the player faces a dead end.");
     init_spritepts();
     init_gems();
     focusedBridge = findFocusedBridge();

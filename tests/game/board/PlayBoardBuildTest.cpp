@@ -96,7 +96,6 @@ TEST(PlayBoardBuild, RefusesMapsThatCannotBePlayed)
     const std::pair<std::string, const char*> cases[]{
         {piece, "PlayBoard::init() the map has no player."},
         {player, "PlayBoard::addCharacter() failed to find matching segment."},
-        {piece + player, "PlayBoard::init() the player faces a dead end."},
         {R"(<Path pos="1#1" ori="0" type="2"/>)", "PlayBoard::init_paths() a bridge lacks its second piece."},
         {R"(<Path pos="1#1" ori="0" type="3" warp="7"/>)",
          "PlayBoard::init_paths() a warp lacks its second piece."},
@@ -109,6 +108,14 @@ TEST(PlayBoardBuild, RefusesMapsThatCannotBePlayed)
         const std::string text = R"(<MapData rows="5" cols="5" version="6">)" + each.first + "</MapData>";
         EXPECT_ERROR(PlayBoard::fromMapText(text), each.second) << each.first;
     }
+}
+
+TEST(PlayBoardBuild, APlayerFacingADeadEndFailsTheLookupOfItsWarp)
+{
+    const std::string text = R"(<MapData rows="5" cols="5" version="6"><Path pos="1#1" ori="0" type="1"/>)"
+                             R"(<Character pos="1#1" ori="0" type="256" dir="1"/></MapData>)";
+    EXPECT_THAT([&] { PlayBoard::fromMapText(text); },
+                testing::ThrowsMessage<std::out_of_range>("PlayBoard::init() the player faces a dead end."));
 }
 
 TEST(PlayBoardBuild, ALooseEndOnTheBorderLeadsToTheFarBorder)
