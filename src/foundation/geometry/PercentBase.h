@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cmath>
+#include "foundation/numbers/rounding.h"
+
 #include <compare>
 #include <concepts>
 
@@ -15,11 +16,10 @@ public:
     /// An integer is the numerator itself: 250 of 1000 is a quarter.
     constexpr PercentBase(Value numerator) : numerator(numerator) {}
 
-    /// A floating-point number is the fraction: 0.25 is a quarter.
-    template <std::floating_point Fraction>
-    PercentBase(Fraction fraction) : numerator(static_cast<Value>(std::llround(fraction * N)))
-    {
-    }
+    /// A floating-point number is the fraction: 0.25 is a quarter. A float beyond the numerator's range is
+    /// held at its nearest end.
+    PercentBase(float fraction) : numerator(static_cast<Value>(fround(fraction * N))) {}
+    PercentBase(double fraction) : numerator(static_cast<Value>(lfround(fraction * N))) {}
 
     static constexpr Value devider() { return N; }
     constexpr Value value() const { return numerator; }

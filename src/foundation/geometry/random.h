@@ -10,7 +10,8 @@ int rand(int n);
 /// Uniform in [0, x).
 float randf(float x);
 
-/// Makes the draws that follow repeatable. Without it the system's random device gives the seed.
+/// Makes the draws that follow repeatable, for tests. Without it every draw comes from the system's random
+/// device and cannot be repeated.
 void seed_random(unsigned seed);
 
 } // namespace libp

@@ -62,7 +62,9 @@ void AsyncTask::invoke()
 {
     if (!builder.callback)
         throw error("AsyncTask::invoke() called twice!");
-    std::exchange(builder.callback, nullptr)(std::as_const(result));
+    // Emptied only once the completion has returned: one that throws may be invoked again.
+    builder.callback(std::as_const(result));
+    builder.callback = nullptr;
 }
 
 } // namespace libp

@@ -20,7 +20,8 @@ public:
     /// Of two reports the first stands and the second throws.
     void report(Dynamic value);
 
-    /// Calls the completion with the result, once.
+    /// Calls the completion with the result, then lets go of it; a second call throws. The completion must
+    /// not invoke its own task.
     void invoke();
 
     /// For a poller that goes away early: frees what the completion captured on this thread, instead of on

@@ -30,9 +30,13 @@ void DependentRepeatTask::update_internal(long long gameTime)
         throw libp::error("DependentTask::update() unexpected terminated state!");
 
     currentProgress = progressAt(gameTime);
+    const engine::Node* owner = getParent();
     handler(DependentRepeatTaskContext(this));
     called = true;
 
+    // A handler that took the task away from its owner has decided what becomes of it.
+    if (getParent() != owner)
+        return;
     if (terminated || (last() && !looping)) {
         removeFromParent();
     } else if (last()) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <unordered_set>
 
@@ -111,6 +112,9 @@ TEST(PercentBase, AnIntegerIsRawAndAFloatIsAFraction)
     using Permille = PercentBase<int, float, 1000>;
     EXPECT_EQ(Permille(0.25f).value(), 250);
     EXPECT_EQ(Permille(-0.0625).value(), -63);
+    EXPECT_EQ(Permille(3e6f).value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Permille(-3e6f).value(), std::numeric_limits<int>::min());
+    EXPECT_EQ((PercentBase<int, float, 10000>(2500).ratio()), 0.25f);
     EXPECT_EQ((Permille(100) + 0.5f - 350).ratio(), 0.25f);
     EXPECT_LT(Permille(1), Permille(1.0f));
 }

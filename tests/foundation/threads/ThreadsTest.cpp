@@ -110,6 +110,21 @@ TEST_F(AsyncTasks, EveryStepHappensOnceAndInOrder)
     EXPECT_EQ(results, std::vector{1});
 }
 
+TEST_F(AsyncTasks, ACompletionThatThrowsIsKeptForAnotherInvoke)
+{
+    builder.callback = [this](const Dynamic& value) {
+        results.push_back(value.cast<int>());
+        if (results.size() == 1)
+            throw error("not yet");
+    };
+    const auto task = reportedTask(3);
+
+    EXPECT_ERROR(task->invoke(), "not yet");
+    task->invoke();
+    EXPECT_ERROR(task->invoke(), "AsyncTask::invoke() called twice!");
+    EXPECT_EQ(results, (std::vector{3, 3}));
+}
+
 TEST_F(AsyncTasks, AWorkerThreadsResultReachesThePoller)
 {
     builder.async = true;

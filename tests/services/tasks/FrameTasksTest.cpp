@@ -74,6 +74,21 @@ TEST_F(FrameTasks, AHandlerMayEndItsLoopOrRemoveItsOwner)
     EXPECT_THAT(scene().getChildren(), IsEmpty());
 }
 
+TEST_F(FrameTasks, AHandlerThatMovesItsTaskLeavesItWhereItPutIt)
+{
+    engine::Node* other = scene().addChild(engine::Node::create());
+    DependentRepeatTask* task = nullptr;
+    task = owner->addChild(DependentRepeatTask::create(0, 0, [&](DependentRepeatTaskContext) {
+        if (task->getParent() == owner)
+            task->moveToParent(*other);
+    }));
+    step();
+
+    EXPECT_THAT(owner->getChildren(), IsEmpty());
+    ASSERT_EQ(other->getChildren().size(), 1u);
+    EXPECT_EQ(other->getChildren().front().get(), task);
+}
+
 TEST_F(FrameTasks, TimeStandsStillWithTheGameClock)
 {
     after(owner, 100, counter());
