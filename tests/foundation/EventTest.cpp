@@ -72,6 +72,11 @@ TEST(ObservableProperty, TellsTheFirstSubscriberOfAKeyOfEveryAssignment)
     gold = 5;
     gold = 5;
     EXPECT_EQ(seen, (std::vector{10, 10}));
+
+    // An empty subscriber is taken, and fails the next assignment after the value is stored.
+    EXPECT_TRUE(gold.subscribe(2, nullptr));
+    EXPECT_THROW(gold = 6, std::bad_function_call);
+    EXPECT_EQ(gold.get(), 6);
 }
 
 TEST(FinalInvoker, RunsOnlyItsLastActionAndOnlyOnce)
@@ -82,8 +87,12 @@ TEST(FinalInvoker, RunsOnlyItsLastActionAndOnlyOnce)
         FinalInvoker other([&] { trail += "new"; });
         invoker = std::move(other);
         EXPECT_EQ(trail, "");
+
+        FinalInvoker taker;
+        FinalInvoker given([&] { trail += "taken"; });
+        taker.move(given);
     }
-    EXPECT_EQ(trail, "new");
+    EXPECT_EQ(trail, "takennew");
 }
 
 } // namespace

@@ -29,6 +29,15 @@ TEST(StandardContainerRef, WalksAVectorOrTheKeysOfAMap)
     EXPECT_EQ(walk(std::vector<int>()), std::vector<int>());
     EXPECT_EQ(walk(keys), std::vector{5});
     EXPECT_FALSE(keys.end() == StandardContainerRef<int>(elements).end());
+    EXPECT_TRUE(StandardContainerRef<int>(elements).begin() == StandardContainerRef<int>(elements).begin());
+
+    const std::unordered_map<long long, int> peers{{5, 0}, {9, 0}};
+    std::vector<long long> peerKeys;
+    for (const long long key : StandardContainerRef<long long>::make_keys(peers))
+        peerKeys.push_back(key);
+    std::sort(peerKeys.begin(), peerKeys.end());
+    EXPECT_EQ(peerKeys, (std::vector<long long>{5, 9}));
+    EXPECT_TRUE(StandardContainerRef<long long>::make_keys(std::unordered_map<long long, int>()).empty());
 }
 
 TEST(Bag, GivesEverythingBackOnceInAnotherOrder)

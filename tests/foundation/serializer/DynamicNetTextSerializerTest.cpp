@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 namespace {
 
@@ -64,6 +66,33 @@ TEST(Serializer, EveryKindHasItsTextAndIsReadBack)
         EXPECT_EQ(write(value), text);
         EXPECT_EQ(write(read(text)), text);
     }
+}
+
+TEST(Serializer, FloatsKeepTwoDecimalsAndOnlyFiniteOnesReadBack)
+{
+    const std::tuple<Dynamic, const char*, const char*> cases[]{
+        {0.333, "[f8:0.33]", "[f8:0.33]"},
+        {-0.001, "[f8:-0.00]", "[f8:0.00]"},
+        {2.5F, "[f4:2.50]", "[f4:2.50]"},
+        {std::numeric_limits<double>::quiet_NaN(), "[f8:nan]", "parse_f8() input is not valid!"},
+        {std::numeric_limits<float>::infinity(), "[f4:inf]", "parse_f4() input is not valid!"},
+    };
+    for (const auto& [value, text, readBack] : cases) {
+        EXPECT_EQ(write(value), text);
+        const std::string got = readBack[0] == '[' ? write(read(text)) : errorOf([&] { read(text); });
+        EXPECT_EQ(got, readBack) << text;
+    }
+}
+
+TEST(Serializer, BinaryValuesReadBackWithTheirCursorAtTheEnd)
+{
+    const shared_buf bytes = read("[bin:MGFiYw#3]").cast<shared_buf>();
+    EXPECT_EQ(bytes.make_str(), "abc");
+    EXPECT_EQ(bytes.cursor(), 3);
+    EXPECT_EQ(read("[bin:#0]").cast<shared_buf>().begin(), nullptr);
+
+    // Three bytes make one unit of a 16-bit string; the odd one is dropped.
+    EXPECT_EQ(read("[us:MGFiYw#3]").cast<std::u16string>(), u"\u6261");
 }
 
 TEST(Serializer, MapsAreWrittenInTheOrderTheyWereRead)
@@ -147,9 +176,17 @@ TEST(Serializer, AbsurdNestingIsRefused)
 
 TEST(Serializer, APointHasNoWrittenForm)
 {
-    EXPECT_ERROR(write(Point<float>()),
-                 std::string("SerializeableTypeBank::getInstanceByType() type is not exists. - ") +
-                     typeid(Point<float>).name());
+    const std::string complaint =
+        std::string("SerializeableTypeBank::getInstanceByType() type is not exists. - ") +
+        typeid(Point<float>).name();
+    EXPECT_ERROR(write(Point<float>()), complaint);
+
+    // What was written before the point stays in the buffer.
+    shared_buf out;
+    out.print("x");
+    EXPECT_ERROR(DynamicNetTextSerializer::instance()->serialize(DynamicList{1, Point<float>()}, out),
+                 complaint);
+    EXPECT_EQ(out.make_str(), "x[list:[i4:1]");
 }
 
 TEST(Serializer, TheRecordOfAKindReadsAValuePartByItself)

@@ -216,6 +216,7 @@ TEST(BitArray, ReachesEveryBitOfItsWidthAndNoOther)
 TEST(IntTuple, KeepsTheSignsOfItsHalvesApart)
 {
     using Tuple = IntTupleRef<int, false>;
+    EXPECT_EQ(Tuple::create(3, 7), (7LL << 32) + 3);
     long long packed = Tuple::create(-1, 0);
     EXPECT_EQ(packed, (1LL << 32) - 1);
 
