@@ -27,7 +27,7 @@ engine::Label* createTextLabel(const std::string& fontFile, const std::string& t
 engine::Sprite* makeCloneSprite(const engine::Sprite* sprite);
 
 /// The new node takes over the old one's parent, position, anchor, scale and rotation, but not its z order or
-/// tag.
+/// tag. It is placed before it joins the parent.
 void replaceNode(engine::Node* oldNode, engine::Node* newNode);
 /// The new node takes over the parent alone.
 void replaceNodeSimple(engine::Node* oldNode, engine::Node* newNode);

@@ -103,6 +103,23 @@ TEST_F(Libgx, AReplacementTakesOverThePlacementButKeepsItsTag)
     EXPECT_EQ(fresh->getTag(), Node::NoTag);
 }
 
+TEST_F(Libgx, AReplacementEntersItsParentAlreadyInPlace)
+{
+    struct Watcher : Node {
+        void onEnter() override { placementOnEntry = {getPosition(), getScaleX(), getRotation()}; }
+        std::tuple<Vec2, float, float> placementOnEntry;
+    };
+    Node* old = scene().addChild(createPlaceHolder({10, 20}));
+    old->setPosition(30, 40);
+    old->setScale(2);
+    old->setRotation(45);
+    auto* fresh = engine::create<Watcher>();
+
+    replaceNode(old, fresh);
+
+    EXPECT_EQ(fresh->placementOnEntry, std::tuple(Vec2(30, 40), 2.0f, 45.0f));
+}
+
 TEST_F(Libgx, OpacityReachesEveryDescendant)
 {
     const Node* grandchild = scene().addChild(Node::create())->addChild(Node::create());
