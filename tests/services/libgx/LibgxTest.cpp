@@ -73,6 +73,22 @@ TEST_F(Libgx, RectanglesAndTheirClonesAreDrawnAboutTheirCentres)
     EXPECT_TRUE(shows({318, 108}, colors::White));
 }
 
+TEST_F(Libgx, AClonedPictureKeepsItsTrimmedMargins)
+{
+    const SpriteFrame trimmed{
+        .texture = Texture::white(), .rect = {0, 0, 4, 4}, .margin = {2, 3}, .size = {10, 12}};
+    const Sprite* original = Sprite::create(trimmed);
+
+    const auto sides = [](const Rect& rect) { return std::tuple(rect.x, rect.y, rect.width, rect.height); };
+
+    const Sprite* clone = makeCloneSprite(original);
+
+    EXPECT_EQ(clone->getTexture(), original->getTexture());
+    EXPECT_EQ(sides(clone->getTextureRect()), sides(trimmed.rect));
+    EXPECT_EQ(clone->getContentSize(), Size(10, 12));
+    EXPECT_EQ(sides(clone->getFrame().getTrimmedArea()), sides(original->getFrame().getTrimmedArea()));
+}
+
 TEST_F(Libgx, ALabelCastsItsShadowAtTheOffset)
 {
     scene()
