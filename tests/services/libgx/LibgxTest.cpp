@@ -1,3 +1,6 @@
+#include "engine/core/PostQueue.h"
+#include "foundation/threads/thread.h"
+#include "foundation/time/Clock.h"
 #include "services/libgx/DockingAxis.h"
 #include "services/libgx/LanguageCode.h"
 #include "services/libgx/nodes.h"
@@ -6,6 +9,9 @@
 #include "support/PackageFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <thread>
 
 using namespace engine;
 using namespace libgx;
@@ -157,19 +163,32 @@ TEST_F(Libgx, TheHitTestIncludesTheEdgesAndDoesNotScaleTheSize)
     EXPECT_FALSE(containsPoint(node, 80, 89));
 }
 
-TEST_F(Libgx, ScheduledWorkRunsOnceWhenItIsDue)
+TEST_F(Libgx, DelayedWorkIsHandedToTheEnginesThreadByAThreadOfItsOwn)
 {
-    std::vector<int> done;
-    schedule(500, [&] { done.push_back(3); });
-    schedule(0, [&] { done.push_back(1); });
-    schedule([&] { done.push_back(2); });
-    EXPECT_TRUE(done.empty());
+    constexpr long long Delay = 30;
+    const auto engineThread = std::this_thread::get_id();
+    const long long start = libp::system_monotonic_now();
+    std::vector<std::pair<int, long long>> done;
+    const auto note = [&](int which) {
+        return [&, which] {
+            EXPECT_EQ(std::this_thread::get_id(), engineThread);
+            done.emplace_back(which, libp::system_monotonic_now() - start);
+        };
+    };
 
-    stepAfter(499);
-    EXPECT_THAT(done, ElementsAre(1, 2));
-    stepAfter(1);
-    step();
-    EXPECT_THAT(done, ElementsAre(1, 2, 3));
+    schedule(note(0));
+    schedule(0, note(1));
+    schedule(Delay, note(2));
+    while (done.size() < 3 && libp::system_monotonic_now() - start < 10'000) {
+        engine::PostQueue::runPending();
+        libp::yield();
+    }
+
+    ASSERT_EQ(done.size(), 3u);
+    EXPECT_EQ(done[0].first, 0);
+    const auto delayed = std::ranges::find(done, 2, &std::pair<int, long long>::first);
+    ASSERT_NE(delayed, done.end());
+    EXPECT_GE(delayed->second, Delay);
 }
 
 } // namespace
