@@ -22,6 +22,23 @@ Label* shadowed(Label* label, Vec2 offset, Rgba color)
     return label;
 }
 
+void checkReplacement(const Node* oldNode, const Node* newNode)
+{
+    if (!oldNode)
+        throw libp::error("replaceNode(): oldnode is null!");
+    if (!newNode)
+        throw libp::error("replaceNode(): newnode is null!");
+    if (!oldNode->getParent())
+        throw libp::error("replaceNode(): oldnode has no parent!");
+}
+
+void swapIntoParent(Node* oldNode, Node* newNode)
+{
+    Node* parent = oldNode->getParent();
+    oldNode->removeFromParent();
+    parent->addChild(newNode);
+}
+
 } // namespace
 
 Sprite* createRectangle(Size size, Rgba color)
@@ -70,24 +87,18 @@ Sprite* makeCloneSprite(const Sprite* sprite)
 
 void replaceNode(Node* oldNode, Node* newNode)
 {
-    replaceNodeSimple(oldNode, newNode);
+    checkReplacement(oldNode, newNode);
     newNode->setPosition(oldNode->getPosition());
     newNode->setAnchor(oldNode->getAnchor());
     newNode->setScale(oldNode->getScaleX(), oldNode->getScaleY());
     newNode->setRotation(oldNode->getRotation());
+    swapIntoParent(oldNode, newNode);
 }
 
 void replaceNodeSimple(Node* oldNode, Node* newNode)
 {
-    if (!oldNode)
-        throw libp::error("replaceNode(): oldnode is null!");
-    if (!newNode)
-        throw libp::error("replaceNode(): newnode is null!");
-    Node* parent = oldNode->getParent();
-    if (!parent)
-        throw libp::error("replaceNode(): oldnode has no parent!");
-    oldNode->removeFromParent();
-    parent->addChild(newNode);
+    checkReplacement(oldNode, newNode);
+    swapIntoParent(oldNode, newNode);
 }
 
 void setOpacityRecursively(Node* node, int opacity)

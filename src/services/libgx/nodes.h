@@ -23,11 +23,12 @@ engine::Label* createTextLabel(const std::string& fontFile, const std::string& t
 engine::Label* createTextLabel(const std::string& fontFile, const std::string& text, int pointSize,
                                engine::Rgb color, engine::Vec2 shadowOffset, engine::Rgba shadowColor);
 
-/// A new sprite of the same picture; placement and tint are not copied.
+/// A new sprite of the same picture; placement and tint are not copied. A trimmed picture keeps its margins,
+/// so that the clone lines up with the original.
 engine::Sprite* makeCloneSprite(const engine::Sprite* sprite);
 
 /// The new node takes over the old one's parent, position, anchor, scale and rotation, but not its z order or
-/// tag.
+/// tag. It is placed before it joins the parent.
 void replaceNode(engine::Node* oldNode, engine::Node* newNode);
 /// The new node takes over the parent alone.
 void replaceNodeSimple(engine::Node* oldNode, engine::Node* newNode);

@@ -1,23 +1,9 @@
 #include "services/libgx/schedule.h"
 
 #include "engine/core/PostQueue.h"
-#include "foundation/time/Clock.h"
+#include "foundation/threads/thread.h"
 
 namespace libgx {
-namespace {
-
-/// Waiting in the engine's queue needs no thread, and ends when the engine does.
-void postUntilDue(long long due, std::function<void()> work)
-{
-    engine::post([due, work = std::move(work)]() mutable {
-        if (libp::monotonic_now() >= due)
-            work();
-        else
-            postUntilDue(due, std::move(work));
-    });
-}
-
-} // namespace
 
 void schedule(const std::function<void()>& work)
 {
@@ -26,7 +12,10 @@ void schedule(const std::function<void()>& work)
 
 void schedule(long long delay, const std::function<void()>& work)
 {
-    postUntilDue(libp::monotonic_now() + delay, work);
+    libp::run([delay, work] {
+        libp::sleep(delay);
+        schedule(work);
+    });
 }
 
 } // namespace libgx

@@ -17,10 +17,12 @@ struct Grid : IAStarFieldChecker {
     bool isBlocked(Point<int> p) override { return rows.at(p.y).at(p.x) == '#'; }
     bool isPassable(Point<int> from, Point<int> to) override
     {
+        ++stepsAsked;
         return rows[to.y][to.x] != '>' || from.x < to.x;
     }
 
     std::vector<std::string> rows;
+    int stepsAsked = 0;
 };
 
 } // namespace
@@ -46,6 +48,32 @@ TEST(AStarField, AFailedSearchKeepsTheLastRoute)
     for (const int goal : {0, 3, 4, 5, -1})
         EXPECT_FALSE(field.findPath({2, 0}, {goal, 0})) << goal;
     EXPECT_EQ(field.getRoute(), (Route{{0, 0}, {1, 0}, {2, 0}}));
+}
+
+TEST(AStarField, RefusesABadEndWithoutAskingForASingleStep)
+{
+    Grid walled{"...", ".##", ".#."};
+    AStarField field(3, 3, walled);
+    for (const auto& [start, goal] : {std::pair<Point<int>, Point<int>>{{-1, 0}, {0, 0}},
+                                      {{0, 0}, {0, 3}},
+                                      {{0, 0}, {1, 1}},
+                                      {{1, 2}, {0, 0}}}) {
+        EXPECT_FALSE(field.findPath(start, goal));
+        EXPECT_EQ(walled.stepsAsked, 0);
+    }
+
+    EXPECT_FALSE(field.findPath({0, 0}, {2, 2}));
+    EXPECT_GT(walled.stepsAsked, 0);
+    EXPECT_TRUE(field.findPath({2, 0}, {2, 0}));
+    EXPECT_EQ(field.getRoute(), (Route{{2, 0}}));
+}
+
+TEST(AStarField, AStepCostsItsLengthAndTheEstimateCountsBlocks)
+{
+    EXPECT_EQ(AStarField::euclideanDist({1, 1}, 100), 141);
+    EXPECT_EQ(AStarField::euclideanDist({1, 0}, 100), 100);
+    EXPECT_EQ(AStarField::euclideanDist({-3, 4}, 10), 50);
+    EXPECT_EQ(AStarField::manhattanDist({-2, 3}, 100), 500);
 }
 
 TEST(AStarNodeSet, OffersTheCheapestAndThenTheOldest)

@@ -6,6 +6,7 @@
 
 using namespace libp;
 using Order = std::vector<OverlayObject>;
+using PointF = Point<float>;
 
 TEST(OverlayAligner, WhatARayMeetsFirstGetsTheHigherLayer)
 {
@@ -22,6 +23,21 @@ TEST(OverlayAligner, WhatARayMeetsFirstGetsTheHigherLayer)
     aligner.remove(99);
     aligner.sort();
     EXPECT_EQ(aligner.getOrder(), (Order{{1, Top}, {3, Top}}));
+}
+
+TEST(OverlayAligner, ARectangleIsCrossedByTheRaysBetweenItsCorners)
+{
+    OverlayAligner aligner;
+    const auto edges = OverlayAligner::getSegmentsForObject(Rect(2, 1, 3, 2));
+    ASSERT_EQ(edges.size(), 2u);
+    const auto [top, right] = std::pair(edges[0], edges[1]);
+    EXPECT_EQ(top.getVertices(), std::pair(PointF(4.9998f, 2.9998f), PointF(2, 2.9998f)));
+    EXPECT_EQ(right.getVertices(), std::pair(PointF(4.9998f, 2.9998f), PointF(4.9998f, 1)));
+
+    EXPECT_EQ(aligner.getRaycastRange(right), std::pair(-4, -2));
+    EXPECT_EQ(aligner.getRaycastRange(top), std::pair(-2, 1));
+    aligner.init(10);
+    EXPECT_EQ(aligner.getRaycastRange(top), std::pair(8, 11));
 }
 
 TEST(OverlayAligner, ObjectsThatPrecedeEachOtherAreDumpedAndRefused)

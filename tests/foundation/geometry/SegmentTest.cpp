@@ -15,6 +15,8 @@ TEST(Line, AVerticalLineKeepsItsPositionAndDirection)
     const Line up(PointF(2, 0), PointF(2, 5));
     EXPECT_EQ(std::pair(up.slope, up.intercept), std::pair(10000.0f, 2.0f));
     EXPECT_EQ(Line(PointF(2, 5), PointF(2, 0)).slope, -10000);
+    const Line point(PointF(2, 3), PointF(2, 3));
+    EXPECT_EQ(std::pair(point.slope, point.intercept), std::pair(-10000.0f, 2.0f));
     EXPECT_TRUE(up.contains(2, 77));
 
     bool ok = true;
@@ -44,6 +46,7 @@ TEST(Line, CrossesAndMeasures)
     EXPECT_FLOAT_EQ(Line(0, 0).getVerticalDist({0, 2}), 2);
     EXPECT_FLOAT_EQ(vertical.getVerticalDist({0, 2}), 3);
     EXPECT_FLOAT_EQ(diagonal.getVerticalDist({0, 2}), std::sqrt(2.0f));
+    EXPECT_FLOAT_EQ(Line(-1, 0).getVerticalDist({0, 2}), std::sqrt(2.0f));
 }
 
 TEST(Segment, KnowsItsEndsButDoesNotContainThem)
@@ -109,6 +112,15 @@ TEST(Segment, APolygonMustBeClosed)
                  name + "count of points should be greater than 3. (minimal requirement to make triangle)");
     EXPECT_ERROR(polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
                  name + "first point and last point should be identical.");
+}
+
+TEST(Circle, HasTwoOneOrNoHeightsAtAnX)
+{
+    const Circle circle{{1, 2}, 5};
+    const std::pair<float, std::vector<float>> cases[]{
+        {1, {7, -3}}, {4, {6, -2}}, {6, {2}}, {-4, {2}}, {6.5f, {}}};
+    for (const auto& [x, heights] : cases)
+        EXPECT_EQ(circle.get(x), heights) << x;
 }
 
 TEST(Circle, MeetsALineTwiceOnceOrNever)

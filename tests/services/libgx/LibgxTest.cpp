@@ -1,3 +1,6 @@
+#include "engine/core/PostQueue.h"
+#include "foundation/threads/thread.h"
+#include "foundation/time/Clock.h"
 #include "services/libgx/DockingAxis.h"
 #include "services/libgx/LanguageCode.h"
 #include "services/libgx/nodes.h"
@@ -6,6 +9,9 @@
 #include "support/PackageFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <thread>
 
 using namespace engine;
 using namespace libgx;
@@ -73,6 +79,22 @@ TEST_F(Libgx, RectanglesAndTheirClonesAreDrawnAboutTheirCentres)
     EXPECT_TRUE(shows({318, 108}, colors::White));
 }
 
+TEST_F(Libgx, AClonedPictureKeepsItsTrimmedMargins)
+{
+    const SpriteFrame trimmed{
+        .texture = Texture::white(), .rect = {0, 0, 4, 4}, .margin = {2, 3}, .size = {10, 12}};
+    const Sprite* original = Sprite::create(trimmed);
+
+    const auto sides = [](const Rect& rect) { return std::tuple(rect.x, rect.y, rect.width, rect.height); };
+
+    const Sprite* clone = makeCloneSprite(original);
+
+    EXPECT_EQ(clone->getTexture(), original->getTexture());
+    EXPECT_EQ(sides(clone->getTextureRect()), sides(trimmed.rect));
+    EXPECT_EQ(clone->getContentSize(), Size(10, 12));
+    EXPECT_EQ(sides(clone->getFrame().getTrimmedArea()), sides(original->getFrame().getTrimmedArea()));
+}
+
 TEST_F(Libgx, ALabelCastsItsShadowAtTheOffset)
 {
     scene()
@@ -103,6 +125,23 @@ TEST_F(Libgx, AReplacementTakesOverThePlacementButKeepsItsTag)
     EXPECT_EQ(fresh->getTag(), Node::NoTag);
 }
 
+TEST_F(Libgx, AReplacementEntersItsParentAlreadyInPlace)
+{
+    struct Watcher : Node {
+        void onEnter() override { placementOnEntry = {getPosition(), getScaleX(), getRotation()}; }
+        std::tuple<Vec2, float, float> placementOnEntry;
+    };
+    Node* old = scene().addChild(createPlaceHolder({10, 20}));
+    old->setPosition(30, 40);
+    old->setScale(2);
+    old->setRotation(45);
+    auto* fresh = engine::create<Watcher>();
+
+    replaceNode(old, fresh);
+
+    EXPECT_EQ(fresh->placementOnEntry, std::tuple(Vec2(30, 40), 2.0f, 45.0f));
+}
+
 TEST_F(Libgx, OpacityReachesEveryDescendant)
 {
     const Node* grandchild = scene().addChild(Node::create())->addChild(Node::create());
@@ -124,19 +163,32 @@ TEST_F(Libgx, TheHitTestIncludesTheEdgesAndDoesNotScaleTheSize)
     EXPECT_FALSE(containsPoint(node, 80, 89));
 }
 
-TEST_F(Libgx, ScheduledWorkRunsOnceWhenItIsDue)
+TEST_F(Libgx, DelayedWorkIsHandedToTheEnginesThreadByAThreadOfItsOwn)
 {
-    std::vector<int> done;
-    schedule(500, [&] { done.push_back(3); });
-    schedule(0, [&] { done.push_back(1); });
-    schedule([&] { done.push_back(2); });
-    EXPECT_TRUE(done.empty());
+    constexpr long long Delay = 30;
+    const auto engineThread = std::this_thread::get_id();
+    const long long start = libp::system_monotonic_now();
+    std::vector<std::pair<int, long long>> done;
+    const auto note = [&](int which) {
+        return [&, which] {
+            EXPECT_EQ(std::this_thread::get_id(), engineThread);
+            done.emplace_back(which, libp::system_monotonic_now() - start);
+        };
+    };
 
-    stepAfter(499);
-    EXPECT_THAT(done, ElementsAre(1, 2));
-    stepAfter(1);
-    step();
-    EXPECT_THAT(done, ElementsAre(1, 2, 3));
+    schedule(note(0));
+    schedule(0, note(1));
+    schedule(Delay, note(2));
+    while (done.size() < 3 && libp::system_monotonic_now() - start < 10'000) {
+        engine::PostQueue::runPending();
+        libp::yield();
+    }
+
+    ASSERT_EQ(done.size(), 3u);
+    EXPECT_EQ(done[0].first, 0);
+    const auto delayed = std::ranges::find(done, 2, &std::pair<int, long long>::first);
+    ASSERT_NE(delayed, done.end());
+    EXPECT_GE(delayed->second, Delay);
 }
 
 } // namespace
