@@ -168,11 +168,30 @@ TEST(SharedBuf, WithoutCapacityTheBlockIsNotHandedOut)
 TEST(SharedBuf, ImpossibleSizesAreRefusedAndChangeNothing)
 {
     shared_buf buffer = shared_buf::create_from_string("kept");
-    for (const int size : {-1, shared_buf::MaxCapacity + 1, INT_MAX}) {
+    for (const int size : {shared_buf::MaxCapacity + 1, INT_MAX}) {
         EXPECT_THROW(buffer.ensure_extend(size), libp::error);
-        EXPECT_THROW(buffer.length(size), libp::error);
+        EXPECT_THROW(buffer.ensure_capacity(size), libp::error);
     }
+    for (const int size : {-1, shared_buf::MaxCapacity + 1, INT_MAX})
+        EXPECT_THROW(buffer.length(size), libp::error);
     EXPECT_EQ(buffer.make_str(), "kept");
+    EXPECT_EQ(buffer.cursor(), 4);
+}
+
+TEST(SharedBuf, NegativeRoomAsksForNothing)
+{
+    for (const int size : {-1, INT_MIN}) {
+        shared_buf empty;
+        empty.ensure_extend(size);
+        empty.ensure_capacity(size);
+        EXPECT_FALSE(empty);
+
+        shared_buf buffer = shared_buf::create_from_string("kept");
+        buffer.ensure_extend(size);
+        buffer.ensure_capacity(size);
+        EXPECT_EQ(buffer.capacity(), 256);
+        EXPECT_EQ(buffer.make_str(), "kept");
+    }
 }
 
 #ifdef QUANTIVER_ALLOCATION_CAN_FAIL
