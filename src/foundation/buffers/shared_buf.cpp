@@ -52,6 +52,7 @@ shared_buf::shared_buf()
 
 shared_buf::shared_buf(int n)
 {
+    init();
     ensure_capacity(n);
 }
 

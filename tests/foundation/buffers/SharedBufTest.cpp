@@ -191,7 +191,15 @@ TEST(SharedBuf, NegativeRoomAsksForNothing)
         buffer.ensure_capacity(size);
         EXPECT_EQ(buffer.capacity(), 256);
         EXPECT_EQ(buffer.make_str(), "kept");
+
+        // Still one buffer, which its copies share.
+        shared_buf sized(size);
+        EXPECT_FALSE(sized);
+        const shared_buf copy = sized;
+        sized.print('x');
+        EXPECT_EQ(copy.make_str(), "x");
     }
+    EXPECT_EQ(shared_buf(0).capacity(), 256);
 }
 
 #ifdef QUANTIVER_ALLOCATION_CAN_FAIL
