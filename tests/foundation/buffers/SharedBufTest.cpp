@@ -149,6 +149,21 @@ TEST(SharedBuf, ATakenOverBlockMovesToAPowerOfTwoOnceAWriteReachesItsEnd)
     EXPECT_EQ(full.capacity(), 256);
 }
 
+TEST(SharedBuf, ShrinkingCutsTheContentToTheBlock)
+{
+    shared_buf buffer = shared_buf::create_from_string(std::string(300, 'x').c_str());
+    buffer.extend(100);
+    EXPECT_EQ(buffer.capacity(), 100);
+    EXPECT_EQ(buffer.length(), 100);
+    EXPECT_EQ(buffer.cursor(), 100);
+    EXPECT_EQ(buffer.make_str(), std::string(100, 'x'));
+
+    buffer.extend(0);
+    EXPECT_FALSE(buffer);
+    EXPECT_EQ(buffer.length(), 0);
+    EXPECT_EQ(buffer.cursor(), 0);
+}
+
 TEST(SharedBuf, WithoutCapacityTheBlockIsNotHandedOut)
 {
     shared_buf buffer = shared_buf::create_from_string("abc");
