@@ -36,9 +36,17 @@ TEST_F(Log, IsSilentWhileSwitchedOff)
 {
     logprint_off();
     EXPECT_EQ(logprint("hidden"), 0);
+    const libp::error unheard("hidden too");
+    libp::log("hidden %0", 3);
     logprint_on();
     EXPECT_NE(logprint("shown"), 0);
     EXPECT_EQ(lines, Lines{"shown"});
+}
+
+TEST_F(Log, ABrokenPatternLeavesOnlyItsError)
+{
+    EXPECT_THROW(libp::log("level %1", 3), libp::error);
+    EXPECT_EQ(lines, (Lines{"An error thrown:", "libp::make_str() argument is not exists."}));
 }
 
 TEST_F(Log, ThreadsTakeTurnsAtTheSink)

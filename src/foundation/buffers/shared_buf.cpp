@@ -52,6 +52,7 @@ shared_buf::shared_buf()
 
 shared_buf::shared_buf(int n)
 {
+    init();
     ensure_capacity(n);
 }
 
@@ -105,8 +106,9 @@ std::string shared_buf::make_str() const
 
 void shared_buf::ensure_capacity(int n)
 {
-    if (checkedSize(n) < capacity())
+    if (n < capacity())
         return;
+    checkedSize(n);
     const auto size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(n, MinCapacity))));
     // A block already of that size would only be resized to itself.
     if (size != capacity() || !pointer())
@@ -115,7 +117,7 @@ void shared_buf::ensure_capacity(int n)
 
 void shared_buf::ensure_extend(int n)
 {
-    if (n < 0 || n >= capacity() - cursor())
+    if (n >= capacity() - cursor())
         ensure_capacity(checkedSize(static_cast<long long>(cursor()) + checkedSize(n)));
 }
 
@@ -134,7 +136,8 @@ void shared_buf::extend(int size)
 
 void shared_buf::length(int n)
 {
-    ensure_capacity(n);
+    // A negative length would have every reader of the content run off the block.
+    ensure_capacity(checkedSize(n));
     _cursor(0);
     _length(n);
 }

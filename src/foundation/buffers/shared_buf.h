@@ -53,9 +53,10 @@ public:
     std::string make_str() const;
 
     /// Unless the capacity exceeds `n`, moves the block to the smallest power of two, from `MinCapacity` on,
-    /// that holds `n` bytes; so a taken-over block of another size moves once a write reaches its end.
+    /// that holds `n` bytes; so a taken-over block of another size moves once a write reaches its end. A
+    /// negative `n` asks for nothing.
     void ensure_capacity(int n);
-    /// Makes room for `n` more bytes at the cursor.
+    /// Makes room for `n` more bytes at the cursor; a negative `n` asks for nothing.
     void ensure_extend(int n);
     /// Resizes the block to exactly `size` bytes.
     void extend(int size);

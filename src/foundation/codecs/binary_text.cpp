@@ -33,8 +33,6 @@ int binary_decode(const char* text, shared_buf& out)
     if (!mark)
         throw error("libp::binary_decode() count is missing.");
     const int count = parse_i4(mark + 1);
-    if (count < 0)
-        throw error("libp::binary_decode() count is negative.");
     if (mark == text)
         return 0;
 

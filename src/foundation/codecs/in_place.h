@@ -6,12 +6,13 @@
 // What the codecs that write into a `shared_buf` have in common.
 namespace libp::internal {
 
-/// Refuses a count that is not positive or that no buffer could hold, naming the function and its parameter.
+/// Refuses a count of zero, and one that no buffer could hold, naming the function and its parameter. A
+/// negative count passes: the codec then writes nothing, and fails where writing nothing is a failure.
 inline void check_count(const char* function, const char* parameter, int count)
 {
     if (count == 0)
         throw error(make_str("libp::%0() %1 is zero.", function, parameter));
-    if (count < 0 || count >= shared_buf::MaxCapacity)
+    if (count >= shared_buf::MaxCapacity)
         throw error(make_str("libp::%0() %1 is out of range.", function, parameter));
 }
 
@@ -21,12 +22,11 @@ inline void check_source(const char* function, const void* src)
         throw error(make_str("libp::%0() src is null.", function));
 }
 
-/// Reserves `room` bytes, lets `write` fill them and advances over the count it returns, which must be
+/// Lets `write` fill the room reserved at the cursor and advances over the count it returns, which must be
 /// positive.
 template <typename Write>
-int write_in_place(const char* function, shared_buf& out, int room, const Write& write)
+int write_in_place(const char* function, shared_buf& out, const Write& write)
 {
-    out.ensure_extend(room);
     const int written = write(out.current());
     if (written <= 0)
         throw error(make_str("libp::%0() failed.", function));

@@ -67,16 +67,16 @@ int numtext_enc(const char* src, shared_buf& out, int size)
 {
     internal::check_source(__func__, src);
     internal::check_count(__func__, "size", size);
-    return internal::write_in_place(__func__, out, numtext_encode_measure(size),
-                                    [&](char* dst) { return numtext_encode(src, dst, size); });
+    out.ensure_extend(numtext_encode_measure(size));
+    return internal::write_in_place(__func__, out, [&](char* dst) { return numtext_encode(src, dst, size); });
 }
 
 int numtext_dec(const char* src, shared_buf& out, int size)
 {
     internal::check_source(__func__, src);
     internal::check_count(__func__, "size", size);
-    return internal::write_in_place(__func__, out, numtext_decode_measure(size),
-                                    [&](char* dst) { return numtext_decode(src, dst, size); });
+    out.ensure_extend(numtext_decode_measure(size));
+    return internal::write_in_place(__func__, out, [&](char* dst) { return numtext_decode(src, dst, size); });
 }
 
 } // namespace libp

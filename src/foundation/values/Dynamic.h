@@ -82,16 +82,15 @@ public:
     }
 
     /// The held value, valid until this one is assigned to or destroyed. Throws `std::bad_cast` unless it is
-    /// a T.
+    /// a T, and `error` if the type table has no record of T.
     template <typename T>
     const T& cast() const
     {
         if (!cast_check<T>())
             throwBadCast();
-        if constexpr (DynamicTypeInfoTable::is_directly_copyable<std::remove_cv_t<T>>())
+        if (DynamicTypeInfoTable::instance().record<std::remove_cv_t<T>>().direct)
             return *std::launder(reinterpret_cast<const T*>(slot.bytes));
-        else
-            return *static_cast<const T*>(slot.pointer);
+        return *static_cast<const T*>(slot.pointer);
     }
 
     template <typename T>

@@ -1,6 +1,10 @@
 #include "foundation/values/DynamicTypeInfoTable.h"
 
+#include "foundation/error.h"
+#include "foundation/text/make_str.h"
+
 #include <mutex>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -21,6 +25,15 @@ const DynamicTypeInfo& DynamicTypeInfoTable::get(const std::type_info* type) con
 {
     const std::lock_guard lock(records().mutex);
     return records().byType.at(*type);
+}
+
+const DynamicTypeInfo& DynamicTypeInfoTable::registered(const std::type_info* type) const
+{
+    try {
+        return get(type);
+    } catch (const std::out_of_range&) {
+        throw error(make_str("type is not registered. - %0", type->name()));
+    }
 }
 
 const DynamicTypeInfo& DynamicTypeInfoTable::add(const DynamicTypeInfo& info)

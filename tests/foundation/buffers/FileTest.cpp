@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace libp;
@@ -41,6 +43,27 @@ TEST(File, WhatCannotBeReadInFullGivesNoBuffer)
         EXPECT_FALSE(file_readbinary(path, &size)) << path;
         EXPECT_EQ(size, -7);
     }
+}
+
+TEST(File, AFileLargerThanAnyBufferGivesNoBuffer)
+{
+    const TempFolder folder;
+    const std::string path = folder.path("huge");
+    // Sparse, so it takes no room on the disk; its size does not fit an int.
+    folder.write("huge", "");
+    std::filesystem::resize_file(path, 3LL << 30);
+    int size = -7;
+    EXPECT_FALSE(file_readbinary(path, &size));
+    EXPECT_EQ(size, -7);
+}
+
+TEST(File, ANegativeSizeWritesNothing)
+{
+    const TempFolder folder;
+    const std::string path = folder.path("note");
+    ASSERT_TRUE(file_writetext(path, "kept"));
+    EXPECT_FALSE(file_writebinary(path, "abc", -1));
+    EXPECT_EQ(file_readbinary(path).make_str(), "kept");
 }
 
 TEST(File, AFullDiskIsReported)

@@ -149,6 +149,21 @@ TEST(SharedBuf, ATakenOverBlockMovesToAPowerOfTwoOnceAWriteReachesItsEnd)
     EXPECT_EQ(full.capacity(), 256);
 }
 
+TEST(SharedBuf, ShrinkingCutsTheContentToTheBlock)
+{
+    shared_buf buffer = shared_buf::create_from_string(std::string(300, 'x').c_str());
+    buffer.extend(100);
+    EXPECT_EQ(buffer.capacity(), 100);
+    EXPECT_EQ(buffer.length(), 100);
+    EXPECT_EQ(buffer.cursor(), 100);
+    EXPECT_EQ(buffer.make_str(), std::string(100, 'x'));
+
+    buffer.extend(0);
+    EXPECT_FALSE(buffer);
+    EXPECT_EQ(buffer.length(), 0);
+    EXPECT_EQ(buffer.cursor(), 0);
+}
+
 TEST(SharedBuf, WithoutCapacityTheBlockIsNotHandedOut)
 {
     shared_buf buffer = shared_buf::create_from_string("abc");
@@ -168,11 +183,38 @@ TEST(SharedBuf, WithoutCapacityTheBlockIsNotHandedOut)
 TEST(SharedBuf, ImpossibleSizesAreRefusedAndChangeNothing)
 {
     shared_buf buffer = shared_buf::create_from_string("kept");
-    for (const int size : {-1, shared_buf::MaxCapacity + 1, INT_MAX}) {
+    for (const int size : {shared_buf::MaxCapacity + 1, INT_MAX}) {
         EXPECT_THROW(buffer.ensure_extend(size), libp::error);
-        EXPECT_THROW(buffer.length(size), libp::error);
+        EXPECT_THROW(buffer.ensure_capacity(size), libp::error);
     }
+    for (const int size : {-1, shared_buf::MaxCapacity + 1, INT_MAX})
+        EXPECT_THROW(buffer.length(size), libp::error);
     EXPECT_EQ(buffer.make_str(), "kept");
+    EXPECT_EQ(buffer.cursor(), 4);
+}
+
+TEST(SharedBuf, NegativeRoomAsksForNothing)
+{
+    for (const int size : {-1, INT_MIN}) {
+        shared_buf empty;
+        empty.ensure_extend(size);
+        empty.ensure_capacity(size);
+        EXPECT_FALSE(empty);
+
+        shared_buf buffer = shared_buf::create_from_string("kept");
+        buffer.ensure_extend(size);
+        buffer.ensure_capacity(size);
+        EXPECT_EQ(buffer.capacity(), 256);
+        EXPECT_EQ(buffer.make_str(), "kept");
+
+        // Still one buffer, which its copies share.
+        shared_buf sized(size);
+        EXPECT_FALSE(sized);
+        const shared_buf copy = sized;
+        sized.print('x');
+        EXPECT_EQ(copy.make_str(), "x");
+    }
+    EXPECT_EQ(shared_buf(0).capacity(), 256);
 }
 
 #ifdef QUANTIVER_ALLOCATION_CAN_FAIL

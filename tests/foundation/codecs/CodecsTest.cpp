@@ -57,6 +57,8 @@ TEST(BinaryText, HasItsKnownForm)
     EXPECT_EQ(runSized(binary_encode, ""), "#0");
     EXPECT_EQ(run(binary_decode, "MGFiYw#100"), "abc");
     EXPECT_EQ(run(binary_decode, "#7"), "");
+    // Without bytes the count is not used.
+    EXPECT_EQ(run(binary_decode, "#-1"), "");
 }
 
 TEST(BinaryText, CarriesNoiseAndTheMostRepetitiveData)
@@ -73,12 +75,13 @@ TEST(BinaryText, CarriesNoiseAndTheMostRepetitiveData)
 TEST(BinaryText, ImpossibleCountsReserveNothing)
 {
     for (const char* text :
-         {"MGFiYw#-3", "MGFiYw#0xFFFFFFFF", "MGFiYw#1000000", "MGFiYw#2147483647", "#-1", "MGFiYw"}) {
+         {"MGFiYw#-3", "MGFiYw#0xFFFFFFFF", "MGFiYw#1000000", "MGFiYw#2147483647", "MGFiYw"}) {
         shared_buf out;
         EXPECT_THROW(binary_decode(text, out), error) << text;
         EXPECT_EQ(out.capacity(), 0) << text;
     }
     EXPECT_ERROR(run(binary_decode, "MGFiYw#2"), "libp::lz4_decompress() failed.");
+    EXPECT_ERROR(run(binary_decode, "MGFiYw#-3"), "libp::lz4_decompress() failed.");
     EXPECT_ERROR(run(binary_decode, "MGFiYw#0"), "libp::lz4_decompress() output_size is zero.");
     EXPECT_ERROR(run(binary_decode, "#x"), "parse_i4() input is not valid!");
 }
@@ -88,7 +91,41 @@ TEST(Lz4, WritesBehindWhatTheBufferHolds)
     shared_buf out = shared_buf::create_from_string("head");
     EXPECT_EQ(lz4_compress("abc", out, 3), 4);
     EXPECT_EQ(out.make_str(), "head0abc");
+    // Even a small block reserves its 4096 bytes.
+    EXPECT_EQ(out.capacity(), 8192);
     EXPECT_ERROR(lz4_compress(nullptr, out, 3), "libp::lz4_compress() src is null.");
+}
+
+TEST(Lz4, NoiseJustBelowAPowerOfTwoFits)
+{
+    std::mt19937 random(2);
+    std::string noise(4096, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    for (const int cursor : {0, 4}) {
+        shared_buf out;
+        out.print(std::string(cursor, '.'));
+        const int written = lz4_compress(noise.data(), out, static_cast<int>(noise.size()));
+        EXPECT_GT(written, 4096);
+        EXPECT_LE(out.length(), out.capacity());
+        shared_buf back;
+        EXPECT_EQ(lz4_decompress(out.begin() + cursor, back, written, 4096), 4096);
+        EXPECT_TRUE(back.make_str() == noise);
+    }
+}
+
+TEST(Codecs, NegativeCountsWriteNothing)
+{
+    shared_buf out;
+    EXPECT_EQ(base64_encode("abc", out, -3, false), 0);
+    EXPECT_EQ(base64_decode("YWJj", out, -4, false), 0);
+    EXPECT_EQ(out.length(), 0);
+    EXPECT_ERROR(lz4_compress("abc", out, -3), "libp::lz4_compress() failed.");
+    EXPECT_ERROR(lz4_decompress("0abc", out, -4, 3), "libp::lz4_decompress() failed.");
+    EXPECT_ERROR(lz4_decompress("0abc", out, 4, -3), "libp::lz4_decompress() failed.");
+    EXPECT_ERROR(numtext_enc("1.5", out, -3), "libp::numtext_enc() failed.");
+    EXPECT_ERROR(numtext_dec("\xA1", out, -1), "libp::numtext_dec() failed.");
+    EXPECT_EQ(out.length(), 0);
 }
 
 TEST(NumText, PacksTwoSymbolsToAByte)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 namespace {
 
 using namespace libp;
@@ -14,6 +17,8 @@ TEST(MakeStr, FillsPlaceholdersInAnyOrder)
     EXPECT_EQ(make_str("%1%0%1 100%%", "x", std::string("y")), "yxy 100%");
     EXPECT_EQ(make_str("%A%a", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "z"}), "zz");
     EXPECT_EQ(make_str(std::string("%0 of %1"), 1, "%0"), "1 of %0");
+    EXPECT_EQ(make_str("a%0b", 7), "a7b");
+    EXPECT_EQ(make_str("100%%"), "100%");
 }
 
 TEST(MakeStr, RendersEachKindOfArgument)
@@ -38,6 +43,14 @@ TEST(ImmutableString, CopiesATextButRefersToALiteral)
     EXPECT_EQ(immutable_string<char>(literal).get(), literal.get());
     EXPECT_EQ(immutable_string<char>(literal).length(), 3);
     EXPECT_STREQ(immutable_string<char>(literal.get(), 2).get(), "ab");
+
+    const char* const nothing = nullptr;
+    const std::pair<immutable_string<char>, std::string_view> texts[]{
+        {true, "true"}, {false, "false"}, {nothing, ""}, {'c', "c"}, {std::string("xy"), "xy"}};
+    for (const auto& [text, expected] : texts) {
+        EXPECT_EQ(text.get(), expected);
+        EXPECT_EQ(text.length(), static_cast<int>(expected.size())) << expected;
+    }
 }
 
 TEST(HashCompute, BothFormsAgreeAndReadBytesAsSigned)
@@ -45,6 +58,7 @@ TEST(HashCompute, BothFormsAgreeAndReadBytesAsSigned)
     EXPECT_EQ(internal::hashcompute_r("en"), 5863352U);
     EXPECT_EQ(internal::hashcompute_c("en", 2, 0, 5381), 5863352U);
     EXPECT_EQ(internal::hashcompute_r("\xFF"), 5381U * 33 - 1);
+    EXPECT_EQ(internal::hashcompute_r(""), 5381U);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/values/Dynamic.h"
 
+#include "foundation/buffers/shared_buf.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/values/DynamicList.h"
 #include "foundation/values/DynamicMap.h"
@@ -18,7 +19,14 @@ using Record = DynamicMap<std::string>;
 enum class Colour { Red, Green };
 
 static_assert(!std::is_constructible_v<Dynamic, long> && !std::is_constructible_v<Dynamic, void*>);
-static_assert(DynamicTypeInfoTable::is_directly_copyable<Point<float>>());
+template <typename... Kinds>
+constexpr bool held(bool direct)
+{
+    return ((DynamicTypeInfoTable::is_directly_copyable<Kinds>() == direct) && ...);
+}
+static_assert(held<bool, int, long long, float, double, std::array<int, 2>, Point<float>>(true));
+static_assert(
+    held<std::string, std::u16string, shared_buf, DynamicList, Record, DynamicMap<long long>>(false));
 
 TEST(Dynamic, IsReadOnlyAsTheKindItHolds)
 {
@@ -27,9 +35,13 @@ TEST(Dynamic, IsReadOnlyAsTheKindItHolds)
     EXPECT_EQ(number.castenum<Colour>(), Colour::Green);
     EXPECT_TRUE(number.cast_check<const int>());
     EXPECT_THROW(number.cast<long long>(), std::bad_cast);
+    EXPECT_THROW(number.cast<float>(), std::bad_cast);
+    EXPECT_THROW(number.cast<bool>(), std::bad_cast);
     EXPECT_THROW(number.cast<Colour>(), std::bad_cast);
     EXPECT_THROW(Dynamic(1LL).castenum<Colour>(), std::bad_cast);
     EXPECT_THROW(Dynamic().cast<bool>(), std::bad_cast);
+    EXPECT_THROW(Dynamic().cast<std::string>(), std::bad_cast);
+    EXPECT_FALSE(Dynamic());
     EXPECT_EQ(*Dynamic(nullptr).get_type(), typeid(void));
     EXPECT_EQ(Dynamic(Point<float>(1, 2)).cast<Point<float>>().y, 2);
 }
@@ -71,6 +83,16 @@ TEST(DynamicTypeInfoTable, LearnsAKindWhenItIsFirstStored)
     EXPECT_FALSE(Dynamic("text").get_info().direct);
 }
 
+TEST(DynamicTypeInfoTable, NamesAKindItHasNoRecordOf)
+{
+    const DynamicTypeInfoTable& table = DynamicTypeInfoTable::instance();
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_ERROR(table.record<long>(), std::string("type is not registered. - ") + typeid(long).name());
+
+    const Dynamic text = "text";
+    EXPECT_EQ(&table.record<std::string>(), &text.get_info());
+}
+
 TEST(DynamicMap, InsertRefusesAKeyThatOverrideReplaces)
 {
     Record record;
@@ -84,7 +106,18 @@ TEST(DynamicMap, InsertRefusesAKeyThatOverrideReplaces)
     record.insert_override("gold", record.get("gold"));
     EXPECT_EQ(record.size(), 1);
     EXPECT_EQ(record.get<long long>("gold"), 2);
+    EXPECT_THROW(record.get<int>("gold"), std::bad_cast);
     EXPECT_THROW(record.get("Gold"), std::out_of_range);
+}
+
+TEST(DynamicMap, ACopyOwnsItsNestedValues)
+{
+    Record record;
+    record.insert("list", DynamicList{1});
+    Record copy = record;
+    copy.find("list")->second.cast<DynamicList>().push_back(2);
+    EXPECT_EQ(record.get<DynamicList>("list").size(), 1);
+    EXPECT_EQ(copy.get<DynamicList>("list").size(), 2);
 }
 
 TEST(DynamicMap, KeepsTheOrderOfInsertionAndItsValuesInPlace)
@@ -133,7 +166,9 @@ TEST(DynamicMap, MovingLeavesTheSourceEmpty)
 TEST(DynamicList, ChecksPositionsAndKeepsElementsInPlace)
 {
     EXPECT_ERROR(DynamicList(-1), "DynamicList::DynamicList()");
+    EXPECT_EQ(DynamicList(0).size(), 0);
     DynamicList list(2);
+    EXPECT_TRUE(list.get(1).empty());
     for (const int outside : {-1, 2}) {
         EXPECT_ERROR(list.set(outside, 1), "DynamicList::set() out of range.");
         EXPECT_THROW(list.get(outside), std::out_of_range);
