@@ -33,6 +33,28 @@ TEST_F(BoardNodes, TheHaloIsDrawnOverThePathAndTurnedToFaceItsWay)
     }
 }
 
+TEST_F(BoardNodes, EachPathTileShowsThePictureOfItsFormAndSides)
+{
+    const PlayBoard board = BoardDrawing{
+        .lines = {
+            "+-+   +>+ +", //
+            "  |      H ", //
+            "+-+     + +"}}.board();
+    const std::pair<libp::Point<float>, const char*> cases[]{
+        {{2, 1.5}, "path_linear120.png"}, {{1.5, 2}, "path_linear003.png"}, {{1.5, 1}, "path_linear010.png"},
+        {{2, 2}, "path_curved2.png"},     {{2, 1}, "path_curved1.png"},     {{1, 1}, "path_half0.png"},
+        {{5, 2}, "path_half2.png"},
+    };
+    Node* paths = NodeBuilder::createPathNode(board);
+    const auto& tiles = board.getPathPoints();
+    for (const auto& [point, frame] : cases) {
+        const auto tile = std::ranges::find(tiles, point, &PathSpriteInfo::point);
+        ASSERT_NE(tile, tiles.end()) << frame;
+        Node* shown = paths->getChildren().at(static_cast<std::size_t>(tile - tiles.begin()));
+        EXPECT_THAT(sprites(paths, frame), testing::Contains(shown)) << frame;
+    }
+}
+
 TEST_F(BoardNodes, AStraightTrackHasNoSeamAtAnyScale)
 {
     const PlayBoard board =
