@@ -2,8 +2,10 @@
 
 #include "foundation/numbers/rounding.h"
 
+#include <algorithm>
 #include <compare>
 #include <concepts>
+#include <limits>
 
 namespace libp {
 
@@ -19,7 +21,11 @@ public:
     /// A floating-point number is the fraction: 0.25 is a quarter. A float beyond the numerator's range is
     /// held at its nearest end.
     PercentBase(float fraction) : numerator(static_cast<Value>(fround(fraction * N))) {}
-    PercentBase(double fraction) : numerator(static_cast<Value>(lfround(fraction * N))) {}
+    PercentBase(double fraction)
+        : numerator(static_cast<Value>(std::clamp<long long>(
+              lfround(fraction * N), std::numeric_limits<Value>::min(), std::numeric_limits<Value>::max())))
+    {
+    }
 
     static constexpr Value devider() { return N; }
     constexpr Value value() const { return numerator; }

@@ -114,6 +114,8 @@ TEST(PercentBase, AnIntegerIsRawAndAFloatIsAFraction)
     EXPECT_EQ(Permille(-0.0625).value(), -63);
     EXPECT_EQ(Permille(3e6f).value(), std::numeric_limits<int>::max());
     EXPECT_EQ(Permille(-3e6f).value(), std::numeric_limits<int>::min());
+    EXPECT_EQ(Permille(3e6).value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Permille(-3e6).value(), std::numeric_limits<int>::min());
     EXPECT_EQ((PercentBase<int, float, 10000>(2500).ratio()), 0.25f);
     EXPECT_EQ((Permille(100) + 0.5f - 350).ratio(), 0.25f);
     EXPECT_LT(Permille(1), Permille(1.0f));
