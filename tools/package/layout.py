@@ -61,6 +61,10 @@ SHEETS = (
     Sheet("sheet_play_path_set2", 2, SETS_FOLDER),
 )
 
+# Pictures kept whole on their canvas: the game clones them from their rectangle in the texture alone, so
+# that rectangle must be the whole canvas for the clone to cover the original.
+UNTRIMMED_PICTURES = ("lobby_bar_gems_a2",)
+
 # Holds the pages of the bitmap fonts. At density 1 a glyph table's pixels are also points.
 FONT_SHEET = "sheet_dlg_shared_frame"
 

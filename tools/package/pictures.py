@@ -30,7 +30,10 @@ class SvgPicture:
     name: str
     svg: str
     origin: str
-    trimmed = True
+
+    @property
+    def trimmed(self):
+        return self.name not in layout.UNTRIMMED_PICTURES
 
     @property
     def key(self):

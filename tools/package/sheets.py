@@ -55,7 +55,9 @@ def build_sheet(workshop, sheet, pictures):
         with workshop.job_slot:
             return _assemble(sheet, list(map(_cut_frame, pictures, renders)))
 
-    key = ("sheet", sheet.name, [(picture.name, picture.key) for picture in pictures])
+    # A picture kept whole is cut differently from the same drawing trimmed.
+    cuts = [(picture.name, picture.key, "trimmed" if picture.trimmed else "whole") for picture in pictures]
+    key = ("sheet", sheet.name, cuts)
     table, texture = workshop.cached(key, make)
     stem = f"{sheet.folder}/{sheet.name}"
     return [PackageFile(f"{stem}.plist", table, sheet.name), PackageFile(f"{stem}.png", texture, sheet.name)]

@@ -82,7 +82,7 @@ Label* createTextLabel(const std::string& fontFile, const std::string& text, int
 
 Sprite* makeCloneSprite(const Sprite* sprite)
 {
-    return Sprite::create(sprite->getFrame());
+    return Sprite::create(sprite->getTexture(), sprite->getTextureRect());
 }
 
 void replaceNode(Node* oldNode, Node* newNode)

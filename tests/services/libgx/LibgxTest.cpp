@@ -79,20 +79,21 @@ TEST_F(Libgx, RectanglesAndTheirClonesAreDrawnAboutTheirCentres)
     EXPECT_TRUE(shows({318, 108}, colors::White));
 }
 
-TEST_F(Libgx, AClonedPictureKeepsItsTrimmedMargins)
+/// A clone is made of the texture and its rectangle alone: a trimmed picture's margins are not part of it, so
+/// the pictures the game clones are kept whole in their sheets.
+TEST_F(Libgx, AClonedPictureIsItsRectangleInTheTextureAlone)
 {
     const SpriteFrame trimmed{
-        .texture = Texture::white(), .rect = {0, 0, 4, 4}, .margin = {2, 3}, .size = {10, 12}};
+        .texture = Texture::white(), .rect = {1, 2, 4, 6}, .margin = {2, 3}, .size = {10, 12}};
     const Sprite* original = Sprite::create(trimmed);
-
-    const auto sides = [](const Rect& rect) { return std::tuple(rect.x, rect.y, rect.width, rect.height); };
 
     const Sprite* clone = makeCloneSprite(original);
 
+    const auto sides = [](const Rect& rect) { return std::tuple(rect.x, rect.y, rect.width, rect.height); };
     EXPECT_EQ(clone->getTexture(), original->getTexture());
     EXPECT_EQ(sides(clone->getTextureRect()), sides(trimmed.rect));
-    EXPECT_EQ(clone->getContentSize(), Size(10, 12));
-    EXPECT_EQ(sides(clone->getFrame().getTrimmedArea()), sides(original->getFrame().getTrimmedArea()));
+    EXPECT_EQ(clone->getContentSize(), Size(4, 6));
+    EXPECT_EQ(sides(clone->getFrame().getTrimmedArea()), std::tuple(0.F, 0.F, 4.F, 6.F));
 }
 
 TEST_F(Libgx, ALabelCastsItsShadowAtTheOffset)
