@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 using namespace engine;
@@ -169,26 +170,27 @@ TEST_F(Libgx, DelayedWorkIsHandedToTheEnginesThreadByAThreadOfItsOwn)
     constexpr long long Delay = 30;
     const auto engineThread = std::this_thread::get_id();
     const long long start = libp::system_monotonic_now();
-    std::vector<std::pair<int, long long>> done;
-    const auto note = [&](int which) {
-        return [&, which] {
+    // Owned by the work too: a thread still asleep when the test gives up may hand its work over later.
+    const auto done = std::make_shared<std::vector<std::pair<int, long long>>>();
+    const auto note = [=](int which) {
+        return [=] {
             EXPECT_EQ(std::this_thread::get_id(), engineThread);
-            done.emplace_back(which, libp::system_monotonic_now() - start);
+            done->emplace_back(which, libp::system_monotonic_now() - start);
         };
     };
 
     schedule(note(0));
     schedule(0, note(1));
     schedule(Delay, note(2));
-    while (done.size() < 3 && libp::system_monotonic_now() - start < 10'000) {
+    while (done->size() < 3 && libp::system_monotonic_now() - start < 10'000) {
         engine::PostQueue::runPending();
         libp::yield();
     }
 
-    ASSERT_EQ(done.size(), 3u);
-    EXPECT_EQ(done[0].first, 0);
-    const auto delayed = std::ranges::find(done, 2, &std::pair<int, long long>::first);
-    ASSERT_NE(delayed, done.end());
+    ASSERT_EQ(done->size(), 3u);
+    EXPECT_EQ(done->front().first, 0);
+    const auto delayed = std::ranges::find(*done, 2, &std::pair<int, long long>::first);
+    ASSERT_NE(delayed, done->end());
     EXPECT_GE(delayed->second, Delay);
 }
 
