@@ -114,7 +114,7 @@ void NetExchange::peer_join(NetContractPeer& peer)
     const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
     Newcomers& ofAddress = addresses.at(ip).settled;
     ofAddress.emplace(now, peer.endpoint.hash());
-    count_settled(ip, ofAddress.size() - 1, ofAddress.size());
+    rerank(crowds, ip, ofAddress.size() - 1, ofAddress.size());
     ++settled;
     make_room(peer);
 }
@@ -129,16 +129,16 @@ void NetExchange::peer_leave(NetContractPeer& peer)
         newcomers.erase(entry);
         address.newcomers.erase(entry);
     } else if (address.settled.erase(entry) > 0) {
-        count_settled(ip, address.settled.size() + 1, address.settled.size());
+        rerank(crowds, ip, address.settled.size() + 1, address.settled.size());
         --settled;
     }
 }
 
-void NetExchange::count_settled(std::uint32_t address, std::size_t before, std::size_t after)
+void NetExchange::rerank(Ranking& ranking, std::uint32_t address, std::size_t before, std::size_t after)
 {
-    crowds.erase({before, address});
+    ranking.erase({before, address});
     if (after > 0)
-        crowds.emplace(after, address);
+        ranking.emplace(after, address);
 }
 
 /// Past the settled peers' share of the table, the address with the most of them gives up its oldest, so
@@ -281,7 +281,7 @@ void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
     const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
     std::size_t& ofAddress = addresses.at(ip).partial_bytes;
     ofAddress += bytes;
-    count_partial(ip, ofAddress - bytes, ofAddress);
+    rerank(hoards, ip, ofAddress - bytes, ofAddress);
 }
 
 void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
@@ -292,14 +292,7 @@ void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
     const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
     std::size_t& ofAddress = addresses.at(ip).partial_bytes;
     ofAddress -= bytes;
-    count_partial(ip, ofAddress + bytes, ofAddress);
-}
-
-void NetExchange::count_partial(std::uint32_t address, std::size_t before, std::size_t after)
-{
-    hoards.erase({before, address});
-    if (after > 0)
-        hoards.emplace(after, address);
+    rerank(hoards, ip, ofAddress + bytes, ofAddress);
 }
 
 void NetExchange::refund_all(NetContractPeer& peer)

@@ -78,6 +78,8 @@ private:
     using Newcomers = std::set<std::pair<long long, long long>>;
     /// A half-received message's `time_first`, its peer's key and its index, oldest first.
     using Partials = std::set<std::tuple<long long, long long, std::uint32_t>>;
+    /// A count of each IPv4 address that has any, and the addresses with the most last.
+    using Ranking = std::set<std::pair<std::size_t, std::uint32_t>>;
 
     /// What the peers at one IPv4 address share.
     struct Address {
@@ -101,7 +103,8 @@ private:
     void peer_welcome(NetContractPeer& peer);
     void peer_join(NetContractPeer& peer);
     void peer_leave(NetContractPeer& peer);
-    void count_settled(std::uint32_t address, std::size_t before, std::size_t after);
+    /// The address's count has gone from `before` to `after`.
+    static void rerank(Ranking& ranking, std::uint32_t address, std::size_t before, std::size_t after);
     void make_room(const NetContractPeer& settled);
     NetMessageHeader::Nonce fresh_nonce() const;
     void peer_heard(NetContractPeer& peer);
@@ -116,7 +119,6 @@ private:
     bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
     void charge_partial(NetContractPeer& peer, std::size_t bytes);
     void refund_partial(NetContractPeer& peer, std::size_t bytes);
-    void count_partial(std::uint32_t address, std::size_t before, std::size_t after);
     /// Whatever the peer holds goes: before its record is started over or dropped.
     void refund_all(NetContractPeer& peer);
 
@@ -174,12 +176,11 @@ private:
     /// By IPv4 address, while it has peers.
     std::unordered_map<std::uint32_t, Address> addresses;
     Newcomers newcomers;
-    /// The number of settled peers of each address that has any, and the addresses with the most last.
-    std::set<std::pair<std::size_t, std::uint32_t>> crowds;
+    /// The number of settled peers of each address.
+    Ranking crowds;
     std::size_t settled = 0;
-    /// The half-received bytes of each address that has any, and the addresses with the most last; and of
-    /// all.
-    std::set<std::pair<std::size_t, std::uint32_t>> hoards;
+    /// The half-received bytes of each address, and of all.
+    Ranking hoards;
     std::size_t partial_bytes = 0;
     /// What all unproven peers may still be sent, and of that, what secondary messages to them may.
     NetAllowance unproven;
