@@ -49,10 +49,13 @@ void shape_check::limit(const DynamicList& list, field_limits limits)
         return;
     for (int position = 0; position < list.size() && fits(); ++position) {
         const Dynamic& element = list.get(position);
-        const bool isNumber = element.cast_check<int>() || element.cast_check<long long>();
-        if (!isNumber)
+        long long number = 0;
+        if (element.cast_check<int>())
+            number = element.cast<int>();
+        else if (element.cast_check<long long>())
+            number = element.cast<long long>();
+        else
             continue;
-        const long long number = element.cast_check<int>() ? element.cast<int>() : element.cast<long long>();
         inside(subscript(position), [&] {
             index(number, limits.values);
             range(number, limits.within);
