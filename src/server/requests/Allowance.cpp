@@ -6,27 +6,27 @@
 
 namespace server {
 
-Allowance::Spending Allowance::current(const Spending* before, long long now) const
+Allowance::Spending Allowance::current(Known known, long long now) const
 {
-    if (!before)
+    if (known == spending.end())
         return {.since = now};
-    const long long refilled = std::max(now - before->since, 0LL) / refillMs;
-    if (refilled >= before->spent)
+    const Spending& before = known->second;
+    const long long refilled = std::max(now - before.since, 0LL) / refillMs;
+    if (refilled >= before.spent)
         return {.since = now};
-    return {.spent = before->spent - refilled, .since = before->since + refilled * refillMs};
+    return {.spent = before.spent - refilled, .since = before.since + refilled * refillMs};
 }
 
 bool Allowance::isSpent(Spender spender) const
 {
-    const auto known = spending.find(spender);
-    return current(known == spending.end() ? nullptr : &known->second, libp::monotonic_now()).spent >= burst;
+    return current(spending.find(spender), libp::monotonic_now()).spent >= burst;
 }
 
 bool Allowance::spend(Spender spender)
 {
     const long long now = libp::monotonic_now();
     auto known = spending.find(spender);
-    Spending updated = current(known == spending.end() ? nullptr : &known->second, now);
+    Spending updated = current(known, now);
     if (updated.spent >= burst)
         return false;
     ++updated.spent;
@@ -50,7 +50,7 @@ void Allowance::forgetOldest(long long now)
 {
     while (!byLastSpent.empty()) {
         const auto oldest = spending.find(byLastSpent.front());
-        if (spending.size() <= capacity && current(&oldest->second, now).spent > 0)
+        if (spending.size() <= capacity && current(oldest, now).spent > 0)
             return;
         spending.erase(oldest);
         byLastSpent.pop_front();

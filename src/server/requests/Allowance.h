@@ -33,7 +33,10 @@ private:
         std::list<Spender>::iterator place;
     };
 
-    Spending current(const Spending* before, long long now) const;
+    using Known = std::unordered_map<Spender, Spending>::const_iterator;
+
+    /// What the spender found has spent as of `now`; nothing for one not found.
+    Spending current(Known known, long long now) const;
     void forgetOldest(long long now);
 
     const int burst;
