@@ -103,6 +103,8 @@ TEST(DynamicMap, InsertRefusesAKeyThatOverrideReplaces)
     EXPECT_EQ(record.get<int>("gold"), 1);
 
     record.insert_override("gold", 2LL);
+    // The value passed is the one it replaces: it is copied before the old one goes, or it would be read
+    // after it was destroyed.
     record.insert_override("gold", record.get("gold"));
     EXPECT_EQ(record.size(), 1);
     EXPECT_EQ(record.get<long long>("gold"), 2);
