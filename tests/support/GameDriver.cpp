@@ -154,6 +154,11 @@ void GameDriver::prepareProfile(TestPlayer& who) const
         prepare(settings());
     settings().save();
     settings().reset();
+    if (const auto damage = std::exchange(who.damageSettings, {})) {
+        IoHandle* io = IoHandle::instance();
+        const std::string file = damage(io->readBinaryFile(AppConf::FileName).make_str());
+        io->writeBinaryFile(AppConf::FileName, file.data(), static_cast<int>(file.size()));
+    }
 }
 
 void GameDriver::observeGame()

@@ -23,6 +23,8 @@ struct TestPlayer {
     server::UserId id = server::NoUser;
     /// Changes the settings file before the next launch, once.
     std::function<void(AppConf&)> prepareSettings;
+    /// Turns the bytes of the settings file, once prepared, into others before the next launch, once.
+    std::function<std::string(const std::string&)> damageSettings;
 
     enum class Kind { SignedIn, Guest, Newcomer } kind = Kind::Newcomer;
     TempFolder profile;

@@ -78,6 +78,8 @@ private:
     void showSignInAlert();
     void continueAsGuest();
     void signInAsGuest();
+    /// In place of a new guest, who would silently leave behind the one in the damaged settings.
+    void showLostGuest();
     void sendHandshake();
     void showNewVersionAlert();
     void onSignedIn();

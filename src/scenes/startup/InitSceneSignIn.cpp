@@ -1,3 +1,4 @@
+#include "engine/files/Files.h"
 #include "foundation/log.h"
 #include "foundation/time/Clock.h"
 #include "game/rules/AppConst.h"
@@ -44,7 +45,9 @@ void InitScene::initLocalUser()
 
     // One save for both: a file with only the first cleared would read as a guest's, with another's index.
     settings().loginid("");
-    if (use_game_service)
+    // A damaged file may have lost the kind of sign-in and kept the id: it is a guest's, should the game
+    // services not answer.
+    if (use_game_service && !settings().signInUnknown())
         settings().localid(NoLocalId);
     settings().save();
 
@@ -56,7 +59,8 @@ void InitScene::initLocalUser()
 
 void InitScene::chooseLoginMode()
 {
-    use_game_service = settings().localid_safe() == NoLocalId || !settings().loginid_safe().empty();
+    use_game_service = settings().localid_safe() == NoLocalId || !settings().loginid_safe().empty() ||
+                       settings().signInUnknown();
     login_mode_chosen = true;
     session().native_id("").native_id_loaded(false);
     if (use_game_service)
@@ -125,6 +129,10 @@ void InitScene::signInAsGuest()
         });
     if (settings().localid_safe() != NoLocalId)
         return;
+    if (settings().credentialLost()) {
+        showLostGuest();
+        return;
+    }
     libp::log("makeid");
     requestOrFail("initLocalUser() #0", RemoteBind::instance()->makeid(), [](ServerResult result) {
         settings().localid(result.ret().cast<long long>());
@@ -132,6 +140,13 @@ void InitScene::signInAsGuest()
         // The id is a guest's only credential, so it stays out of the log.
         libp::log("localid from server");
     });
+}
+
+void InitScene::showLostGuest()
+{
+    libp::log("the guest's account cannot be read from the damaged settings, so no new guest is made");
+    showErrorMessage(
+        localized("guest_lost", engine::Files::instance().getWritablePath() + AppConf::FileName));
 }
 
 void InitScene::sendHandshake()

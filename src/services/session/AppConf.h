@@ -51,6 +51,9 @@
 /// A file is taken as it is, so one from an earlier release lacks keys. The language, the volumes and `push`
 /// then read as their defaults; other plain getters throw `std::out_of_range`. A setting of another kind is
 /// set back to its default when the file is read.
+///
+/// The file ends in a comment with a digest of each setting, so that one changed character costs that setting
+/// alone, and is never read as another value. A file without it, from an earlier release, reads as before.
 class AppConf {
     static constexpr int FirstSettingLine = __LINE__;
 
@@ -64,10 +67,20 @@ public:
     /// Back to not loaded.
     void reset() { *this = AppConf(); }
 
-    /// Reads the file and applies it. Without a usable file it saves the defaults; a damaged one is first
-    /// renamed, because it may hold the only copy of a guest's identity.
+    /// Reads the file and applies it. Without a file it saves the defaults. Of a damaged one it keeps each
+    /// setting that can still be read, fills in the defaults, and renames the file before it saves, because
+    /// it may hold the only copy of a guest's account; unless `credentialLost`.
     void load();
-    void save() const;
+    /// While `credentialLost`, writes nothing until an account is known (`localid` is not 0), and then first
+    /// renames the damaged file.
+    void save();
+    /// The file could be read in part or not at all, and `localid` was not among what could be read, nor
+    /// `loginid` to tell of a signed-in player. A new guest would silently leave the old one behind, so the
+    /// damaged file stays in its place.
+    bool credentialLost() const { return lostCredential; }
+    /// The file was damaged, `localid` was kept but not `loginid`: whether the player had signed in or is a
+    /// guest is not known.
+    bool signInUnknown() const { return unknownSignIn; }
     /// Leaves `loginid` alone.
     void setDefault();
     /// Hands the volumes to the audio.
@@ -138,7 +151,12 @@ private:
         return found != values.end() && found->second.cast_check<T>() ? found->second.cast<T>() : fallback;
     }
 
+    /// What `load` makes of a damaged file.
+    void salvage(bool readWhole);
+
     bool isLoaded = false;
+    bool lostCredential = false;
+    bool unknownSignIn = false;
     libp::DynamicMap<std::string> values;
 };
 

@@ -309,6 +309,70 @@ TEST_F(Startup, AWrongVersionStaysOnItsAlert)
     EXPECT_THAT(requests.signals(), ElementsAre(Signal::Handshake));
 }
 
+/// A guest's settings file and what damage makes of it.
+struct DamagedSettings {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+
+    friend void PrintTo(const DamagedSettings& settings, std::ostream* out) { *out << settings.name; }
+};
+
+std::string cutAfter(const std::string& file, const std::string& text)
+{
+    return file.substr(0, file.find(text) + text.size());
+}
+
+class LostGuest : public Startup, public testing::WithParamInterface<DamagedSettings> {};
+
+TEST_P(LostGuest, MakesNoNewGuestAndSaysWhatToDo)
+{
+    TestPlayer& guest = addGuest();
+    guest.damageSettings = GetParam().damage;
+    shell.signIn = Answer::No;
+    launch(guest);
+    waitForText(localized("sign_google"));
+    tap(DialogId::Close);
+    waitForText(localized("guest_lost", guest.profile.path(AppConf::FileName)));
+
+    EXPECT_THAT(requests.signals(), IsEmpty());
+    EXPECT_TRUE(settings().credentialLost());
+    stepFor(2000);
+    tapAt({10, 10});
+    EXPECT_TRUE(hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LostGuest,
+    testing::Values(DamagedSettings{"Empty", [](const std::string&) { return ""; }},
+                    DamagedSettings{"Garbage", [](const std::string&) { return "\x8f\x03garbage]]][[:"; }},
+                    DamagedSettings{"CutShortBeforeTheAccount",
+                                    [](const std::string& file) { return cutAfter(file, "[:locale]"); }},
+                    DamagedSettings{"ChangedAccount",
+                                    [](const std::string& file) {
+                                        std::string changed = file;
+                                        changed[file.find("[i8:") + 5] ^= 1;
+                                        return changed;
+                                    }}),
+    [](const auto& param) { return param.param.name; });
+
+TEST_F(Startup, AGuestWhoseSettingsAreCutShortAfterTheAccountKeepsIt)
+{
+    TestPlayer& guest = addGuest();
+    guest.damageSettings = [&guest](const std::string& file) {
+        return cutAfter(file, "[:localid][i8:" + std::to_string(guest.id) + "]");
+    };
+    // Whether the guest had signed in is lost with the cut, so the game services are asked first.
+    shell.signIn = Answer::No;
+    launch(guest);
+    waitForText(localized("sign_google"));
+    tap(DialogId::Close);
+    waitForScene(Route::Lobby);
+
+    EXPECT_EQ(user().idx_user(), guest.id);
+    EXPECT_THAT(requests.of(Signal::MakeId), IsEmpty());
+    EXPECT_EQ(savedSettings().localid(), guest.id);
+}
+
 TEST_F(Startup, ARefusedUploadIsFatalAndNamesItsStep)
 {
     tamper = [](RemoteBindPayloadBaseRef<false> request) {
