@@ -1,4 +1,8 @@
+#include "foundation/time/Clock.h"
 #include "server/ServerFixture.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -89,6 +93,120 @@ TEST_F(Accounts, OnlyTheOwnGuestAccountCanBeDeleted)
         EXPECT_EQ(guest.send(guest.request(Signal::DeleteID, guest.id())).code(), Okay);
     EXPECT_EQ(guest.heartbeat().code(), LoginBlocked);
     EXPECT_EQ(signIn("111111111111").user().map().length(), 0);
+}
+
+/// A row that refers to a guest's account, and whether it outlives the account: what is the guest's own goes
+/// with it, what another player still needs stays.
+struct Reference {
+    std::string table;
+    std::string column;
+    std::function<void(server::Storage&, ProtocolClient& guest, UserId other)> make;
+    /// Counts the rows that refer to the guest, `?1`.
+    const char* count;
+    bool kept;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reference& reference)
+{
+    return out << reference.table << "." << reference.column;
+}
+
+const std::vector<Reference>& references()
+{
+    using server::Match;
+    using server::Storage;
+    using server::Victory;
+    static const std::vector<Reference> all{
+        {"mazes", "account",
+         [](Storage&, ProtocolClient& guest, UserId) { guest.upload(Upload::Map, toBuffer(simpleMaze())); },
+         "SELECT count(*) FROM mazes WHERE account = ?1", false},
+        {"redeemed_codes", "account",
+         [](Storage&, ProtocolClient& guest, UserId) { guest.take(Take::PromotionCode, "A1"); },
+         "SELECT count(*) FROM redeemed_codes WHERE account = ?1", false},
+        {"replies", "account", [](Storage&, ProtocolClient& guest, UserId) { guest.heartbeat(); },
+         "SELECT count(*) FROM replies WHERE account = ?1", false},
+        {"ladder", "account",
+         [](Storage& storage, ProtocolClient& guest, UserId) {
+             storage.ladder.place({.id = guest.id(), .league = 1, .nickname = "guest"});
+         },
+         "SELECT count(*) FROM ladder WHERE account = ?1", false},
+        {"matches", "attacker",
+         [](Storage& storage, ProtocolClient& guest, UserId other) {
+             storage.matches.save(Match{.attacker = guest.id(), .defender = other});
+         },
+         "SELECT count(*) FROM matches WHERE attacker = ?1", false},
+        {"matches", "defender",
+         [](Storage& storage, ProtocolClient& guest, UserId other) {
+             storage.matches.save(Match{.attacker = other, .defender = guest.id()});
+         },
+         "SELECT count(*) FROM matches WHERE defender = ?1", true},
+        {"victories", "attacker",
+         [](Storage& storage, ProtocolClient& guest, UserId other) {
+             storage.matches.save(Victory{.attacker = guest.id(), .outcome = {.defender = other}});
+         },
+         "SELECT count(*) FROM victories WHERE attacker = ?1", false},
+        {"victories", "defender",
+         [](Storage& storage, ProtocolClient& guest, UserId other) {
+             storage.matches.save(
+                 Victory{.attacker = other, .outcome = {.defender = guest.id()}, .spinDue = true});
+         },
+         "SELECT count(*) FROM victories WHERE defender = ?1", true},
+        {"attacks", "defender",
+         [](Storage& storage, ProtocolClient& guest, UserId other) {
+             storage.attacks.add(guest.id(), {.attacker = other, .canRevenge = true}, "replay");
+         },
+         "SELECT count(*) FROM attacks WHERE defender = ?1", false},
+        {"attacks", "attacker",
+         [](Storage& storage, ProtocolClient& guest, UserId other) {
+             storage.attacks.add(other, {.attacker = guest.id(), .canRevenge = true}, "replay");
+         },
+         "SELECT count(*) FROM attacks WHERE attacker = ?1", true},
+        {"reservations", "defender",
+         [](Storage& storage, ProtocolClient& guest, UserId) {
+             storage.matches.continueReservations(guest.id(), libp::now(), 1000);
+         },
+         "SELECT count(*) FROM reservations WHERE defender = ?1", false},
+    };
+    return all;
+}
+
+TEST_F(Accounts, AGuestGivesUpItsAccountWithAllThatIsItsOwnAndNothingThatOthersNeed)
+{
+    long long nextGuest = 111'111'111'111;
+    for (const Reference& reference : references()) {
+        ProtocolClient guest = signIn(std::to_string(nextGuest++));
+        reference.make(accounts.storage, guest, ada.id());
+        const auto count = [&] {
+            server::Query rows = accounts.storage.database.query(reference.count, guest.id());
+            rows.next();
+            return rows.value<int>();
+        };
+        ASSERT_GT(count(), 0) << reference;
+
+        EXPECT_EQ(guest.send(guest.request(Signal::DeleteID, guest.id())).code(), Okay) << reference;
+        EXPECT_FALSE(accounts.exists(guest.id())) << reference;
+        EXPECT_EQ(count() > 0, reference.kept) << reference;
+    }
+}
+
+TEST_F(Accounts, EveryTableThatRefersToAnAccountIsWeighedWhenAGuestGoes)
+{
+    server::Query keys = accounts.storage.database.query(
+        "SELECT m.name, k.\"from\" FROM sqlite_schema m JOIN pragma_foreign_key_list(m.name) k "
+        "WHERE m.type = 'table' AND k.\"table\" = 'accounts'");
+    int found = 0;
+    while (keys.next()) {
+        std::string table;
+        std::string column;
+        keys.read(table, column);
+        ++found;
+        EXPECT_TRUE(std::ranges::any_of(references(),
+                                        [&](const Reference& reference) {
+                                            return reference.table == table && reference.column == column;
+                                        }))
+            << table << "." << column << " refers to an account; say what becomes of it when a guest goes";
+    }
+    EXPECT_GT(found, 0);
 }
 
 TEST_F(Accounts, TheClientOwnsOnlyTwoFlags)

@@ -5,9 +5,11 @@
 #include "records/DefenceUserDataBaseRef.h"
 #include "records/RemoteBindRewardPayloadBaseRef.h"
 #include "server/ServerFixture.h"
+#include "server/accounts/Identity.h"
 #include "server/accounts/Mazes.h"
 #include "server/invasions/AttackReport.h"
 #include "server/invasions/BuiltInOpponents.h"
+#include "server/invasions/Opponent.h"
 
 namespace {
 
@@ -322,6 +324,35 @@ TEST_F(Invasions, ARevengeIsSpentWhenItStartsOrElseWhenItEnds)
     EXPECT_EQ(found(avenger.invade(target, second)), target);
     avenger.clearMatch(1);
     EXPECT_EQ(avenger.invade(target, second).code(), TargetNotFound);
+}
+
+/// Guests are never drawn, but a database may hold matches against one all the same.
+TEST_F(Invasions, AttackersEndTheirMatchesWithAGuestWhoHasGoneOrMeetOthers)
+{
+    const std::string guestId = "111111111111";
+    const UserId guest = accounts.addPlayer(guestId);
+    const server::Opponent opponent = server::Opponent::load(guest, accounts.storage.accounts);
+    ProtocolClient cleo = newPlayer("cleo");
+    for (ProtocolClient* attacker : {&ada, &cleo}) {
+        accounts.storage.matches.save(server::Match{.attacker = attacker->id(),
+                                                    .defender = guest,
+                                                    .goldAtStake = opponent.goldAtStake(),
+                                                    .reservedUntil = libp::now() + MillisPerMinute,
+                                                    .reservedSince = libp::now(),
+                                                    .mazeDigest = server::Identity::digestOf(opponent.maze)});
+        accounts.edit(attacker->id(), [&](User user) { user.idx_match(guest); });
+        attacker->heartbeat();
+    }
+    {
+        ProtocolClient leaving = signIn(guestId);
+        ASSERT_EQ(leaving.send(leaving.request(RemoteBindSignal::DeleteID, guest)).code(), Okay);
+    }
+
+    ASSERT_EQ(ada.clearMatch(3).code(), Okay);
+    EXPECT_GE(ada.user().gold(), 5000 + opponent.goldAtStake());
+    EXPECT_EQ(ada.upload(Upload::InvadeReplay, attackReport(opponent.toRecord(), 3, 1)).code(), Okay);
+    EXPECT_EQ(found(cleo.search()), bob);
+    EXPECT_FALSE(accounts.exists(guest));
 }
 
 TEST_F(Invasions, ADefeatCanDemoteTheDefender)

@@ -41,8 +41,8 @@ int spinRoulette(User user)
 Record Invasions::search(User attacker)
 {
     const std::optional<Match> current = storage.matches.find(attacker.idx_user());
-    const bool keep =
-        current && !current->isRevenge() && matchmaker.isAvailable(current->defender, current->attacker);
+    const bool keep = current && !current->isRevenge() && isThere(current->defender) &&
+                      matchmaker.isAvailable(current->defender, current->attacker);
     return offer(attacker, keep ? current->defender : matchmaker.find(attacker, NoUser), Match::NoRevenge);
 }
 
@@ -132,7 +132,8 @@ void Invasions::report(User attacker, ReplayPayloadBaseRef<true> payload)
     // The replay is the costly part, and only read once it is known to be due.
     const auto [outcome, mazeDigest] = takeOutcome(attacker, payload);
     const AttackReport checked = AttackReport::read(payload, knownOr(mazeDigest, outcome.defender));
-    if (!isBuiltInUser(outcome.defender))
+    // A guest who has given up its account has no log.
+    if (!isBuiltInUser(outcome.defender) && storage.accounts.exists(outcome.defender))
         DefenceLog(storage).add(Standing::of(attacker), outcome, checked);
 }
 
@@ -186,14 +187,23 @@ Outcome Invasions::close(User attacker, const Match& match)
     return {.defender = match.defender, .revenge = match.isRevenge()};
 }
 
+/// A guest who has given up its account loses nothing, as a built-in opponent does.
 void Invasions::chargeDefender(Outcome& outcome, int gold, int trophies)
 {
-    if (isBuiltInUser(outcome.defender))
+    std::optional<Account> defender;
+    if (!isBuiltInUser(outcome.defender))
+        defender = storage.accounts.find(outcome.defender);
+    if (!defender)
         return;
-    Account defender = storage.accounts.find(outcome.defender).value();
-    outcome.goldLost = wallet::loseGold(defender.user(), gold);
-    outcome.trophiesLost = leagues::loseTrophies(defender.user(), trophies);
-    storage.accounts.save(defender);
+    outcome.goldLost = wallet::loseGold(defender->user(), gold);
+    outcome.trophiesLost = leagues::loseTrophies(defender->user(), trophies);
+    storage.accounts.save(*defender);
+}
+
+/// False for a guest who has given up its account since it was offered.
+bool Invasions::isThere(UserId opponent) const
+{
+    return isBuiltInUser(opponent) || storage.accounts.exists(opponent);
 }
 
 std::pair<Outcome, std::string> Invasions::takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload)

@@ -46,6 +46,7 @@ private:
     void reserve(Match match);
     Outcome close(User attacker, const Match& match);
     void chargeDefender(Outcome& outcome, int gold, int trophies);
+    bool isThere(UserId opponent) const;
     /// With the digest of the maze that the attacker was shown.
     std::pair<Outcome, std::string> takeOutcome(User attacker, ReplayPayloadBaseRef<true> payload);
     std::string knownOr(const std::string& mazeDigest, UserId defender) const;

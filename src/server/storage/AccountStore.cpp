@@ -69,7 +69,18 @@ void AccountStore::save(const Account& account)
 
 void AccountStore::removeGuest(UserId id)
 {
-    database.run("DELETE FROM accounts WHERE id = ? AND digest IS NULL", id);
+    if (!database.query("SELECT 1 FROM accounts WHERE id = ? AND digest IS NULL", id).next())
+        return;
+    // What is the guest's own: its match and its latest clear, its run of reservations as a defender, its
+    // defence log and its standing. Another player's match against it, clear of its maze and log of its
+    // attacks are that player's, and stay.
+    database.run("DELETE FROM matches WHERE attacker = ?", id);
+    database.run("DELETE FROM victories WHERE attacker = ?", id);
+    database.run("DELETE FROM reservations WHERE defender = ?", id);
+    database.run("DELETE FROM attacks WHERE defender = ?", id);
+    ladder.remove(id);
+    // The maze, the codes used and the replies go with the account.
+    database.run("DELETE FROM accounts WHERE id = ?", id);
 }
 
 std::string AccountStore::maze(UserId id) const

@@ -21,6 +21,8 @@ public:
 
     /// Adds or updates the account and its place on the ladder.
     void save(const Account& account);
+    /// Together with every row of other tables that is the guest's own; what other players still need of it,
+    /// such as their matches against it, stays. Does nothing to a signed-in account.
     void removeGuest(UserId id);
 
     /// Empty until the first one is saved. Mazes are large and seldom needed, so they are kept apart.

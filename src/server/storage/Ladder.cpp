@@ -28,6 +28,11 @@ void Ladder::openToInvaders(UserId id)
     database.run("UPDATE ladder SET has_maze = 1 WHERE account = ?", id);
 }
 
+void Ladder::remove(UserId id)
+{
+    database.run("DELETE FROM ladder WHERE account = ?", id);
+}
+
 std::vector<Standing> Ladder::best(int league, int count) const
 {
     Query rows = database.query("SELECT account, league, trophies, nickname FROM ladder WHERE league = ? "

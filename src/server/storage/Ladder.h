@@ -25,6 +25,7 @@ public:
     void place(const Standing& standing);
     /// Notes that the player has a maze.
     void openToInvaders(UserId id);
+    void remove(UserId id);
 
     /// Best first.
     std::vector<Standing> best(int league, int count) const;

@@ -2,8 +2,11 @@
 #include "scenes/dialogs/DefenceLog.h"
 #include "scenes/dialogs/LeagueList.h"
 #include "scenes/dialogs/SharedDialogFixture.h"
+#include "server/accounts/Identity.h"
 #include "support/ProtocolClient.h"
 #include "support/SampleLists.h"
+
+#include <optional>
 
 using namespace defence_dialog;
 using testing::ElementsAre;
@@ -28,11 +31,15 @@ protected:
         return id;
     }
 
-    void storeAttack(const SampleAttack& attack, std::string_view replay)
+    /// Made by the player, and by default on the player.
+    void storeAttack(const SampleAttack& attack, std::string_view replay, bool canRevenge = false,
+                     std::optional<server::UserId> defender = {})
     {
-        const server::Attack stored{
-            .attacker = player.id, .time = libp::now(), .figures = sampleAttack(attack)};
-        server.storage.attacks.add(player.id, stored, replay);
+        const server::Attack stored{.attacker = player.id,
+                                    .time = libp::now(),
+                                    .canRevenge = canRevenge,
+                                    .figures = sampleAttack(attack)};
+        server.storage.attacks.add(defender.value_or(player.id), stored, replay);
     }
 
     void openLog(bool recentOnly = false)
@@ -147,6 +154,27 @@ TEST_F(Rivals, ADamagedReplayLeavesTheLogOpen)
     EXPECT_EQ(requests.of(RemoteBindDownloadCategory::DefenceReplay).size(), 2U);
     EXPECT_EQ(dialogCount(), 1);
     EXPECT_EQ(session().replay().count(), 0);
+}
+
+/// Guests are never drawn as opponents, but a guest is given up with whatever the database holds of it.
+TEST_F(Rivals, AnAttackedGuestWhoSignsInToTakeRevengeGivesTheGuestAccountUpAndGoesOn)
+{
+    useEmptySceneFor({Route::Lobby});
+    TestPlayer& guest = addGuest();
+    storeAttack({}, "", /*canRevenge=*/true, guest.id);
+    enter(guest);
+    openLog();
+    choose(FirstRevengeButton);
+    EXPECT_TRUE(dialogShows(localized("sign_guest")));
+
+    const server::UserId given = guest.id;
+    tap(DialogId::Yes);
+    waitForScene(Route::Startup);
+    EXPECT_FALSE(server.exists(given));
+    waitForScene(Route::Lobby);
+    EXPECT_FALSE(settings().loginid().empty());
+    EXPECT_NE(user().idx_user(), given);
+    EXPECT_EQ(server.account(user().idx_user()).login.digest, server::Identity::digestOf("Former guest"));
 }
 
 } // namespace
