@@ -72,7 +72,8 @@ private:
     void startPlayAfterBorn(bool enable);
     void flipPlayInterface();
     void initUserInterface();
-    /// The lobby's tutorial shows its replay to the end and at one speed: no pause, no speed button.
+    /// The lobby's tutorial shows its replay to the end and at one speed: no pause button, and the zones and
+    /// the speed button hidden.
     void initUserInterfaceForTutorial();
     void addSteeringZones();
     void handleTouchReverse();
