@@ -119,6 +119,7 @@ private:
     void goBackFromPause();
     void showQuitDialog();
     void quit();
+    /// Closes the top dialog, which is the fail dialog or lies over it, and leaves. Once only.
     void giveUp();
     void leave();
 
@@ -138,5 +139,7 @@ private:
     ClearStep clearStep = ClearStep::Ended;
     bool unplayable = false;
     bool paused = false;
+    /// The fail dialog has opened. The back key gives up then, whatever lies over the dialog.
+    bool failed = false;
     bool attemptClosed = false;
 };
