@@ -25,6 +25,8 @@ bool PlayScene::onEscaped()
     if (tutorialStage() == TutorialStage::FirstPlay)
         return true;
 
+    // Under the overlay of a fatal error the framework has the key even in the tutorial, so that the key
+    // leads out of the game and never acts on the broken scene beneath.
     const bool isInTutorial = conf.mode == PlayMode::Tutorial || tutorialStage() > TutorialStage::None;
     if ((!isInTutorial || isErrorShown()) && BaseSceneEx::onEscaped())
         return true;

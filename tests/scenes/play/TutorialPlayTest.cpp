@@ -2,6 +2,7 @@
 #include "engine/text/Label.h"
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/tutorial/TutorialSigns.h"
+#include "services/shell/ShellSignals.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/fonts/LabelText.h"
 
@@ -177,6 +178,31 @@ TEST_F(TutorialPlay, TheFirstReverseTakesItsHintAwayAndLetsItsMessageRiseAndGo)
     EXPECT_EQ(message.getPosition(), (engine::Vec2{450, BaseScene::getVisibleSize().height / 2 + 50}));
     stepFor(1600);
     EXPECT_EQ(message.getParent(), nullptr);
+}
+
+TEST_F(TutorialPlay, TheSecondMapNeverTakesAReverse)
+{
+    enter();
+    play.openTutorial(1);
+    play.readPages();
+    const auto& reverse = *scene().getMarkedNode<InteractiveNode>(PlayId::ReverseZone);
+    EXPECT_FALSE(reverse.isTouchable());
+    tap(PlayId::StartButton);
+    play.followHints(16, [&] { EXPECT_FALSE(play.scene().findSteeringPoint(Steering::Reverse)); });
+}
+
+/// The overlay of a fatal error leads out of the game alone, also while the tutorial keeps the scene
+/// framework from handling the key: the key must not act on the scene beneath the overlay.
+TEST_F(TutorialPlay, UnderTheErrorOverlayTheBackKeyOnlyAsksToQuit)
+{
+    enter();
+    session().tutorial().stage = TutorialStage::FirstLevels;
+    play.openLevel(0, 1);
+    scene().showErrorMessage("lost");
+    pressBack();
+    stepFor(500);
+    EXPECT_FALSE(scene().isLeaving());
+    EXPECT_THAT(shell.sent(shell::code::Quit), testing::SizeIs(1));
 }
 
 TEST_F(TutorialPlay, TheThirdMapPlacesItsTipAndNamesTheItemsInTheOrderTheyExpire)
