@@ -207,8 +207,13 @@ void PlayDriver::followHints(long long frameMs, const std::function<void()>& onH
         if (board().isDead() || spent > LongestMapMs)
             throw std::runtime_error("the hints have not led to a clear");
 
-        const bool asksToReverse = scene().getMarkedNode(PlayId::ReverseHint)->isVisible();
-        if (asksToReverse || scene().getMarkedNode(PlayId::RotateHint)->isVisible()) {
+        // A hint that has done its work may be gone.
+        const auto shows = [this](int hint) {
+            const engine::Node* node = scene().getMarkedNode(hint);
+            return node && node->isVisible();
+        };
+        const bool asksToReverse = shows(PlayId::ReverseHint);
+        if (asksToReverse || shows(PlayId::RotateHint)) {
             if (onHint)
                 onHint();
             steer(asksToReverse ? Steering::Reverse : Steering::Rotate);

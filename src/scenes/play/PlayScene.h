@@ -72,7 +72,8 @@ private:
     void startPlayAfterBorn(bool enable);
     void flipPlayInterface();
     void initUserInterface();
-    /// The lobby's tutorial shows its replay to the end and at one speed: no pause, no speed button.
+    /// The lobby's tutorial shows its replay to the end and at one speed: no pause button, and the zones and
+    /// the speed button hidden.
     void initUserInterfaceForTutorial();
     void addSteeringZones();
     void handleTouchReverse();
@@ -118,6 +119,7 @@ private:
     void goBackFromPause();
     void showQuitDialog();
     void quit();
+    /// Closes the top dialog, which is the fail dialog or lies over it, and leaves. Once only.
     void giveUp();
     void leave();
 
@@ -137,5 +139,7 @@ private:
     ClearStep clearStep = ClearStep::Ended;
     bool unplayable = false;
     bool paused = false;
+    /// The fail dialog has opened. The back key gives up then, whatever lies over the dialog.
+    bool failed = false;
     bool attemptClosed = false;
 };

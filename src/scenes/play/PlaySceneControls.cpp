@@ -119,9 +119,13 @@ void PlayScene::initUserInterface()
 
 void PlayScene::initUserInterfaceForTutorial()
 {
-    // A replay is only watched, so it has no steering.
-    if (conf.mode != PlayMode::Replay)
-        addSteeringZones();
+    addSteeringZones();
+    if (conf.mode == PlayMode::Replay) {
+        // A replay is only watched.
+        getMarkedNode(PlayId::ReverseZone)->setVisible(false);
+        getMarkedNode(PlayId::RotateZone)->setVisible(false);
+        play_hud::addHiddenSpeedButton(*this);
+    }
 }
 
 void PlayScene::addSteeringZones()

@@ -25,12 +25,19 @@ bool PlayScene::onEscaped()
     if (tutorialStage() == TutorialStage::FirstPlay)
         return true;
 
+    // Under the overlay of a fatal error the framework has the key even in the tutorial, so that the key
+    // leads out of the game and never acts on the broken scene beneath.
     const bool isInTutorial = conf.mode == PlayMode::Tutorial || tutorialStage() > TutorialStage::None;
     if ((!isInTutorial || isErrorShown()) && BaseSceneEx::onEscaped())
         return true;
 
-    // The pause menu and the fail dialog resume and give up when they are closed.
-    if (getDialogStack() > 0)
+    // Closing the pause menu resumes. Once the lost play is given up, the key only closes what that has
+    // opened, such as a refused upload's alert, for giving up again would record the attempt twice.
+    if (paused && getDialogStack() == 1)
+        popDialog();
+    else if (failed && !attemptClosed)
+        giveUp();
+    else if (getDialogStack() > 0)
         popDialog();
     else if (!board.isEnabled())
         goBackFromScreen();
@@ -97,13 +104,15 @@ void PlayScene::quit()
 
 void PlayScene::giveUp()
 {
-    closeAttempt();
+    if (!closeAttempt())
+        return;
     if (conf.mode == PlayMode::Invade) {
         closeReplayAttempt(board);
         uploadInvadeReplay({}, [this] { navigate(Route::Lobby); });
-    } else {
-        navigateWhenIdle(Route::Level);
     }
+    popDialog();
+    if (conf.mode != PlayMode::Invade)
+        navigateWhenIdle(Route::Level);
 }
 
 /// From the editor's part of the tutorial on, no other scene could take the tutorial up, so the game ends.

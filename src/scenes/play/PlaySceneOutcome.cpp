@@ -43,6 +43,7 @@ void PlayScene::handlePlayBoardDead(const CharacterObject& killer)
         loseLife(killer);
         // The tutorial's invasion cannot be lost.
         if (getNavigatePayload()->life() <= 0 && conf.mode != PlayMode::InvadeTutorial) {
+            failed = true;
             showFailDialog(
                 *this, conf.mode, [this] { retryAtFullLife(); }, [this] { giveUp(); });
             return;

@@ -7,6 +7,7 @@
 #include "scenes/play/PlayRecords.h"
 #include "scenes/play/dialogs/ClearDialogs.h"
 #include "scenes/play/dialogs/RubyRoulette.h"
+#include "scenes/play/dialogs/VideoOffers.h"
 #include "support/SoundLog.h"
 #include "ui/widgets/Controls.h"
 
@@ -193,6 +194,21 @@ TEST_F(Invasion, ARefusedReportOfALossRecordsTheAttemptOnce)
     waitForScene(Route::Lobby);
 
     EXPECT_THAT(requests.of(ReplayUpload), SizeIs(2));
+    EXPECT_EQ(lastUpload().death_count(), 1);
+}
+
+TEST_F(Invasion, TheBackKeyUnderTheAlertOfABrokenOffVideoUploadsTheLossAndLeadsToTheLobby)
+{
+    openReadyScreen();
+    payload().life(1);
+    play.runOutOfLife();
+    shell.video = ScriptedShell::Answer::No;
+    tap(*dynamic_cast<Panel&>(dialog()).getInteractiveNode(FailDialogVideoButton));
+    waitForText(localized("ad_is_aborted"));
+
+    pressBack();
+    waitForScene(Route::Lobby);
+    EXPECT_THAT(requests.of(ReplayUpload), SizeIs(1));
     EXPECT_EQ(lastUpload().death_count(), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/dialogs/VideoOffers.h"
+#include "services/shell/ShellSignals.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -98,9 +99,9 @@ TEST_F(LevelPlay, OneVideoGivesOneRetryHoweverOftenItWasAskedFor)
     shell.video = ScriptedShell::Answer::No;
     tap(videoButton);
     waitForText(localized("ad_is_aborted"));
-    pressBack();
+    tap(DialogId::Close);
     settle();
-    ASSERT_EQ(dialogCount(), 1) << "the back key closes only the alert";
+    ASSERT_EQ(dialogCount(), 1) << "the alert's button closes only the alert";
 
     shell.video = ScriptedShell::Answer::Never;
     tap(videoButton);
@@ -109,6 +110,21 @@ TEST_F(LevelPlay, OneVideoGivesOneRetryHoweverOftenItWasAskedFor)
     waitForScene(Route::Play);
     EXPECT_EQ(payload().life(), payload().life_max());
     EXPECT_EQ(session().replay().count(), attempts + 1);
+}
+
+TEST_F(LevelPlay, TheBackKeyGivesUpALostLevelEvenUnderTheAlertOfABrokenOffVideo)
+{
+    failHardLevel();
+    const int attempts = session().replay().count();
+    const std::size_t reports = shell.sent(shell::code::PlayLeft).size();
+    shell.video = ScriptedShell::Answer::No;
+    tap(*dynamic_cast<Panel&>(dialog()).getInteractiveNode(FailDialogVideoButton));
+    waitForText(localized("ad_is_aborted"));
+
+    pressBack();
+    waitForScene(Route::Level);
+    EXPECT_EQ(session().replay().count(), attempts);
+    EXPECT_EQ(shell.sent(shell::code::PlayLeft).size(), reports) << "only the OK button reports the end";
 }
 
 TEST_F(LevelPlay, TheFailDialogsVideoButtonStandsRightOfTheOkAtItsOwnSize)

@@ -78,6 +78,35 @@ TEST_F(Replays, TheTutorialsReplaySurvivesAPauseAndMovesTheTutorialOn)
     EXPECT_EQ(session().tutorial().stage, TutorialStage::ToEditor);
 }
 
+TEST_F(Replays, TheTutorialsReplayHasItsZonesAndItsSpeedButtonHidden)
+{
+    enter();
+    session().tutorial().stage = TutorialStage::Replay;
+    play.openReplay(ResourceBank::instance()->load("replay_tutorial.ns").make_str(), 1);
+    const auto expectHidden = [this] {
+        for (const auto& [id, size] : {std::pair{PlayId::ReverseZone, engine::Size{500, 500}},
+                                       {PlayId::RotateZone, engine::Size{500, 500}},
+                                       {PlayId::SpeedButton, engine::Size{180, 180}}}) {
+            const auto* control = dynamic_cast<InteractiveNode*>(scene().getMarkedNode(id));
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_FALSE(control->isVisible()) << id;
+            EXPECT_EQ(control->getContentSize(), size) << id;
+            EXPECT_EQ(find(id), control) << "on the input surface: " << id;
+        }
+    };
+    expectHidden();
+    if (HasFatalFailure())
+        return;
+    auto& speed = *scene().getMarkedNode<InteractiveNode>(PlayId::SpeedButton);
+    EXPECT_EQ(speed.invokeFunc(1010000), nullptr);
+
+    settle();
+    stayAway(1000);
+    tap(pause_menu::ResumeButton);
+    settle();
+    expectHidden();
+}
+
 class TestPlay : public PlayFixture {
 protected:
     void SetUp() override

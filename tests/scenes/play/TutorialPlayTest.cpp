@@ -1,6 +1,8 @@
 #include "builders/dialogs/UpperBar.h"
 #include "engine/text/Label.h"
 #include "scenes/play/PlayFixture.h"
+#include "scenes/play/tutorial/TutorialSigns.h"
+#include "services/shell/ShellSignals.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/fonts/LabelText.h"
 
@@ -28,6 +30,45 @@ protected:
     {
         return node.getParent()->toWorldSpace(node.getPosition());
     }
+
+    /// From the tap on the start, on a map whose pages have been read.
+    void startMap(int map)
+    {
+        enter();
+        play.openTutorial(map);
+        play.readPages();
+        tap(PlayId::StartButton);
+    }
+
+    libp::Point<float> runnersPiece() const
+    {
+        return play.board().getGraph().piece(play.board().getPlayer().segment).midpoint;
+    }
+
+    void runTo(libp::Point<float> piece)
+    {
+        waitUntil([&] { return runnersPiece() == piece; }, "the runner on its piece");
+    }
+
+    bool showsHint(int id) const
+    {
+        const engine::Node* hint = play.scene().getMarkedNode(id);
+        return hint && hint->isVisible();
+    }
+
+    /// The messages that stand on the interface layer.
+    std::vector<Panel*> messages() const
+    {
+        std::vector<Panel*> found;
+        for (engine::Node* child : play.scene().getLayer(PlayZ::Interface)->getChildren()) {
+            if (auto* panel = dynamic_cast<Panel*>(child);
+                panel && panel->getMarkedNode(tutorial_message::Text))
+                found.push_back(panel);
+        }
+        return found;
+    }
+
+    const libp::Point<float> firstStop{5, 4.5F};
 };
 
 class TutorialMaps : public PlayFixture, public testing::WithParamInterface<int> {};
@@ -72,6 +113,96 @@ TEST_F(TutorialPlay, PressesThatWereNotAskedForDoNothing)
         EXPECT_FALSE(play.scene().findSteeringPoint(other));
     });
     EXPECT_EQ(hints, 3);
+}
+
+TEST_F(TutorialPlay, APieceReachedOutOfTurnIsPassed)
+{
+    startMap(0);
+    session().tutorial().step = 1;
+    runTo(firstStop);
+    stepFor(200);
+
+    EXPECT_TRUE(play.board().isEnabled());
+    EXPECT_FALSE(showsHint(PlayId::ReverseHint));
+    EXPECT_EQ(session().tutorial().step, 1);
+}
+
+TEST_F(TutorialPlay, APressOutOfTurnLeavesTheStopAsItIs)
+{
+    startMap(0);
+    runTo(firstStop);
+    settle();
+    ASSERT_FALSE(play.board().isEnabled());
+    ASSERT_EQ(session().tutorial().step, 1);
+
+    session().tutorial().step = 2;
+    play.steer(Steering::Reverse);
+    stepFor(200);
+    EXPECT_FALSE(play.board().isEnabled());
+    EXPECT_TRUE(showsHint(PlayId::ReverseHint));
+    EXPECT_EQ(session().tutorial().step, 2);
+}
+
+TEST_F(TutorialPlay, TheFirstReverseTakesItsHintAwayAndLetsItsMessageRiseAndGo)
+{
+    startMap(0);
+    runTo(firstStop);
+    settle();
+    const engine::Ref<engine::Node> hint = play.scene().getMarkedNode(PlayId::ReverseHint);
+    const std::vector<Panel*> standing = messages();
+    play.steer(Steering::Reverse);
+
+    EXPECT_EQ(play.scene().getMarkedNode(PlayId::ReverseHint), nullptr);
+    EXPECT_EQ(hint->getParent(), nullptr);
+    EXPECT_EQ(play.scene().getMarkedNode(PlayId::TutorialMessage), nullptr);
+    ASSERT_EQ(messages().size(), standing.size() + 1);
+    const engine::Ref<Panel> held = messages().back();
+    Panel& message = *held;
+    EXPECT_EQ(message.getPosition(), (engine::Vec2{450, BaseScene::getVisibleSize().height / 2 + 50}));
+    EXPECT_EQ(message.getContentSize(), engine::Size{});
+    engine::Node& text = *message.getMarkedNode(tutorial_message::Text);
+    engine::Node& arrow = *message.getMarkedNode(tutorial_message::Arrow);
+    EXPECT_THAT(labelsOf(text, localized("tutorial_event1")), testing::SizeIs(1));
+    EXPECT_EQ(text.getPosition().x, -70);
+    EXPECT_NEAR(text.getPosition().y, 0, 0.5);
+    EXPECT_EQ(arrow.getPosition().x, 0);
+    EXPECT_NEAR(arrow.getPosition().y, 0, 0.5);
+    for (const engine::Node* part : {&text, &arrow}) {
+        EXPECT_EQ(part->getAnchor(), engine::anchor::BottomRight);
+        EXPECT_FLOAT_EQ(part->getScaleX(), 0.7F);
+    }
+
+    stepFor(1500);
+    EXPECT_NEAR(text.getPosition().y, 15, 1);
+    EXPECT_NEAR(arrow.getPosition().y, 15, 1);
+    EXPECT_EQ(message.getPosition(), (engine::Vec2{450, BaseScene::getVisibleSize().height / 2 + 50}));
+    stepFor(1600);
+    EXPECT_EQ(message.getParent(), nullptr);
+}
+
+TEST_F(TutorialPlay, TheSecondMapNeverTakesAReverse)
+{
+    enter();
+    play.openTutorial(1);
+    play.readPages();
+    const auto& reverse = *scene().getMarkedNode<InteractiveNode>(PlayId::ReverseZone);
+    EXPECT_FALSE(reverse.isTouchable());
+    tap(PlayId::StartButton);
+    play.followHints(16, [&] { EXPECT_FALSE(play.scene().findSteeringPoint(Steering::Reverse)); });
+}
+
+/// The overlay of a fatal error leads out of the game alone, also while the tutorial keeps the scene
+/// framework from handling the key: the key must not act on the scene beneath the overlay.
+TEST_F(TutorialPlay, UnderTheErrorOverlayTheBackKeyOnlyAsksToQuit)
+{
+    enter();
+    session().tutorial().stage = TutorialStage::FirstLevels;
+    play.openLevel(0, 1);
+    scene().showErrorMessage("lost");
+    pressBack();
+    stepFor(500);
+    EXPECT_FALSE(scene().isLeaving());
+    EXPECT_THAT(shell.sent(shell::code::Quit), testing::SizeIs(1));
 }
 
 TEST_F(TutorialPlay, TheThirdMapPlacesItsTipAndNamesTheItemsInTheOrderTheyExpire)

@@ -58,7 +58,10 @@ void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action
                     const BaseSceneEx::Action& onGiveUp)
 {
     Panel* dialog = NodeBuilder::createFailDialog(failDialogType(mode));
-    onClick(*dialog, result_dialog::OkButton, [] { Plugin::instance()->checkPlay(); });
+    onClick(*dialog, result_dialog::OkButton, [onGiveUp] {
+        Plugin::instance()->checkPlay();
+        onGiveUp();
+    });
 
     Button* video = place(*dialog, createVideoButton(0), centered(270, -213));
     addSprite(*video, "play_clear_ad1_front.png");
@@ -68,7 +71,5 @@ void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action
         showVideo(scene, onWatched);
     };
 
-    PushDialogParams params = PushDialogParams::standard(scene.closeOnClick(dialog, result_dialog::OkButton));
-    params.onClosing = [onGiveUp](Panel*) { onGiveUp(); };
-    scene.pushDialog(params);
+    scene.pushDialog(dialog);
 }

@@ -11,8 +11,8 @@ void showVideo(BaseSceneEx& scene, const BaseSceneEx::Action& onWatched);
 /// Offers an invasion without fuel.
 void showFuelOffer(BaseSceneEx& scene, const BaseSceneEx::Action& onWatched);
 
-/// Offers another go at full life. `onGiveUp` runs as the dialog starts to close, by its button or the back
-/// key. Throws for a mode in which life cannot run out.
+/// Offers another go at full life. A click of the OK button reports the end of the play to the shell and
+/// runs `onGiveUp`, which closes the dialog. Throws for a mode in which life cannot run out.
 void showFailDialog(BaseSceneEx& scene, PlayMode mode, const BaseSceneEx::Action& onWatched,
                     const BaseSceneEx::Action& onGiveUp);
 

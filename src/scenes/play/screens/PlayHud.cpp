@@ -64,6 +64,14 @@ void play_hud::addSpeedButton(BaseScene& scene, PlayBoard& board)
     });
 }
 
+void play_hud::addHiddenSpeedButton(BaseScene& scene)
+{
+    Button* button = createButton("lobby_btn0", {180, 180});
+    button->setVisible(false);
+    button->addFunc(1010000, [](InteractiveNode*, void*) -> void* { return nullptr; });
+    addScreenControl(scene, PlayId::SpeedButton, button, docked(Dock::Right | Dock::Bottom));
+}
+
 void play_hud::playAnimationButton(BaseSceneEx& scene, bool show)
 {
     const auto slide = [&](int id, ScreenEdge edge) {

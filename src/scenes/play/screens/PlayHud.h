@@ -16,6 +16,10 @@ void addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onClicked);
 /// Each click takes a replay to its next speed.
 void addSpeedButton(BaseScene& scene, PlayBoard& board);
 
+/// The speed button of the lobby tutorial's replay, which is only there and hidden: it takes no clicks, and
+/// its one command does nothing.
+void addHiddenSpeedButton(BaseScene& scene);
+
 /// Slides the zones and the pause button in or out, as far as the scene has them.
 void playAnimationButton(BaseSceneEx& scene, bool show);
 

@@ -9,6 +9,7 @@
 #include "services/files/TextData.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
+#include "services/tasks/FrameTasks.h"
 
 #include <array>
 
@@ -29,44 +30,43 @@ std::vector<std::string> pagesOf(int chapter)
     return tutorialScript({2 * chapter, 2 * chapter + 1});
 }
 
-/// `offset` counts from the middle of the screen.
-void showMessage(BaseScene& scene, const char* key, engine::Vec2 offset)
+engine::Vec2 screenCentre()
 {
-    showTutorialEventMessage(scene, localized(key), BaseScene::getVisibleSize().center() + offset, MessageMs);
+    return BaseScene::getVisibleSize().center();
 }
 
-} // namespace
-
-/// One stop of the board, and the press that ends it.
-struct TutorialScript::Lesson {
-    Map map;
-    /// The middle of the piece on which the board stops. Without one, it stops right after the lesson before.
-    std::optional<libp::Point<float>> piece;
-    Steering press;
-    /// The key of what is said after the press, and where from the middle of the screen.
-    const char* praise = nullptr;
-    engine::Vec2 praiseOffset{};
+/// A piece on which the board stops, when the counter stands at `counter`.
+struct Stop {
+    TutorialScript::Map map;
+    int counter;
+    libp::Point<float> piece;
 };
 
-const TutorialScript::Lesson* TutorialScript::currentLesson() const
-{
-    using Point = libp::Point<float>;
-    static constexpr std::array<Lesson, 6> Lessons{{
-        {Reversing, Point{5, 4.5F}, Steering::Reverse, "tutorial_event1", {-217, 50}},
-        {Turning, Point{6.5F, 4}, Steering::Rotate, "tutorial_event2", {50, 50}},
-        {Turning, Point{8.5F, 5}, Steering::Rotate},
-        {Both, Point{8.5F, 6}, Steering::Reverse},
-        {Both, std::nullopt, Steering::Rotate, "tutorial_event3", {-167, 100}},
-        {Both, Point{8.5F, 3}, Steering::Rotate},
-    }};
+constexpr std::array<Stop, 5> Stops{{
+    {TutorialScript::Reversing, 0, {5, 4.5F}},
+    {TutorialScript::Turning, 0, {6.5F, 4}},
+    {TutorialScript::Turning, 2, {8.5F, 5}},
+    {TutorialScript::Both, 0, {8.5F, 6}},
+    {TutorialScript::Both, 3, {8.5F, 3}},
+}};
 
-    int toSkip = lessonsDone;
-    for (const Lesson& lesson : Lessons) {
-        if (lesson.map == map && toSkip-- == 0)
-            return &lesson;
-    }
-    return nullptr;
-}
+/// A press that the map waits for when the counter stands at `counter`.
+struct Wait {
+    TutorialScript::Map map;
+    Steering press;
+    int counter;
+};
+
+constexpr std::array<Wait, 6> Waits{{
+    {TutorialScript::Reversing, Steering::Reverse, 1},
+    {TutorialScript::Both, Steering::Reverse, 1},
+    {TutorialScript::Turning, Steering::Rotate, 1},
+    {TutorialScript::Turning, Steering::Rotate, 3},
+    {TutorialScript::Both, Steering::Rotate, 2},
+    {TutorialScript::Both, Steering::Rotate, 4},
+}};
+
+} // namespace
 
 TutorialScript::TutorialScript(BaseSceneEx& owner, PlayBoard& playBoard, const PickupViews& pickups,
                                int mapIndex)
@@ -108,12 +108,13 @@ void TutorialScript::initTutorial0()
     showPages([this] {
         AppConf::instance()->tutostep(TutorialStage::FirstLevels);
         AppConf::instance()->save();
-        showMessage(scene, "tutorial_your_character", {100, 60});
+        showMessage("tutorial_your_character", screenCentre() + engine::Vec2{100, 60});
     });
 }
 
 void TutorialScript::initTutorial1()
 {
+    zone(Steering::Reverse).setTouchable(false);
     addTip(scene, 3, {320, 130}, {320, -120});
     addSprite(interfaceLayer(scene), "tut_desc0.png", centered(300, 10).scaled(0.5F));
     showPages();
@@ -138,50 +139,131 @@ void TutorialScript::showPages(const BaseSceneEx::Action& onClosed)
 
 void TutorialScript::updateTutorialEvent()
 {
-    const Lesson* lesson = currentLesson();
-    if (!lesson || awaitsPress || !board.isEnabled())
-        return;
-    if (!lesson->piece)
-        ask(*lesson);
-    else if (lesson->piece == board.getGraph().piece(board.getPlayer().segment).midpoint)
-        handleTutorialEvent(tutorial().step + 1);
-}
-
-void TutorialScript::handleTutorialEvent(int event)
-{
-    const Lesson* lesson = currentLesson();
-    if (!lesson)
-        return;
-    tutorial().step = event;
-    awaitsPress ? finish(*lesson) : ask(*lesson);
-}
-
-void TutorialScript::ask(const Lesson& lesson)
-{
-    awaitsPress = true;
-    board.setEnabled(false);
-    for (const Steering steering : {Steering::Reverse, Steering::Rotate})
-        zone(steering).setTouchable(steering == lesson.press);
-    showHint(scene, lesson.press);
-    hideTutorialBlockDialog();
+    const libp::Point<float> origin = board.getGraph().piece(board.getPlayer().segment).shape.origin();
+    const int counter = tutorial().step;
+    for (const Stop& stop : Stops) {
+        if (stop.map == map && stop.counter == counter && stop.piece == origin) {
+            handleTutorialEvent(++tutorial().step);
+            return;
+        }
+    }
 }
 
 void TutorialScript::handlePress(Steering press)
 {
-    if (awaitsPress && press == currentLesson()->press)
-        handleTutorialEvent(tutorial().step + 1);
+    const int counter = tutorial().step;
+    for (const Wait& wait : Waits) {
+        if (wait.map == map && wait.press == press && wait.counter == counter) {
+            handleTutorialEvent(++tutorial().step);
+            return;
+        }
+    }
 }
 
-void TutorialScript::finish(const Lesson& lesson)
+void TutorialScript::handleTutorialEvent(int event)
 {
-    awaitsPress = false;
-    ++lessonsDone;
-    board.setEnabled(true);
-    showHint(scene, std::nullopt);
-    if (lesson.praise)
-        showMessage(scene, lesson.praise, lesson.praiseOffset);
-    if (const Lesson* next = currentLesson(); !next || next->piece)
+    switch (map) {
+    case Reversing: handleReversingEvent(event); break;
+    case Turning: handleTurningEvent(event); break;
+    case Both: handleBothEvent(event); break;
+    }
+}
+
+void TutorialScript::handleReversingEvent(int event)
+{
+    if (event == 1) {
+        stopBoard();
+        showHint(scene, Steering::Reverse, true);
+        hideTutorialBlockDialog();
+    } else if (event == 2) {
+        startBoard();
+        showMessage("tutorial_event1", {450, screenCentre().y + 50});
+        removeHint(scene, Steering::Reverse);
         showTutorialBlockDialog();
+    }
+}
+
+void TutorialScript::handleTurningEvent(int event)
+{
+    switch (event) {
+    case 1:
+        stopBoard();
+        showHint(scene, Steering::Rotate, true);
+        hideTutorialBlockDialog();
+        break;
+    case 2:
+        startBoard();
+        showMessage("tutorial_event2", screenCentre() + engine::Vec2{50, 50});
+        showTutorialBlockDialog();
+        showHint(scene, Steering::Rotate, false);
+        break;
+    case 3:
+        stopBoard();
+        hideTutorialBlockDialog();
+        showHint(scene, Steering::Rotate, true);
+        break;
+    case 4:
+        startBoard();
+        showTutorialBlockDialog();
+        showHint(scene, Steering::Rotate, false);
+        break;
+    default: break;
+    }
+}
+
+void TutorialScript::handleBothEvent(int event)
+{
+    switch (event) {
+    case 1:
+        stopBoard();
+        zone(Steering::Rotate).setTouchable(false);
+        showHint(scene, Steering::Reverse, true);
+        hideTutorialBlockDialog();
+        break;
+    case 2:
+        startBoard();
+        zone(Steering::Rotate).setTouchable(true);
+        zone(Steering::Reverse).setTouchable(false);
+        // The board takes one step with the reverse before it waits for the turn.
+        after(&scene, 0, [this] {
+            stopBoard();
+            showHint(scene, Steering::Reverse, false);
+            showHint(scene, Steering::Rotate, true);
+        });
+        break;
+    case 3:
+        startBoard();
+        showHint(scene, Steering::Rotate, false);
+        showMessage("tutorial_event3", {500, screenCentre().y + 100});
+        showTutorialBlockDialog();
+        break;
+    case 4:
+        stopBoard();
+        hideTutorialBlockDialog();
+        showHint(scene, Steering::Rotate, true);
+        break;
+    case 5:
+        startBoard();
+        showTutorialBlockDialog();
+        showHint(scene, Steering::Rotate, false);
+        break;
+    default: break;
+    }
+}
+
+void TutorialScript::stopBoard()
+{
+    board.setEnabled(false);
+}
+
+void TutorialScript::startBoard()
+{
+    board.setEnabled(true);
+}
+
+void TutorialScript::showMessage(const char* key, engine::Vec2 position)
+{
+    showTutorialEventMessage(scene, localized(key), position, MessageMs);
 }
 
 void TutorialScript::showTutorialClearDialog()

@@ -7,7 +7,8 @@ class PickupViews;
 class PlayBoard;
 
 /// Leads a new player over one of the three first maps. The board runs while input is held, stops at fixed
-/// pieces, and goes on at the press that a hint asks for.
+/// pieces, and goes on at the press that a hint asks for. Where the map stands is the session's tutorial
+/// counter, which every event raises by one.
 class TutorialScript {
 public:
     /// The maps, by what they teach.
@@ -18,14 +19,16 @@ public:
     TutorialScript(const TutorialScript&) = delete;
     TutorialScript& operator=(const TutorialScript&) = delete;
 
-    /// Call after each step of the board.
+    /// Call after each step of the board: on a stop's piece, with the counter where that stop expects it, the
+    /// counter goes up and the stop's event follows.
     void updateTutorialEvent();
 
-    /// Call before the board hears of the press.
+    /// Call before the board hears of the press. A press that the map waits for at this counter raises it
+    /// and carries out its event; any other leaves the tutorial as it is.
     void handlePress(Steering press);
 
-    /// Carries out the map's next event and stores its number, `event`, as the session's counter: the board
-    /// stops at a piece and asks for a press, or the press that was asked for sets it going again.
+    /// Carries out event `event` of the map; a number that the map has no event for does nothing. The
+    /// callers have raised the counter to `event` already.
     void handleTutorialEvent(int event);
 
     /// Goes on to the next map or, after the last, to the planets.
@@ -35,12 +38,12 @@ public:
     void handleTutorialBegin();
 
 private:
-    struct Lesson;
-
-    /// Null once the map has no more.
-    const Lesson* currentLesson() const;
-    void ask(const Lesson& lesson);
-    void finish(const Lesson& lesson);
+    void handleReversingEvent(int event);
+    void handleTurningEvent(int event);
+    void handleBothEvent(int event);
+    void stopBoard();
+    void startBoard();
+    void showMessage(const char* key, engine::Vec2 position);
 
     void addStartArea();
     void initTutorial0();
@@ -55,7 +58,5 @@ private:
     BaseSceneEx& scene;
     PlayBoard& board;
     Map map;
-    int lessonsDone = 0;
-    bool awaitsPress = false;
     InputGate::Hold inputHold;
 };

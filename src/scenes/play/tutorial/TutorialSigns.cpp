@@ -9,12 +9,18 @@
 #include "scenes/play/screens/ScreenParts.h"
 #include "services/files/TextData.h"
 #include "services/libgx/nodes.h"
+#include "ui/widgets/Panel.h"
 
 #include <array>
 
 using namespace engine;
 
 namespace {
+
+int hintOf(Steering zone)
+{
+    return zone == Steering::Reverse ? PlayId::ReverseHint : PlayId::RotateHint;
+}
 
 void addHint(BaseScene& scene, Steering zone)
 {
@@ -41,10 +47,20 @@ void tutorial_signs::addGoalAndHints(BaseScene& scene)
     addHint(scene, Steering::Rotate);
 }
 
-void tutorial_signs::showHint(const BaseScene& scene, std::optional<Steering> zone)
+void tutorial_signs::showHint(const BaseScene& scene, Steering zone, bool show)
 {
-    scene.getMarkedNode(PlayId::ReverseHint)->setVisible(zone == Steering::Reverse);
-    scene.getMarkedNode(PlayId::RotateHint)->setVisible(zone == Steering::Rotate);
+    if (Node* hint = scene.getMarkedNode(hintOf(zone)))
+        hint->setVisible(show);
+}
+
+void tutorial_signs::removeHint(BaseScene& scene, Steering zone)
+{
+    const int id = hintOf(zone);
+    if (Node* hint = scene.getMarkedNode(id)) {
+        hint->setVisible(false);
+        hint->removeFromParent();
+        scene.removeMarkedNode(id);
+    }
 }
 
 void tutorial_signs::addTip(const BaseScene& scene, int number, Vec2 title, Vec2 text)
@@ -67,9 +83,19 @@ void tutorial_signs::addOrderLabel(Node& item, float seconds)
 
 void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::string& text, Vec2 position)
 {
-    Node* message = addGroup(interfaceLayer(scene), at(position));
-    addText(*message, FontId::Body, text, at(-70, 0).anchored(anchor::BottomRight).scaled(0.7F));
-    addSprite(*message, "tut_arrow1.png", at(0, 0).anchored(anchor::BottomRight).scaled(0.7F));
+    Panel* message = place(interfaceLayer(scene), Panel::create({}), at(position));
+    const auto part = [](float x) { return at(x, 0).anchored(anchor::BottomRight).scaled(0.7F); };
+    message->addMarkedNode(tutorial_message::Text,
+                           place(*message, NodeBuilder::buildTextNode(FontId::Body, text), part(-70)));
+    message->addMarkedNode(tutorial_message::Arrow, addSprite(*message, "tut_arrow1.png", part(0)));
+    message->addFunc(tutorial_message::Release.id, [&scene](InteractiveNode* self, void* data) -> void* {
+        const float seconds = static_cast<float>(command_data::unpack<long long>(data)) / 1000;
+        for (const int id : {tutorial_message::Text, tutorial_message::Arrow})
+            self->getMarkedNode(id)->run(moveBy(seconds, {0, 30}));
+        self->run(sequence(delay(seconds), removeSelf()));
+        scene.removeMarkedNode(PlayId::TutorialMessage);
+        return nullptr;
+    });
     scene.addMarkedNode(PlayId::TutorialMessage, message);
 }
 
@@ -82,9 +108,8 @@ void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::strin
 
 void tutorial_signs::releaseMessage(BaseScene& scene, long long duration)
 {
-    if (Node* message = scene.getMarkedNode(PlayId::TutorialMessage))
-        message->run(sequence(moveBy(static_cast<float>(duration) / 1000, {0, 30}), removeSelf()));
-    scene.removeMarkedNode(PlayId::TutorialMessage);
+    if (auto* message = scene.getMarkedNode<InteractiveNode>(PlayId::TutorialMessage))
+        sendCommand(*message, tutorial_message::Release, duration);
 }
 
 Node* tutorial_signs::createWaitStrip()
