@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace libp;
@@ -20,6 +22,18 @@ TEST(Event, HandlersRunInOrderAndShareReferenceArguments)
     std::string trail;
     fired(trail, "x");
     EXPECT_EQ(trail, "AxBx");
+}
+
+TEST(Event, AThrowingHandlerEndsTheFiring)
+{
+    event<int&> fired;
+    fired += [](int& calls) { ++calls; };
+    fired += [](int& calls) { throw std::runtime_error(std::to_string(calls)); };
+    fired += [](int& calls) { ++calls; };
+
+    int calls = 0;
+    EXPECT_THROW(fired(calls), std::runtime_error);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Event, HandlersBoundDuringAFiringWaitForTheNext)

@@ -137,6 +137,15 @@ TEST_F(RecordView, SubRecordsAreChangedInPlace)
     EXPECT_EQ(pilot.levels().get(1), 6);
 }
 
+TEST(ListView, FieldsLieOnlyWithinTheListsLength)
+{
+    DynamicList cargoOnly{"ore"};
+    const ShipBaseRef<false> ship(cargoOnly);
+    EXPECT_ERROR(ship.slot(0LL), "DynamicList::set() out of range.");
+    EXPECT_THROW(ship.slot(), std::out_of_range);
+    EXPECT_EQ(cargoOnly.size(), 1);
+}
+
 TEST(RecordShape, AFieldsDeclarationIsItsShape)
 {
     const auto pilot = [] {
