@@ -44,6 +44,17 @@ TEST_F(Scene, ATouchReachesTheNewestTouchableNodeOfTheTopSurface)
     EXPECT_THAT([&] { scene().getSurfaceBack().set_focused(9); }, FailsWith("Key is not found!"));
 }
 
+TEST_F(Scene, ACancelledTouchReachesNoNode)
+{
+    addButton(1, Here);
+    input().touchBegan(Here);
+    input().cancelTouches();
+    input().touchEnded(Here);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    tapAt(Here);
+    EXPECT_THAT(takeEvents(), ElementsAre("click 1"));
+}
+
 TEST_F(Scene, TheGateDecidesWhenATouchBegins)
 {
     addButton(1, Here);
