@@ -3,6 +3,7 @@
 #include "builders/dialogs/StartingItemMenu.h"
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
+#include "support/ErrorMatchers.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PushButtonGroup.h"
 
@@ -139,16 +140,22 @@ TEST_F(ReadyScreens, AChangeOfOutfitKeepsTheLifeLostButLeavesSome)
     EXPECT_EQ(payload().life(), 5) << "changing back and forth must not heal";
 }
 
-TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAsTheStarter)
+TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAtTheLevelOwnedAndOneOutsideTheTableIsAnError)
 {
     enter();
     openReadyScreen(Outfit::Legend);
     play.start();
     step(2);
 
-    EXPECT_FALSE(playerHas(BuffType::Revival));
-    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Starter, 0).hit_point);
-    EXPECT_EQ(settings().outfit(), Outfit::Starter);
+    EXPECT_EQ(play.scene().getConfiguration().outfit, Outfit::Legend);
+    EXPECT_TRUE(playerHas(BuffType::Revival));
+    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Legend, 0).hit_point);
+
+    payload().choosePlay(PlayMode::Single);
+    payload().outfit(Outfit::Count);
+    EXPECT_THAT([] { PlayScene::create(); }, FailsWith("AppConst::MakeOutfitData() index is out of bound."));
+    payload().outfit(-1);
+    EXPECT_THROW(PlayScene::create(), std::out_of_range);
 }
 
 TEST_F(ReadyScreens, ABoughtOutfitIsWornAtOnce)
