@@ -158,6 +158,33 @@ TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAtTheLevelOwnedAndOneOutsideT
     EXPECT_THROW(PlayScene::create(), std::out_of_range);
 }
 
+TEST_F(ReadyScreens, EmptyAnchorsAboveAndBelowTheCharactersFollowThePlayer)
+{
+    const auto anchorsIn = [this](int z) {
+        std::vector<engine::Node*> anchors;
+        for (const auto& child : play.scene().getLayer(z)->getChildren()) {
+            engine::Node& node = *child;
+            if (typeid(node) == typeid(engine::Node) && node.getChildren().empty())
+                anchors.push_back(&node);
+        }
+        return anchors;
+    };
+    enter();
+    openReadyScreen();
+    play.start();
+    stepFor(500);
+
+    const std::vector<engine::Node*> upper = anchorsIn(PlayZ::OverCharacters);
+    const std::vector<engine::Node*> lower = anchorsIn(PlayZ::UnderCharacters);
+    ASSERT_THAT(upper, SizeIs(1));
+    ASSERT_THAT(lower, SizeIs(1));
+    const engine::Vec2 before = upper[0]->getPosition();
+    EXPECT_EQ(before, lower[0]->getPosition());
+    stepFor(500);
+    EXPECT_NE(upper[0]->getPosition(), before);
+    EXPECT_EQ(upper[0]->getPosition(), lower[0]->getPosition());
+}
+
 TEST_F(ReadyScreens, ABoughtOutfitIsWornAtOnce)
 {
     enter([](server::User user) { user.ruby(5000); });
