@@ -181,6 +181,19 @@ TEST_F(Scene, OneAnswerOfTheShellPaysOnce)
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Scene, AVideoAnswerWaitsForTheBlockingAnimationsAndPaysOnce)
+{
+    shell.video = ScriptedShell::Answer::Yes;
+    scene().pushAnimationStack();
+    scene().showRewardedVideo(shell::placement::RewardVideo, noting("video"));
+    stepFor(1000);
+    EXPECT_THAT(events, IsEmpty());
+    scene().popAnimationStack();
+    settle();
+    stepFor(1000);
+    EXPECT_THAT(takeEvents(), ElementsAre("video"));
+}
+
 TEST_F(Scene, TheDriverNoticesWhatAPlayerCouldNotSeeOrTap)
 {
     scene().pushAlertDialog(localized("no_such_key"));
