@@ -181,6 +181,29 @@ TEST_F(Widgets, ACheckBoxShowsItsFourFacesAndFlipsOnRelease)
     EXPECT_THAT(states, ElementsAre(true, false));
 }
 
+TEST_F(Widgets, SettingACheckBoxShowsItsNormalFacesAndLeavesThePressedOnesAlone)
+{
+    using namespace colors;
+    std::array<Node*, 4> faces{face(Yellow), face(Green), face(Blue), face(Red)};
+    CheckBox* box = add(Id, "box", CheckBox::create(Face, faces[0], faces[1], faces[2], faces[3]), panel);
+    const auto visible = [&] {
+        std::vector<bool> shown;
+        for (Node* one : faces)
+            shown.push_back(one->isVisible());
+        return shown;
+    };
+
+    box->setChecked(true);
+    EXPECT_THAT(visible(), ElementsAre(false, true, false, false));
+    box->setChecked(false);
+    input().touchBegan(Spot);
+    box->setChecked(true);
+    EXPECT_THAT(visible(), ElementsAre(false, true, true, false)) << "held: the pressed face stays as it was";
+    box->setChecked(false);
+    EXPECT_THAT(visible(), ElementsAre(false, false, true, true));
+    EXPECT_THAT(takeEvents(), ElementsAre("box pressed"));
+}
+
 TEST_F(Widgets, AnImmediateCheckBoxFlipsWhenTouched)
 {
     CheckBox* box =

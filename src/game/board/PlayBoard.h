@@ -142,7 +142,8 @@ public:
     /// Does nothing, and says so, when there is no bridge to turn.
     bool rotateBridge(long long now, int bridge);
 
-    /// The sense that sweeps the player's arm along the way the player is going.
+    /// The sense that sweeps the player's arm along the way the player is going. Throws `std::out_of_range`
+    /// when that way ends at a loose end that warps nowhere.
     int calcRotationBy(int bridge) const;
 
     /// Where to draw a rider of the turning bridge; (-1, -1) for a character on no bridge.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -66,9 +67,13 @@ bool PlayBoard::rotateBridge(long long now, int bridge)
 int PlayBoard::calcRotationBy(int bridge) const
 {
     const BridgeObject& turned = bridges.at(bridge);
-    const std::optional<Passage> arm = walkToBridge().arm;
-    if (!arm)
+    const WayAhead way = walkToBridge();
+    if (way.deadEnd)
+        throw std::out_of_range("PlayBoard::calcRotationBy() the way ahead ends without a warp target.");
+    // A loop without a bridge would be walked for ever; it has no sense to follow.
+    if (!way.arm)
         return CounterClockwise;
+    const std::optional<Passage>& arm = way.arm;
 
     const Point travel = entryOf(*arm).step;
     bool clockwise = travel.x < 0;

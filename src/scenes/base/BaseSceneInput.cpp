@@ -79,9 +79,8 @@ void BaseScene::initTouch(engine::EventDispatcher& dispatcher)
     listener.onEnded = [this](const Touch& touch) {
         continueTouch(&InteractiveNode::invokeTouchReleased, touch.location);
     };
-    listener.onCancelled = [this](const Touch& touch) {
-        continueTouch(&InteractiveNode::invokeTouchCanceled, touch.location);
-    };
+    // A cancelled touch (the game going to the background) reaches no node: the node keeps its look until the
+    // next touch, which takes the focus over.
     dispatcher.addTouchListener(*this, std::move(listener));
 }
 

@@ -61,6 +61,8 @@ void EditScene::navigateToLobby()
 
 void EditScene::saveAndLeave(const libp::shared_buf& maze, const std::string& operation)
 {
+    // The maze is taken as stored only once the server has accepted it, and a refusal is shown: taking it at
+    // once would report a failed save as success and leave the game holding a maze that the server does not.
     const auto answered = [this, maze, operation](ServerResult result) {
         if (isOkay(result)) {
             VolatileData::instance()->localmap(maze);

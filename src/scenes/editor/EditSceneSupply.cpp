@@ -31,7 +31,8 @@ Panel* createSupplyDialog(BaseSceneEx& scene, int cap, bool offered)
 
 void EditScene::initSupply(Panel& bar)
 {
-    Panel* gauge = place(bar, NodeBuilder::createSupplyBar(supplyCap(), 0), docked(Dock::Right | Dock::Top));
+    // A placeholder until the maze is read; a maze that cannot be read leaves it so behind its alert.
+    Panel* gauge = place(bar, NodeBuilder::createSupplyBar(1, 1), docked(Dock::Right | Dock::Top));
     bar.addInteractiveNode(GaugeControl, gauge);
     addMarkedNode(EditId::SupplyGauge, gauge);
     onPress(*gauge, supply_bar::AddButton, [this] { showSupplyDialog(); });

@@ -84,11 +84,12 @@ void MonsterPanel::addTab(const TabLook& look)
           at(TabX, look.tabY - 35));
 }
 
-/// The board lies under the panel's empty parts, and gets the touches there.
+/// Open, the panel takes every touch in its rectangle. Closed, it still spans the lowest track of the board,
+/// whose objects would then be out of reach; so it takes only the touches on its two icons.
 bool MonsterPanel::covers(Vec2 point)
 {
     if (opened)
-        return libgx::containsPoint(tray, point.x, point.y);
+        return libgx::containsPoint(this, point.x, point.y);
     return std::ranges::any_of(
         Tabs, [&](MonsterTab tab) { return marked<Button>(*this, iconId(tab)).checkTouched(point); });
 }

@@ -80,8 +80,8 @@ void PreviewScene::initBackground(Node& layer)
 void PreviewScene::initUserInterface(Node& layer)
 {
     Panel& bar = addLobbyBar(*this, layer);
+    // Nothing runs on the preview: the bar keeps the counters it was built with.
     bindLobbyBar(*this, bar);
-    initFuelUpdator(&bar);
 
     addSceneButton(*this, BackButton, layer, createBackButton(), docked(Dock::Left | Dock::Bottom), [this] {
         playSound(Sound::Click);

@@ -19,12 +19,6 @@ int ownedLevel(int outfit)
     return VolatileData::instance()->localuser().outfit().get(outfit);
 }
 
-int chosenOutfit(const NavigatePayload& payload)
-{
-    const int outfit = payload.outfit_safe();
-    return isOutfit(outfit) && ownedLevel(outfit) >= 0 ? outfit : Outfit::Starter;
-}
-
 int replayedOutfit(const NavigatePayload& payload)
 {
     const ReplayContext& replay = VolatileData::instance()->replay();
@@ -39,7 +33,8 @@ PlaySceneConf PlaySceneConf::fromPayload(const NavigatePayload& payload)
 {
     PlaySceneConf conf;
     conf.mode = payload.playmode();
-    conf.outfit = conf.mode == PlayMode::Replay ? replayedOutfit(payload) : chosenOutfit(payload);
+    // The game's own scenes choose the outfit; one that is not owned is worn at level 0 (`wornOutfit`).
+    conf.outfit = conf.mode == PlayMode::Replay ? replayedOutfit(payload) : payload.outfit_safe();
     if (conf.hasStakes())
         conf.entry = payload.entry();
 
@@ -87,5 +82,6 @@ int PlaySceneConf::levelOf(const CharacterInfo& character) const
 
 OutfitData PlaySceneConf::wornOutfit() const
 {
-    return AppConst::MakeOutfitData(outfit, ownedLevel(outfit));
+    // An outfit outside the table fails in the table's own lookup, not in that of the player's list.
+    return AppConst::MakeOutfitData(outfit, isOutfit(outfit) ? ownedLevel(outfit) : Outfit::NotOwned);
 }

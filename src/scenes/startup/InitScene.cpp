@@ -60,7 +60,8 @@ void InitScene::initEnvironment()
 {
     initTimer();
     IoHandle::instance()->setResourcePath(AppConst::ResourcePathList());
-    // This font is the system's, and comes before any file so that a missing one can be reported.
+    // This font is the system's, and is registered before the locale files: without it the overlay that
+    // names a missing file could draw no text.
     Helper::loadFont(FontId::Body);
     for (const std::string& file : StartupFiles::textFiles())
         tryLoad(file, [&] { ResourceBank::instance()->load(file); });

@@ -22,7 +22,10 @@ CheckBox* CheckBox::assemble(bool immediate, Size size, const Faces& checked, co
     box->checkedFaces = checked;
     box->uncheckedFaces = unchecked;
     box->layOutFaces(size, {checked.pressed, checked.normal, unchecked.pressed, unchecked.normal});
-    box->showFace();
+    for (Node* pressed : {checked.pressed.get(), unchecked.pressed.get()})
+        if (pressed)
+            pressed->setVisible(false);
+    box->showNormalFaces();
     return box;
 }
 
@@ -35,16 +38,19 @@ bool CheckBox::init(bool flipsAtOnce)
 void CheckBox::setChecked(bool value)
 {
     state = value;
-    showFace();
+    showNormalFaces();
 }
 
 void CheckBox::touchBegan(Vec2 /*point*/)
 {
-    if (immediateMode)
+    if (immediateMode) {
         state = !state;
-    else
-        held = true;
-    showFace();
+        showNormalFaces();
+    } else if (hasPressedFaces()) {
+        const Faces& current = state ? checkedFaces : uncheckedFaces;
+        current.normal->setVisible(false);
+        current.pressed->setVisible(true);
+    }
     on_pressed(this);
 }
 
@@ -52,8 +58,15 @@ void CheckBox::touchFinished(Vec2 /*point*/)
 {
     if (immediateMode)
         return;
-    held = false;
-    setChecked(!state);
+    state = !state;
+    if (hasPressedFaces()) {
+        const Faces& before = state ? uncheckedFaces : checkedFaces;
+        const Faces& now = state ? checkedFaces : uncheckedFaces;
+        before.pressed->setVisible(false);
+        now.normal->setVisible(true);
+    } else {
+        showNormalFaces();
+    }
     on_clicked(this);
 }
 
@@ -61,20 +74,21 @@ void CheckBox::touchCanceled(Vec2 /*point*/)
 {
     if (immediateMode)
         return;
-    held = false;
-    showFace();
+    if (hasPressedFaces()) {
+        const Faces& current = state ? checkedFaces : uncheckedFaces;
+        current.pressed->setVisible(false);
+        current.normal->setVisible(true);
+    }
     on_canceled(this);
 }
 
-void CheckBox::showFace()
+bool CheckBox::hasPressedFaces() const
 {
-    checkedFaces.show(state, held);
-    uncheckedFaces.show(!state, held);
+    return checkedFaces.pressed != nullptr;
 }
 
-void CheckBox::Faces::show(bool current, bool held) const
+void CheckBox::showNormalFaces()
 {
-    if (pressed)
-        pressed->setVisible(current && held);
-    normal->setVisible(current && !(pressed && held));
+    checkedFaces.normal->setVisible(state);
+    uncheckedFaces.normal->setVisible(!state);
 }

@@ -15,8 +15,8 @@ public:
     using InteractiveNode::init;
     bool init(bool flipsAtOnce);
 
-    /// Fires no event. While the box is held it shows the pressed face of the new state, so that one face
-    /// shows at any time.
+    /// Fires no event. Shows the normal face of the new state and hides the other; the pressed faces are left
+    /// as they are, also while the box is held.
     void setChecked(bool value);
     bool isChecked() const { return state; }
 
@@ -30,8 +30,6 @@ private:
     struct Faces {
         engine::Ref<engine::Node> pressed; ///< May be null.
         engine::Ref<engine::Node> normal;
-
-        void show(bool current, bool held) const;
     };
 
     static CheckBox* assemble(bool immediate, engine::Size size, const Faces& checked,
@@ -40,11 +38,11 @@ private:
     void touchBegan(engine::Vec2 point) override;
     void touchFinished(engine::Vec2 point) override;
     void touchCanceled(engine::Vec2 point) override;
-    void showFace();
+    bool hasPressedFaces() const;
+    void showNormalFaces();
 
     bool immediateMode = false;
     bool state = false;
-    bool held = false;
     Faces checkedFaces;
     Faces uncheckedFaces;
 };

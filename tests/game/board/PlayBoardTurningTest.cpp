@@ -139,6 +139,19 @@ TEST(PlayBoardTurning, ATurnAskedForLapsesWhenTheReversalLeavesNoBridgeAhead)
     EXPECT_THAT(play.recorded(), ElementsAre(StartsWith("300#10#0#"), "101#10#"));
 }
 
+TEST(PlayBoardTurning, TheSenseOfAWayThatEndsLooseIsAnOutOfRangeLookup)
+{
+    BoardPlay play({{"+-+>+ +-+-+", //
+                     "     H     ", //
+                     "+-+-+ +-+-+"}});
+    ASSERT_EQ(play.board.calcRotationBy(0), PlayBoard::Clockwise);
+    play.board.reversePlayer();
+    play.run(10);
+
+    ASSERT_EQ(play.board.getFocusedBridge(), NoBridge);
+    EXPECT_THROW(play.board.calcRotationBy(0), std::out_of_range);
+}
+
 TEST(PlayBoardTurning, NothingTurnsOnALoopWithoutABridge)
 {
     BoardPlay play({{"+>+ + +", //

@@ -44,6 +44,17 @@ TEST_F(Scene, ATouchReachesTheNewestTouchableNodeOfTheTopSurface)
     EXPECT_THAT([&] { scene().getSurfaceBack().set_focused(9); }, FailsWith("Key is not found!"));
 }
 
+TEST_F(Scene, ACancelledTouchReachesNoNode)
+{
+    addButton(1, Here);
+    input().touchBegan(Here);
+    input().cancelTouches();
+    input().touchEnded(Here);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    tapAt(Here);
+    EXPECT_THAT(takeEvents(), ElementsAre("click 1"));
+}
+
 TEST_F(Scene, TheGateDecidesWhenATouchBegins)
 {
     addButton(1, Here);
@@ -168,6 +179,19 @@ TEST_F(Scene, OneAnswerOfTheShellPaysOnce)
     settle();
     EXPECT_THAT(texts(), ElementsAre(localized("purchase_is_canceled"), localized("ad_is_aborted")));
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Scene, AVideoAnswerWaitsForTheBlockingAnimationsAndPaysOnce)
+{
+    shell.video = ScriptedShell::Answer::Yes;
+    scene().pushAnimationStack();
+    scene().showRewardedVideo(shell::placement::RewardVideo, noting("video"));
+    stepFor(1000);
+    EXPECT_THAT(events, IsEmpty());
+    scene().popAnimationStack();
+    settle();
+    stepFor(1000);
+    EXPECT_THAT(takeEvents(), ElementsAre("video"));
 }
 
 TEST_F(Scene, TheDriverNoticesWhatAPlayerCouldNotSeeOrTap)

@@ -75,6 +75,32 @@ TEST_F(Guidance, TheTutorialCannotBeLedAstray)
     EXPECT_TRUE(awaits(Step::Finish));
 }
 
+// A monster bought during the lesson would take the supply that the stored one needs, and the lesson asks
+// for the stored one to be placed: so the shop stays shut until the lesson ends.
+TEST_F(Guidance, NoMonsterCanBeBoughtDuringTheLessonSoTheStoredOneAlwaysFits)
+{
+    signIn([](server::User user) {
+        user.gold(100'000);
+        user.planet_level(2);
+    });
+    session().tutorial().stage = TutorialStage::Editor;
+    hands.openEditor();
+    hands.openPanel(MonsterTab::Inventory);
+    ASSERT_TRUE(awaits(Step::PlaceMonster));
+
+    hands.choose(MonsterPanel::tabId(MonsterTab::Shop));
+    hands.dragFromPanel(MonsterTab::Shop, 0, MiddleTrack);
+    if (dialogCount() > 0)
+        hands.choose(DialogId::Yes);
+    EXPECT_FALSE(characterAt(MiddleTrack));
+
+    while (dialogCount() > 0)
+        pressBack();
+    hands.openPanel(MonsterTab::Inventory);
+    hands.dragFromPanel(MonsterTab::Inventory, 0, UpperTrack);
+    EXPECT_TRUE(awaits(Step::SelectMonster));
+}
+
 TEST_F(Guidance, ARefusedMazeStillHandsTheTutorialOn)
 {
     beginTutorial();

@@ -126,6 +126,7 @@ TEST_F(Leaving, AMazeThatDoesNotLoadLeadsBackWithAnAlert)
     for (const std::string& maze : {std::string("<map"), simpleMaze({77})}) {
         hands.openEditor(maze);
         EXPECT_TRUE(showsText(localized("maze_is_unplayable")));
+        EXPECT_THAT(textsOf(EditId::SupplyGauge), ElementsAre("1/1")) << "the gauge as first built";
         tap(DialogId::Close);
         waitForScene(Route::Lobby);
     }

@@ -29,7 +29,7 @@ TEST_F(Selection, AMonsterIsMovedTurnedAndStored)
     EXPECT_FALSE(menuIsOpen());
 }
 
-TEST_F(Selection, ARefusedOrCancelledDragPutsTheMenuBack)
+TEST_F(Selection, ARefusedDragPutsTheMenuBackAndACancelledOneLeavesIt)
 {
     enter();
     hands.select(Home);
@@ -48,8 +48,12 @@ TEST_F(Selection, ARefusedOrCancelledDragPutsTheMenuBack)
 
     hands.hold(hands.onScreen(Home), hands.onScreen(MiddleTrack));
     EXPECT_TRUE(placingMark().isChecked());
+    const engine::Vec2 leftAt = node(EditId::Menu).getPosition();
     input().cancelTouches();
-    expectAtRest();
+    EXPECT_TRUE(characterAt(Home)) << "a cancelled drag moves nothing and leaves all as the drag left it";
+    EXPECT_EQ(node(EditId::Menu).getPosition(), leftAt);
+    EXPECT_TRUE(placingMark().isVisible());
+    EXPECT_TRUE(placingMark().isChecked());
 }
 
 TEST_F(Selection, TheRunnerAndAMonsterUnderUpgradeCannotBeStored)

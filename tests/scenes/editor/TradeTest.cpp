@@ -33,6 +33,31 @@ protected:
     }
 };
 
+TEST_F(Trade, TheOpenPanelTakesEveryTouchInItsRectangleAndTheClosedOneOnlyOnItsIcons)
+{
+    constexpr Point BottomTrack{6.5F, 1};
+    enter();
+    const MonsterPanel& panel = node<MonsterPanel>(EditId::Monsters);
+    hands.openPanel(MonsterTab::Shop);
+    ASSERT_TRUE(panel.isOpen());
+    tapAt({400, 250});
+    stepFor(500);
+    EXPECT_TRUE(panel.isOpen()) << "above the tab frame, yet on the panel";
+    tapAt({400, 310});
+    stepFor(500);
+    ASSERT_FALSE(panel.isOpen());
+
+    // The closed panel still spans the lowest track, where the board must be reached.
+    hands.select(Home);
+    hands.move(Home, BottomTrack);
+    ASSERT_TRUE(characterAt(BottomTrack));
+    hands.select(OffTrack);
+    ASSERT_FALSE(menuIsOpen());
+    hands.select(BottomTrack);
+    EXPECT_TRUE(menuIsOpen());
+    EXPECT_FALSE(panel.isOpen());
+}
+
 TEST_F(Trade, AMonsterIsBoughtWhereItIsDroppedAndSoldFromTheInventory)
 {
     enter([](server::User user) {

@@ -4,9 +4,12 @@
 #include "services/shell/ShellSignals.h"
 
 using namespace preview_scene;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
 
 namespace {
 
@@ -33,6 +36,20 @@ protected:
         tap(DialogId::Yes);
     }
 };
+
+TEST_F(Preview, TheUpperBarShowsTheRecordsFuelAsItWasBuilt)
+{
+    server.edit(player.id, [](server::User stored) {
+        stored.fuel(0);
+        stored.fuel_last(libp::now() - 7000);
+    });
+    preview(Planet::Halo, 1234);
+    stepFor(2000);
+
+    const std::vector<std::string> texts = visibleTexts(node(BaseSceneEx::UpperBarId));
+    EXPECT_THAT(texts, IsSupersetOf({"1234", "0"}));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr(":")))) << "no countdown to the next fuel";
+}
 
 TEST_F(Preview, TheNextPlanetIsBoughtAndBecomesHome)
 {

@@ -3,6 +3,7 @@
 #include "builders/dialogs/StartingItemMenu.h"
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
+#include "support/ErrorMatchers.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PushButtonGroup.h"
 
@@ -139,16 +140,49 @@ TEST_F(ReadyScreens, AChangeOfOutfitKeepsTheLifeLostButLeavesSome)
     EXPECT_EQ(payload().life(), 5) << "changing back and forth must not heal";
 }
 
-TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAsTheStarter)
+TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAtTheLevelOwnedAndOneOutsideTheTableIsAnError)
 {
     enter();
     openReadyScreen(Outfit::Legend);
     play.start();
     step(2);
 
-    EXPECT_FALSE(playerHas(BuffType::Revival));
-    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Starter, 0).hit_point);
-    EXPECT_EQ(settings().outfit(), Outfit::Starter);
+    EXPECT_EQ(play.scene().getConfiguration().outfit, Outfit::Legend);
+    EXPECT_TRUE(playerHas(BuffType::Revival));
+    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Legend, 0).hit_point);
+
+    payload().choosePlay(PlayMode::Single);
+    payload().outfit(Outfit::Count);
+    EXPECT_THAT([] { PlayScene::create(); }, FailsWith("AppConst::MakeOutfitData() index is out of bound."));
+    payload().outfit(-1);
+    EXPECT_THROW(PlayScene::create(), std::out_of_range);
+}
+
+TEST_F(ReadyScreens, EmptyAnchorsAboveAndBelowTheCharactersFollowThePlayer)
+{
+    const auto anchorsIn = [this](int z) {
+        std::vector<engine::Node*> anchors;
+        for (const auto& child : play.scene().getLayer(z)->getChildren()) {
+            engine::Node& node = *child;
+            if (typeid(node) == typeid(engine::Node) && node.getChildren().empty())
+                anchors.push_back(&node);
+        }
+        return anchors;
+    };
+    enter();
+    openReadyScreen();
+    play.start();
+    stepFor(500);
+
+    const std::vector<engine::Node*> upper = anchorsIn(PlayZ::OverCharacters);
+    const std::vector<engine::Node*> lower = anchorsIn(PlayZ::UnderCharacters);
+    ASSERT_THAT(upper, SizeIs(1));
+    ASSERT_THAT(lower, SizeIs(1));
+    const engine::Vec2 before = upper[0]->getPosition();
+    EXPECT_EQ(before, lower[0]->getPosition());
+    stepFor(500);
+    EXPECT_NE(upper[0]->getPosition(), before);
+    EXPECT_EQ(upper[0]->getPosition(), lower[0]->getPosition());
 }
 
 TEST_F(ReadyScreens, ABoughtOutfitIsWornAtOnce)

@@ -38,7 +38,8 @@ void showLurkerVisibility(const CharacterObject& lurker, engine::Node& node)
 
 CharacterViews::CharacterViews(const BoardLayers& layers, PlayBoard& playBoard, const PlaySceneConf& conf,
                                int skipIndex)
-    : board(playBoard), anchor(*addGroup(layers.underCharacters, at(0, 0).layered(1)))
+    : board(playBoard), upperAnchor(*addGroup(layers.overCharacters, at(0, 0))),
+      anchor(*addGroup(layers.underCharacters, at(0, 0).layered(1)))
 {
     const bool showsLevels = conf.entry == PlayScreen::Entry && conf.mode != PlayMode::InvadeTutorial;
     for (const CharacterObject& character : board.getCharacters()) {
@@ -76,6 +77,7 @@ void CharacterViews::update()
 {
     for (const auto& [index, node] : nodes)
         updateCharacter(board.getCharacter(index), *node);
+    upperAnchor.setPosition(player().getPosition());
     anchor.setPosition(player().getPosition());
 }
 

@@ -30,6 +30,8 @@ private:
     void updateCharacter(const CharacterObject& character, engine::Node& node) const;
 
     PlayBoard& board;
+    /// Carries effects above the characters; `anchor` carries them beneath.
+    engine::Node& upperAnchor;
     engine::Node& anchor;
     /// By the character's index on the board.
     std::map<int, InteractiveNode*> nodes;
