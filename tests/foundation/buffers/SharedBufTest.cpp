@@ -99,6 +99,9 @@ TEST(SharedBuf, TakesOverOnlyAFullOrAnEmptyBlock)
     void* const block = std::calloc(300, 1);
     EXPECT_ERROR(shared_buf(nullptr, 0), "shared_buf::ctor() pointer is null.");
     EXPECT_ERROR(shared_buf(block, 0), "shared_buf::ctor() capacity is zero.");
+    // A negative capacity would hand readers a negative length.
+    EXPECT_ERROR(shared_buf(block, -1), "shared_buf::ctor() capacity is zero.");
+    EXPECT_ERROR(shared_buf(block, -1, -1), "shared_buf::ctor() capacity is zero.");
     EXPECT_ERROR(shared_buf(block, 300, 8), "shared_buf::ctor() length is lesser than capacity.");
     EXPECT_THROW(shared_buf(block, 300, 301), libp::error);
 
