@@ -132,6 +132,9 @@ TEST(Serializer, OnlyTheFirstBlockIsRead)
              {"[list:[i4:1]]{ [i4:2] }", "[list:[i4:1]]"},
              {"[imap:[:5][as:a]][:6]", "[imap:[:5][as:a]]"},
              {"[list:[i4:1] ][i4:2]", "[list:[i4:1]]"},
+             // A file that adds a note after its value, cut short inside the note.
+             {"[smap:[:a][i4:1]]\n{check 01ab", "[smap:[:a][i4:1]]"},
+             {"[i4:1]{a{b}", "[i4:1]"},
          })
         EXPECT_EQ(write(read(text)), plain) << text;
 }
