@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "foundation/buffers/file.h"
+#include "foundation/error.h"
 #include "foundation/log.h"
 #include "net/socket/Descriptor.h"
 
@@ -44,11 +45,16 @@ libp::shared_buf IoHandle::loadResourceFile(const std::string& name)
 {
     const Files& files = Files::instance();
     if (!files.find(name)) {
-        // No data, which the buffer refuses with its own error.
         libp::log("IoHandle::loadResourceFile() %0 is not in the package", name);
-        return {nullptr, 0, 0};
+    } else {
+        try {
+            return files.read(name);
+        } catch (const libp::error&) {
+            libp::log("IoHandle::loadResourceFile() %0 cannot be read", name);
+        }
     }
-    return files.read(name);
+    // No data, which the buffer refuses with its own error.
+    return {nullptr, 0, 0};
 }
 
 libp::shared_buf IoHandle::readBinaryFile(const std::string& name)

@@ -12,7 +12,8 @@ public:
 
     /// The folders of the package, in the order in which they are searched.
     void setResourcePath(std::vector<std::string> folders);
-    /// A file of the package; throws if it is missing or cannot be read.
+    /// A file of the package. One that is missing or cannot be read gives no data, which the buffer refuses
+    /// with its own error.
     libp::shared_buf loadResourceFile(const std::string& name);
 
     // The names below are of files in the writable folder.

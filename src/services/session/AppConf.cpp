@@ -278,6 +278,7 @@ AppConf& AppConf::loaded(bool value)
 std::string AppConf::locale() const
 {
     using libgx::LanguageCode;
+    // A language without texts in the package would stop every start at its missing "locale_%0.ns".
     const auto stored = valueOr<std::string>("locale", "");
     return LanguageCode::isSupported(stored) ? stored : LanguageCode::getSystemLanguage().get();
 }

@@ -60,8 +60,12 @@ TEST_F(Resources, MissingAndEmptyFilesAreErrors)
 {
     package.write("empty.ns", "");
     package.write("tiny.ns", "[");
+    // Too large to be read, so no data comes, as of a file that is missing; it takes no room on the disk.
+    package.write("huge.png", "");
+    std::filesystem::resize_file(package.path("huge.png"), (1LL << 30) + 1);
 
     EXPECT_ERROR(bank.load("missing.ns"), "shared_buf::ctor() pointer is null.");
+    EXPECT_ERROR(bank.load("huge.png"), "shared_buf::ctor() pointer is null.");
     EXPECT_ERROR(bank.load("empty.ns"), "ResourceBank::load() failed to load empty.ns");
     EXPECT_ERROR(bank.load("tiny.ns"), "ResourceBank::load() failed to load tiny.ns");
 }
