@@ -176,6 +176,18 @@ TEST_F(AsyncTasks, TheSweeperReleasesATaskWhosePollerLeft)
         yield();
 }
 
+TEST_F(AsyncTasks, ATaskThatIsNeverStartedGoesWithItsLastHolder)
+{
+    // A frame task that dies before its first frame must not leave its task, and all it captured, behind.
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> alive = captured;
+    builder.callback = [captured = std::move(captured)](const Dynamic&) {};
+    builder.build();
+    builder.callback = nullptr;
+
+    EXPECT_TRUE(alive.expired());
+}
+
 TEST_F(AsyncTasks, ExitIsSafeWithTasksInEveryState)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

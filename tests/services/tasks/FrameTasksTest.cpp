@@ -174,6 +174,22 @@ TEST_F(FrameTasks, AnAsynchronousResultArrivesOnTheFrameAfterTheStart)
     EXPECT_THAT(owner->getChildren(), IsEmpty());
 }
 
+TEST_F(FrameTasks, AnAsynchronousCompletionThatThrowsIsNotCalledAgain)
+{
+    // Left in place, the task would find its result again next frame and act on one reply twice.
+    owner->addChild(DependentAsyncTask::create({
+        .task = [](const libp::Dynamic&, const auto& reporter) { reporter.report(1); },
+        .callback = [this](const libp::Dynamic&) { throw ++calls; },
+    }));
+    step();
+
+    EXPECT_THROW(step(), int);
+    step(3);
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(owner->getChildren(), IsEmpty());
+}
+
 TEST_F(FrameTasks, AnAbandonedAsynchronousTaskLetsGoOfItsCompletion)
 {
     libp::AsyncTaskReporter waiting;
