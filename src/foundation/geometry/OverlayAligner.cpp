@@ -42,6 +42,8 @@ void OverlayAligner::add(int id, Segment segment)
 
 void OverlayAligner::remove(int id)
 {
+    if (!segments.contains(id))
+        return;
     for (auto [entry, end] = raysOfObject.equal_range(id); entry != end; ++entry) {
         auto& crossings = rays[entry->second];
         std::erase_if(crossings, [id](const Crossing& crossing) { return crossing.first == id; });

@@ -29,6 +29,7 @@ public:
 
     void add(int id, Rect<int> rect);
     void add(int id, Segment segment);
+    /// An id without segments is left alone, even one whose rays were cast by `raycast` itself.
     void remove(int id);
 
     /// Throws when objects precede each other in a cycle, or no ray crosses one.

@@ -44,6 +44,7 @@ void PlayBoard::setReplayData(const ReplayEventList& list)
 
 void PlayBoard::setReplayFactor(int factor)
 {
+    // Durations are divided by the factor: 0 would end the process, and below it board time runs backwards.
     if (factor < 1)
         throw libp::error("PlayBoard::setReplayFactor() factor is not valid.");
     timeOffset = getBoardTime();

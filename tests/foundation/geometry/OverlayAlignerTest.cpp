@@ -52,6 +52,22 @@ TEST(OverlayAligner, ObjectsThatPrecedeEachOtherAreDumpedAndRefused)
                 testing::HasSubstr(">>>> for index 0\n>>>>>> key: 2, point: 2.000000, 2.500000\n"));
 }
 
+TEST(OverlayAligner, ACastThatFailsKeepsItsEarlierRaysAndOnlyObjectsWithSegmentsAreRemoved)
+{
+    // Rays -2 and -1 cross the piece at x = 2 and 1; ray 0 meets only its end.
+    OverlayAligner aligner;
+    EXPECT_ERROR(aligner.raycast(9, -2, 3, Segment({0, 0.5f}, {3, 0.5f})),
+                 "OverlayAligner::raycast() failed!");
+    aligner.remove(9);
+
+    testing::internal::CaptureStdout();
+    aligner.dump();
+    const std::string dump = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(dump, testing::HasSubstr(">>>> for index -2\n>>>>>> key: 9, point: 2.000000, 0.500000\n"));
+    EXPECT_THAT(dump, testing::HasSubstr(">>>> for index -1\n>>>>>> key: 9, point: 1.000000, 0.500000\n"));
+    EXPECT_THAT(dump, testing::Not(testing::HasSubstr("index 0")));
+}
+
 TEST(OverlayAligner, RefusesWhatRaysCannotCross)
 {
     OverlayAligner aligner;
