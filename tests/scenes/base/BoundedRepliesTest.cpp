@@ -1,0 +1,171 @@
+#include "builders/dialogs/ShopDialog.h"
+#include "game/rules/AppConst.h"
+#include "game/rules/Fuel.h"
+#include "records/remote/RemoteBindTokenBaseRef.h"
+#include "scenes/dialogs/Shop.h"
+#include "services/remote/RemoteBind.h"
+#include "support/GameFixture.h"
+#include "support/ReplyRelay.h"
+
+using libp::Dynamic;
+using libp::DynamicList;
+using Record = libp::DynamicMap<std::string>;
+using Signal = RemoteBindSignal;
+
+namespace {
+
+constexpr auto Refusal = "An error occured:";
+
+ReplyRelay::Pick requestsOf(Signal signal, std::optional<int> category = std::nullopt)
+{
+    return [signal, category](RemoteBindPayloadBaseRef<true> request) {
+        return request.signal() == signal && (!category || request.category() == *category);
+    };
+}
+
+template <typename Category>
+requires std::is_enum_v<Category> ReplyRelay::Pick requestsOf(Signal signal, Category category)
+{
+    return requestsOf(signal, std::optional<int>(static_cast<int>(category)));
+}
+
+/// Answers as a server does that takes the request's transaction counter for a stale one: it names the
+/// counter that it holds.
+void refuseTheCounter(Dynamic& reply)
+{
+    const Record& honest = reply.cast<Record>();
+    Record refusal;
+    refusal.insert_override("msgkey", honest.get("msgkey"));
+    refusal.insert_override("code", static_cast<int>(RemoteBindResultCode::TransactionCounterError));
+    refusal.insert_override("errorinfo", std::string("the transaction counter is stale"));
+    refusal.insert_override("ret", RemoteBindTokenBaseRef<true>(honest.get<DynamicList>("token")).ctr_tr());
+    reply.cast<Record>() = std::move(refusal);
+}
+
+/// The real game, in its lobby, behind a relay that damages the replies that a test picks.
+class BoundedReplies : public GameFixture {
+public:
+    void choose(int id)
+    {
+        tap(id);
+        step(3);
+        settle();
+    }
+
+protected:
+    BoundedReplies()
+    {
+        serverRoute = relay.endpoint();
+        useEmptySceneFor({Route::Level, Route::Play, Route::Editor});
+    }
+
+    void enterLobby()
+    {
+        start();
+        waitForScene(Route::Lobby);
+        settle();
+        closeDialogs();
+    }
+
+    void closeDialogs()
+    {
+        while (dialogCount() > 0)
+            scene().popDialog();
+        settle();
+    }
+
+    ReplyRelay relay{server.endpoint()};
+};
+
+/// A call of the game that a server may answer with a refused counter.
+struct CounterCall {
+    std::string name;
+    ReplyRelay::Pick pick;
+    /// Makes the call; for the handshake, starts the game.
+    std::function<void(BoundedReplies&)> make;
+    /// How many times the game has sent it.
+    std::function<std::size_t(const RequestLog&)> sends;
+    /// Whether it has done what it was for.
+    std::function<bool(BoundedReplies&)> succeeded;
+};
+
+// The server names the counter that it expects. A call sent again with it goes through; one that is refused
+// even so ends as a refusal, and the next call goes through at its first send.
+TEST_F(BoundedReplies, ACounterRefusedTwiceInARowIsShownAndTheGameGoesOn)
+{
+    const std::vector<CounterCall> calls{
+        {"the start-up's handshake", requestsOf(Signal::Handshake),
+         [](BoundedReplies& game) { game.launch(); },
+         [](const RequestLog& log) { return log.of(Signal::Handshake).size(); },
+         [](BoundedReplies& game) { return game.route() == Route::Lobby; }},
+        {"a purchase", requestsOf(Signal::Buy, RemoteBindBuyCategory::FuelPack),
+         [](BoundedReplies& game) {
+             showShop(game.scene(), ShopTab::Fuel);
+             game.waitForDialog();
+             game.tap(shop_dialog::FirstFuelButton + FuelOffer::FullTank);
+         },
+         [](const RequestLog& log) { return log.of(RemoteBindBuyCategory::FuelPack).size(); },
+         [](BoundedReplies& /*game*/) { return user().fuel() == user().fuel_max(); }},
+        {"a rival search, whose other refusals only go to the log", requestsOf(Signal::Invade),
+         [](BoundedReplies& game) {
+             game.scene().beginInvadeTransaction(user().idx_match(), BaseSceneEx::NoReplay, false);
+         },
+         [](const RequestLog& log) { return log.of(Signal::Invade).size(); },
+         [](BoundedReplies& game) { return game.route() == Route::Play; }},
+    };
+
+    for (const CounterCall& call : calls) {
+        for (const bool always : {false, true}) {
+            SCOPED_TRACE(call.name + (always ? ", always refused" : ", refused once"));
+            server.edit(player.id, [](server::User account) {
+                account.ruby(100'000);
+                account.fuel(1);
+                account.fuel_max(AppConst::StartingFuel);
+                account.fuel_last(libp::now());
+            });
+            const bool atTheStart = call.name == calls.front().name;
+            if (!atTheStart)
+                enterLobby();
+            requests.clear();
+            if (always)
+                relay.damageEvery(call.pick, refuseTheCounter);
+            else
+                relay.damageNext(call.pick, refuseTheCounter);
+            call.make(*this);
+            waitUntil([&] { return showsText(Refusal) || call.succeeded(*this); }, "the end of the call");
+            // Long enough for a dozen more sends, had the game gone on sending.
+            stepFor(2000);
+
+            EXPECT_TRUE(relay.hasDamaged());
+            EXPECT_EQ(call.sends(requests), 2U);
+            EXPECT_FALSE(hasEnded());
+            if (always) {
+                EXPECT_TRUE(showsText("TransactionCounterError"));
+                EXPECT_FALSE(call.succeeded(*this));
+                snap("counter-refused-twice-" + std::to_string(&call - calls.data()));
+            } else {
+                EXPECT_FALSE(showsText(Refusal));
+                EXPECT_TRUE(call.succeeded(*this));
+            }
+            relay.damageNext(nullptr, nullptr);
+            if (atTheStart) {
+                // The next start, with honest replies, goes on as ever.
+                start();
+                EXPECT_EQ(route(), Route::Lobby);
+                continue;
+            }
+            if (route() == Route::Lobby)
+                closeDialogs();
+            // The counter is the server's again: the next call goes through at its first send.
+            requests.clear();
+            bool answered = false;
+            scene().request(RemoteBind::instance()->heartbeat(7),
+                            [&answered](ServerResult) { answered = true; });
+            settle();
+            EXPECT_TRUE(answered);
+            EXPECT_EQ(requests.of(Signal::Heartbeat).size(), 1U);
+        }
+    }
+}
+
+} // namespace
