@@ -42,6 +42,10 @@ std::string faultAgainstTheSession(RemoteBindSignal signal, ServerResult reply)
     VolatileData* session = VolatileData::instance();
     if (signal == RemoteBindSignal::Handshake)
         return reply_maze::faultOf(signal, reply.local().cast<Record>(), {});
+    if (signal == RemoteBindSignal::Invade) {
+        if (std::string fault = reply_maze::faultOfOpponent(reply.ret().cast<Record>()); !fault.empty())
+            return fault;
+    }
     if (!isTransaction(signal) || !reply.local() || !session->localuser_loaded())
         return {};
     const Record& user = session->localuser().get_rawdata();

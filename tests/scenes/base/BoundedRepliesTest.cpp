@@ -5,10 +5,13 @@
 #include "scenes/dialogs/Shop.h"
 #include "services/remote/RemoteBind.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "support/ReplyRelay.h"
 
 using libp::Dynamic;
 using libp::DynamicList;
+using testing::Contains;
+using testing::HasSubstr;
 using Record = libp::DynamicMap<std::string>;
 using Signal = RemoteBindSignal;
 
@@ -166,6 +169,91 @@ TEST_F(BoundedReplies, ACounterRefusedTwiceInARowIsShownAndTheGameGoesOn)
             EXPECT_EQ(requests.of(Signal::Heartbeat).size(), 1U);
         }
     }
+}
+
+ReplyRelay::Damage changingOpponent(const std::function<void(Record& opponent)>& change)
+{
+    return [change](Dynamic& reply) {
+        Record opponent = reply.cast<Record>().get<Record>("ret");
+        change(opponent);
+        reply.cast<Record>().insert_override("ret", std::move(opponent));
+    };
+}
+
+libp::shared_buf bufferOf(std::string_view bytes)
+{
+    libp::shared_buf buffer;
+    buffer.print(bytes);
+    return buffer;
+}
+
+struct OpponentDamage {
+    std::string name;
+    std::function<void(Record& opponent)> change;
+    /// What the log names.
+    std::string fault;
+};
+
+// The play builds the opponent's maze with its roster, so a reply that brings one that it could not build is
+// refused where it enters, and "Find a rival" shows the refusal.
+TEST_F(BoundedReplies, AnOpponentWhoseMazeCannotBePlayedWithItsRosterIsShownAsARefusal)
+{
+    const auto mazeOf = [](const Record& opponent) {
+        return opponent.get<libp::shared_buf>("map").make_str();
+    };
+    const std::vector<OpponentDamage> damages{
+        {"a maze that is no map text",
+         [](Record& opponent) { opponent.insert_override("map", bufferOf("<Map rows=\"9\"")); },
+         "ret.map is no maze to play"},
+        {"a maze cut short",
+         [mazeOf](Record& opponent) {
+             const std::string maze = mazeOf(opponent);
+             opponent.insert_override("map", bufferOf(std::string_view(maze).substr(0, maze.size() / 2)));
+         },
+         "ret.map is no maze to play"},
+        {"an empty maze", [](Record& opponent) { opponent.insert_override("map", libp::shared_buf()); },
+         "ret.map is empty"},
+        {"monsters in slots past the roster",
+         [](Record& opponent) { opponent.insert_override("monster_info", DynamicList{}); },
+         "a monster stands in a slot that the roster does not have"},
+        {"a roster slot of another kind",
+         [](Record& opponent) {
+             DynamicList roster = opponent.get<DynamicList>("monster_info");
+             roster.set(0, static_cast<int>(roster.get<long long>(0)));
+             opponent.insert_override("monster_info", std::move(roster));
+         },
+         "ret.monster_info[0] is not"},
+        {"a roster slot of no monster",
+         [](Record& opponent) {
+             DynamicList roster = opponent.get<DynamicList>("monster_info");
+             roster.set(0, std::string("walker"));
+             opponent.insert_override("monster_info", std::move(roster));
+         },
+         "ret.monster_info[0] is not"},
+    };
+
+    enterLobby();
+    for (const OpponentDamage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const LogCapture log;
+        relay.damageNext(requestsOf(Signal::Invade), changingOpponent(damage.change));
+        scene().beginInvadeTransaction(user().idx_match(), BaseSceneEx::NoReplay, false);
+        settle();
+
+        EXPECT_TRUE(relay.hasDamaged());
+        EXPECT_TRUE(showsText(Refusal));
+        EXPECT_TRUE(showsText("MalformedReply"));
+        EXPECT_EQ(route(), Route::Lobby);
+        EXPECT_FALSE(hasEnded());
+        EXPECT_THAT(log.lines(), Contains(HasSubstr("the reply to Invade does not fit")));
+        EXPECT_THAT(log.lines(), Contains(HasSubstr(damage.fault)));
+        if (damage.name == damages.front().name)
+            snap("opponent-maze-refused");
+        closeDialogs();
+    }
+    // An honest opponent is still played.
+    scene().beginInvadeTransaction(user().idx_match(), BaseSceneEx::NoReplay, false);
+    waitForScene(Route::Play);
 }
 
 } // namespace
