@@ -1,8 +1,11 @@
 #include "builders/dialogs/ShopDialog.h"
 #include "game/rules/AppConst.h"
 #include "game/rules/Fuel.h"
+#include "records/DefenceUserDataBaseRef.h"
 #include "records/remote/RemoteBindTokenBaseRef.h"
+#include "scenes/dialogs/LeagueList.h"
 #include "scenes/dialogs/Shop.h"
+#include "scenes/lobby/LobbyIds.h"
 #include "services/remote/RemoteBind.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
@@ -12,8 +15,10 @@ using libp::Dynamic;
 using libp::DynamicList;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Record = libp::DynamicMap<std::string>;
 using Signal = RemoteBindSignal;
+using Download = RemoteBindDownloadCategory;
 
 namespace {
 
@@ -254,6 +259,124 @@ TEST_F(BoundedReplies, AnOpponentWhoseMazeCannotBePlayedWithItsRosterIsShownAsAR
     // An honest opponent is still played.
     scene().beginInvadeTransaction(user().idx_match(), BaseSceneEx::NoReplay, false);
     waitForScene(Route::Play);
+}
+
+ReplyRelay::Damage replacingAnswer(Dynamic answer)
+{
+    return [answer](Dynamic& reply) { reply.cast<Record>().insert_override("ret", answer); };
+}
+
+/// League rows that differ, so that the message layer does not take their list for a compression bomb; each
+/// `junkEvery`th is a number.
+DynamicList leagueRows(int count, int junkEvery = 0)
+{
+    DynamicList rows;
+    for (int row = 0; row < count; ++row) {
+        if (junkEvery > 0 && row % junkEvery == 0) {
+            rows.push_back(row);
+            continue;
+        }
+        Record player;
+        const BasicUserDataBaseRef<false> fields(player);
+        fields.idx_user(2'000'000 + row);
+        fields.idx_league(1 + row % AppConst::HighestLeague);
+        fields.nickname("Rival" + std::to_string(row * 7919 % 100'003));
+        fields.trophy(999'999 - row);
+        rows.push_back(std::move(player));
+    }
+    return rows;
+}
+
+/// Junk of any kind: the numbers from 0.
+DynamicList junk(int count)
+{
+    DynamicList rows;
+    for (int row = 0; row < count; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+/// Defence-log rows with every `junkEvery`th one a text.
+DynamicList attacks(int count, int junkEvery)
+{
+    DynamicList rows;
+    for (int row = 0; row < count; ++row) {
+        if (row % junkEvery == 0) {
+            rows.push_back(std::string("attack"));
+            continue;
+        }
+        Record attack;
+        const DefenceUserDataBaseRef<false> fields(attack);
+        fields.idx_user(1'000'000 + row);
+        fields.idx_league(1);
+        fields.nickname("Raider" + std::to_string(row));
+        fields.trophy(row);
+        fields.idx_replay(5'000'000 + row);
+        fields.elapsed(row * 61'000);
+        fields.outfit(0);
+        fields.starting_item(0);
+        fields.star(row % (AppConst::MaxStars + 1));
+        fields.death_count(0);
+        fields.gold_lost(row);
+        fields.trophy_changed(1);
+        fields.can_revenge(0);
+        rows.push_back(std::move(attack));
+    }
+    return rows;
+}
+
+struct ListReply {
+    std::string name;
+    ReplyRelay::Pick pick;
+    std::function<void(BoundedReplies&)> open;
+    DynamicList rows;
+    /// Whether the reply is refused as one that does not fit.
+    bool refused;
+    /// What the log says of it, in one line.
+    std::string line;
+};
+
+// A list that the server sends is bounded where the reply enters, far above what a server's holds, and what
+// the dialog leaves out of it is one line of the log however long the list is.
+TEST_F(BoundedReplies, ListsAreBoundedAndWhatTheyLeaveOutIsOneLineOfTheLog)
+{
+    constexpr int Most = BasicUserDataBaseRef<true>::MostLeagueRows;
+    const auto openLeague = [](BoundedReplies& game) { showLeagueList(game.scene()); };
+    const auto league = requestsOf(Signal::Download, Download::LeagueList);
+    const std::vector<ListReply> replies{
+        {"a league table of the most rows", league, openLeague, leagueRows(Most), false, ""},
+        {"a league table of a row more", league, openLeague, leagueRows(Most + 1), true,
+         "ret holds 1001 elements, more than 1000"},
+        {"a league table of 67,415 junk rows", league, openLeague, junk(67'415), true,
+         "ret holds 67415 elements, more than 1000"},
+        {"a league table with junk among its rows", league, openLeague, leagueRows(51, 3), false,
+         "The league table leaves out 17 of 51 entries"},
+        {"a defence log with junk among its rows", requestsOf(Signal::Download, Download::DefenceLog),
+         [](BoundedReplies& game) { game.choose(lobby::DefenceLogButton); }, attacks(30, 3), false,
+         "The defence log leaves out 10 of 30 entries"},
+    };
+
+    enterLobby();
+    for (const ListReply& reply : replies) {
+        SCOPED_TRACE(reply.name);
+        const LogCapture log;
+        relay.damageNext(reply.pick, replacingAnswer(reply.rows));
+        reply.open(*this);
+        settle();
+
+        EXPECT_TRUE(relay.hasDamaged());
+        EXPECT_FALSE(hasEnded());
+        // Either the list or the refusal.
+        EXPECT_EQ(dialogCount(), 1);
+        EXPECT_EQ(showsText(Refusal), reply.refused);
+        EXPECT_LE(log.lines().size(), 5U);
+        if (reply.line.empty())
+            EXPECT_THAT(log.lines(), Not(Contains(HasSubstr("leaves out"))));
+        else
+            EXPECT_THAT(log.lines(), Contains(HasSubstr(reply.line)));
+        closeDialogs();
+    }
+    EXPECT_FALSE(hasEnded());
 }
 
 } // namespace
