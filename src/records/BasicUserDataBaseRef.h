@@ -8,6 +8,10 @@ class BasicUserDataBaseRef : public libp::MapBaseRef<readonly> {
 public:
     LIBP_VIEW(BasicUserDataBaseRef, libp::MapBaseRef<readonly>)
 
+    /// The longest league table that the game takes, far above a server's: the league's best 50 and the
+    /// player.
+    static constexpr int MostLeagueRows = 1'000;
+
     LIBP_FIELD(idx_user, long long)
     LIBP_FIELD_LIMITED(idx_league, {.values = "league"}, int)
     LIBP_FIELD(nickname, std::string)

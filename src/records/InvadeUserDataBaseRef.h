@@ -1,6 +1,8 @@
 #pragma once
 
 #include "records/BasicUserDataBaseRef.h"
+#include "records/LocalUserDataBaseRef.h"
+#include "records/MonsterInfoBaseRef.h"
 #include "records/MonsterUpgradeBaseRef.h"
 
 /// The opponent that the server offers for an invasion.
@@ -14,7 +16,8 @@ public:
     LIBP_FIELD(map, libp::shared_buf)
     /// The gold at stake, which a win adds to the attacker's.
     LIBP_FIELD_LIMITED(gold_cansteal, {.within = "balance"}, int)
-    /// The storage of a `MonsterInfoBaseRef`.
-    LIBP_FIELD(monster_info, libp::DynamicList)
+    /// The roster that the maze's monsters stand in.
+    LIBP_FIELD_LIMITED(monster_info, {.max_length = LocalUserDataBaseRef<true>::MostRosterSlots},
+                       MonsterInfoBaseRef<true>)
     LIBP_FIELD(monster_upgrade, MonsterUpgradeBaseRef<true>)
 };

@@ -95,7 +95,8 @@ std::string guestId(int number)
 libp::shared_buf replayOf(const Record& opponent, const libp::DynamicList& attempts)
 {
     const OpponentView target(opponent);
-    libp::DynamicList items{target.monster_info(), target.monster_upgrade().get_rawdata(), target.map()};
+    libp::DynamicList items{target.monster_info().get_rawdata(), target.monster_upgrade().get_rawdata(),
+                            target.map()};
     for (const libp::Dynamic& attempt : attempts)
         items.push_back(attempt);
     libp::shared_buf text;

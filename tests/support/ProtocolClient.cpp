@@ -141,7 +141,7 @@ Record attackReport(const Record& opponent, int stars, int attempts)
     ReplayContext recording;
     if (attempts > 0) {
         recording.map() = target.map();
-        recording.monster_info(target.monster_info());
+        recording.monster_info(target.monster_info().get_rawdata());
         recording.monster_upgrade(target.monster_upgrade().get_rawdata());
     }
     while (recording.count() < attempts) {

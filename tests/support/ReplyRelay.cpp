@@ -29,12 +29,20 @@ ReplyRelay::~ReplyRelay()
 void ReplyRelay::damageNext(Pick newPick, Damage newDamage)
 {
     const std::scoped_lock lock(mutex);
+    everyReply = false;
     pick = std::move(newPick);
     damage = std::move(newDamage);
     damaged = false;
     // Only the requests that come from now on are chosen.
     for (auto& [key, request] : onTheirWay)
         request.second = false;
+}
+
+void ReplyRelay::damageEvery(Pick newPick, Damage newDamage)
+{
+    damageNext(std::move(newPick), std::move(newDamage));
+    const std::scoped_lock lock(mutex);
+    everyReply = true;
 }
 
 void ReplyRelay::cutLine(bool down)
@@ -73,7 +81,7 @@ void ReplyRelay::fromGame(const libp::IPEndPoint& game, libp::Dynamic request)
         return;
     }
     const RemoteBindPayloadBaseRef<true> fields(request.cast<Record>());
-    const bool picked = pick && !damaged && pick(fields);
+    const bool picked = pick && (everyReply || !damaged) && pick(fields);
     onTheirWay.insert_or_assign(fields.msgkey(), std::pair{game, picked});
     if (delay) {
         const long long after = delay(fields);
@@ -100,10 +108,11 @@ void ReplyRelay::fromServer(libp::Dynamic reply)
     const Record& fields = reply.cast<Record>();
     const bool succeeded = fields.contains("code") && fields.get("code").cast_check<int>() &&
                            fields.get<int>("code") == static_cast<int>(RemoteBindResultCode::Okay);
-    if (picked && succeeded && !damaged) {
+    if (picked && succeeded && (everyReply || !damaged)) {
         damage(reply);
         damaged = true;
-        pick = nullptr;
+        if (!everyReply)
+            pick = nullptr;
     }
     if (const auto due = dueTimes.extract(key)) {
         if (due.mapped() != Lost)

@@ -34,7 +34,10 @@ public:
     /// refusal, such as of a stale transaction counter, passes, and the reply to the request sent again is
     /// damaged.
     void damageNext(Pick pick, Damage damage);
-    /// Whether that reply has gone back.
+    /// The same for every successful reply to a request that `pick` chooses, until the next `damageNext` or
+    /// `damageEvery`: a server that always answers so.
+    void damageEvery(Pick pick, Damage damage);
+    /// Whether that reply, or the first of them, has gone back.
     bool hasDamaged() const;
 
     /// While the line is down, what the game sends goes no further: it is lost as it would be on its way to
@@ -68,6 +71,7 @@ private:
     Pick pick;
     Damage damage;
     bool damaged = false;
+    bool everyReply = false;
     bool lineDown = false;
     /// The requests on their way, by key: who sent each, and whether `pick` chose it.
     std::map<long long, std::pair<libp::IPEndPoint, bool>> onTheirWay;

@@ -93,9 +93,10 @@ void requireIds(Attack attack)
 std::vector<Row> createRows(const libp::DynamicList& attacks)
 {
     std::vector<Row> rows;
+    ListRows built("defence log");
     for (int number = 0; number < attacks.size(); ++number) {
         Row row{.number = number};
-        row.node = tryBuildRow(attacks.get(attacks.size() - 1 - number), [&row](const auto& entry) {
+        row.node = built.tryBuild(attacks.get(attacks.size() - 1 - number), [&row](const auto& entry) {
             const Attack attack(entry);
             requireIds(attack);
             Node* node = createSprite("dlg_def_frame.png");
@@ -109,6 +110,7 @@ std::vector<Row> createRows(const libp::DynamicList& attacks)
         if (row.node)
             rows.push_back(row);
     }
+    built.logLeftOut();
     return rows;
 }
 

@@ -130,13 +130,15 @@ Node* createRow(int rank, BasicUserDataBaseRef<true> player)
 std::vector<Node*> createRows(const libp::DynamicList& players)
 {
     std::vector<Node*> rows;
+    ListRows built("league table");
     for (int index = 0; index < players.size(); ++index) {
         const auto build = [index](const auto& entry) {
             return createRow(index + 1, BasicUserDataBaseRef<true>(entry));
         };
-        if (Node* row = tryBuildRow(players.get(index), build))
+        if (Node* row = built.tryBuild(players.get(index), build))
             rows.push_back(row);
     }
+    built.logLeftOut();
     return rows;
 }
 

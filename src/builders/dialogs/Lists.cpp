@@ -20,14 +20,22 @@ void addScrollBar(ScrollView& list, float dx, float height)
     place(*list.getParent(), bar, at(list.getPosition() + engine::Vec2{dx, 0}).layered(list.getZOrder()));
 }
 
-engine::Node* tryBuildRow(const libp::Dynamic& entry, const RowBuilder& build)
+engine::Node* ListRows::tryBuild(const libp::Dynamic& entry, const RowBuilder& build)
 {
+    ++entries;
     try {
         return build(entry.cast<libp::DynamicMap<std::string>>());
     } catch (const std::exception& failure) {
-        libp::log("A list entry is left out: %0", std::string(failure.what()));
+        if (leftOut++ == 0)
+            firstFault = failure.what();
         return nullptr;
     }
+}
+
+void ListRows::logLeftOut() const
+{
+    if (leftOut > 0)
+        libp::log("The %0 leaves out %1 of %2 entries; the first: %3", list, leftOut, entries, firstFault);
 }
 
 void addNickname(engine::Node& row, const std::string& nickname, engine::Vec2 start, float room)

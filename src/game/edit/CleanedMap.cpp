@@ -26,20 +26,16 @@ void requireRosterSlots(const MapData& map, MonsterInfoBaseRef<true> roster)
     }
 }
 
-} // namespace
-
-std::optional<CleanedMap> cleanStoredMap(LocalUserDataBaseRef<true> user)
+CleanedMap cleanMaze(const libp::shared_buf& text, MonsterInfoBaseRef<true> roster)
 {
-    if (user.map().length() == 0)
-        return std::nullopt;
     const auto map = MapData::create();
-    map->parse(user.map().make_str().c_str());
+    map->parse(text.make_str().c_str());
     buildPlayBoard(*map);
-    requireRosterSlots(*map, user.monster_info());
+    requireRosterSlots(*map, roster);
 
     EditBoard board;
     board.load(map.get());
-    CleanedMap cleaned{.removedMonsters = board.removeDanglingObjects(user.monster_info())};
+    CleanedMap cleaned{.removedMonsters = board.removeDanglingObjects(roster)};
     board.build(cleaned.text);
     if (cleaned.removedMonsters > 0) {
         const auto rewritten = MapData::create();
@@ -49,9 +45,26 @@ std::optional<CleanedMap> cleanStoredMap(LocalUserDataBaseRef<true> user)
     return cleaned;
 }
 
+} // namespace
+
+std::optional<CleanedMap> cleanStoredMap(LocalUserDataBaseRef<true> user)
+{
+    if (user.map().length() == 0)
+        return std::nullopt;
+    return cleanMaze(user.map(), user.monster_info());
+}
+
 std::string faultOfStoredMap(LocalUserDataBaseRef<true> user)
 try {
     cleanStoredMap(user);
+    return {};
+} catch (const std::exception& failure) {
+    return failure.what();
+}
+
+std::string faultOfMaze(const libp::shared_buf& text, MonsterInfoBaseRef<true> roster)
+try {
+    cleanMaze(text, roster);
     return {};
 } catch (const std::exception& failure) {
     return failure.what();

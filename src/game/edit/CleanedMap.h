@@ -19,3 +19,6 @@ std::optional<CleanedMap> cleanStoredMap(LocalUserDataBaseRef<true> user);
 /// and the lobby cannot build from it, before or after the cleaning, or a monster in a slot that the roster
 /// does not have. Empty if it is one, and for a user without a maze.
 std::string faultOfStoredMap(LocalUserDataBaseRef<true> user);
+
+/// The same for a maze with the roster that it stands with, such as an opponent's; empty text is no maze.
+std::string faultOfMaze(const libp::shared_buf& text, MonsterInfoBaseRef<true> roster);

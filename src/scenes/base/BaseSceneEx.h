@@ -179,7 +179,9 @@ public:
     // before its callback runs.
 
     /// A modal call refuses input from now on and shows the wait popup while it is in flight. If the server
-    /// cannot be reached, all queued calls are dropped without their callbacks.
+    /// cannot be reached, all queued calls are dropped without their callbacks. A call whose transaction
+    /// counter is refused is sent once more with the counter that the server names; a second refusal
+    /// reaches the callback.
     void invokeRemoteBind(libp::AsyncTaskBuilder builder, const ResultHandler& callback, bool modal);
     /// Modal calls whose refusals go to `showRefusal`, and to `showOrLogRefusal`.
     void request(libp::AsyncTaskBuilder builder, const ResultHandler& onOkay, const RefusalTexts& texts = {});
@@ -205,7 +207,7 @@ public:
     /// An alert with the text for the code, or else with the code's name.
     void showRefusal(ServerResult result, const RefusalTexts& texts = {});
     /// An alert with the text for the code, or else only a line in the log; a reply that did not fit
-    /// (`MalformedReply`) always gets its alert.
+    /// (`MalformedReply`) and a counter refused twice (`TransactionCounterError`) always get their alert.
     void showOrLogRefusal(ServerResult result, const RefusalTexts& texts);
     static void logRefusal(ServerResult result);
     /// The error overlay, naming `place` and the code.
@@ -255,6 +257,8 @@ private:
         RemoteBindSignal signal{};
         bool modal = false;
         int failedSends = 0;
+        /// Whether it has been sent again with the counter that the server named.
+        bool counterRefreshed = false;
         /// A modal call has both until it ends for good, however often it is sent.
         InputGate::Hold inputHold;
         engine::Ref<Panel> waitPopup;

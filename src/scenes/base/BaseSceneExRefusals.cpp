@@ -12,11 +12,12 @@ const char* keyFor(ServerResult result, const RefusalTexts& texts)
     return found == texts.end() ? nullptr : found->key;
 }
 
-/// A reply that did not fit is never the server's word, so no caller's own texts cover it and it is always
-/// shown.
-bool isMalformed(ServerResult result)
+/// A reply that did not fit is never the server's word, and a counter that is refused even as the server
+/// named it is no everyday refusal: no caller's own texts cover them, and they are always shown.
+bool mustBeShown(ServerResult result)
 {
-    return result.code() == RemoteBindResultCode::MalformedReply;
+    return result.code() == RemoteBindResultCode::MalformedReply ||
+           result.code() == RemoteBindResultCode::TransactionCounterError;
 }
 
 ResultHandler either(const ResultHandler& onOkay, const ResultHandler& onRefused)
@@ -70,7 +71,7 @@ void BaseSceneEx::showRefusal(ServerResult result, const RefusalTexts& texts)
 
 void BaseSceneEx::showOrLogRefusal(ServerResult result, const RefusalTexts& texts)
 {
-    if (keyFor(result, texts) || isMalformed(result))
+    if (keyFor(result, texts) || mustBeShown(result))
         showRefusal(result, texts);
     else
         logRefusal(result);

@@ -9,6 +9,8 @@
 #include "services/tasks/DependentAsyncTask.h"
 #include "services/tasks/FrameTasks.h"
 
+#include <utility>
+
 namespace {
 
 using Record = libp::DynamicMap<std::string>;
@@ -40,6 +42,10 @@ std::string faultAgainstTheSession(RemoteBindSignal signal, ServerResult reply)
     VolatileData* session = VolatileData::instance();
     if (signal == RemoteBindSignal::Handshake)
         return reply_maze::faultOf(signal, reply.local().cast<Record>(), {});
+    if (signal == RemoteBindSignal::Invade) {
+        if (std::string fault = reply_maze::faultOfOpponent(reply.ret().cast<Record>()); !fault.empty())
+            return fault;
+    }
     if (!isTransaction(signal) || !reply.local() || !session->localuser_loaded())
         return {};
     const Record& user = session->localuser().get_rawdata();
@@ -102,8 +108,12 @@ void BaseSceneEx::handleResult(ServerResult result)
     RemoteBind* remote = RemoteBind::instance();
     switch (result.code()) {
     case RemoteBindResultCode::TransactionCounterError:
+        // The server names the counter that it expects. Sent once more with it, the call is refused again
+        // only by a server that will not take it, and that refusal ends the call as any other does.
         remote->token().cast_mutable().ctr_tr(result.ret().cast<int>());
-        return;
+        if (!std::exchange(scheduledTasks.front().counterRefreshed, true))
+            return;
+        break;
     case RemoteBindResultCode::NetworkUnreachable:
         libp::log("last request: %0", RemoteBind::conv_signal_to_text(remote->last_request()));
         ++scheduledTasks.front().failedSends;

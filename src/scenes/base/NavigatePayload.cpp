@@ -10,14 +10,14 @@ namespace {
 NavigatePayload readOpponent(InvadeUserDataBaseRef<true> opponent)
 {
     MapData::create()->parse(opponent.map().make_str().c_str());
-    for (const libp::Dynamic& monster : opponent.monster_info())
+    for (const libp::Dynamic& monster : opponent.monster_info().get_rawdata())
         monster.cast<long long>();
 
     NavigatePayload keys;
     keys.index(opponent.planet_level());
     keys.map(opponent.map());
     keys.gold_cansteal(opponent.gold_cansteal());
-    keys.monster_info(opponent.monster_info());
+    keys.monster_info(opponent.monster_info().get_rawdata());
     keys.monster_upgrade(opponent.monster_upgrade().get_rawdata());
     keys.nickname(opponent.nickname());
     keys.idx_user(opponent.idx_user());

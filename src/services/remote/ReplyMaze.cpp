@@ -2,6 +2,7 @@
 
 #include "foundation/values/DynamicMap.h"
 #include "game/edit/CleanedMap.h"
+#include "records/InvadeUserDataBaseRef.h"
 
 namespace reply_maze {
 namespace {
@@ -29,6 +30,15 @@ std::string faultOf(RemoteBindSignal signal, const Record& local, const Record& 
     for (const auto& [key, value] : local)
         changed.insert_override(key, value);
     return faultOfMazeIn(changed);
+}
+
+std::string faultOfOpponent(const Record& opponent)
+{
+    const InvadeUserDataBaseRef<true> fields(opponent);
+    if (fields.map().length() == 0)
+        return "ret.map is empty";
+    const std::string fault = faultOfMaze(fields.map(), fields.monster_info());
+    return fault.empty() ? fault : "ret.map is no maze to play: " + fault;
 }
 
 } // namespace reply_maze

@@ -93,6 +93,11 @@ void defenceLog(const Record& reply, libp::shape_check& check)
     check.field<libp::DynamicList>(reply, "ret", {.max_length = DefenceUserDataBaseRef<true>::MostRows});
 }
 
+void leagueTable(const Record& reply, libp::shape_check& check)
+{
+    check.field<libp::DynamicList>(reply, "ret", {.max_length = BasicUserDataBaseRef<true>::MostLeagueRows});
+}
+
 void newUserIndex(const Record& reply, libp::shape_check& check)
 {
     check.field<long long>(reply, "ret", {.values = "user index"});
@@ -125,11 +130,12 @@ constexpr Answer answerTo(Signal signal, Category category, ReplyShape::AnswerCh
     return {signal, static_cast<int>(category), check};
 }
 
-// Rows of the league and the defence log, and replays, are read one by one and left out if they do not fit.
+// Rows of the league and the defence log, and replays, are read one by one and left out if they do not fit;
+// only the length of their lists is held here.
 constexpr std::array Answers{
     Answer{Signal::MakeId, std::nullopt, newUserIndex},
     Answer{Signal::Invade, std::nullopt, answerOf<InvadeUserDataBaseRef<true>>},
-    answerTo(Signal::Download, RemoteBindDownloadCategory::LeagueList, answerOf<libp::DynamicList>),
+    answerTo(Signal::Download, RemoteBindDownloadCategory::LeagueList, leagueTable),
     answerTo(Signal::Download, RemoteBindDownloadCategory::DefenceLog, defenceLog),
     answerTo(Signal::Download, RemoteBindDownloadCategory::DefenceReplay, answerOf<libp::shared_buf>),
     answerTo(Signal::Buy, RemoteBindBuyCategory::MonsterNew, newMonsterSlot),
