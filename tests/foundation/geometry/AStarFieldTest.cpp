@@ -9,6 +9,7 @@ using namespace libp;
 namespace {
 
 using Route = std::forward_list<Point<int>>;
+using Step = std::pair<Point<int>, Point<int>>;
 
 /// '#' is blocked and '>' can only be entered from the left. The first row is y = 0.
 struct Grid : IAStarFieldChecker {
@@ -18,11 +19,13 @@ struct Grid : IAStarFieldChecker {
     bool isPassable(Point<int> from, Point<int> to) override
     {
         ++stepsAsked;
+        asked.emplace_back(from, to);
         return rows[to.y][to.x] != '>' || from.x < to.x;
     }
 
     std::vector<std::string> rows;
     int stepsAsked = 0;
+    std::vector<Step> asked;
 };
 
 } // namespace
@@ -37,6 +40,19 @@ TEST(AStarField, GoesDiagonallyButNeverCutsACorner)
     open.rows[0] = ".#.";
     ASSERT_TRUE(field.findPath({0, 0}, {2, 0}));
     EXPECT_EQ(field.getRoute(), (Route{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}));
+}
+
+TEST(AStarField, AClosedNeighbourRulesOutTheDiagonalsBesideIt)
+{
+    Grid open{".....", "....."};
+    AStarField field(5, 2, open);
+    ASSERT_TRUE(field.findPath({0, 0}, {4, 0}));
+    EXPECT_EQ(field.getRoute(), (Route{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+
+    // (1, 0) is expanded once (0, 0) is closed: the step back is asked about before the closed set is, and
+    // the diagonal beside it is never tried.
+    EXPECT_THAT(open.asked, testing::Contains(Step{{1, 0}, {0, 0}}));
+    EXPECT_THAT(open.asked, testing::Not(testing::Contains(Step{{1, 0}, {0, 1}})));
 }
 
 TEST(AStarField, AFailedSearchKeepsTheLastRoute)
@@ -90,4 +106,22 @@ TEST(AStarNodeSet, OffersTheCheapestAndThenTheOldest)
         nodes.moveToClosedSet(nodes.getNextNode());
     }
     EXPECT_THROW(nodes.removeNode({0, 0}), std::out_of_range);
+}
+
+TEST(AStarNodeSet, ReusesOnlyANodeThatWasOutOfTheCostOrder)
+{
+    AStarNodeSet nodes;
+    AStarNode* closed = nodes.retainNode(nullptr, {0, 0}, 100, 100);
+    nodes.addToOpenSet(closed);
+    nodes.moveToClosedSet(closed);
+    AStarNode* dropped = nodes.retainNode(closed, {1, 0}, 100, 100);
+    EXPECT_NE(dropped, closed) << "a closed node is still the parent of later ones";
+
+    nodes.addToOpenSet(dropped);
+    nodes.removeNode(200, {1, 0});
+    nodes.removeNode({1, 0});
+    AStarNode* reused = nodes.retainNode(closed, {2, 0}, 1, 2);
+    EXPECT_EQ(reused, dropped);
+    EXPECT_EQ(reused->pos, Point(2, 0));
+    EXPECT_EQ(reused->cost(), 3);
 }
