@@ -70,14 +70,14 @@ NetContract::~NetContract()
         thread.join();
 }
 
-void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload, bool secondary)
+void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload)
 {
     if (stopped)
         return;
     const long long time = libp::system_monotonic_now();
     std::unique_lock lock(mutex);
     const bool stepIsDue = !pending.empty() || onNetworkThread();
-    pending.push_back({to, std::move(payload), time, secondary});
+    pending.push_back({to, std::move(payload), time});
     lock.unlock();
 
     if (!stepIsDue)
@@ -164,9 +164,7 @@ void NetContract::send()
     lock.unlock();
 
     for (const NetPendingMessage& request : requests)
-        attempt([&] {
-            exchange.send(request.endpoint, request.payload, libp::system_monotonic_now(), request.secondary);
-        });
+        attempt([&] { exchange.send(request.endpoint, request.payload, libp::system_monotonic_now()); });
 }
 
 bool NetContract::onNetworkThread() const

@@ -22,10 +22,7 @@ public:
 
     /// Queues a message, from any thread; one that cannot be encoded is logged and dropped. In connection
     /// mode an empty endpoint means every peer. Buffers inside `payload` must not be written to afterwards.
-    /// A `secondary` message to a peer that has not proved its address takes only a share of what such peers
-    /// may be sent (docs/protocol.md), so that the others, such as the answers that sign players in, go
-    /// first.
-    void send(const libp::IPEndPoint& to, libp::Dynamic payload, bool secondary = false);
+    void send(const libp::IPEndPoint& to, libp::Dynamic payload);
 
     /// Asks the network thread to take leave of its peers and end, and returns at once.
     void shutdown();
@@ -52,7 +49,6 @@ private:
         libp::Dynamic payload;
         /// When send() was called, on the network thread's clock.
         long long time = 0;
-        bool secondary = false;
     };
 
     explicit NetContract(NetContractConf settings);

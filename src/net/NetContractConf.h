@@ -11,9 +11,9 @@
 /// maze.
 struct NetContractLimits {
     /// With this many peers, unknown senders are ignored, unless a newcomer can give way: a peer that has
-    /// not yet both sent a whole message and acknowledged a chunk sent to it.
+    /// not yet sent a whole message. Only a sender that has echoed a cookie gets a record at all.
     std::size_t peers = 16'384;
-    /// Newcomers at one address. A game is one until its first reply has been acknowledged.
+    /// Newcomers at one address. A game is one until its first request has come whole.
     std::size_t newcomers_per_address = 32;
     /// Peers at one address, newcomers or not: a large NAT's players, with room to spare. Past it a newcomer
     /// of the address gives way to the next, and otherwise the address gets no more.
@@ -43,13 +43,6 @@ struct NetContractLimits {
     /// may be saved up. A message is unpacked only when what is left holds its text and `binary_bytes`,
     /// and is otherwise left unanswered until it is resent.
     std::size_t unpacked_bytes_per_second = 16 << 20;
-    /// Bytes a second for all peers together that have not yet acknowledged a chunk sent to them, and so
-    /// may be forged addresses. One second's worth may be saved up.
-    std::size_t unproven_bytes_per_second = 256 << 10;
-    /// Of those, what secondary messages may take, with as much saved up: the server's replies to forged
-    /// requests, from as many addresses as a sender cares to forge, are all secondary, and leave the rest to
-    /// the answers that sign players in.
-    std::size_t unproven_secondary_bytes_per_second = 64 << 10;
 };
 
 struct NetContractConf {
@@ -69,15 +62,12 @@ struct NetContractConf {
 
     /// Makes this contract a broker, which forwards datagrams for anyone.
     bool relay = false;
-    /// For a server that sends at most one reply per message. A peer that is in mid-conversation but unknown
-    /// here, as after a restart, would drop replies numbered from 1 as duplicates. With this set they are
-    /// numbered from the peer's own message on, so it needs no new greeting and loses no request.
-    bool resume_numbering = false;
-    /// For a server, which only answers. A message to an endpoint without a record is a reply to a peer
-    /// that has gone, perhaps by a forged `Disconnect`, and its address stays unproven.
+    /// For a server, which only answers. A message to an endpoint without a conversation is a reply to a
+    /// peer that has gone, and is dropped: the server greets nobody.
     bool answers_only = false;
     NetContractLimits limits;
-    /// Fills the random values of greetings and proofs of address; the system's secure source when empty.
+    /// Fills the random numbers of greetings; the system's secure source when empty. Cookies are always
+    /// made with a key from that source.
     std::function<void(NetMessageHeader::Nonce&)> random;
 
     bool explicit_bind() const { return bind_addr.type() != libp::NetAddressType::None; }

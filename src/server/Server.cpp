@@ -58,8 +58,7 @@ std::optional<std::uint32_t> limitedAddress(const libp::IPEndPoint& sender, bool
 libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inbox)
 {
     const libp::IPEndPoint& endpoint = options.listen;
-    NetContractConf conf{
-        .connective = true, .bind_addr = endpoint, .resume_numbering = true, .answers_only = true};
+    NetContractConf conf{.connective = true, .bind_addr = endpoint, .answers_only = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
         // Refused, it is sent again.
         if (!inbox.post(
@@ -127,10 +126,8 @@ private:
                 continue;
             std::vector<Record> replies = handler.answer(requests);
             for (std::size_t i = 0; i < replies.size(); ++i) {
-                if (!replies[i].empty()) {
-                    const bool secondary = !RequestHandler::signsIn(requests[i].message, replies[i]);
-                    contract->send(senders[i], std::move(replies[i]), secondary);
-                }
+                if (!replies[i].empty())
+                    contract->send(senders[i], std::move(replies[i]));
             }
         }
     }

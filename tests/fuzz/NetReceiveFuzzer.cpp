@@ -59,10 +59,10 @@ void checkLimits(const NetExchange& exchange)
     std::size_t settled = 0;
     for (const auto& [key, peer] : exchange.get_peers()) {
         ofPeers += peer.buffered_bytes;
-        settled += peer.settled && peer.proven;
+        settled += peer.settled;
         Held& held = ofAddress[peer.endpoint.get_ipv4_addr()];
         ++held.peers;
-        held.newcomers += !peer.settled || !peer.proven;
+        held.newcomers += !peer.settled;
         held.partial += peer.partial_bytes;
         if (peer.partial_bytes > Limits.partial_bytes_per_peer)
             std::abort();
@@ -92,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     station.conf = {.connective = input.ConsumeBool(),
                     .broker_addr = input.ConsumeBool() ? endpoint(0) : libp::IPEndPoint(),
                     .relay = input.ConsumeBool(),
-                    .resume_numbering = input.ConsumeBool(),
                     .answers_only = input.ConsumeBool(),
                     .limits = Limits,
                     .random = counted};
@@ -100,6 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (long long now = 0; input.remaining_bytes() > 0; now += input.ConsumeIntegral<std::uint8_t>() * 50) {
         const libp::IPEndPoint sender = endpoint(input.ConsumeIntegralInRange<std::uint8_t>(0, 7));
         station.exchange.receive(sender, nextDatagram(input), now);
+        // The sender may echo the cookie it was sent, as one that receives at its address does.
+        for (const NetStation::Datagram& datagram : station.sent) {
+            const NetMessageHeader header = datagram.header();
+            if (datagram.to == sender && header.signal() == NetMessageSignal::Retry &&
+                header.msg_index() != 0 && input.ConsumeBool()) {
+                NetMessageHeader echo(NetMessageSignal::Hello, header.msg_index());
+                echo.nonce(header.nonce());
+                station.exchange.receive(sender, echo.bytes(), now);
+                break;
+            }
+        }
         station.exchange.update(now);
         if (input.ConsumeBool() && station.exchange.get_peers().contains(sender.hash()))
             station.exchange.send(sender, "reply", now);

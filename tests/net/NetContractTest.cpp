@@ -178,7 +178,8 @@ TEST(NetContract, ThroughALossyProxyMessagesArriveIntactAndOnce)
 
 namespace {
 
-/// A sender without a contract, which says only what a test makes it say.
+/// A sender without a contract, which says only what a test makes it say. Once it has opened a
+/// conversation, what it sends carries the conversation's value, unless it is told to forge.
 class RawPeer {
 public:
     libp::IPEndPoint endpoint() const { return socket->local_endpoint(); }
@@ -189,8 +190,30 @@ public:
         socket->send(to, datagram.data(), static_cast<int>(datagram.size()));
     }
 
+    /// Greets and echoes the cookie that comes back, as a game does. The kinds of the datagrams that come
+    /// meanwhile are in `heard`.
+    void open(const libp::IPEndPoint& to, std::uint32_t ticket = 1)
+    {
+        say(to, NetMessageHeader(NetMessageSignal::Hello, ticket));
+        std::array<char, libp::UdpSocket::Mtu> buffer;
+        libp::IPEndPoint from;
+        while (socket->wait(20'000)) {
+            const int length = socket->receive_nonblock(from, buffer.data(), buffer.size());
+            const auto header = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
+            if (header && header->signal() == NetMessageSignal::Retry && header->msg_index() == ticket) {
+                secret = header->nonce();
+                NetMessageHeader echo(NetMessageSignal::Hello, ticket);
+                echo.nonce(secret);
+                say(to, echo);
+                return;
+            }
+        }
+        FAIL() << "no cookie came";
+    }
+
     /// A message of one chunk.
-    void send(const libp::IPEndPoint& to, std::uint32_t index, const libp::Dynamic& value) const
+    void send(const libp::IPEndPoint& to, std::uint32_t index, const libp::Dynamic& value,
+              bool forged = false) const
     {
         const NetMessageBody body(value);
         ASSERT_EQ(body.chunk_count(), 1);
@@ -198,25 +221,28 @@ public:
         header.type(NetMessageType::Chunk);
         header.msg_index(index);
         header.chunk_count(1);
+        if (!forged)
+            header.nonce(secret);
         say(to, header, body.bytes());
     }
 
     /// The chunk datagrams that come from the first one on, until none has come for half a second. A resend
     /// comes a second after its pass.
-    int countChunks() const
+    int countChunks(int firstWithinMs = 20'000) const
     {
-        constexpr int FirstWithinMs = 20'000;
         constexpr int QuietMs = 500;
         std::array<char, libp::UdpSocket::Mtu> buffer;
         libp::IPEndPoint from;
         int chunks = 0;
-        while (socket->wait(chunks == 0 ? FirstWithinMs : QuietMs)) {
+        while (socket->wait(chunks == 0 ? firstWithinMs : QuietMs)) {
             const int length = socket->receive_nonblock(from, buffer.data(), buffer.size());
             const auto header = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
             chunks += header && header->type() == NetMessageType::Chunk;
         }
         return chunks;
     }
+
+    NetMessageHeader::Nonce secret{};
 
 private:
     libp::counted_ptr<libp::UdpSocket> socket = libp::UdpSocket::create(AnyLoopbackPort);
@@ -235,7 +261,8 @@ TEST(NetContract, AMessageThatWouldUnpackToFarMoreThanTheGameSendsIsNotDelivered
     // 30 MB of zeros, which the text form and the block shrink to one datagram.
     libp::shared_buf zeros;
     zeros.print(std::string(30 << 20, '\0'));
-    const RawPeer attacker;
+    RawPeer attacker;
+    attacker.open(server.endpoint());
     attacker.send(server.endpoint(), 1, libp::Dynamic(zeros));
     attacker.send(server.endpoint(), 2, "after");
     EXPECT_EQ(first.get_future().get(), "after");
@@ -246,10 +273,9 @@ TEST(NetContract, PeersThatOnlyGreetFromOneHostLeaveRoomForAPlayer)
     NetContractConf conf{.connective = true};
     conf.limits.peers = 64;
     Party server(conf);
-    const NetMessageHeader hello(NetMessageSignal::Hello);
-    const std::vector<RawPeer> greeters(100);
-    for (const RawPeer& greeter : greeters)
-        greeter.say(server.endpoint(), hello);
+    std::vector<RawPeer> greeters(100);
+    for (RawPeer& greeter : greeters)
+        greeter.open(server.endpoint());
 
     Party player;
     player.send(server, "let me in");
@@ -259,18 +285,43 @@ TEST(NetContract, PeersThatOnlyGreetFromOneHostLeaveRoomForAPlayer)
     EXPECT_EQ(heard, "let me in");
 }
 
-TEST(NetContract, AForgedRequestBringsItsVictimOneChunkAndARealClientTheWholeReply)
+TEST(NetContract, AForgedRequestBringsItsVictimNoChunkAndARealClientTheWholeReply)
 {
     const std::string reply = randomText(200'000);
-    Party server({.connective = true, .message_callback = [&reply](const NetContractResponse& response) {
+    std::atomic<int> requests = 0;
+    Party server({.connective = true, .message_callback = [&](const NetContractResponse& response) {
+                      ++requests;
                       response.contract->send(response.sender, reply);
                   }});
 
+    // Requests from the victim's address by someone who does not receive there, each a copy of a request
+    // for a large reply.
     const RawPeer victim;
-    victim.send(server.endpoint(), 1, "a request with a forged sender");
-    EXPECT_EQ(victim.countChunks(), 1);
+    for (std::uint32_t index = 1; index <= 512; ++index)
+        victim.send(server.endpoint(), index, "a request with a forged sender", true);
+    EXPECT_EQ(victim.countChunks(3000), 0);
+    EXPECT_EQ(requests, 0);
 
     Party client;
     client.send(server, "a real request");
     EXPECT_TRUE(client.next() == reply);
+}
+
+// A forger of a player's exact endpoint, who sees nothing that is sent there: a greeting, far indexes and a
+// farewell, none of which carries the conversation's value.
+TEST(NetContract, NothingForgedFromAPlayersEndpointTouchesItsConversation)
+{
+    Party server;
+    RawPeer player;
+    player.open(server.endpoint());
+    player.send(server.endpoint(), 1, "first");
+    EXPECT_EQ(server.next(), "first");
+
+    player.say(server.endpoint(), NetMessageHeader(NetMessageSignal::Hello, 99));
+    for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
+        player.send(server.endpoint(), index, "far", true);
+    player.say(server.endpoint(), NetMessageHeader(NetMessageSignal::Disconnect));
+    player.send(server.endpoint(), 2, "second");
+    EXPECT_EQ(server.next(), "second");
+    EXPECT_TRUE(server.contract->is_connected(player.endpoint()));
 }

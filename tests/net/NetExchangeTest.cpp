@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <random>
 #include <set>
 
 namespace {
@@ -73,7 +76,8 @@ std::string describe(const NetMessageHeader& header)
     const std::string message = std::to_string(header.msg_index());
     const std::string part = message + '.' + std::to_string(header.chunk_index());
     switch (header.signal()) {
-    case Signal::Hello: return "hello";
+    case Signal::Hello: return header.nonce() == NetMessageHeader::Nonce{} ? "hello" : "echo";
+    case Signal::Retry: return "retry";
     case Signal::KeepAlive: return "alive";
     case Signal::MessageReceived: return "got" + message;
     case Signal::ChunkReceived: return "got" + part;
@@ -82,19 +86,83 @@ std::string describe(const NetMessageHeader& header)
     return part;
 }
 
+/// The cookie of the latest `Retry` to `to` that answers a greeting, if one was sent.
+std::optional<NetMessageHeader> lastRetry(const std::vector<NetStation::Datagram>& sent,
+                                          const libp::IPEndPoint& to)
+{
+    for (auto datagram = sent.rbegin(); datagram != sent.rend(); ++datagram) {
+        const NetMessageHeader header = datagram->header();
+        if (datagram->to == to && header.signal() == Signal::Retry && header.type() == Type::Signal &&
+            header.msg_index() != 0)
+            return header;
+    }
+    return std::nullopt;
+}
+
+std::string hello(std::uint32_t ticket, const NetMessageHeader::Nonce& cookie = {})
+{
+    NetMessageHeader header(Signal::Hello, ticket);
+    header.nonce(cookie);
+    return std::string(header.bytes());
+}
+
+/// The other ends of the tests below behave as honest peers do: one that the exchange has not heard from
+/// greets and echoes its cookie before anything else, and one that the exchange greets answers with a
+/// cookie of its own. Every datagram that a test has them send then carries their conversation's value,
+/// unless it carries a value already. `forge` sends a datagram as it is.
 class Exchange : public testing::Test {
 protected:
     void send(const libp::Dynamic& value, const libp::IPEndPoint& to = Peer)
     {
         exchange.send(to, value, now);
+        answerGreeting(to);
     }
     void receive(std::string_view datagram, const libp::IPEndPoint& from = Peer)
+    {
+        if (!exchange.get_peers().contains(from.hash()))
+            open(from);
+        NetMessageHeader header = NetMessageHeader::read(datagram).value_or(NetMessageHeader());
+        if (datagram.size() < NetMessageHeader::Size || header.nonce() != NetMessageHeader::Nonce{}) {
+            forge(datagram, from);
+            return;
+        }
+        header.nonce(secrets.at(from.hash()));
+        forge(std::string(header.bytes()).append(datagram.substr(NetMessageHeader::Size)), from);
+    }
+    void forge(std::string_view datagram, const libp::IPEndPoint& from = Peer)
     {
         exchange.receive(from, datagram, now);
     }
     void signal(Signal kind, std::uint32_t message = 0, std::uint16_t index = 0)
     {
         receive(NetMessageHeader(kind, message, index).bytes());
+    }
+
+    /// Greets from `from` and echoes the cookie, as a peer that opens a conversation does. Leaves the wire
+    /// as it was.
+    void open(const libp::IPEndPoint& from = Peer, std::uint32_t ticket = 77)
+    {
+        const std::size_t before = station.sent.size();
+        forge(hello(ticket), from);
+        const auto retry = lastRetry(station.sent, from);
+        ASSERT_TRUE(retry);
+        station.sent.resize(before);
+        forge(hello(ticket, retry->nonce()), from);
+        secrets[from.hash()] = retry->nonce();
+    }
+
+    /// Answers the exchange's greeting of `to`, if it has just greeted, with a cookie.
+    void answerGreeting(const libp::IPEndPoint& to)
+    {
+        if (station.sent.empty() || station.sent.back().to != to ||
+            describe(station.sent.back().header()) != "hello")
+            return;
+        NetMessageHeader::Nonce cookie{};
+        cookie.fill(static_cast<char>(0x40 + secrets.size()));
+        NetMessageHeader retry(Signal::Retry, station.sent.back().header().msg_index());
+        retry.nonce(cookie);
+        secrets[to.hash()] = cookie;
+        forge(retry.bytes(), to);
     }
 
     /// Acknowledges the last chunk sent to `from`, as its receiver would.
@@ -128,7 +196,24 @@ protected:
     NetStation station;
     NetExchange& exchange = station.exchange;
     long long now = 5000;
+    /// The value of each conversation, by the peer's key.
+    std::map<long long, NetMessageHeader::Nonce> secrets;
 };
+
+/// Carries what each of two stations sends to the other, at Here and at Peer, until neither sends more.
+/// `lost` may drop any datagram on its way.
+void converse(NetStation& here, NetStation& peer, long long time,
+              const std::function<bool(const NetStation::Datagram&)>& lost = {})
+{
+    while (!here.sent.empty() || !peer.sent.empty()) {
+        for (const auto& datagram : std::exchange(here.sent, {}))
+            if (!lost || !lost(datagram))
+                peer.exchange.receive(Here, datagram.bytes, time);
+        for (const auto& datagram : std::exchange(peer.sent, {}))
+            if (!lost || !lost(datagram))
+                here.exchange.receive(Peer, datagram.bytes, time);
+    }
+}
 
 } // namespace
 
@@ -137,8 +222,8 @@ TEST_F(Exchange, GreetsThenSendsFourMessagesAtATimeAndResendsOnlyWhatIsMissing)
     send(randomText(3000));
     for (int value = 2; value <= 5; ++value)
         send(value);
-    EXPECT_EQ(station.sent.at(1).bytes, third(1, 0));
-    EXPECT_EQ(wire(), "hello 1.0 1.1 1.2 2.0 3.0 4.0");
+    EXPECT_EQ(station.sent.at(2).bytes, withNonce(third(1, 0), secrets.at(Peer.hash())));
+    EXPECT_EQ(wire(), "hello echo 1.0 1.1 1.2 2.0 3.0 4.0");
 
     signal(Signal::ChunkReceived, 1, 1);
     signal(Signal::ChunkReceived, 1, 999);
@@ -166,22 +251,22 @@ TEST_F(Exchange, GivesUpAfterEightPassesAndStartsTheNext)
     for (int value = 1; value <= 5; ++value)
         send(value);
     pass(7999);
-    EXPECT_EQ(wire().substr(0, 30), "hello 1.0 2.0 3.0 4.0 1.0 2.0 ");
+    // Until the peer answers with the conversation's value, each pass echoes its cookie again.
+    EXPECT_EQ(wire().substr(0, 41), "hello echo 1.0 2.0 3.0 4.0 echo 1.0 2.0 3");
     pass(1);
-    EXPECT_EQ(wire(), "5.0");
+    EXPECT_EQ(wire(), "echo 5.0");
 }
 
 TEST_F(Exchange, AMessageWhoseAcknowledgementWasLostHoldsUpNoOther)
 {
     std::array<NetStation, 2> ends;
     ends[0].exchange.send(Peer, 1, 0);
-    ends[1].exchange.receive(Here, ends[0].sent.back().bytes, 0);
-    ends[0].sent.clear();
-    ends[1].sent.clear(); // The acknowledgement is lost.
+    converse(ends[0], ends[1], 0, [](const NetStation::Datagram& datagram) {
+        return datagram.header().signal() == Signal::MessageReceived;
+    });
 
     ends[0].exchange.send(Peer, 2, 10);
-    for (const auto& datagram : std::exchange(ends[0].sent, {}))
-        ends[1].exchange.receive(Here, datagram.bytes, 10);
+    converse(ends[0], ends[1], 10);
     ASSERT_EQ(ends[1].delivered.size(), 2u);
     EXPECT_EQ(ends[1].delivered[1].cast<int>(), 2);
 }
@@ -191,11 +276,11 @@ TEST_F(Exchange, FailuresToEncodeOrSendSpoilNothingElse)
     EXPECT_THROW(send(libp::Point<float>()), libp::error);
     station.socketWorks = false;
     send(randomText(3000));
-    EXPECT_EQ(wire(), "hello 1.0");
+    EXPECT_EQ(wire(), "hello echo 1.0");
 
     station.socketWorks = true;
     pass(1000);
-    EXPECT_EQ(wire(), "1.0 1.1 1.2");
+    EXPECT_EQ(wire(), "echo 1.0 1.1 1.2");
 }
 
 TEST_F(Exchange, ConnectionModeKeepsAPeerAliveUntilItHasBeenSilentTwelveSeconds)
@@ -239,7 +324,7 @@ TEST_F(Exchange, BroadcastsAndFarewellsReachEveryPeer)
     EXPECT_EQ(wire(), "got1 got1 1.0 1.0 bye bye");
 
     signal(Signal::Disconnect);
-    signal(Signal::Disconnect);
+    forge(withNonce(std::string(NetMessageHeader(Signal::Disconnect).bytes()), secrets.at(Peer.hash())));
     EXPECT_EQ(station.dropped, std::vector{Peer});
 }
 
@@ -284,35 +369,47 @@ TEST_F(Exchange, AnExpiringLeftoverDoesNotReopenLaterMessages)
     EXPECT_EQ(station.delivered.size(), 8u);
 }
 
-TEST_F(Exchange, AHelloStartsOverUnlessItIsAStrayCopyOfTheFirst)
+TEST_F(Exchange, AGameRestartedOnTheSamePortReplacesItsConversationOnlyOnceItHasEchoedItsCookie)
 {
+    open(Peer, 77);
     receive(whole(1));
-    send(1);
-    send(2);
-    signal(Signal::Hello);
-    receive(whole(1));
-    EXPECT_EQ(station.delivered.size(), 1u);
-    pass(NetExchange::StrayHelloMs);
-    EXPECT_EQ(wire(), "got1 1.0 got1 1.0");
+    send(randomText(3000));
+    EXPECT_EQ(wire(), "got1 1.0 1.1 1.2");
 
-    signal(Signal::Hello);
-    receive(whole(1));
-    send(3);
+    // A greeting without a cookie, such as anyone can forge, is answered, and the conversation goes on.
+    forge(hello(78));
+    const auto retry = lastRetry(station.sent, Peer);
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->msg_index(), 78u);
+    EXPECT_EQ(wire(), "retry");
+    receive(whole(2));
+    signal(Signal::ChunkReceived, 1, 0);
+    pass(1000);
+    EXPECT_EQ(wire(), "got2 1.1 1.2");
     EXPECT_EQ(station.delivered.size(), 2u);
-    signal(Signal::MessageReceived, 1);
-    EXPECT_EQ(wire(), "got1 1.0");
+
+    // Its echo opens a new conversation: the old one's reply goes, and the numbering starts over.
+    forge(hello(78, retry->nonce()));
+    secrets[Peer.hash()] = retry->nonce();
+    forge(hello(78, retry->nonce())); // a copy
+    receive(whole(1));
+    EXPECT_EQ(station.delivered.size(), 3u);
+    pass(1000);
+    EXPECT_EQ(wire(), "got1");
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
 }
 
 TEST_F(Exchange, NoiseMakesNoPeer)
 {
-    for (const auto kind :
-         {Signal::KeepAlive, Signal::MessageReceived, Signal::ChunkReceived, Signal::Disconnect, Signal{6}})
-        signal(kind, 1);
+    for (const auto kind : {Signal::KeepAlive, Signal::MessageReceived, Signal::ChunkReceived,
+                            Signal::Disconnect, Signal::Retry, Signal{7}})
+        forge(NetMessageHeader(kind, 1).bytes());
     for (const auto& datagram :
          {whole(1).substr(0, 29), chunk(1, 0, 0, ""), chunk(1, 3, 3, ""), retyped(whole(1), Type{3}, Other),
-          retyped(whole(1), Type::ChunkToBroker, Other), retyped(whole(1), Type::ChunkFromBroker, Other)})
-        receive(datagram);
-    EXPECT_EQ(wire(), "");
+          retyped(whole(1), Type::ChunkToBroker, Other), retyped(whole(1), Type::ChunkFromBroker, Other),
+          hello(0), hello(5, NetMessageHeader::Nonce{1})})
+        forge(datagram);
+    EXPECT_EQ(wire(), "retry retry retry retry retry retry");
     EXPECT_TRUE(exchange.get_peers().empty());
 }
 
@@ -344,7 +441,7 @@ TEST_F(Exchange, LimitsHoldAgainstAFloodWhileOrdinaryMessagesGetThrough)
     receive(whole(1));
     for (int reply = 0; reply < 1000; ++reply)
         send(reply);
-    EXPECT_EQ(wire(), "got1 1.0");
+    EXPECT_EQ(wire(), "got1 1.0 2.0 3.0 4.0");
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes + 1000);
 
     pass(NetExchange::PlainTimeoutMs);
@@ -355,8 +452,8 @@ TEST_F(Exchange, ABrokerChangesOnlyTheTypeAndTheRelayField)
 {
     station.conf.relay = true;
     const std::string hello(NetMessageHeader(Signal::Hello).bytes());
-    receive(retyped(third(4, 1), Type::ChunkToBroker, Other));
-    receive(retyped(hello, Type::SignalToBroker, Other));
+    forge(retyped(third(4, 1), Type::ChunkToBroker, Other));
+    forge(retyped(hello, Type::SignalToBroker, Other));
 
     ASSERT_EQ(station.sent.size(), 2u);
     EXPECT_EQ(station.sent[0].to, Other);
@@ -368,39 +465,24 @@ TEST_F(Exchange, ABrokerChangesOnlyTheTypeAndTheRelayField)
 TEST_F(Exchange, TalksThroughItsOwnBrokerAndBelievesNoOther)
 {
     station.conf.broker_addr = Broker;
-    receive(retyped(whole(1), Type::ChunkFromBroker, Peer), Other);
-    EXPECT_TRUE(station.delivered.empty());
-    receive(retyped(whole(1), Type::ChunkFromBroker, Peer), Broker);
+    // The peer greets and echoes its cookie through the broker.
+    forge(retyped(hello(3), Type::SignalFromBroker, Peer), Broker);
+    ASSERT_EQ(station.sent.size(), 1u);
+    EXPECT_EQ(station.sent[0].to, Broker);
+    EXPECT_EQ(station.sent[0].header().type(), Type::SignalToBroker);
+    EXPECT_EQ(station.sent[0].header().redirect_endpoint(), Peer);
+    const NetMessageHeader::Nonce cookie = station.sent[0].header().nonce();
+    forge(retyped(hello(3, cookie), Type::SignalFromBroker, Peer), Other);
+    EXPECT_TRUE(exchange.get_peers().empty());
+    forge(retyped(hello(3, cookie), Type::SignalFromBroker, Peer), Broker);
+    forge(retyped(withNonce(whole(1), cookie), Type::ChunkFromBroker, Peer), Broker);
     EXPECT_EQ(station.delivered.size(), 1u);
 
+    station.sent.clear();
     send(7);
+    EXPECT_EQ(station.sent.back().bytes, retyped(withNonce(whole(1), cookie), Type::ChunkToBroker, Peer));
     send(7, Broker);
-    ASSERT_EQ(station.sent.size(), 4u);
-    EXPECT_EQ(station.sent[0].header().type(), Type::SignalToBroker);
-    EXPECT_EQ(station.sent[1].to, Broker);
-    // Its chunk carries the challenge of a peer that has not proved its address, as any other does.
-    EXPECT_EQ(withNonce(retyped(whole(1), Type::ChunkToBroker, Peer), station.sent[1].header().nonce()),
-              station.sent[1].bytes);
-    EXPECT_NE(station.sent[1].header().nonce(), NetMessageHeader::Nonce{});
-    EXPECT_EQ(station.sent[3].bytes, whole(1));
-}
-
-TEST_F(Exchange, ARestartedServersRepliesAreNotTakenForDuplicates)
-{
-    int asked = 0;
-    for (int life = 0; life < 3; ++life) {
-        NetStation server;
-        server.conf.resume_numbering = true;
-        for (int request = 0; request < 6; ++request) {
-            send(++asked);
-            for (const auto& datagram : std::exchange(station.sent, {}))
-                server.exchange.receive(Here, datagram.bytes, now);
-            server.exchange.send(Here, server.delivered.at(request), now);
-            for (const auto& datagram : std::exchange(server.sent, {}))
-                receive(datagram.bytes);
-            ASSERT_EQ(std::ssize(station.delivered), asked);
-        }
-    }
+    EXPECT_EQ(station.sent.back().bytes, withNonce(whole(1), secrets.at(Broker.hash())));
 }
 
 TEST_F(Exchange, OverAnyBadLineMessagesArriveIntactAndOnce)
@@ -470,7 +552,8 @@ TEST_F(Exchange, AMessageGivenUpOnTheWayHoldsUpNeitherEnd)
     ASSERT_EQ(ends[1].delivered.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ends[1].delivered[i].cast<int>(), i + 2);
-    EXPECT_EQ(deliveredAt, (std::vector<long long>{0, 0, 20'000}));
+    // The greeting and the echo of its cookie take a step.
+    EXPECT_EQ(deliveredAt, (std::vector<long long>{10, 10, 20'000}));
     // The leftover of the first went when the next chunk came.
     EXPECT_TRUE(ends[1].exchange.get_peers().begin()->second.ingoing.empty());
 }
@@ -487,7 +570,7 @@ TEST_F(Exchange, PeersThatOnlyGreetGiveWayToAPlayerAndCannotStayByGreeting)
             flooders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, port);
     }
     for (const libp::IPEndPoint& flooder : flooders)
-        receive(NetMessageHeader(Signal::Hello).bytes(), flooder);
+        open(flooder);
     ASSERT_EQ(exchange.get_peers().size(), 40u);
 
     receive(whole(1));
@@ -496,7 +579,11 @@ TEST_F(Exchange, PeersThatOnlyGreetGiveWayToAPlayerAndCannotStayByGreeting)
     for (const Signal kind : {Signal::KeepAlive, Signal::Hello, Signal::KeepAlive}) {
         pass(5000);
         for (const libp::IPEndPoint& flooder : flooders) {
-            if (kind != Signal::Hello || exchange.get_peers().contains(flooder.hash()))
+            if (!exchange.get_peers().contains(flooder.hash()))
+                forge(NetMessageHeader(kind).bytes(), flooder);
+            else if (kind == Signal::Hello)
+                open(flooder, 78); // a new conversation
+            else
                 receive(NetMessageHeader(kind).bytes(), flooder);
         }
         signal(Signal::KeepAlive);
@@ -505,184 +592,16 @@ TEST_F(Exchange, PeersThatOnlyGreetGiveWayToAPlayerAndCannotStayByGreeting)
     EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
 }
 
-TEST_F(Exchange, AnAddressThatHasNotAcknowledgedGetsOneChunkAtATimeThreeTimesAtMost)
+TEST_F(Exchange, AReplyToAPeerThatSaidFarewellIsDroppedByAContractThatOnlyAnswers)
 {
-    station.conf = {.connective = true, .resume_numbering = true};
-    const NetMessageBody reply(randomText(100'000));
-    const auto answer = [&](const libp::IPEndPoint& to) {
-        receive(whole(7), to);
-        exchange.send(to, randomText(100'000), now);
-    };
-
-    // What a forged request brings its victim, who acknowledges nothing.
-    answer(Peer);
-    pass(20'000);
-    EXPECT_EQ(wire(), "got7 7.0 7.0 7.0");
-
-    // A real client acknowledges the chunk it was sent, and the rest follow at once.
-    answer(Other);
-    const std::string probe = station.sent.back().bytes;
-    EXPECT_EQ(wire(), "got7 7.0");
-    receive(acknowledgement(Signal::ChunkReceived, probe), Other);
-    ASSERT_EQ(station.sent.size(), reply.chunk_count() - 1u);
-    EXPECT_EQ(station.sent.back().bytes,
-              chunk(7, reply.chunk_count() - 1, reply.chunk_count(), reply.chunk(reply.chunk_count() - 1)));
-    wire();
-    receive(NetMessageHeader(Signal::MessageReceived, 7).bytes(), Other);
-    pass(1001);
-    EXPECT_EQ(wire(), "alive");
-}
-
-TEST_F(Exchange, PeersThatHaveNotProvedTheirAddressGiveWayWhenTheTableIsFull)
-{
-    station.conf.connective = true;
-    station.conf.limits.peers = 40;
-    // A player that has acknowledged its reply, then forged requests from as many addresses as there is room.
-    receive(whole(1), Other);
-    send(2, Other);
-    acknowledge(Signal::MessageReceived, Other);
-    for (unsigned char host = 1; exchange.get_peers().size() < 40; ++host)
-        receive(whole(1), libp::IPEndPoint({10, 9, host, 9}, 9));
-
-    receive(whole(1));
-    EXPECT_EQ(station.delivered.size(), 41u);
-    EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
-    EXPECT_TRUE(exchange.get_peers().contains(Other.hash()));
-}
-
-TEST_F(Exchange, AReplyToAnUnprovenPeerThatSaidFarewellIsBoundedAllTheSame)
-{
-    station.conf = {.connective = true, .resume_numbering = true, .answers_only = true};
-    // A forged request, then a forged farewell from the same address, before the reply is handed over.
+    station.conf = {.connective = true, .answers_only = true};
     receive(whole(7));
     signal(Signal::Disconnect);
     wire();
     send(randomText(100'000));
     pass(20'000);
-    EXPECT_EQ(wire(), "hello 1.0 1.0 1.0");
-}
-
-TEST_F(Exchange, AddressesThatHaveNotAcknowledgedShareOneBudget)
-{
-    constexpr int Chunks = 10;
-    station.conf.limits.unproven_bytes_per_second =
-        Chunks * (NetMessageHeader::Size + NetMessageBody::ChunkSize);
-    // The same request from a hundred addresses.
-    for (unsigned short port = 1; port <= 100; ++port) {
-        const libp::IPEndPoint address({10, 7, 7, 7}, port);
-        receive(whole(1), address);
-        send(randomText(3000), address);
-    }
-    std::size_t bytes = 0;
-    for (int second = 0; second <= 10; ++second) {
-        for (const auto& datagram : std::exchange(station.sent, {}))
-            bytes += datagram.header().type() == Type::Chunk ? datagram.bytes.size() : 0;
-        pass(1000);
-    }
-    // Full at first, then refilled for each of the two resends.
-    EXPECT_GT(bytes, 0u);
-    EXPECT_LE(bytes, 3u * station.conf.limits.unproven_bytes_per_second);
-}
-
-TEST_F(Exchange, AClientThatSpeaksWhileForgedRequestsEmptyTheBudgetHasItsReplyAtOnce)
-{
-    station.conf = {.connective = true, .resume_numbering = true};
-    station.conf.limits.unproven_bytes_per_second = 10 * (NetMessageHeader::Size + NetMessageBody::ChunkSize);
-    const auto chunksTo = [&](const libp::IPEndPoint& to) {
-        return std::ranges::count_if(std::exchange(station.sent, {}),
-                                     [&](const NetStation::Datagram& datagram) {
-                                         return datagram.to == to && datagram.header().type() == Type::Chunk;
-                                     });
-    };
-    // A flood of forged requests, and among them a real client's, all unanswered for want of budget.
-    for (unsigned short port = 1; port <= 100; ++port) {
-        const libp::IPEndPoint forged({10, 7, 7, 7}, port);
-        receive(whole(7), forged);
-        send(randomText(3000), forged);
-    }
-    receive(whole(7), Other);
-    send(randomText(3000), Other);
-    ASSERT_EQ(chunksTo(Other), 0);
-
-    // Its keep-alive, as the client sends while it waits, brings the reply's first chunk.
-    pass(300);
-    receive(NetMessageHeader(Signal::KeepAlive).bytes(), Other);
-    EXPECT_EQ(chunksTo(Other), 1);
-}
-
-TEST_F(Exchange, RefusalsToForgedAddressesLeaveTheBudgetToTheAnswersThatLetPlayersIn)
-{
-    station.conf = {.connective = true, .resume_numbering = true};
-    constexpr std::size_t ChunkBytes = NetMessageHeader::Size + NetMessageBody::ChunkSize;
-    station.conf.limits.unproven_bytes_per_second = 10 * ChunkBytes;
-    station.conf.limits.unproven_secondary_bytes_per_second = 2 * ChunkBytes;
-    const std::string reply = randomText(3000);
-    std::size_t refusedBytes = 0;
-    std::vector<long> newcomersAnswered;
-    unsigned short forged = 0;
-    // Failed sign-ins from fresh forged addresses, far more than the whole budget, and a new player a second.
-    for (int second = 0; second < 5; ++second) {
-        for (int tenth = 0; tenth < 10; ++tenth) {
-            for (int request = 0; request < 5; ++request, ++forged) {
-                const libp::IPEndPoint from(
-                    {10, 7, static_cast<unsigned char>(forged >> 8), static_cast<unsigned char>(forged)}, 9);
-                receive(whole(7), from);
-                exchange.send(from, reply, now, true);
-            }
-            pass(100);
-        }
-        const libp::IPEndPoint newcomer({10, 8, 8, static_cast<unsigned char>(second)}, 8);
-        receive(whole(7), newcomer);
-        send(reply, newcomer);
-        // Its answer goes at once, before the keep-alive that the client would send a second later.
-        newcomersAnswered.push_back(
-            std::ranges::count_if(station.sent, [&](const NetStation::Datagram& datagram) {
-                return datagram.to == newcomer && datagram.header().type() == Type::Chunk;
-            }));
-        for (const auto& datagram : std::exchange(station.sent, {}))
-            refusedBytes += datagram.header().type() == Type::Chunk && datagram.to.get_ipv4_port() == 9
-                                ? datagram.bytes.size()
-                                : 0;
-    }
-    EXPECT_EQ(newcomersAnswered, std::vector<long>(5, 1));
-    // A client whose reply is secondary too has it once it speaks, as it does while it waits.
-    receive(whole(7), Other);
-    exchange.send(Other, reply, now, true);
-    pass(300);
-    receive(NetMessageHeader(Signal::KeepAlive).bytes(), Other);
-    EXPECT_EQ(std::ranges::count_if(station.sent,
-                                    [&](const NetStation::Datagram& datagram) {
-                                        return datagram.to == Other &&
-                                               datagram.header().type() == Type::Chunk;
-                                    }),
-              1);
-    // The refusals had their share, a second of it saved up, and no more.
-    EXPECT_GT(refusedBytes, 0u);
-    EXPECT_LE(refusedBytes, 6 * station.conf.limits.unproven_secondary_bytes_per_second);
-}
-
-TEST_F(Exchange, ClientsThatWaitForTheBudgetAreAllAnsweredInTheEnd)
-{
-    station.conf = {.connective = true, .resume_numbering = true};
-    station.conf.limits.unproven_bytes_per_second = 2 * (NetMessageHeader::Size + NetMessageBody::ChunkSize);
-    // Twenty new clients sign in at once, far more than the budget pays for in their three passes.
-    std::vector<libp::IPEndPoint> clients;
-    for (unsigned short port = 1; port <= 20; ++port) {
-        clients.emplace_back(std::array<unsigned char, 4>{10, 8, 8, 8}, port);
-        receive(whole(7), clients.back());
-        send(randomText(3000), clients.back());
-    }
-    std::set<long long> answered;
-    for (int second = 0; second < 16; ++second) {
-        for (const auto& datagram : std::exchange(station.sent, {})) {
-            if (datagram.header().type() == Type::Chunk)
-                answered.insert(datagram.to.hash());
-        }
-        pass(1000);
-        for (const libp::IPEndPoint& client : clients)
-            receive(NetMessageHeader(Signal::KeepAlive).bytes(), client);
-    }
-    EXPECT_EQ(answered.size(), clients.size());
+    EXPECT_EQ(wire(), "");
+    EXPECT_TRUE(exchange.get_peers().empty());
 }
 
 TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
@@ -857,28 +776,10 @@ TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
     EXPECT_EQ(exchange.buffered_bytes(), 0u);
 }
 
-TEST_F(Exchange, AForgedAcknowledgementProvesNoAddress)
-{
-    station.conf = {.connective = true, .resume_numbering = true};
-    // A forged request, then the acknowledgement of its reply's first chunk, written without reading it:
-    // index and chunk follow from the request, whatever the guess at the rest.
-    receive(whole(7));
-    send(randomText(100'000));
-    signal(Signal::ChunkReceived, 7, 0);
-    signal(Signal::MessageReceived, 7);
-    EXPECT_FALSE(exchange.get_peers().at(Peer.hash()).proven);
-    pass(10'000);
-    EXPECT_EQ(wire(), "got7 7.0 7.0 7.0");
-}
-
 /// Settled peers: each asks, is answered and acknowledges the answer, as a client does.
 class Table : public Exchange {
 protected:
-    void SetUp() override
-    {
-        station.conf = {.connective = true, .resume_numbering = true};
-        station.conf.limits.unproven_bytes_per_second = 1 << 30;
-    }
+    void SetUp() override { station.conf = {.connective = true}; }
 
     /// Whether the request was answered.
     bool signIn(const libp::IPEndPoint& from)
@@ -955,7 +856,7 @@ TEST_F(Table, WhenSettledPeersFillTheirShareTheMostCrowdedAddressGivesWay)
     EXPECT_EQ(exchange.get_peers().size(), 30u);
 }
 
-TEST_F(Table, AnAnswerToAPeerThatWentTakesAPlaceAsAnUnknownSenderWould)
+TEST_F(Table, AnAnswerToAPeerThatWentTakesNoPlace)
 {
     station.conf.answers_only = true;
     station.conf.limits.peers_per_address = 4;
@@ -963,30 +864,226 @@ TEST_F(Table, AnAnswerToAPeerThatWentTakesAPlaceAsAnUnknownSenderWould)
         ASSERT_TRUE(signIn(socketAt(9, number)));
     // A fifth asked and was let go, and its answer comes now.
     send(2, socketAt(9, 4));
-    EXPECT_EQ(wire(), "");
-    EXPECT_EQ(peersAt(9), 4u);
     send(2, Other);
-    EXPECT_EQ(wire(), "hello 1.0");
+    EXPECT_EQ(wire(), "");
+    EXPECT_EQ(exchange.get_peers().size(), 4u);
 }
 
 TEST_F(Exchange, ANewGameOnTheSamePortIsAnsweredHoweverSoonItStarts)
 {
     // A game asks once and quits; another starts on the same port well within a second of the first.
     NetStation server;
-    server.conf = {.connective = true, .resume_numbering = true, .answers_only = true};
+    server.conf = {.connective = true, .answers_only = true};
     for (int game = 0; game < 2; ++game) {
         NetStation client;
         client.conf.connective = true;
         client.exchange.send(Peer, game, now);
-        for (const auto& datagram : std::exchange(client.sent, {}))
-            server.exchange.receive(Here, datagram.bytes, now);
+        converse(client, server, now);
         ASSERT_EQ(std::ssize(server.delivered), game + 1);
         server.exchange.send(Here, server.delivered.back(), now);
-        for (const auto& datagram : std::exchange(server.sent, {}))
-            client.exchange.receive(Peer, datagram.bytes, now);
+        converse(client, server, now);
         EXPECT_EQ(client.delivered.size(), 1u);
         now += 100;
     }
+}
+
+TEST_F(Exchange, WhatASenderSendsBeforeItHasEchoedACookieIsAnsweredByACookieAndLeavesNothing)
+{
+    station.conf = {.connective = true, .answers_only = true};
+    // Requests, a bomb that would unpack to 30 MB, greetings and keep-alives from a thousand forged
+    // endpoints, and echoes of cookies that were sent elsewhere, or made up.
+    libp::shared_buf zeros;
+    zeros.print(std::string(30 << 20, '\0'));
+    const NetMessageBody bomb{libp::Dynamic(zeros)};
+    ASSERT_EQ(bomb.chunk_count(), 1);
+    std::size_t received = 0;
+    for (unsigned short port = 1; port <= 1000; ++port) {
+        const libp::IPEndPoint forged({10, 9, static_cast<unsigned char>(port % 7), 9}, port);
+        for (const std::string& datagram : {whole(1), chunk(2, 0, 1, bomb.bytes()), third(3, 0), hello(port),
+                                            std::string(NetMessageHeader(Signal::KeepAlive).bytes())}) {
+            forge(datagram, forged);
+            ++received;
+        }
+        if (const auto retry = lastRetry(station.sent, Peer))
+            forge(hello(retry->msg_index(), retry->nonce()), forged);
+        forge(hello(port, NetMessageHeader::Nonce{static_cast<char>(port)}), forged);
+        received += 2;
+    }
+    EXPECT_TRUE(exchange.get_peers().empty());
+    EXPECT_TRUE(station.delivered.empty());
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+    EXPECT_FALSE(exchange.next_deadline());
+    // One datagram of 30 bytes for each, at most.
+    EXPECT_LE(station.sent.size(), received);
+    for (const NetStation::Datagram& datagram : station.sent) {
+        EXPECT_EQ(datagram.bytes.size(), std::size_t{NetMessageHeader::Size});
+        EXPECT_EQ(datagram.header().signal(), Signal::Retry);
+    }
+
+    // A cookie is good for its own span of time and the next, and only for its endpoint and number.
+    wire();
+    forge(hello(5));
+    const NetMessageHeader::Nonce cookie = lastRetry(station.sent, Peer).value().nonce();
+    forge(hello(5, cookie), Other);
+    forge(hello(6, cookie));
+    now += 2 * NetExchange::CookieSpanMs;
+    forge(hello(5, cookie));
+    EXPECT_TRUE(exchange.get_peers().empty());
+    now -= NetExchange::CookieSpanMs;
+    forge(hello(5, cookie));
+    EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
+}
+
+TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
+{
+    station.conf = {.connective = true, .answers_only = true};
+    receive(whole(1));
+    send(randomText(3000));
+    EXPECT_EQ(wire(), "got1 1.0 1.1 1.2");
+
+    // All that a forger of the peer's endpoint, who sees nothing, can send: a greeting, far indexes with a
+    // body that does not decode, the acknowledgements that the reply expects, and a farewell.
+    const NetMessageHeader::Nonce guess{7, 7, 7};
+    forge(hello(1));
+    forge(hello(1, guess));
+    for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
+        forge(chunk(index, 0, 1, "rubbish"));
+    forge(withNonce(chunk(2, 0, 1, "rubbish"), guess));
+    for (const Signal kind :
+         {Signal::ChunkReceived, Signal::MessageReceived, Signal::KeepAlive, Signal::Disconnect})
+        forge(NetMessageHeader(kind, 1).bytes());
+    forge(withNonce(std::string(NetMessageHeader(Signal::MessageReceived, 1).bytes()), guess));
+    EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
+    EXPECT_TRUE(station.dropped.empty());
+    wire();
+
+    // The reply is still under way, and the peer's next request is taken.
+    pass(1000);
+    EXPECT_EQ(wire(), "1.0 1.1 1.2");
+    receive(whole(2));
+    EXPECT_EQ(station.delivered.size(), 2u);
+    signal(Signal::MessageReceived, 1);
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+
+    // Even with the value, an index is taken only within a window above the watermark.
+    wire();
+    receive(whole(2 + NetExchange::IndexWindow + 1));
+    EXPECT_EQ(wire(), "");
+    receive(whole(2 + NetExchange::IndexWindow));
+    EXPECT_EQ(wire(), "got" + std::to_string(2 + NetExchange::IndexWindow));
+    EXPECT_EQ(station.delivered.size(), 3u);
+}
+
+TEST_F(Exchange, AGreetersRecordOfItsPeerHoldsTheSameWay)
+{
+    station.conf.connective = true;
+    send(randomText(3000));
+    EXPECT_EQ(wire(), "hello echo 1.0 1.1 1.2");
+    receive(whole(1));
+    EXPECT_EQ(wire(), "got1");
+
+    // From the peer's endpoint, without its value: a greeting, a cookie for this side's number, far
+    // indexes, acknowledgements and a farewell.
+    forge(hello(9));
+    NetMessageHeader retry(Signal::Retry, exchange.get_peers().at(Peer.hash()).ticket);
+    retry.nonce({1, 2, 3});
+    forge(retry.bytes());
+    for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
+        forge(chunk(index, 0, 1, "rubbish"));
+    for (const Signal kind : {Signal::MessageReceived, Signal::Disconnect})
+        forge(NetMessageHeader(kind, 1).bytes());
+    receive(whole(NetExchange::IndexWindow + 2));
+    EXPECT_EQ(wire(), "retry retry retry retry retry retry");
+    EXPECT_TRUE(station.dropped.empty());
+
+    pass(1000);
+    EXPECT_EQ(wire(), "1.0 1.1 1.2");
+    EXPECT_EQ(station.sent.empty(), true);
+    receive(whole(2));
+    EXPECT_EQ(station.delivered.size(), 2u);
+}
+
+TEST_F(Exchange, ARestartedPeerThatForgotTheConversationIsGreetedAgainAndNothingIsTakenForACopy)
+{
+    station.conf.connective = true;
+    int asked = 0;
+    for (int life = 0; life < 3; ++life) {
+        NetStation server;
+        server.conf = {.connective = true, .answers_only = true};
+        for (int request = 0; request < 6; ++request) {
+            exchange.send(Peer, ++asked, now);
+            converse(station, server, now);
+            ASSERT_EQ(std::ssize(server.delivered), request + 1);
+            server.exchange.send(Here, server.delivered.at(request), now);
+            converse(station, server, now);
+            ASSERT_EQ(std::ssize(station.delivered), asked);
+        }
+        now += NetExchange::StaleRetryMs;
+    }
+}
+
+TEST_F(Exchange, TwoSidesThatGreetEachOtherAtOnceAgreeOnOneConversation)
+{
+    std::array<NetStation, 2> ends;
+    ends[0].exchange.send(Peer, 1, 0);
+    ends[1].exchange.send(Here, 2, 0);
+    converse(ends[0], ends[1], 0);
+    converse(ends[0], ends[1], 1000);
+    ASSERT_EQ(ends[0].delivered.size(), 1u);
+    ASSERT_EQ(ends[1].delivered.size(), 1u);
+    EXPECT_EQ(ends[0].delivered[0].cast<int>(), 2);
+    EXPECT_EQ(ends[1].delivered[0].cast<int>(), 1);
+}
+
+// Returning players, each with a maze: the reply to the sign-in takes two chunks. Three datagrams in ten
+// are lost each way, independently. Each player is answered within the nine seconds that the game waits
+// for a reply.
+TEST(ExchangeOverALossyLine, FortyReturningPlayersSignInAtThreeInTenLostEachWay)
+{
+    constexpr int Players = 40;
+    constexpr long long ReplyWithinMs = 9000;
+    const std::string maze = randomText(2500);
+    ASSERT_EQ(NetMessageBody(maze).chunk_count(), 2);
+    std::mt19937 random(35);
+    std::bernoulli_distribution lost(0.3);
+    NetStation server;
+    server.conf = {.connective = true, .answers_only = true};
+    std::vector<std::unique_ptr<NetStation>> players;
+    for (int player = 0; player < Players; ++player) {
+        players.push_back(std::make_unique<NetStation>());
+        players.back()->conf.connective = true;
+        players.back()->exchange.send(Peer, "sign me in", 0);
+    }
+    const auto at = [](int player) {
+        return libp::IPEndPoint({10, 1, static_cast<unsigned char>(player), 1}, 4000);
+    };
+    int signedIn = 0;
+    for (long long time = 0; time <= ReplyWithinMs; time += 10) {
+        for (int player = 0; player < Players; ++player) {
+            NetStation& game = *players[player];
+            game.exchange.update(time);
+            for (const auto& datagram : std::exchange(game.sent, {})) {
+                if (lost(random))
+                    continue;
+                server.exchange.receive(at(player), datagram.bytes, time);
+                if (!server.delivered.empty()) {
+                    server.delivered.clear();
+                    server.exchange.send(at(player), maze, time);
+                }
+            }
+        }
+        server.exchange.update(time);
+        for (const auto& datagram : std::exchange(server.sent, {})) {
+            const auto player = std::ranges::find_if(players.begin(), players.end(), [&](const auto& game) {
+                return datagram.to == at(static_cast<int>(&game - players.data()));
+            });
+            if (player != players.end() && !lost(random))
+                (*player)->exchange.receive(Peer, datagram.bytes, time);
+        }
+    }
+    for (const auto& game : players)
+        signedIn += game->delivered.size() == 1 && game->delivered[0].cast<std::string>() == maze;
+    EXPECT_EQ(signedIn, Players);
 }
 
 TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehind)
@@ -1000,21 +1097,27 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
                                        .buffered_bytes_per_peer = 40'000,
                                        .buffered_bytes = 120'000,
                                        .partial_bytes_per_peer = 8'000,
-                                       .partial_bytes_per_address = 12'000,
-                                       .unproven_bytes_per_second = 20'000};
+                                       .partial_bytes_per_address = 12'000};
     // Messages that a peer's bound holds and messages that it does not.
     const NetMessageBody bodies[] = {NetMessageBody(randomText(2000)), NetMessageBody(randomText(5000)),
                                      NetMessageBody(randomText(9000))};
     for (unsigned seed = 1; seed <= 24; ++seed) {
         std::minstd_rand random(seed);
         NetStation station;
-        station.conf = {.connective = seed % 2 == 0, .resume_numbering = true, .answers_only = seed % 3 != 0};
+        station.conf = {.connective = seed % 2 == 0, .answers_only = seed % 3 != 0};
         station.conf.limits = Limits;
         // Some with less room for all than the addresses' bounds add up to, which the most crowded gives up.
         if (seed % 3 == 1)
             station.conf.limits.buffered_bytes = 16'000;
         NetExchange& exchange = station.exchange;
         long long now = 0;
+        // Most datagrams carry the value of their sender's conversation, once it has echoed a cookie.
+        std::map<long long, NetMessageHeader::Nonce> secrets;
+        const auto stamped = [&](const std::string& datagram, const libp::IPEndPoint& from) {
+            const auto secret = secrets.find(from.hash());
+            return secret == secrets.end() || random() % 6 == 0 ? datagram
+                                                                : withNonce(datagram, secret->second);
+        };
         for (int step = 0; step < 2500; ++step) {
             now += random() % 300;
             station.accepting = random() % 4 != 0;
@@ -1025,7 +1128,7 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
                     return sent.to == from && sent.header().type() == Type::Chunk;
                 });
             switch (random() % 5) {
-            case 0: exchange.receive(from, whole(1 + random() % 8), now); break;
+            case 0: exchange.receive(from, stamped(whole(1 + random() % 8), from), now); break;
             case 1: {
                 // Most from three ports of one address, which so holds the most.
                 const bool hoard = random() % 4 != 0;
@@ -1034,8 +1137,10 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
                           : from;
                 const NetMessageBody& body = bodies[hoard ? 1 : random() % 3];
                 const auto index = static_cast<std::uint16_t>(random() % body.chunk_count());
-                exchange.receive(sender,
-                                 chunk(1 + random() % 8, index, body.chunk_count(), body.chunk(index)), now);
+                exchange.receive(
+                    sender,
+                    stamped(chunk(1 + random() % 8, index, body.chunk_count(), body.chunk(index)), sender),
+                    now);
                 break;
             }
             case 2:
@@ -1046,16 +1151,20 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
                 }
                 break;
             case 3: {
-                NetMessageHeader::Nonce nonce{};
-                nonce[0] = static_cast<char>(random() % 3);
-                exchange.receive(
-                    from,
-                    withNonce(std::string(NetMessageHeader(random() % 8 == 0
-                                                               ? Signal::Disconnect
-                                                               : Signal{std::uint8_t(1 + random() % 4)})
-                                              .bytes()),
-                              nonce),
-                    now);
+                const Signal kind =
+                    random() % 8 == 0 ? Signal::Disconnect : Signal{std::uint8_t(1 + random() % 4)};
+                if (kind != Signal::Hello) {
+                    exchange.receive(from, stamped(std::string(NetMessageHeader(kind).bytes()), from), now);
+                    break;
+                }
+                // A greeting, and most often the echo of its cookie.
+                const auto ticket = static_cast<std::uint32_t>(1 + random() % 3);
+                exchange.receive(from, hello(ticket), now);
+                const auto retry = lastRetry(station.sent, from);
+                if (retry && random() % 4 != 0) {
+                    exchange.receive(from, hello(ticket, retry->nonce()), now);
+                    secrets[from.hash()] = retry->nonce();
+                }
                 break;
             }
             default:
@@ -1075,7 +1184,7 @@ TEST(ExchangeUnderAttack, PeersOfAFewAddressesKeepEveryBoundAndLeaveNothingBehin
             std::map<std::uint32_t, std::pair<std::size_t, std::size_t>> ofAddress;
             for (const auto& [key, peer] : exchange.get_peers()) {
                 buffered += peer.buffered_bytes;
-                settled += peer.settled && peer.proven;
+                settled += peer.settled;
                 auto& [peers, partial] = ofAddress[peer.endpoint.get_ipv4_addr()];
                 ++peers;
                 partial += peer.partial_bytes;

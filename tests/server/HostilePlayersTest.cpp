@@ -221,9 +221,9 @@ TEST(HostilePlayers, AReservationEndsWithinTheLongestInvasionHoweverOftenItIsRen
 }
 
 /// Sends a request of one chunk from a socket that acknowledges nothing, as a sender with a forged address
-/// does. True once the first chunk of a reply has come.
+/// does: it has echoed no cookie. True if the first chunk of a reply comes within the time.
 bool isAnsweredWithoutAcknowledging(const libp::IPEndPoint& server, const std::array<unsigned char, 4>& from,
-                                    const Record& request)
+                                    const Record& request, int waitMs = 300)
 {
     const auto socket = libp::UdpSocket::create(libp::IPEndPoint(from, 0));
     const NetMessageBody body{libp::Dynamic(request)};
@@ -236,7 +236,7 @@ bool isAnsweredWithoutAcknowledging(const libp::IPEndPoint& server, const std::a
 
     std::array<char, libp::UdpSocket::Mtu> buffer;
     libp::IPEndPoint sender;
-    while (socket->wait(10'000)) {
+    while (socket->wait(waitMs)) {
         const int length = socket->receive_nonblock(sender, buffer.data(), buffer.size());
         const auto heard = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
         if (heard && heard->type() == NetMessageType::Chunk)
@@ -354,9 +354,8 @@ TEST(HostilePlayers, WrongTokensForAnAccountFromEverywhereAreAnsweredAFewTimes)
     ProtocolClient guesser = owner;
     guesser.token().native_id("guess");
     const auto answeredFrom = [&](int host) {
-        return isAnsweredWithoutAcknowledging(server.endpoint(),
-                                              {127, 0, 1, static_cast<unsigned char>(host)},
-                                              guesser.request(Signal::Heartbeat, 0LL));
+        Line from(server.endpoint(), {127, 0, 1, static_cast<unsigned char>(host)});
+        return !isDropped(from, guesser.request(Signal::Heartbeat, 0LL));
     };
     for (int guess = 0; guess < server::RequestHandler::FailedSignInsAtOnce; ++guess)
         ASSERT_TRUE(answeredFrom(guess));
@@ -379,11 +378,12 @@ TEST(HostilePlayers, FailedSignInsFromAForgedAddressDoNotLockOutThePlayersThere)
     ProtocolClient player = line.player("resident");
     ASSERT_EQ(player.signIn().code(), Okay);
 
-    // Requests with a wrong token from the household's address, by someone who never receives the replies.
+    // Requests with a wrong token from the household's address, by someone who never receives the replies:
+    // none is carried out.
     player.token().ctr_login(player.token().ctr_login() + 1);
     for (int forged = 0; forged < server::RequestHandler::FailedSignInsAtOnce; ++forged)
-        ASSERT_TRUE(isAnsweredWithoutAcknowledging(server.endpoint(), Household,
-                                                   player.request(Signal::Heartbeat, 0LL)));
+        ASSERT_FALSE(isAnsweredWithoutAcknowledging(server.endpoint(), Household,
+                                                    player.request(Signal::Heartbeat, 0LL)));
     player.token().ctr_login(player.token().ctr_login() - 1);
 
     const Record heartbeat = player.request(Signal::Heartbeat, 0LL);
@@ -453,13 +453,32 @@ TEST(HostilePlayers, AForgerOfAHouseholdsAddressFromNewPortsKeepsNobodyFromSigni
     ASSERT_EQ(victim.signIn().code(), Okay);
     victim.token().ctr_login(victim.token().ctr_login() + 1);
     for (int forged = 0; forged < server::RequestHandler::FailedSignInsAtOnce; ++forged)
-        ASSERT_TRUE(isAnsweredWithoutAcknowledging(server.endpoint(), Household,
-                                                   victim.request(Signal::Heartbeat, 0LL)));
+        ASSERT_FALSE(isAnsweredWithoutAcknowledging(server.endpoint(), Household,
+                                                    victim.request(Signal::Heartbeat, 0LL)));
 
     Line newcomerLine(server.endpoint(), Household);
     EXPECT_FALSE(isDropped(newcomerLine, handshakeOf(newcomerLine, "newcomer")));
     Line returningLine(server.endpoint(), Household);
     EXPECT_FALSE(isDropped(returningLine, handshakeOf(returningLine, "returning")));
+}
+
+TEST(HostilePlayers, RequestsFromAddressesThatEchoedNoCookieMakeNoAccountAndBringNoReply)
+{
+    TestServer server;
+    server.limitLoopback();
+    // New guests and new ids from a hundred forged addresses, each sent three times.
+    Line line(server.endpoint());
+    for (int host = 0; host < 100; ++host) {
+        const std::array<unsigned char, 4> forged{127, 0, 3, static_cast<unsigned char>(host)};
+        for (const Record& request :
+             {handshakeOf(line, guestId(host)), line.player("").request(Signal::MakeId)})
+            EXPECT_FALSE(isAnsweredWithoutAcknowledging(server.endpoint(), forged, request, 20));
+    }
+    for (int host = 0; host < 100; ++host)
+        EXPECT_FALSE(server.exists(std::stoll(guestId(host))));
+
+    Line newcomer(server.endpoint(), {127, 0, 3, 200});
+    EXPECT_EQ(newcomer.player(guestId(7)).signIn().code(), Okay);
 }
 
 TEST(HostilePlayers, AStoredReplayStaysWithinItsSizeAndShowsTheMazeOfItsMatch)

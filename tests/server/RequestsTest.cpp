@@ -79,22 +79,6 @@ TEST_F(Requests, SignInSignalsLeaveTheCounterAlone)
     EXPECT_EQ(ada.token().ctr_tr(), counter);
 }
 
-TEST_F(Requests, OnlyTheSuccessOfASignInLetsAPlayerIn)
-{
-    const auto signsIn = [&](const libp::Dynamic& request) {
-        return server::RequestHandler::signsIn(request, answer(request));
-    };
-    // What a sender with a forged address gets goes second: refusals, and everything but a sign-in.
-    // Only a guest may delete itself.
-    EXPECT_FALSE(signsIn(ada.request(Signal::DeleteID, static_cast<long long>(ada.id()))));
-    EXPECT_TRUE(signsIn(ada.request(Signal::Handshake, ProtocolVersion)));
-    EXPECT_TRUE(signsIn(ada.request(Signal::MakeId)));
-    EXPECT_TRUE(signsIn(ada.request(Signal::ServerChk)));
-    EXPECT_FALSE(signsIn(ada.request(Signal::Handshake, ProtocolVersion - 1)));
-    EXPECT_FALSE(signsIn(ada.request(Signal::Heartbeat, 0LL)));
-    EXPECT_FALSE(signsIn(libp::Dynamic(7)));
-}
-
 TEST_F(Requests, ChangesFromElsewhereAreSentOnceAndSurviveARefusal)
 {
     accounts.edit(ada.id(), [](User user) { user.gold(7); });

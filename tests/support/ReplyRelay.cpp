@@ -11,12 +11,11 @@ ReplyRelay::ReplyRelay(const libp::IPEndPoint& server) : server(server)
         {.connective = true,
          .addr_type = libp::NetAddressType::IPv4,
          .message_callback = [this](NetContractResponse heard) { fromServer(std::move(heard.payload)); }});
-    toGame = NetContract::create(
-        {.connective = true,
-         .bind_addr = {libp::IPEndPoint::Loopback, 0},
-         .message_callback =
-             [this](NetContractResponse heard) { fromGame(heard.sender, std::move(heard.payload)); },
-         .resume_numbering = true});
+    toGame = NetContract::create({.connective = true,
+                                  .bind_addr = {libp::IPEndPoint::Loopback, 0},
+                                  .message_callback = [this](NetContractResponse heard) {
+                                      fromGame(heard.sender, std::move(heard.payload));
+                                  }});
 }
 
 ReplyRelay::~ReplyRelay()

@@ -21,23 +21,23 @@ struct NetContractPeer {
     long long time_received = 0;
     /// When the peer is next looked at.
     long long time_due = 0;
-    /// Before this, a `Hello` is a late or doubled copy of the one that opened the conversation.
-    long long time_settled = 0;
     /// Whether anything has arrived from it yet.
     bool heard = false;
     /// Whether it has sent a whole message, or this side opened the conversation. Until then a `Hello` or
-    /// `KeepAlive` does not keep it.
+    /// `KeepAlive` does not keep it, and it gives way to a newcomer when the table is full.
     bool settled = true;
-    /// Whether it has acknowledged a chunk sent to it, or this side opened the conversation. Until then its
-    /// address may be forged, and it is sent one chunk at a time from a budget shared by all such peers.
-    /// Until it is both settled and proven, it gives way to a newcomer when the table is full.
-    bool proven = true;
-    /// What every chunk to it carries until it is proven, chosen at random: an acknowledgement proves its
-    /// address only by echoing it, which only a peer that receives at the address can do.
-    NetMessageHeader::Nonce challenge{};
-    /// What the `Hello` that opened the conversation carried, if one did and carried anything. A `Hello`
-    /// that carries the same is a copy of it.
-    std::optional<NetMessageHeader::Nonce> greeting;
+    /// What every datagram of the conversation carries, both ways: the cookie that the side which did not
+    /// greet sent to the greeter's address, and the greeter echoed. All zero while this side, the greeter,
+    /// waits for it.
+    NetMessageHeader::Nonce secret{};
+    /// Whether this side opened the conversation, and the number its `Hello` carries, which the cookie's
+    /// `Retry` echoes: no one who does not receive at the peer's address can answer it.
+    bool greeter = false;
+    std::uint32_t ticket = 0;
+    /// Whether the peer has sent anything that carries `secret`, and when it first did. Until then a greeter
+    /// echoes the cookie.
+    bool confirmed = false;
+    long long time_confirmed = 0;
     /// When it was let in, while it is a newcomer; when it settled, afterwards. The oldest gives way first.
     long long time_admitted = 0;
     /// What its messages may still unpack to; a greeting does not refill it.

@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+NetExchange::NetExchange(const NetContractConf& conf, Host& host) : conf(conf), host(host)
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium does not start");
+    randombytes_buf(cookie_key.data(), cookie_key.size());
+}
+
 void NetExchange::update(long long time)
 {
     now = time;
@@ -23,7 +30,7 @@ NetContractPeer* NetExchange::peer_get(const libp::IPEndPoint& endpoint)
     return found == peers.end() ? nullptr : &found->second;
 }
 
-/// Creates the record or starts it over. A new one is settled and proven, as this side opened it.
+/// Creates the record or starts it over. A new one is settled, as this side opened it.
 NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
 {
     const auto [found, created] = peers.try_emplace(endpoint.hash());
@@ -38,8 +45,8 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
     return peer;
 }
 
-/// Creates the record of an unknown sender. A newcomer, which has not yet both sent a whole message and
-/// proved its address, gives way to it: the oldest of its address when that has its share of newcomers or
+/// Creates the record of an unknown sender that has proved its address. A newcomer, which has not yet sent
+/// a whole message, gives way to it: the oldest of its address when that has its share of newcomers or
 /// of peers, else the oldest of all when the table is full. An address that has its share of peers and no
 /// newcomer gets no more.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
@@ -47,7 +54,6 @@ NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
     if (!make_place(endpoint))
         return nullptr;
     NetContractPeer& peer = peer_init(endpoint);
-    peer.time_settled = now + StrayHelloMs;
     peer.settled = false;
     peer_doubt(peer);
     return &peer;
@@ -70,11 +76,9 @@ bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
     return peers.size() < limits.peers;
 }
 
-/// Until it proves its address, the peer is a newcomer.
+/// Until it has sent a whole message, the peer is a newcomer.
 void NetExchange::peer_doubt(NetContractPeer& peer)
 {
-    peer.proven = false;
-    peer.challenge = fresh_nonce();
     peer.time_admitted = now;
     newcomers.emplace(now, peer.endpoint.hash());
     addresses.at(peer.endpoint.get_ipv4_addr()).newcomers.emplace(now, peer.endpoint.hash());
@@ -83,18 +87,7 @@ void NetExchange::peer_doubt(NetContractPeer& peer)
 /// The peer has sent a whole message.
 void NetExchange::peer_settle(NetContractPeer& peer)
 {
-    if (std::exchange(peer.settled, true))
-        return;
-    if (peer.proven)
-        peer_welcome(peer);
-}
-
-/// The peer has acknowledged a chunk sent to it.
-void NetExchange::peer_prove(NetContractPeer& peer)
-{
-    if (std::exchange(peer.proven, true))
-        return;
-    if (peer.settled)
+    if (!std::exchange(peer.settled, true))
         peer_welcome(peer);
 }
 
@@ -125,7 +118,7 @@ void NetExchange::peer_leave(NetContractPeer& peer)
     const std::pair entry(peer.time_admitted, peer.endpoint.hash());
     const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
     Address& address = addresses.at(ip);
-    if (!peer.settled || !peer.proven) {
+    if (!peer.settled) {
         newcomers.erase(entry);
         address.newcomers.erase(entry);
     } else if (address.settled.erase(entry) > 0) {
@@ -205,15 +198,20 @@ void NetExchange::update_peer(NetContractPeer& peer)
     }
     drop_expired_message(peer);
     send_outgoing(peer);
-    if (conf.connective && peer.proven && now > peer.time_sent + KeepAliveMs)
-        send_signal(peer, NetMessageHeader(NetMessageSignal::KeepAlive));
+    // A greeter that has no answer yet greets again instead.
+    if (conf.connective && now > peer.time_sent + KeepAliveMs) {
+        if (peer.confirmed)
+            send_signal(peer, NetMessageHeader(NetMessageSignal::KeepAlive));
+        else
+            send_hello(peer);
+    }
     schedule(peer, deadline_of(peer));
 }
 
 long long NetExchange::deadline_of(const NetContractPeer& peer) const
 {
     long long deadline = peer.time_received + peer.timeout;
-    if (conf.connective && peer.proven)
+    if (conf.connective)
         deadline = std::min(deadline, peer.time_sent + KeepAliveMs + 1);
     for (const NetOutgoingMessage& message : peer.outgoing) {
         if (!in_window(peer, message))

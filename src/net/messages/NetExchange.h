@@ -30,27 +30,31 @@ public:
     };
 
     static constexpr int MaxPasses = 8;
-    /// Messages in flight to a peer that has proved its address: one, and the three above it that the peer
-    /// can tell apart from those it is done with. So a message whose acknowledgement was lost holds up no
-    /// other.
+    /// Messages in flight to a peer: one, and the three above it that the peer can tell apart from those it
+    /// is done with. So a message whose acknowledgement was lost holds up no other.
     static constexpr std::size_t MaxInFlight = 4;
-    /// To a peer that has not proved its address: a chunk, and at most two resends of it.
-    static constexpr int UnprovenPasses = 3;
+    /// How far above the watermark a message index is taken. A sender has four messages in flight above
+    /// those it is done with, and the receiver's watermark lags those only by messages given up unheard
+    /// that fewer than four later ones have overtaken; in connection mode a peer that is not heard from for
+    /// 12 seconds is dropped before more than eight can be. So honest traffic stays within 12.
+    static constexpr std::uint32_t IndexWindow = 8 * MaxInFlight;
     static constexpr long long ResendMs = 1000;
     static constexpr long long KeepAliveMs = 1000;
     static constexpr long long PartialMessageMs = 9000;
     static constexpr long long ConnectiveTimeoutMs = 12'000;
     static constexpr long long PlainTimeoutMs = 7'200'000;
-    /// How long after a peer opened a conversation its `Hello` may still be under way.
-    static constexpr long long StrayHelloMs = 1000;
+    /// A cookie is good in the span of time it was made in and the next: between 15 and 30 seconds.
+    static constexpr long long CookieSpanMs = 15'000;
+    /// A `Retry` that echoes a greeter's value may have been sent before its echo of the cookie arrived,
+    /// and been delayed on the way. One that comes this soon after the peer first answered with the value
+    /// is taken for such a one.
+    static constexpr long long StaleRetryMs = 2000;
 
     /// Both must outlive the exchange.
-    NetExchange(const NetContractConf& conf, Host& host) : conf(conf), host(host) {}
+    NetExchange(const NetContractConf& conf, Host& host);
 
-    /// Throws, and changes nothing, when the payload cannot be encoded. A `secondary` message to a peer that
-    /// has not proved its address is paid from only a share of such peers' budget.
-    void send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time,
-              bool secondary = false);
+    /// Throws, and changes nothing, when the payload cannot be encoded.
+    void send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time);
 
     /// Takes any bytes of at most one datagram's length from anyone.
     void receive(const libp::IPEndPoint& sender, std::string_view datagram, long long time);
@@ -99,7 +103,6 @@ private:
     bool make_place(const libp::IPEndPoint& endpoint);
     void peer_doubt(NetContractPeer& peer);
     void peer_settle(NetContractPeer& peer);
-    void peer_prove(NetContractPeer& peer);
     void peer_welcome(NetContractPeer& peer);
     void peer_join(NetContractPeer& peer);
     void peer_leave(NetContractPeer& peer);
@@ -123,25 +126,20 @@ private:
     void refund_all(NetContractPeer& peer);
 
     // Sending: NetExchangeSend.cpp
-    void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body, bool secondary);
+    void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
-    void send_probe(NetContractPeer& peer, NetOutgoingMessage& message, NetMessageHeader& header);
-    static std::optional<std::uint16_t> probe_of(const NetOutgoingMessage& message);
-    static bool has_spoken(const NetContractPeer& peer, const NetOutgoingMessage& message);
-    bool can_pay_probe(const NetContractPeer& peer, const NetOutgoingMessage& message,
-                       std::string_view chunk);
-    void resume_unpaid(NetContractPeer& peer);
+    void greet(NetContractPeer& peer);
+    void send_hello(NetContractPeer& peer);
+    void start_over(NetContractPeer& peer);
     /// Returns the next message.
     std::list<NetOutgoingMessage>::iterator finish_outgoing(NetContractPeer& peer,
                                                             std::list<NetOutgoingMessage>::iterator message);
     /// Whether the message, of the peer's, may be sent now.
     static bool in_window(const NetContractPeer& peer, const NetOutgoingMessage& message);
     void acknowledge(NetContractPeer& peer, const NetMessageHeader& header);
-    bool prove(NetContractPeer& peer, NetOutgoingMessage& message, const NetMessageHeader& header);
-    void send_acknowledgement(NetContractPeer& peer, NetMessageHeader acknowledgement,
-                              const NetMessageHeader& chunk);
-    void send_signal(NetContractPeer& peer, const NetMessageHeader& header);
+    /// Every signal but a `Hello` carries the conversation's value.
+    void send_signal(NetContractPeer& peer, NetMessageHeader header);
     bool route(const libp::IPEndPoint& to, NetMessageHeader header, std::string_view payload);
     bool transmit(const libp::IPEndPoint& to, const NetMessageHeader& header, std::string_view payload);
 
@@ -149,12 +147,16 @@ private:
     std::optional<libp::IPEndPoint> relayed_sender(const libp::IPEndPoint& broker,
                                                    const NetMessageHeader& header) const;
     void redirect_packet(const libp::IPEndPoint& sender, NetMessageHeader header, std::string_view payload);
-    void receive_signal(const libp::IPEndPoint& sender, const NetMessageHeader& header);
+    void receive_datagram(const libp::IPEndPoint& sender, const NetMessageHeader& header,
+                          std::string_view payload);
+    void receive_signal(NetContractPeer& peer, const NetMessageHeader& header);
     void receive_hello(const libp::IPEndPoint& sender, const NetMessageHeader& header);
-    static bool is_stray_hello(const NetContractPeer& peer,
-                               const std::optional<NetMessageHeader::Nonce>& greeting, long long now);
-    void receive_message(const libp::IPEndPoint& sender, const NetMessageHeader& header,
-                         std::string_view payload);
+    void receive_retry(NetContractPeer& peer, const NetMessageHeader& header);
+    void confirm(NetContractPeer& peer);
+    void send_retry(const libp::IPEndPoint& to, std::uint32_t ticket, const NetMessageHeader::Nonce& nonce);
+    NetMessageHeader::Nonce cookie_of(const libp::IPEndPoint& endpoint, std::uint32_t ticket,
+                                      long long span) const;
+    void receive_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void complete_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view body);
     bool can_unpack(NetContractPeer& peer, std::string_view body);
@@ -182,7 +184,6 @@ private:
     /// The half-received bytes of each address, and of all.
     Ranking hoards;
     std::size_t partial_bytes = 0;
-    /// What all unproven peers may still be sent, and of that, what secondary messages to them may.
-    NetAllowance unproven;
-    NetAllowance unproven_secondary;
+    /// What cookies are made with, chosen at random at the start: no one else can make them.
+    std::array<unsigned char, 32> cookie_key{};
 };

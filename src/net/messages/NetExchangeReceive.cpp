@@ -1,8 +1,12 @@
 #include "foundation/values/DynamicList.h"
 #include "foundation/values/DynamicMap.h"
 #include "net/messages/NetExchange.h"
+#include "net/socket/little_endian.h"
+
+#include <sodium.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -59,17 +63,14 @@ void NetExchange::receive(const libp::IPEndPoint& sender, std::string_view datag
     const std::string_view payload = datagram.substr(NetMessageHeader::Size);
 
     switch (header->type()) {
-    case NetMessageType::Chunk: receive_message(sender, *header, payload); break;
-    case NetMessageType::Signal: receive_signal(sender, *header); break;
+    case NetMessageType::Chunk:
+    case NetMessageType::Signal: receive_datagram(sender, *header, payload); break;
     case NetMessageType::ChunkToBroker:
     case NetMessageType::SignalToBroker: redirect_packet(sender, *header, payload); break;
     case NetMessageType::ChunkFromBroker:
-        if (const auto origin = relayed_sender(sender, *header))
-            receive_message(*origin, *header, payload);
-        break;
     case NetMessageType::SignalFromBroker:
         if (const auto origin = relayed_sender(sender, *header))
-            receive_signal(*origin, *header);
+            receive_datagram(*origin, *header, payload);
         break;
     }
 }
@@ -93,97 +94,204 @@ void NetExchange::redirect_packet(const libp::IPEndPoint& sender, NetMessageHead
     transmit(*destination, header, payload);
 }
 
-void NetExchange::receive_signal(const libp::IPEndPoint& sender, const NetMessageHeader& header)
+/// A datagram that carries the value of its sender's conversation belongs to it. Any other leaves no trace:
+/// a `Hello` is answered with a cookie, or opens a conversation once it echoes one; a `Retry` counts only
+/// for a greeter that waits for it; a chunk, a `KeepAlive` or an acknowledgement is answered by a `Retry`
+/// that echoes its value, which tells its sender, if that is the value of its conversation, that this side
+/// does not know it.
+void NetExchange::receive_datagram(const libp::IPEndPoint& sender, const NetMessageHeader& header,
+                                   std::string_view payload)
 {
-    if (header.signal() == NetMessageSignal::Hello) {
-        receive_hello(sender, header);
+    const bool chunk =
+        header.type() == NetMessageType::Chunk || header.type() == NetMessageType::ChunkFromBroker;
+    NetContractPeer* peer = peer_get(sender);
+    if (peer && peer->secret != NetMessageHeader::Nonce{} && header.nonce() == peer->secret) {
+        if (chunk) {
+            confirm(*peer);
+            receive_message(*peer, header, payload);
+        } else {
+            receive_signal(*peer, header);
+        }
         return;
     }
-    NetContractPeer* peer = peer_get(sender);
-    if (!peer)
+    if (chunk) {
+        send_retry(sender, 0, header.nonce());
         return;
-
-    // A newcomer has been sent nothing, and must send a whole message to stay.
+    }
     switch (header.signal()) {
+    case NetMessageSignal::Hello: receive_hello(sender, header); break;
+    case NetMessageSignal::Retry:
+        if (peer && peer->greeter)
+            receive_retry(*peer, header);
+        break;
     case NetMessageSignal::KeepAlive:
-        if (peer->settled) {
-            peer_heard(*peer);
-            resume_unpaid(*peer);
-        }
-        break;
     case NetMessageSignal::MessageReceived:
-    case NetMessageSignal::ChunkReceived:
-        if (peer->settled)
-            peer_heard(*peer);
-        acknowledge(*peer, header);
-        break;
-    case NetMessageSignal::Disconnect: peer_drop(*peer); break;
+    case NetMessageSignal::ChunkReceived: send_retry(sender, 0, header.nonce()); break;
     default: break;
     }
 }
 
+void NetExchange::receive_signal(NetContractPeer& peer, const NetMessageHeader& header)
+{
+    if (header.signal() == NetMessageSignal::Retry) {
+        receive_retry(peer, header);
+        return;
+    }
+    confirm(peer);
+    // A newcomer has been sent nothing, and must send a whole message to stay.
+    switch (header.signal()) {
+    case NetMessageSignal::Hello: // a copy of the echo that opened the conversation
+    case NetMessageSignal::KeepAlive:
+        if (peer.settled)
+            peer_heard(peer);
+        break;
+    case NetMessageSignal::MessageReceived:
+    case NetMessageSignal::ChunkReceived:
+        if (peer.settled)
+            peer_heard(peer);
+        acknowledge(peer, header);
+        break;
+    case NetMessageSignal::Disconnect: peer_drop(peer); break;
+    default: break;
+    }
+}
+
+namespace {
+
+/// The same order at both ends, whatever the sign of their `char`.
+bool isBefore(const NetMessageHeader::Nonce& one, const NetMessageHeader::Nonce& other)
+{
+    return std::memcmp(one.data(), other.data(), one.size()) < 0;
+}
+
+} // namespace
+
+/// A `Hello` that echoes a cookie that this side made for its sender's address, port and number in the last
+/// two spans of time opens a conversation, whose value the cookie is; it replaces any other with that
+/// endpoint, such as that of a game that was restarted on the same port. Any other `Hello` is answered with
+/// a cookie, and nothing is kept of it.
 void NetExchange::receive_hello(const libp::IPEndPoint& sender, const NetMessageHeader& header)
 {
-    std::optional<NetMessageHeader::Nonce> greeting;
-    if (const auto nonce = header.nonce(); nonce != NetMessageHeader::Nonce{})
-        greeting = nonce;
-    NetContractPeer* peer = peer_get(sender);
-    if (!peer) {
-        peer = peer_admit(sender);
-        if (peer) {
-            peer->greeting = greeting;
-            peer_heard(*peer);
-        }
+    const std::uint32_t ticket = header.msg_index();
+    if (ticket == 0)
+        return;
+    const NetMessageHeader::Nonce cookie = header.nonce();
+    const long long span = now / CookieSpanMs;
+    if (cookie == NetMessageHeader::Nonce{} ||
+        (cookie != cookie_of(sender, ticket, span) && cookie != cookie_of(sender, ticket, span - 1))) {
+        send_retry(sender, ticket, cookie_of(sender, ticket, span));
         return;
     }
-    // Starting over on a stray copy would forget acknowledged chunks and deliver messages a second time. A
-    // newcomer has had nothing delivered that a greeting could start over, nor can it stay by greeting.
-    if (!peer->settled)
-        return;
-    if (is_stray_hello(*peer, greeting, now)) {
-        peer->greeting = peer->greeting ? peer->greeting : greeting;
-    } else {
+
+    NetContractPeer* peer = peer_get(sender);
+    if (peer && peer->greeter && !peer->confirmed) {
+        // Both sides greeted at once: the conversation whose value comes first is the one, and what this
+        // side has to send goes in it.
+        if (peer->secret != NetMessageHeader::Nonce{} && !isBefore(cookie, peer->secret))
+            return;
+        start_over(*peer);
+        peer_heard(*peer);
+    } else if (peer) {
+        // A newcomer cannot stay by greeting again.
+        const long long heard = peer->time_received;
         peer_init(sender);
-        peer->greeting = greeting;
-    }
-    peer_heard(*peer);
-}
-
-/// A greeting that carries the value of the one that opened the conversation is a copy of it. One that
-/// carries none, or comes after a conversation that opened without a greeting, may be a copy if it comes
-/// within a second of the opening; a new game on the same port carries a value of its own.
-bool NetExchange::is_stray_hello(const NetContractPeer& peer,
-                                 const std::optional<NetMessageHeader::Nonce>& greeting, long long now)
-{
-    if (greeting && peer.greeting)
-        return *greeting == *peer.greeting;
-    return now < peer.time_settled;
-}
-
-void NetExchange::receive_message(const libp::IPEndPoint& sender, const NetMessageHeader& header,
-                                  std::string_view payload)
-{
-    const std::uint32_t index = header.msg_index();
-    if (header.chunk_index() >= header.chunk_count())
-        return;
-
-    NetContractPeer* peer = peer_get(sender);
-    if (!peer) {
+        if (!peer->settled)
+            peer->time_received = heard;
+    } else {
         peer = peer_admit(sender);
         if (!peer)
             return;
-        if (conf.resume_numbering)
-            peer->msg_index_next = std::max(index, 1u);
+        peer_heard(*peer);
     }
-    peer_heard(*peer);
-    drop_expired_message(*peer);
+    peer->greeter = false;
+    peer->confirmed = false;
+    confirm(*peer);
+    peer->ticket = ticket;
+    peer->secret = cookie;
+    send_outgoing(*peer);
+}
 
-    if (check_message_duplicated(*peer, index))
-        send_acknowledgement(*peer, NetMessageHeader(NetMessageSignal::MessageReceived, index), header);
-    else if (header.chunk_count() == 1 && !peer->ingoing.contains(index))
-        complete_message(*peer, header, payload);
+/// A greeter's answer: the cookie for its number, which it echoes, and which is then the conversation's
+/// value; or its own value, which the peer no longer knows.
+void NetExchange::receive_retry(NetContractPeer& peer, const NetMessageHeader& header)
+{
+    if (peer.secret != NetMessageHeader::Nonce{} && header.nonce() == peer.secret) {
+        if (!peer.greeter) {
+            peer_drop(peer);
+        } else if (!peer.confirmed) {
+            send_hello(peer); // the echo was lost
+        } else if (now >= peer.time_confirmed + StaleRetryMs) {
+            // The peer forgot the conversation, as a restarted server does: a new one.
+            start_over(peer);
+            greet(peer);
+            if (peer.outgoing.empty())
+                send_hello(peer);
+            else
+                send_outgoing(peer);
+            schedule(peer, deadline_of(peer));
+        }
+        return;
+    }
+    if (peer.secret != NetMessageHeader::Nonce{} || header.msg_index() != peer.ticket)
+        return;
+    peer.secret = header.nonce();
+    peer_heard(peer);
+    for (NetOutgoingMessage& message : peer.outgoing) {
+        message.send_count = 0;
+        message.time_next = now;
+    }
+    send_outgoing(peer);
+}
+
+void NetExchange::confirm(NetContractPeer& peer)
+{
+    if (!std::exchange(peer.confirmed, true))
+        peer.time_confirmed = now;
+}
+
+void NetExchange::send_retry(const libp::IPEndPoint& to, std::uint32_t ticket,
+                             const NetMessageHeader::Nonce& nonce)
+{
+    NetMessageHeader retry(NetMessageSignal::Retry, ticket);
+    retry.nonce(nonce);
+    route(to, retry, {});
+}
+
+/// A keyed digest of the endpoint, the greeter's number and the span of time: only this side can make it,
+/// and only a receiver at the endpoint can learn it.
+NetMessageHeader::Nonce NetExchange::cookie_of(const libp::IPEndPoint& endpoint, std::uint32_t ticket,
+                                               long long span) const
+{
+    std::array<unsigned char, 18> input{};
+    libp::store_little_endian(reinterpret_cast<char*>(&input[0]), endpoint.get_ipv4_addr());
+    libp::store_little_endian(reinterpret_cast<char*>(&input[4]),
+                              static_cast<std::uint16_t>(endpoint.get_ipv4_port()));
+    libp::store_little_endian(reinterpret_cast<char*>(&input[6]), ticket);
+    libp::store_little_endian(reinterpret_cast<char*>(&input[10]), static_cast<std::int64_t>(span));
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> digest;
+    crypto_generichash(digest.data(), digest.size(), input.data(), input.size(), cookie_key.data(),
+                       cookie_key.size());
+    NetMessageHeader::Nonce cookie;
+    std::memcpy(cookie.data(), digest.data(), cookie.size());
+    return cookie;
+}
+
+void NetExchange::receive_message(NetContractPeer& peer, const NetMessageHeader& header,
+                                  std::string_view payload)
+{
+    const std::uint32_t index = header.msg_index();
+    if (header.chunk_index() >= header.chunk_count() ||
+        index > std::uint64_t{*peer.completed.begin()} + IndexWindow)
+        return;
+    peer_heard(peer);
+    drop_expired_message(peer);
+
+    if (check_message_duplicated(peer, index))
+        send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
+    else if (header.chunk_count() == 1 && !peer.ingoing.contains(index))
+        complete_message(peer, header, payload);
     else
-        collect_chunk(*peer, header, payload);
+        collect_chunk(peer, header, payload);
 }
 
 void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& header,
@@ -210,7 +318,7 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
     }
 
     if (message.chunks.size() < message.chunk_count)
-        send_acknowledgement(peer, NetMessageHeader(NetMessageSignal::ChunkReceived, index, chunk), header);
+        send_signal(peer, NetMessageHeader(NetMessageSignal::ChunkReceived, index, chunk));
     else
         complete_message(peer, header, joinChunks(message));
 }
@@ -233,7 +341,7 @@ void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader
         return;
     finish_ingoing(peer, index);
     peer_settle(peer);
-    send_acknowledgement(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index), header);
+    send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
 }
 
 /// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that

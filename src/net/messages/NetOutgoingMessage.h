@@ -13,10 +13,4 @@ struct NetOutgoingMessage {
     /// The send passes made, and the time of the next.
     int send_count = 0;
     long long time_next = 0;
-    /// When it was queued, and whether its last pass to a peer that has not proved its address found the
-    /// budget empty.
-    long long time_queued = 0;
-    bool unpaid = false;
-    /// Whether it may take only a share of the budget of unproven peers.
-    bool secondary = false;
 };

@@ -24,14 +24,16 @@ enum class NetMessageSignal : std::uint8_t {
     MessageReceived = 3,
     ChunkReceived = 4,
     Disconnect = 5,
+    /// Asks the sender to prove its address, or says that its conversation is unknown here.
+    Retry = 6,
 };
 
 /// The bytes that open every datagram, laid out in docs/protocol.md. Fields that are not set are zero.
 class NetMessageHeader {
 public:
     static constexpr int Size = 30;
-    /// The random value in the header's last bytes: a greeting's, or the one that a chunk carries to a peer
-    /// that has not proved its address and that the chunk's acknowledgement echoes. All zero for none.
+    /// The value in the header's last bytes: the conversation's, which only its two ends know, or a
+    /// cookie that proves an address. All zero for none.
     using Nonce = std::array<char, 12>;
 
     NetMessageHeader() = default;

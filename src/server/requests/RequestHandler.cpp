@@ -91,19 +91,6 @@ std::vector<Record> RequestHandler::answer(std::span<const Incoming> requests)
     return replies;
 }
 
-bool RequestHandler::signsIn(const libp::Dynamic& request, const Record& reply)
-{
-    if (RemoteBindResultBaseRef<true>(reply).code() != ResultCode::Okay || !request.cast_check<Record>())
-        return false;
-    switch (Request(request.cast<Record>()).signal()) {
-    case RemoteBindSignal::Handshake:
-    case RemoteBindSignal::MakeId:
-    case RemoteBindSignal::DeleteID:
-    case RemoteBindSignal::ServerChk: return true;
-    default: return false;
-    }
-}
-
 Record RequestHandler::answerOrRefuse(const Incoming& incoming)
 {
     try {

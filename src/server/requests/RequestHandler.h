@@ -43,11 +43,6 @@ public:
 
     void disconnect(PeerId peer) { presence.leave(peer); }
 
-    /// Whether the reply lets a player in: the success of a sign-in signal. To a sender that has not proved
-    /// its address, every other reply is secondary (docs/protocol.md), as are nearly all that forged
-    /// requests get.
-    static bool signsIn(const libp::Dynamic& request, const Record& reply);
-
 private:
     using Request = RemoteBindPayloadBaseRef<true>;
 

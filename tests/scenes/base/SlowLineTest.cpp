@@ -1,7 +1,7 @@
 // The real game on a line that loses three datagrams in ten each way. The line is a relay that holds each
 // reply on the stepped clock for as long as the message layer needs at that loss: each pass of a request or
-// of a reply is lost with that chance, and passes are a second apart. The server sends its first reply to
-// a peer that has not proved its address only three times; the others up to eight.
+// of a reply is lost with that chance, and passes are a second apart. A game's first request comes after its
+// greeting and the echo of the cookie it is sent, each of whose passes is lost with that chance too.
 
 #include "services/remote/RemoteBind.h"
 #include "support/GameFixture.h"
@@ -16,7 +16,6 @@ using Signal = RemoteBindSignal;
 constexpr double Loss = 0.3;
 constexpr long long PassMs = 1000;
 constexpr int Passes = 8;
-constexpr int FirstReplyPasses = 3;
 constexpr long long WatchedMs = 30'000;
 
 const std::string Unreachable = "Can't reach the server";
@@ -57,32 +56,24 @@ protected:
 
 } // namespace
 
-// Each call that is answered at all is answered within the game's time-out of its sending. A lost first
-// reply (seeds 43 and 54) is brought by the scene's second try, which has its whole time anew: the player
-// waits on the loading screen for the time-out and a little more, and sees no failure.
+// Each call is answered within the game's time-out of its sending, or brought by the scene's next try, which
+// has its whole time anew: the player may wait on the loading screen a little longer, and sees no failure.
 TEST_F(SlowLine, AtThreeInTenLostEachWayTheGameSignsInAndKeepsItsConnection)
 {
     constexpr unsigned Seeds[]{41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                                51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
-    int firstRepliesLost = 0;
     for (const unsigned seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        bool lostOne = false;
         relay.holdReplies([&](RemoteBindPayloadBaseRef<true> request) {
-            const int requestLost = passesLost(random, Passes - 1);
             const bool first = request.signal() == Signal::Handshake;
-            const int replyLost = passesLost(random, first ? FirstReplyPasses : Passes - 1);
-            if (replyLost == FirstReplyPasses && first) {
-                lostOne = true;
-                return ReplyRelay::Lost;
-            }
-            return (requestLost + replyLost) * PassMs;
+            const int greetingLost = first ? passesLost(random, Passes - 1) : 0;
+            const int requestLost = passesLost(random, Passes - 1);
+            const int replyLost = passesLost(random, Passes - 1);
+            return (greetingLost + requestLost + replyLost) * PassMs;
         });
         launch(player);
         EXPECT_EQ(watch(WatchedMs), std::nullopt);
         EXPECT_TRUE(session().localuser_loaded());
-        firstRepliesLost += lostOne ? 1 : 0;
     }
-    EXPECT_GE(firstRepliesLost, 1);
 }
