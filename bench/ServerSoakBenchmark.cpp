@@ -1295,23 +1295,20 @@ public:
         printFigure("one request from an address that never acknowledges",
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
-                    "at most 3 chunks, under 5 kB");
+                    "none");
         printFigure("a forged request with forged acknowledgements",
                     format("%ld chunks in %ld datagrams, %zu B", r.forgedAcknowledged.chunks,
                            r.forgedAcknowledged.datagrams, r.forgedAcknowledged.total),
-                    "at most 3 chunks, under 5 kB");
+                    "none");
         printFigure("sockets of one host that the server keeps alive",
                     format("%ld of %ld", r.provenHeld, r.provenOpened),
                     format("at most %zu", NetContractLimits{}.peers_per_address));
-        const std::size_t budget = NetContractLimits{}.unproven_bytes_per_second;
         const double span = Seconds(seen::ReflectionFlood).count();
         printFigure(format("%.0f such requests a second for %.0f s: chunks, busiest %.0f s",
                            seen::ReflectionsPerSecond, span, span),
                     format("%.0f B/s", r.flooded.busiestRate(seen::ReflectionFlood)),
-                    format("the budget, %zu B/s, and a second saved up: %.0f B/s", budget,
-                           static_cast<double>(budget) * (span + 1) / span));
-        printFigure("  chunks, the busiest second", format("%zu B/s", r.flooded.busiestSecond()),
-                    "a second's budget, and one saved up");
+                    "none: an address that has not echoed its cookie is sent no chunk");
+        printFigure("  chunks, the busiest second", format("%zu B/s", r.flooded.busiestSecond()), "none");
         printFigure("  all they received", format("%ld chunks in %ld datagrams, %zu B", r.flooded.chunks,
                                                   r.flooded.datagrams, r.flooded.total));
         const int perClaim = AppConst::ValueRewardFinal(AppConst::ValueRewardTutorialEx(), 2);
