@@ -63,6 +63,7 @@ void PlayBoard::updateCollision(long long time, float /*dt*/, int skipIndex)
     collideMissiles(time, player, skipIndex);
     if (rotatingBridge == NoBridge)
         collideMonsters(time, player, skipIndex);
+    // A player killed in this step or before takes nothing more: the last gem would clear a lost play.
     if (!dead)
         collectPickups(time, player);
 }

@@ -9,7 +9,8 @@ namespace {
 
 using Point = PlayBoard::Point;
 
-/// However long a frame took, it moves nobody further than this many pieces.
+/// However long a frame took, it moves nobody further than this many pieces: a frame that stalled would
+/// otherwise walk the paths for ages, and an endless one would overflow the count of pieces crossed.
 constexpr float LongestStep = 1000;
 
 /// A point this many steps ahead lies beyond the end of the piece, even if the steps are tiny.

@@ -2,6 +2,7 @@
 #include "support/FullMaze.h"
 #include "support/ManualClock.h"
 
+#include <limits>
 #include <thread>
 
 namespace {
@@ -58,6 +59,18 @@ TEST(PlayBoardMovement, AStepEndsOnTheVertexOrAsFarPastItAsItIsLong)
     EXPECT_THAT(board.findBackwardSegment(MovementInfo(player))->step, IsAt(0, -1));
     EXPECT_EQ(board.findAnotherSegment(player.segment, {1, 2}), stepBy(-0.7f).segment);
     EXPECT_THAT(board.findAnotherPoint(player.segment, {1, 2}), IsAt(2, 2));
+}
+
+/// However long a frame stalled, the mover crosses a thousand pieces at most and stays on the paths.
+TEST(PlayBoardMovement, AnEndlessStepLeavesTheMoverAtTheEndOfAPiece)
+{
+    PlayBoard board = Ring.board();
+    const CharacterObject& player = board.getPlayer();
+    const MovementInfo reached =
+        board.makeTargetState({player.segment, player.position, {std::numeric_limits<float>::infinity(), 0}});
+
+    const auto& ends = board.getGraph().piece(reached.segment).ends;
+    EXPECT_THAT(reached.position, testing::AnyOf(ends[0], ends[1]));
 }
 
 TEST(PlayBoardMovement, AStepWithoutADirectionAlongThePieceTakesItsLeftOrLowerEndAhead)
