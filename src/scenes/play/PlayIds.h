@@ -43,6 +43,8 @@ constexpr int PauseMenu = 1220004;
 
 constexpr int TutorialMessage = 110000;
 constexpr int ReverseHint = 110001;
+/// On the entry screen of the tutorial's first level, where there is no reverse hint.
+constexpr int LevelCursor = 110001;
 constexpr int RotateHint = 110002;
 constexpr int WaitStrip = 110003;
 } // namespace PlayId

@@ -12,11 +12,10 @@
 #include "scenes/play/screens/PlayHud.h"
 #include "scenes/play/screens/ReadyScreen.h"
 #include "scenes/play/tutorial/TutorialScript.h"
+#include "services/files/ResourceBank.h"
 #include "services/files/TextData.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
-
-#include <algorithm>
 
 PlayScene* PlayScene::create()
 {
@@ -46,17 +45,14 @@ bool PlayScene::init()
 
 void PlayScene::initConfiguration()
 {
-    conf = PlaySceneConf::fromPayload(*getNavigatePayload());
-    stakes::begin(conf);
-
+    const auto payload = getNavigatePayload();
+    stakes::begin();
+    // An opponent's planet is known before the rest of the payload is read.
+    if (payload->playmode() == PlayMode::Invade)
+        setSheetSetOfPlanet(payload->index());
+    conf = PlaySceneConf::fromPayload(*payload);
     if (conf.mode == PlayMode::Single)
         setSheetSetOfPlanet(conf.category);
-    else if (conf.mode == PlayMode::Invade)
-        setSheetSetOfPlanet(std::max(conf.index, 0));
-
-    if (TutorialContext& progress = VolatileData::instance()->tutorial();
-        progress.stage != TutorialStage::FirstLevels)
-        progress.step = 0;
 }
 
 void PlayScene::initEventHandlers()
@@ -90,7 +86,20 @@ void PlayScene::initBackground(engine::Node& layer)
 
 void PlayScene::initMap()
 {
+    if (TutorialContext& progress = VolatileData::instance()->tutorial();
+        progress.stage != TutorialStage::FirstLevels)
+        progress.step = 0;
+
     const auto map = MapData::create();
+    switch (conf.mode) {
+    case PlayMode::Single:
+    case PlayMode::Tutorial: conf.map = ResourceBank::instance()->load(conf.mapFile); break;
+    case PlayMode::Invade:
+    case PlayMode::Test:
+    case PlayMode::Replay:
+    case PlayMode::InvadeTutorial: break;
+    default: throw libp::error("PlayScene::initMap() conf.mode is not valid");
+    }
     map->parse(conf.map.make_str().c_str());
     board.init(map.get());
     VolatileData::instance()->replay().map() = conf.map;
@@ -146,9 +155,9 @@ void PlayScene::showFirstScreen()
     case PlayMode::InvadeTutorial:
         if (conf.entry == PlayScreen::Ready)
             showReadyScreen();
-        else if (conf.mode == PlayMode::Invade)
+        else if (conf.entry == PlayScreen::Entry && conf.mode == PlayMode::Invade)
             showInvadeEntryInterface(*this, conf);
-        else
+        else if (conf.entry == PlayScreen::Entry)
             showSingleEntryInterface(*this, conf);
         break;
     case PlayMode::Test:
@@ -158,6 +167,7 @@ void PlayScene::showFirstScreen()
     case PlayMode::Replay: startPlayAfterBorn(true); break;
     case PlayMode::Tutorial: initTutorial(); break;
     }
+    guideTutorialToStart(*this, conf);
 }
 
 void PlayScene::initTutorial()

@@ -2,10 +2,7 @@
 
 #include "game/rules/AppConst.h"
 #include "scenes/base/BaseScene.h"
-#include "services/files/ResourceBank.h"
 #include "services/session/VolatileData.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -19,12 +16,12 @@ int ownedLevel(int outfit)
     return VolatileData::instance()->localuser().outfit().get(outfit);
 }
 
+/// A flag that names no outfit gives one that has no picture, and the replay ends as unplayable.
 int replayedOutfit(const NavigatePayload& payload)
 {
     const ReplayContext& replay = VolatileData::instance()->replay();
     const int flag = replay.count() > 0 ? replay.findPermanentItem() : 0;
-    const int first = static_cast<int>(ReplayEventFlag::Outfit);
-    return flag >= first && isOutfit(flag - first) ? flag - first : payload.outfit_safe();
+    return flag != 0 ? flag - static_cast<int>(ReplayEventFlag::Outfit) : payload.outfit_safe();
 }
 
 } // namespace
@@ -33,7 +30,7 @@ PlaySceneConf PlaySceneConf::fromPayload(const NavigatePayload& payload)
 {
     PlaySceneConf conf;
     conf.mode = payload.playmode();
-    // The game's own scenes choose the outfit; one that is not owned is worn at level 0 (`wornOutfit`).
+    // The game's own scenes choose the outfit; one that is not owned is worn at level 0 (`ownedOutfit`).
     conf.outfit = conf.mode == PlayMode::Replay ? replayedOutfit(payload) : payload.outfit_safe();
     if (conf.hasStakes())
         conf.entry = payload.entry();
@@ -42,8 +39,7 @@ PlaySceneConf PlaySceneConf::fromPayload(const NavigatePayload& payload)
     case PlayMode::Single:
         conf.category = payload.category();
         conf.index = payload.index();
-        conf.map =
-            ResourceBank::instance()->load(libp::make_str("single_%0_%1.xml", conf.category, conf.index));
+        conf.mapFile = libp::make_str("single_%0_%1.xml", conf.category, conf.index);
         break;
     case PlayMode::Invade:
         conf.index = payload.index();
@@ -54,9 +50,9 @@ PlaySceneConf PlaySceneConf::fromPayload(const NavigatePayload& payload)
     case PlayMode::Replay: conf.map = VolatileData::instance()->replay().map(); break;
     case PlayMode::Tutorial:
         conf.index = payload.index();
-        conf.map = ResourceBank::instance()->load(libp::make_str("tutorial_%0.xml", conf.index));
+        conf.mapFile = libp::make_str("tutorial_%0.xml", conf.index);
         break;
-    default: throw libp::error("PlayScene::initMap() conf.mode is not valid");
+    default: break;
     }
     return conf;
 }
@@ -76,11 +72,10 @@ int PlaySceneConf::levelOf(const CharacterInfo& character) const
     const bool hasRoster = isForeign() || mode == PlayMode::Test;
     if (!hasRoster || character.index == CharacterInfo::NoRosterIndex)
         return 0;
-    const int level = BaseScene::getNavigatePayload()->monster_info().get(character.index).level();
-    return std::clamp(level, 0, AppConst::MaxMonsterLevel);
+    return BaseScene::getNavigatePayload()->monster_info().get(character.index).level();
 }
 
-OutfitData PlaySceneConf::wornOutfit() const
+OutfitData PlaySceneConf::ownedOutfit(int outfit)
 {
     // An outfit outside the table fails in the table's own lookup, not in that of the player's list.
     return AppConst::MakeOutfitData(outfit, isOutfit(outfit) ? ownedLevel(outfit) : Outfit::NotOwned);

@@ -77,9 +77,12 @@ void PlayScene::startPlay()
 
 void PlayScene::startPlayAfterBorn(bool enable)
 {
+    const long long arrivalMs = effects->playArrival();
     pushAnimationStack();
-    after(this, effects->playArrival(), [this, enable] {
+    after(this, arrivalMs, [this, enable] {
         popAnimationStack();
+        // No ready screen comes before a replay or the tutorial to show what the monsters fired in the step
+        // of no time, which would otherwise fly unseen to its end.
         view->missiles.setVisible(true);
         if (enable)
             runBoard();

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-void stakes::begin(const PlaySceneConf& conf)
+void stakes::begin()
 {
     const auto payload = BaseScene::getNavigatePayload();
     if (payload->life_safe() != NavigatePayload::NewPlay)
         return;
-    const int fullLife = conf.wornOutfit().hit_point;
+    const int fullLife = PlaySceneConf::ownedOutfit(payload->outfit_safe()).hit_point;
     payload->life(fullLife);
     payload->life_max(fullLife);
     payload->starting_item(0);

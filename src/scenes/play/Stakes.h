@@ -6,8 +6,8 @@ struct PlaySceneConf;
 /// The life and the gold that a play is about. They last over its attempts, so they are kept in the payload.
 namespace stakes {
 
-/// Gives a play that has not begun the outfit's full life.
-void begin(const PlaySceneConf& conf);
+/// Gives a play that has not begun the full life of the payload's outfit.
+void begin();
 
 /// Notes that the item has been bought for this play.
 void addStartingItem(int item);

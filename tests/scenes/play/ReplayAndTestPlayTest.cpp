@@ -1,4 +1,5 @@
 #include "builders/dialogs/PauseMenu.h"
+#include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
 #include "services/files/ResourceBank.h"
 
@@ -48,10 +49,15 @@ TEST_F(Replays, OneWithoutAttemptsEndsAtOnce)
 
 TEST_F(Replays, AnEventThatMakesNoSenseEndsInAnAlert)
 {
-    watch({{{300, ReplayEvent::NoIndex, ReplayEventFlag::Dead, ReplayEventType::ConsumeableItem}}});
-    waitForText(localized("maze_is_unplayable"));
-    tap(DialogId::Close);
-    waitForScene(Route::Lobby);
+    for (const ReplayEvent& nonsense :
+         {ReplayEvent{300, ReplayEvent::NoIndex, ReplayEventFlag::Dead, ReplayEventType::ConsumeableItem},
+          // An outfit that is not in the table.
+          ReplayEvent{0, ReplayEvent::NoIndex, outfitFlag(Outfit::Count), ReplayEventType::PermanentItem}}) {
+        watch({{nonsense, death}});
+        waitForText(localized("maze_is_unplayable"));
+        tap(DialogId::Close);
+        waitForScene(Route::Lobby);
+    }
 }
 
 TEST_F(Replays, TheAttackersOutfitIsShownButNotKept)
@@ -59,6 +65,8 @@ TEST_F(Replays, TheAttackersOutfitIsShownButNotKept)
     watch({{{0, ReplayEvent::NoIndex, outfitFlag(5), ReplayEventType::PermanentItem}, death}});
     EXPECT_EQ(play.scene().getConfiguration().outfit, 5);
     EXPECT_EQ(settings().outfit_safe(), Outfit::Starter);
+    EXPECT_EQ(payload().life_max(), AppConst::MakeOutfitData(Outfit::Starter, 0).hit_point)
+        << "the payload's outfit gives the life";
     settle();
     EXPECT_FALSE(play.scene().findSteeringPoint(Steering::Reverse));
 }

@@ -16,9 +16,10 @@ bool showsGuides(const PlaySceneConf& conf)
 } // namespace
 
 BoardView::BoardView(BaseScene& scene, PlayBoard& board, const PlaySceneConf& conf, int skipIndex)
-    : layers(scene), bridges(layers, board, showsGuides(conf)), pickups(layers, board),
-      characters(layers, board, conf, skipIndex), missiles(layers, board), route(layers.paths)
+    : layers(scene), characters(layers, board, conf, skipIndex), bridges(layers, board, showsGuides(conf)),
+      pickups(layers, board), missiles(layers, board), route(layers.paths)
 {
+    characters.addPlayerAnchors(layers);
     place(layers.paths, NodeBuilder::createPathNode(board));
     board.on_gem_taken += [this](PlayBoard::Point gem) { pickups.removeGem(gem); };
     followBridges(board);

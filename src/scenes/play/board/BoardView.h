@@ -21,9 +21,11 @@ public:
     void update();
 
     const BoardLayers layers;
+    // In this order, for the layer beneath the characters: capsules, the turn arrow, the items' timers and
+    // then the player's anchor, each drawn over those before.
+    CharacterViews characters;
     BridgeViews bridges;
     PickupViews pickups;
-    CharacterViews characters;
     MissileViews missiles;
     RouteDisplay route;
 

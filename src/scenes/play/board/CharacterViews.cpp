@@ -38,8 +38,7 @@ void showLurkerVisibility(const CharacterObject& lurker, engine::Node& node)
 
 CharacterViews::CharacterViews(const BoardLayers& layers, PlayBoard& playBoard, const PlaySceneConf& conf,
                                int skipIndex)
-    : board(playBoard), upperAnchor(*addGroup(layers.overCharacters, at(0, 0))),
-      anchor(*addGroup(layers.underCharacters, at(0, 0).layered(1)))
+    : board(playBoard)
 {
     const bool showsLevels = conf.entry == PlayScreen::Entry && conf.mode != PlayMode::InvadeTutorial;
     for (const CharacterObject& character : board.getCharacters()) {
@@ -53,6 +52,12 @@ CharacterViews::CharacterViews(const BoardLayers& layers, PlayBoard& playBoard, 
             addLevelLabel(layers.characters, character, level);
     }
     player_node::wearOutfit(player(), conf.outfit);
+}
+
+void CharacterViews::addPlayerAnchors(const BoardLayers& layers)
+{
+    upperAnchor = addGroup(layers.overCharacters, at(0, 0));
+    anchor = addGroup(layers.underCharacters, at(0, 0));
 }
 
 void CharacterViews::addCharacterNode(const BoardLayers& layers, const CharacterObject& character, int level)
@@ -77,8 +82,8 @@ void CharacterViews::update()
 {
     for (const auto& [index, node] : nodes)
         updateCharacter(board.getCharacter(index), *node);
-    upperAnchor.setPosition(player().getPosition());
-    anchor.setPosition(player().getPosition());
+    upperAnchor->setPosition(player().getPosition());
+    anchor->setPosition(player().getPosition());
 }
 
 void CharacterViews::updateCharacter(const CharacterObject& character, engine::Node& node) const

@@ -19,8 +19,11 @@ public:
     /// Null for the monster in the capsule.
     InteractiveNode* find(const CharacterObject& character) const;
 
+    /// Once the rest of the board is in place.
+    void addPlayerAnchors(const BoardLayers& layers);
+
     /// An empty node that travels along beneath the player, neither turning nor hiding with it.
-    engine::Node& playerAnchor() const { return anchor; }
+    engine::Node& playerAnchor() const { return *anchor; }
 
     void update();
     void setCharacterDirection(const CharacterObject& character) const;
@@ -31,8 +34,8 @@ private:
 
     PlayBoard& board;
     /// Carries effects above the characters; `anchor` carries them beneath.
-    engine::Node& upperAnchor;
-    engine::Node& anchor;
+    engine::Node* upperAnchor = nullptr;
+    engine::Node* anchor = nullptr;
     /// By the character's index on the board.
     std::map<int, InteractiveNode*> nodes;
 };

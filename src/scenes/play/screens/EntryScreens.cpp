@@ -88,21 +88,11 @@ void addOpponent(engine::Node& layer)
 }
 
 /// From now on nothing else on the screen takes touches. Returns the hand.
-engine::Ref<engine::Node> pointAtPlayButton(BaseSceneEx& scene)
+engine::Node* pointAtStartButton(BaseSceneEx& scene)
 {
     scene.getSurfaceBack().set_focused(PlayId::StartButton);
     return addTutorialPointer(*scene.getLayer(PlayZ::Top), at(BaseScene::getVisibleSize().width - 250, 180),
                               {-12, 12});
-}
-
-void guideTutorial(BaseSceneEx& scene, const PlaySceneConf& conf, Button& playButton)
-{
-    if (tutorial().stage == TutorialStage::FirstLevels && conf.index == 0) {
-        playButton.on_clicked += [hand = pointAtPlayButton(scene)](Button*) { hand->removeFromParent(); };
-    } else if (tutorial().stage == TutorialStage::InvasionEntry) {
-        pointAtPlayButton(scene);
-        playButton.on_clicked += [](Button*) { tutorial().stage = TutorialStage::Invasion; };
-    }
 }
 
 } // namespace
@@ -111,9 +101,8 @@ void showSingleEntryInterface(BaseSceneEx& scene, const PlaySceneConf& conf)
 {
     scene.pushSurface();
     addEntryBar(scene);
-    Button& playButton = addPlayButton(scene, conf, 0);
+    addPlayButton(scene, conf, 0);
     addBackButtonAndGauge(scene, Route::Level);
-    guideTutorial(scene, conf, playButton);
 }
 
 void showInvadeEntryInterface(BaseSceneEx& scene, const PlaySceneConf& conf)
@@ -123,8 +112,30 @@ void showInvadeEntryInterface(BaseSceneEx& scene, const PlaySceneConf& conf)
     scene.pushSurface();
     addUpperBar(scene, NodeBuilder::createBasicMenu());
     const Button& skipButton = addSkipButton(scene);
-    Button& playButton = addPlayButton(scene, conf, ButtonOverlap - skipButton.getContentSize().width);
+    addPlayButton(scene, conf, ButtonOverlap - skipButton.getContentSize().width);
     addBackButtonAndGauge(scene, Route::Lobby);
     addOpponent(interfaceLayer(scene));
-    guideTutorial(scene, conf, playButton);
+}
+
+void guideTutorialToStart(BaseSceneEx& scene, const PlaySceneConf& conf)
+{
+    const bool onLevelEntry = conf.entry == PlayScreen::Entry && conf.mode != PlayMode::Invade;
+    if (tutorial().stage == TutorialStage::FirstLevels && onLevelEntry &&
+        BaseScene::getNavigatePayload()->index() == 0) {
+        scene.addMarkedNode(PlayId::LevelCursor, pointAtStartButton(scene));
+        // Runs after the screen's own handler, and again after a refusal, when the cursor has gone.
+        scene.getMarkedNode<Button>(PlayId::StartButton)->on_clicked += [&scene](Button*) {
+            if (engine::Node* cursor = scene.getMarkedNode(PlayId::LevelCursor)) {
+                cursor->removeFromParent();
+                scene.removeMarkedNode(PlayId::LevelCursor);
+            }
+        };
+    } else if (tutorial().stage == TutorialStage::InvasionEntry) {
+        // Only a screen with a start button to press can lead on; elsewhere the focus would fail.
+        auto* start = scene.getMarkedNode<Button>(PlayId::StartButton);
+        if (!start || !scene.getSurfaceBack().contains(PlayId::StartButton))
+            return;
+        pointAtStartButton(scene);
+        start->on_clicked += [](Button*) { tutorial().stage = TutorialStage::Invasion; };
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "game/board/PlayBoard.h"
 #include "scenes/base/NavigatePayload.h"
+#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/dialogs/Tutorial.h"
 #include "scenes/play/board/PickupViews.h"
 #include "scenes/play/screens/ScreenParts.h"
@@ -93,7 +94,7 @@ void TutorialScript::addStartArea()
         showTutorialBlockDialog();
     });
     area->setVisible(false);
-    addScreenControl(scene, PlayId::StartButton, area, centered().layered(1));
+    addSceneControl(scene, PlayId::StartButton, *scene.getLayer(PlayZ::Top), area, centered());
     // A press before the start would be kept by the board, and lead the runner away from the script.
     scene.getSurfaceBack().set_focused(PlayId::StartButton);
     area->on_pressed += [this](Button*) { scene.getSurfaceBack().unset_focused(); };
