@@ -165,6 +165,8 @@ TEST(ReplayRecording, OutfitAndStartingItemComeFirstEvenAfterAStepBeforeTheStart
     EXPECT_THAT(play.recorded(), ElementsAre("111#0#-1#310#", "110#0#-1#203#", StartsWith("200#")));
 }
 
+/// What a replay recorded would go behind the attempt's end and be played there: its snapshots would put
+/// everyone back where a turn had left them.
 TEST(ReplayPlayback, RecordsNothingOfItsOwn)
 {
     BoardPlay play(replayOf(TwoRings, {"110#0#-1#203#", "100#50#", "102#1000#"}));
@@ -175,6 +177,7 @@ TEST(ReplayPlayback, RecordsNothingOfItsOwn)
     EXPECT_THAT(play.recorded(), ElementsAre("102#1000#"));
 }
 
+/// A record need not close its attempt; one that doesn't must still end it, or the watcher waits for ever.
 TEST(ReplayPlayback, AnAttemptEndsOnceWithOrWithoutAClosingEvent)
 {
     const std::pair<libp::DynamicList, const char*> cases[]{
