@@ -119,6 +119,7 @@ TEST_P(ReplayAtFactor, FranticPlayOnAFullMazeTurnsTheSameBridges)
 
 INSTANTIATE_TEST_SUITE_P(, ReplayAtFactor, testing::Values(1, 2, 3));
 
+/// A replay that worked the hit out again, besides applying the recorded one, would spend a shield twice.
 TEST(ReplayPlayback, OnlyTheRecordSaysWhatABeamDid)
 {
     const BoardDrawing inLine{{"+>+ +a+", "| | | |", "+-+ +-+"}, {{'a', {MonsterKind::Beamer, Right}}}};
