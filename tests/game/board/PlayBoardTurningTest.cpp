@@ -123,7 +123,8 @@ TEST(PlayBoardTurning, APlainPieceOnTheSideOfABridgeSurvivesItsTurns)
     EXPECT_EQ(board.findAnotherSegment(board.getGraph().findByMidpoint({1.5f, 2}), {2, 2}), side);
 }
 
-/// A reversal in the same step takes the focus away before the turn is carried out; the request lapses.
+/// A reversal in the same step takes the focus away before the turn is carried out; the request lapses, and
+/// nothing is recorded for it, where turning bridge -1 would fail the step.
 TEST(PlayBoardTurning, ATurnAskedForLapsesWhenTheReversalLeavesNoBridgeAhead)
 {
     BoardPlay play({{"+-+>+ +-+-+", //

@@ -119,6 +119,7 @@ TEST_P(ReplayAtFactor, FranticPlayOnAFullMazeTurnsTheSameBridges)
 
 INSTANTIATE_TEST_SUITE_P(, ReplayAtFactor, testing::Values(1, 2, 3));
 
+/// A replay that worked the hit out again, besides applying the recorded one, would spend a shield twice.
 TEST(ReplayPlayback, OnlyTheRecordSaysWhatABeamDid)
 {
     const BoardDrawing inLine{{"+>+ +a+", "| | | |", "+-+ +-+"}, {{'a', {MonsterKind::Beamer, Right}}}};
@@ -165,6 +166,8 @@ TEST(ReplayRecording, OutfitAndStartingItemComeFirstEvenAfterAStepBeforeTheStart
     EXPECT_THAT(play.recorded(), ElementsAre("111#0#-1#310#", "110#0#-1#203#", StartsWith("200#")));
 }
 
+/// What a replay recorded would go behind the attempt's end and be played there: its snapshots would put
+/// everyone back where a turn had left them.
 TEST(ReplayPlayback, RecordsNothingOfItsOwn)
 {
     BoardPlay play(replayOf(TwoRings, {"110#0#-1#203#", "100#50#", "102#1000#"}));
@@ -175,6 +178,7 @@ TEST(ReplayPlayback, RecordsNothingOfItsOwn)
     EXPECT_THAT(play.recorded(), ElementsAre("102#1000#"));
 }
 
+/// A record need not close its attempt; one that doesn't must still end it, or the watcher waits for ever.
 TEST(ReplayPlayback, AnAttemptEndsOnceWithOrWithoutAClosingEvent)
 {
     const std::pair<libp::DynamicList, const char*> cases[]{
