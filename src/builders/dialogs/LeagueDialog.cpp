@@ -121,7 +121,8 @@ Node* createRow(int rank, BasicUserDataBaseRef<true> player)
     addSprite(*row, own ? "dlg_league_row_focused.png" : "dlg_league_row_other.png");
     addNumber(*row, rank, docked(Dock::Left, 50, 0).scaled(0.7F));
     addSprite(*row, AppConst::IconLeague(player.idx_league()), docked(Dock::Left, 125, 0).scaled(0.25F));
-    addNickname(*row, player.nickname(), {258, RowSize.height / 2}, 320);
+    place(*row, libgx::createTextLabel(player.nickname(), 24, engine::colors::White),
+          docked(Dock::Left, 258, 0));
     addSprite(*row, "icon_trophy_on.png", docked(Dock::Right, -200, 0).scaled(0.9F));
     addNumber(*row, player.trophy(), docked(Dock::Right, -60, 0).scaled(0.8F));
     return row;
@@ -158,12 +159,9 @@ void addRanking(const Dialog& dialog, const libp::DynamicList& players)
 
 void setRemainingTime(const Panel& panel, const std::string& text)
 {
-    Node& holder = marked(panel, RemainingTimeHolder);
-    if (auto* label = dynamic_cast<IFontLabel*>(holder.getChildByTag(DisplayTag::Value)))
-        label->setTextFromUtf8(text);
-    else
-        addText(holder, FontId::Body, text,
-                at(0, 0).scaled(0.5F).anchored(anchor::Left).tagged(DisplayTag::Value));
+    replaceChild(marked(panel, RemainingTimeHolder), DisplayTag::Value,
+                 NodeBuilder::buildTextNode(FontId::Body, text),
+                 at(0, 0).scaled(0.5F).anchored(anchor::Left));
 }
 
 } // namespace

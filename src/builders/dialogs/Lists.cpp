@@ -15,9 +15,9 @@ void addScrollBar(ScrollView& list, float dx, float height)
 {
     auto* bar =
         ScrollViewIndicator::create(&list, {255, 255, 255, 128}, libp::Orientation::Vertical, {4, height});
-    // On the list's own layer and after it: a bar behind the list's rows, or behind the page that a list is
-    // raised over, would never be seen.
-    place(*list.getParent(), bar, at(list.getPosition() + engine::Vec2{dx, 0}).layered(list.getZOrder()));
+    // At the default z. Where a list is raised over a page, as the league's is, the page's picture leaves the
+    // bar a slot.
+    place(*list.getParent(), bar, at(list.getPosition() + engine::Vec2{dx, 0}));
 }
 
 engine::Node* ListRows::tryBuild(const libp::Dynamic& entry, const RowBuilder& build)

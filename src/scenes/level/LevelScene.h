@@ -36,7 +36,6 @@ private:
         Action search;
         Action achievements;
         Action leaderboard;
-        Action nextPage;
     };
 
     static TutorialContext& tutorial();
@@ -58,6 +57,7 @@ private:
     Button& getLevelButton(int planet, int level) const;
     void addButtons(Node& layer, const ButtonActions& actions);
     void addPageIndicator(Node& layer);
+    void addNextButton(Node& layer, const Action& onClicked);
     void pointAtSearchButton(Node& layer);
     void showNextPage();
 

@@ -42,6 +42,15 @@ Button* createSearchButton()
     return button;
 }
 
+/// Takes touches on the top surface, and is not marked on the scene.
+Button* addSurfaceButton(BaseScene& scene, int id, Node& layer, Button* button, const Place& where,
+                         const BaseSceneEx::Action& onClicked)
+{
+    button->on_clicked += [onClicked](Button*) { onClicked(); };
+    scene.addSurfaceNode(id, button);
+    return place(layer, button, where);
+}
+
 Button* createNextButton()
 {
     Sprite* arrow = createSprite("icon_action_play.png");
@@ -62,13 +71,13 @@ void LevelScene::initUserInterface(Node& layer)
     bindLobbyBar(*this, addLobbyBar(*this, layer));
     addButtons(layer, {.search = [this] { onTouchSearch(); },
                        .achievements = onceSignedIn(*this, &Plugin::showAchievement),
-                       .leaderboard = onceSignedIn(*this, &Plugin::showLeaderboard),
-                       .nextPage = [this] { showNextPage(); }});
-    addSceneButton(*this, BackButton, layer, createBackButton(), docked(Dock::Left | Dock::Bottom), [this] {
+                       .leaderboard = onceSignedIn(*this, &Plugin::showLeaderboard)});
+    addSurfaceButton(*this, BackButton, layer, createBackButton(), docked(Dock::Left | Dock::Bottom), [this] {
         navigate(Route::Lobby);
         playSound(Sound::Click);
     });
     addPageIndicator(layer);
+    addNextButton(layer, [this] { showNextPage(); });
     hintAtSecondPlanetWhenDue();
 }
 
@@ -128,12 +137,17 @@ void LevelScene::addButtons(Node& layer, const ButtonActions& actions)
     const Dock lowerRight = Dock::Right | Dock::Bottom;
     addSceneButton(*this, SearchButton, layer, createSearchButton(), at(230, screen.height / 2 - 10),
                    actions.search);
-    addSceneButton(*this, AchievementsButton, layer, createCornerButton("lobby_icon_achievement.png"),
-                   docked(lowerRight), actions.achievements);
-    addSceneButton(*this, LeaderboardButton, layer, createCornerButton("lobby_icon_leaderboard.png"),
-                   docked(lowerRight, -110, 0), actions.leaderboard);
+    addSurfaceButton(*this, AchievementsButton, layer, createCornerButton("lobby_icon_achievement.png"),
+                     docked(lowerRight), actions.achievements);
+    addSurfaceButton(*this, LeaderboardButton, layer, createCornerButton("lobby_icon_leaderboard.png"),
+                     docked(lowerRight, -110, 0), actions.leaderboard);
+}
+
+void LevelScene::addNextButton(Node& layer, const Action& onClicked)
+{
+    const Size screen = getVisibleSize();
     next_button = addSceneButton(*this, NextButton, layer, createNextButton(),
-                                 at(screen.width - 50, screen.height / 2), actions.nextPage);
+                                 at(screen.width - 50, screen.height / 2), onClicked);
 }
 
 void LevelScene::addPageIndicator(Node& layer)
@@ -160,6 +174,9 @@ void LevelScene::pointAtSearchButton(Node& layer)
 
 void LevelScene::showNextPage()
 {
-    carousel->setPivotIndex(std::min(carousel->getPivotIndex() + 1, ClosingPage));
+    if (carousel->getPivotIndex() < ClosingPage)
+        carousel->setPivotIndex(carousel->getPivotIndex() + 1);
+    if (carousel->getPivotIndex() == ClosingPage)
+        next_button->setVisible(false);
     playSound(Sound::Click);
 }

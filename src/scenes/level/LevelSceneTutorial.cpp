@@ -48,8 +48,9 @@ void LevelScene::initUserInterfaceForTutorial(Node& layer)
     addCarousel(layer);
     activatePage(Planet::Meadow, LevelProgress::TutorialLevels);
     addLobbyBar(*this, layer);
-    addButtons(layer, {.search = refuse, .achievements = refuse, .leaderboard = refuse, .nextPage = refuse});
+    addButtons(layer, {.search = refuse, .achievements = refuse, .leaderboard = refuse});
     addPageIndicator(layer);
+    addNextButton(layer, refuse);
 
     if (tutorial().stage == TutorialStage::FirstLevels) {
         continueFirstLevels();

@@ -178,7 +178,7 @@ TEST_F(SharedDialogs, TheLeagueLeavesOutMalformedRows)
                 ElementsAre("1", "Ann", "700", "5", "Zed", "610"));
 }
 
-TEST_F(SharedDialogs, TheLeaguesPositionBarIsDrawnOverItsPageAndRows)
+TEST_F(SharedDialogs, TheLeaguesPositionBarRunsBehindThePageBesideTheList)
 {
     Panel* dialog = NodeBuilder::createLeagueDialog();
     libp::DynamicList rivals;
@@ -186,15 +186,41 @@ TEST_F(SharedDialogs, TheLeaguesPositionBarIsDrawnOverItsPageAndRows)
         rivals.push_back(sampleRival(100 + rank, "Rival", 5, 900 - rank));
     sendCommand(*dialog, league_dialog::Fill, rivals);
     const auto& list = dynamic_cast<const engine::Node&>(*dialog->getInteractiveNode(league_dialog::List));
-    const engine::Node& background = *list.getParent();
-    const auto& siblings = background.getChildren();
+    const auto& siblings = list.getParent()->getChildren();
     const auto bar = std::ranges::find_if(
         siblings, [](const auto& node) { return dynamic_cast<const ScrollViewIndicator*>(node.get()); });
     ASSERT_NE(bar, siblings.end());
     EXPECT_EQ((*bar)->getPosition(), list.getPosition() + (engine::Vec2{399, 0}));
-    // The page (z 1) and the rows are opaque where the bar runs; behind them it would never be seen.
-    EXPECT_GE((*bar)->getZOrder(), list.getZOrder());
-    EXPECT_GT(std::ranges::find(siblings, *bar), std::ranges::find(siblings, &list));
+    // At the default z, under the page (z 1), whose picture leaves it a slot.
+    EXPECT_EQ((*bar)->getZOrder(), 0);
+}
+
+TEST_F(SharedDialogs, ALeagueRowShowsTheNicknameAtItsOwnSizeFromItsPlace)
+{
+    Panel* dialog = NodeBuilder::createLeagueDialog();
+    sendCommand(*dialog, league_dialog::Fill, {sampleRival(1, "WWWWWWWWWWWWWWWW", 5, 700)});
+    const auto labels = NodeFixture::all<engine::Label>(
+        &dynamic_cast<engine::Node&>(*dialog->getInteractiveNode(league_dialog::List)));
+    ASSERT_EQ(labels.size(), 1U);
+    EXPECT_EQ(labels[0]->getScaleX(), 1);
+    EXPECT_NEAR(labels[0]->getBoundingBox().Left(), 258, 0.01);
+    EXPECT_NEAR(labels[0]->getPosition().y, 32.5, 0.01);
+}
+
+TEST_F(SharedDialogs, TheLeaguesRemainingTimeIsABuiltLabelReplacedAtEachCall)
+{
+    Panel* dialog = NodeBuilder::createLeagueDialog();
+    sendCommand(*dialog, league_dialog::Fill, {});
+    engine::Node& holder = marked(*dialog, league_dialog::RemainingTimeHolder);
+    sendCommand(*dialog, league_dialog::SetRemainingTime, std::string("Ends in: 1d 0h 0m"));
+    const engine::Node* first = holder.getChildByTag(DisplayTag::Value);
+    sendCommand(*dialog, league_dialog::SetRemainingTime, std::string("Ends in: 0d 23h 59m"));
+    ASSERT_EQ(holder.getChildren().size(), 1U);
+    const engine::Node* second = holder.getChildByTag(DisplayTag::Value);
+    EXPECT_NE(second, first);
+    EXPECT_THAT(visibleTexts(holder), ElementsAre("Ends in: 0d 23h 59m"));
+    EXPECT_EQ(second->getScaleX(), 0.5F);
+    EXPECT_EQ(second->getAnchor(), engine::anchor::Left);
 }
 
 TEST_F(SharedDialogs, DefenceRowsKeepTheirNumbersAroundMalformedOnes)

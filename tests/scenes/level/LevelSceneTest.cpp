@@ -162,6 +162,45 @@ TEST_F(Levels, DragsAndTheArrowTurnThePagesUpToTheClosingOne)
     EXPECT_EQ(published, (std::vector{8, 9, 8}));
 }
 
+TEST_F(Levels, TheInterfaceIsLaidInItsOrderAndTheCornerButtonsOnlyTakeTouches)
+{
+    enter();
+    const BaseSceneEx& shown = scene();
+    const auto& layer = shown.getLayer(LevelZ::Interface)->getChildren();
+    const auto indicator = std::ranges::find_if(layer, [](const auto& child) {
+        return !NodeFixture::sprites(child.get(), "level_indicator_cursor.png").empty();
+    });
+    ASSERT_NE(indicator, layer.end());
+    const std::vector<const engine::Node*> expected{&node(Carousel),          &node(BaseSceneEx::UpperBarId),
+                                                    &node(SearchButton),      &node(AchievementsButton),
+                                                    &node(LeaderboardButton), &node(BackButton),
+                                                    indicator->get(),         &node(NextButton)};
+    EXPECT_EQ(std::vector<const engine::Node*>(layer.begin(), layer.end()), expected);
+
+    for (const auto& [id, marked] : {std::pair{Carousel, true},
+                                     {BaseSceneEx::UpperBarId, true},
+                                     {SearchButton, true},
+                                     {AchievementsButton, false},
+                                     {LeaderboardButton, false},
+                                     {BackButton, false},
+                                     {NextButton, true}}) {
+        EXPECT_TRUE(scene().getSurfaceBack().contains(id)) << id;
+        EXPECT_EQ(shown.getMarkedNode(id) != nullptr, marked) << id;
+    }
+}
+
+TEST_F(Levels, TheArrowHidesAsItTurnsToTheClosingPageAndGoesNoFurther)
+{
+    enter(AppConst::PlanetCount - 1);
+    auto& arrow = node<Button>(NextButton);
+    // Its click, before any frame has passed.
+    arrow.on_clicked(&arrow);
+    EXPECT_EQ(carousel().getPivotIndex(), ClosingPage);
+    EXPECT_FALSE(arrow.isVisible());
+    arrow.on_clicked(&arrow);
+    EXPECT_EQ(carousel().getPivotIndex(), ClosingPage);
+}
+
 TEST_F(Levels, AStartPageOutOfRangeIsClamped)
 {
     enter(-1);

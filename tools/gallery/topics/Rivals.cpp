@@ -11,8 +11,9 @@ namespace {
 
 void showLeague(Studio& studio, int league, int players)
 {
-    constexpr std::array Names{
-        "Andromeda", "Комета", "Nova", "ほしの旅人", "The Longest Name In The Whole Galaxy", "별지기", "Pip"};
+    // The server cuts a nickname to 16 characters.
+    constexpr std::array Names{"Andromeda",        "Комета", "Nova", "ほしの旅人",
+                               "Longest Name Yet", "별지기", "Pip"};
     constexpr int OwnRow = 2;
     Studio::user().idx_league(league);
     libp::DynamicList table;

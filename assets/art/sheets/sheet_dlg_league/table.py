@@ -2,6 +2,10 @@
 
 from kit import *
 
+# The list's position bar runs behind the page, 399 right of the list's middle: the page leaves it a slot, and the
+# rows end short of it.
+BAR_SLOT = box(12, 332, 6, 399, 63)
+
 
 def header():
     shape = box(846, 128, 18, 0, -5)
@@ -10,9 +14,15 @@ def header():
     return outlined(shape, linear("#4461dc", "#2a3aa0"), 2) + clipped(shape, glow, shade)
 
 
+def page():
+    sheet = place(tabbed_page(880, 504), y=-4)
+    cut = fill(box(900, 560), WHITE) + fill(BAR_SLOT, "#000")
+    return masked(cut, sheet) + stroke(BAR_SLOT, INK, 3) + stroke(BAR_SLOT, PANEL_RIM, 1, 0.45)
+
+
 def row(top, bottom, rim):
-    shape = box(842, 56, 14)
-    return outlined(shape, linear(top, bottom), 2) + stroke(box(840, 54, 13), rim, 2)
+    shape = box(806, 56, 14, -18)
+    return outlined(shape, linear(top, bottom), 2) + stroke(box(804, 54, 13, -18), rim, 2)
 
 
 def medallion(radius):
@@ -23,7 +33,7 @@ def pictures():
     own_tab = page_tab(79, -60, 30, True, haze(80, WHITE, 0.6, y=-20))
     expander = rounded_polygon([(0, -12), (16, 10), (0, 3), (-16, 10)], 3)
     yield "dlg_league", dialog_frame(1020, 720, crest=False, canvas=(1080, 780))
-    yield "dlg_league_frame", document(900, 560, place(tabbed_page(880, 504), y=-4))
+    yield "dlg_league_frame", document(900, 560, page())
     yield "dlg_league_header", document(850, 170, place(header(), 1))
     yield "dlg_league_tab_focused", document(199, 128, own_tab)
     yield "dlg_league_tab_other", document(199, 172, page_tab(79, -24, 60, False))
