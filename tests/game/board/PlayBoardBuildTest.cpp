@@ -68,6 +68,50 @@ TEST(PlayBoardBuild, PlacesByHeadingAndNumbersInMapOrder)
     EXPECT_THAT(board.getGems(), testing::UnorderedElementsAre(IsAt(5.5, 6), IsAt(16.5, 3)));
 }
 
+TEST(PlayBoardBuild, EachCharacterTypeStartsWithItsOwnSpeedAndFirstTrigger)
+{
+    struct Start {
+        int kind;
+        float speed;
+        std::size_t triggers;
+        long long time;
+        int value;
+    };
+    // The kinds that the game does not field, and a type that is no monster's, are placed all the same.
+    const Start starts[]{
+        {0, 2.9f, 0, 0, 0},  {1, 2.9f, 1, 0, 500},  {2, 2.9f, 1, 0, 0},  {3, 2.9f, 0, 0, 0},
+        {4, 5.0f, 0, 0, 0},  {5, 5.0f, 0, 0, 0},    {6, 2.9f, 1, 0, 0},  {7, 2.9f, 0, 0, 0},
+        {8, 3.0f, 0, 0, 0},  {9, 2.9f, 0, 0, 0},    {10, 2.9f, 1, 0, 0}, {11, 2.9f, 0, 0, 0},
+        {12, 2.9f, 0, 0, 0}, {13, 2.9f, 1, 0, 0},   {14, 2.9f, 1, 0, 0}, {15, 3.0f, 1, 0, 0},
+        {16, 2.9f, 0, 0, 0}, {-212, 2.9f, 0, 0, 0},
+    };
+    BoardDrawing drawing{.lines = {"", "", "+>+", "", ""}, .margin = 0};
+    for (const Start& start : starts) {
+        const char letter = static_cast<char>('a' + drawing.monsters.size());
+        drawing.lines[2] += std::string{letter, '+'};
+        drawing.monsters[letter] = {start.kind, Right};
+    }
+    const PlayBoard board = drawing.board();
+
+    const CharacterObject& player = board.getPlayer();
+    EXPECT_EQ(player.speed, 2.9f);
+    ASSERT_EQ(player.triggers.size(), 1U);
+    EXPECT_EQ(player.triggers[0].time, 100);
+    for (int number = 0; number < std::ssize(starts); ++number) {
+        const Start& start = starts[number];
+        const CharacterObject& monster = board.getCharacters().at(player.index + 1 + number);
+        ASSERT_EQ(monster.info.monster_type(), start.kind);
+        EXPECT_EQ(monster.speed, start.speed) << start.kind;
+        ASSERT_EQ(monster.triggers.size(), start.triggers) << start.kind;
+        for (const TriggerInfo& first : monster.triggers) {
+            EXPECT_EQ(first.kind, 0);
+            EXPECT_EQ(first.time, start.time);
+            EXPECT_EQ(first.state, 0);
+            EXPECT_EQ(first.value, start.value);
+        }
+    }
+}
+
 TEST(PlayBoardBuild, NumbersHorizontalBridgesByColumnAndThenVerticalOnesByRow)
 {
     PlayBoard board = BoardDrawing{
@@ -87,6 +131,36 @@ TEST(PlayBoardBuild, NumbersHorizontalBridgesByColumnAndThenVerticalOnesByRow)
     EXPECT_EQ(board.getBridgeKey(board.getBridge(2)->left()), 2);
     EXPECT_EQ(board.getBridgeKey(12345), NoBridge);
     EXPECT_EQ(board.getBridge(1)->getEntryDirection(board.getPlayer()), 1) << "the later corner wins a tie";
+}
+
+TEST(PlayBoardBuild, AJunctionOffersHorizontalBridgesThenVerticalOnesThenPlainPiecesInMapOrder)
+{
+    // The player comes up to (2, 2), where the horizontal bridge's top arm and the vertical bridge's left
+    // arm meet.
+    const PlayBoard bridges = BoardDrawing{
+        {"+ + + +", //
+         "   V   ", //
+         "+ + + +", //
+         " H^    ", //
+         "+ + + +"}}.board();
+    const libp::Point<float> corner(2, 2);
+    EXPECT_EQ(bridges.findAnotherSegment(bridges.getPlayer().segment, corner), bridges.getBridges()[0].top());
+    EXPECT_EQ(bridges.findAnotherSegment(bridges.getBridges()[0].top(), corner),
+              bridges.getBridges()[1].left());
+    EXPECT_EQ(bridges.findAnotherSegment(bridges.getBridges()[1].left(), corner),
+              bridges.getBridges()[0].top());
+
+    // At (3, 2) the piece above comes first in the text, yet the horizontal pieces are taken first.
+    const PlayBoard pieces = BoardDrawing{
+        {"+ + +-+", //
+         "    | |", //
+         "+ +-+-+", //
+         " H  ^  ", //
+         "+ + + +"}}.board();
+    const SegmentId left = pieces.getGraph().findByMidpoint({2.5, 2});
+    EXPECT_EQ(pieces.findAnotherSegment(pieces.getPlayer().segment, {3, 2}), left);
+    EXPECT_THAT(pieces.getRoute(), ElementsAre(pieces.getPlayer().segment, left));
+    EXPECT_EQ(pieces.getFocusedBridge(), 0);
 }
 
 TEST(PlayBoardBuild, RefusesMapsThatCannotBePlayed)
