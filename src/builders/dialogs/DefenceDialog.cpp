@@ -45,7 +45,8 @@ void addAttacker(Node& row, Attack attack)
     Node& border = *addSprite(row, "dlg_def_portrait.png", at(12, middle).anchored(anchor::Left));
     place(border, NodeBuilder::createMergedPortrait(attack.outfit()), centered(0, -2).scaled(0.7F));
     addSprite(row, AppConst::IconLeague(attack.idx_league()), docked(Dock::Left, 65, 25).scaled(0.3F));
-    addNickname(row, attack.nickname(), {210, middle + 25}, 155);
+    place(row, libgx::createTextLabel(attack.nickname(), 24, engine::colors::White),
+          docked(Dock::Left, 210, 25));
     addText(row, FontId::Body, timeAgoText(libp::TimeSpanByDays(attack.elapsed())),
             at(150, 28).scaled(0.6F).anchored(anchor::BottomLeft));
 }

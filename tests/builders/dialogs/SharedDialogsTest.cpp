@@ -6,6 +6,7 @@
 #include "builders/dialogs/PromotionCodeDialog.h"
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
+#include "engine/text/Label.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
@@ -242,6 +243,28 @@ TEST_F(SharedDialogs, DefenceRowsKeepTheirNumbersAroundMalformedOnes)
     EXPECT_THAT(rowTexts(0), Not(Contains("Revenge")));
     for (const int row : {1, 2, 3})
         EXPECT_EQ(dialog->getMarkedNode(FirstReplayButton + row), nullptr);
+}
+
+TEST_F(SharedDialogs, AnAttackersNameStandsUnscaledWithItsLeftEdgeAtTheSameSpotWhateverItsLength)
+{
+    using namespace defence_dialog;
+    for (const std::string name : {"Bob", "WWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(name);
+        Panel* dialog = NodeBuilder::createDefenceDialog();
+        sendCommand(*dialog, Fill, {sampleAttack({.nickname = name})});
+        engine::Node& row = *marked(*dialog, FirstReplayButton).getParent();
+        const auto labels = NodeFixture::all<engine::Label>(&row);
+        const auto label = std::ranges::find(labels, name, &engine::Label::getText);
+        ASSERT_NE(label, labels.end());
+
+        const engine::Node& shown = **label;
+        EXPECT_EQ((*label)->getFontSize(), 24);
+        EXPECT_EQ(shown.getScaleX(), 1);
+        EXPECT_EQ(shown.getParent(), &row);
+        const float left = shown.getPosition().x - shown.getAnchor().x * shown.getContentSize().width;
+        EXPECT_FLOAT_EQ(left, 210);
+        EXPECT_FLOAT_EQ(shown.getPosition().y, row.getContentSize().height / 2 + 25);
+    }
 }
 
 } // namespace

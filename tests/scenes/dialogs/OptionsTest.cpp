@@ -6,6 +6,7 @@
 #include "scenes/dialogs/SharedDialogFixture.h"
 #include "services/Services.h"
 #include "services/shell/ShellSignals.h"
+#include "support/SampleLists.h"
 #include "support/describe.h"
 #include "ui/widgets/CheckBox.h"
 
@@ -164,9 +165,12 @@ TEST_F(Options, AnAnswerThatIsNoKnownRewardOnlyUpdatesTheCounters)
     EXPECT_THAT(barTexts(), testing::Contains("102"));
 }
 
+/// An attacked guest, whose defence log the server gives up with the account.
 TEST_F(Options, SigningInDeletesTheGuestAndStartsOver)
 {
     TestPlayer& guest = addGuest();
+    server.storage.attacks.add(guest.id,
+                               {.attacker = player.id, .time = libp::now(), .figures = sampleAttack({})}, "");
     enter(guest);
     useEmptySceneFor({Route::Startup});
     settings().outfit(3);
