@@ -42,6 +42,14 @@ std::string whole(std::uint32_t message)
     return chunk(message, 0, 1, NetMessageBody(7).bytes());
 }
 
+/// A message of one chunk that cannot be decoded: its length prefix claims 5 bytes of text, and its block
+/// does not unpack. Its failure costs its sender little of what it may unpack, so that several in a row are
+/// each counted as done, as far indexes would move the watermark if they were taken.
+std::string undecodable(std::uint32_t message)
+{
+    return chunk(message, 0, 1, std::string("\x05\0\0\0\xff\xff", 6));
+}
+
 std::string third(std::uint32_t message, std::uint16_t index)
 {
     return chunk(message, index, 3, threeChunks().chunk(index));
@@ -373,6 +381,7 @@ TEST_F(Exchange, AGameRestartedOnTheSamePortReplacesItsConversationOnlyOnceItHas
 {
     open(Peer, 77);
     receive(whole(1));
+    now += 2000; // well into the conversation, where no copy of its first greeting can still come
     send(randomText(3000));
     EXPECT_EQ(wire(), "got1 1.0 1.1 1.2");
 
@@ -938,6 +947,7 @@ TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
 {
     station.conf = {.connective = true, .answers_only = true};
     receive(whole(1));
+    now += 2000; // well into the conversation, where no copy of its first greeting can still come
     send(randomText(3000));
     EXPECT_EQ(wire(), "got1 1.0 1.1 1.2");
 
@@ -947,8 +957,8 @@ TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
     forge(hello(1));
     forge(hello(1, guess));
     for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
-        forge(chunk(index, 0, 1, "rubbish"));
-    forge(withNonce(chunk(2, 0, 1, "rubbish"), guess));
+        forge(undecodable(index));
+    forge(withNonce(undecodable(2), guess));
     for (const Signal kind :
          {Signal::ChunkReceived, Signal::MessageReceived, Signal::KeepAlive, Signal::Disconnect})
         forge(NetMessageHeader(kind, 1).bytes());
@@ -989,7 +999,7 @@ TEST_F(Exchange, AGreetersRecordOfItsPeerHoldsTheSameWay)
     retry.nonce({1, 2, 3});
     forge(retry.bytes());
     for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
-        forge(chunk(index, 0, 1, "rubbish"));
+        forge(undecodable(index));
     for (const Signal kind : {Signal::MessageReceived, Signal::Disconnect})
         forge(NetMessageHeader(kind, 1).bytes());
     receive(whole(NetExchange::IndexWindow + 2));
