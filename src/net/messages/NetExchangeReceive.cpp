@@ -358,12 +358,14 @@ bool NetExchange::can_unpack(NetContractPeer& peer, std::string_view body)
 std::optional<NetExchange::Decoded> NetExchange::decode_message(NetContractPeer& peer, std::string_view body)
 {
     const NetContractLimits& limits = conf.limits;
+    ++unpacked_total.bodies;
     try {
         libp::Dynamic message = NetMessageBody::decode(body, {.text_bytes = limits.text_bytes,
                                                               .binary_bytes = limits.binary_bytes,
                                                               .ratio = limits.compression_ratio});
         const std::size_t unpacked = NetMessageBody::text_length(body) + binaryBytesOf(message);
         peer.unpacking.spend(static_cast<double>(unpacked));
+        unpacked_total.bytes += unpacked;
         return Decoded{std::move(message), unpacked};
     } catch (const std::exception&) {
         peer.unpacking.spend(mostUnpacked(body, limits));
