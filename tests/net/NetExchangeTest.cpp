@@ -788,7 +788,12 @@ TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
 /// Settled peers: each asks, is answered and acknowledges the answer, as a client does.
 class Table : public Exchange {
 protected:
-    void SetUp() override { station.conf = {.connective = true}; }
+    void SetUp() override
+    {
+        station.conf = {.connective = true};
+        // Thousands sign in at one moment, far more than the budget of `Retry` pays for in a second.
+        station.conf.limits.retry_bytes_per_second = 1 << 30;
+    }
 
     /// Whether the request was answered.
     bool signIn(const libp::IPEndPoint& from)
@@ -941,6 +946,38 @@ TEST_F(Exchange, WhatASenderSendsBeforeItHasEchoedACookieIsAnsweredByACookieAndL
     now -= NetExchange::CookieSpanMs;
     forge(hello(5, cookie));
     EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
+}
+
+// Forged greetings and chunks from random addresses, a thousand a second for three seconds, ten times what
+// the budget of `Retry` pays for: what goes back to the forged sources stays within the budget, and a
+// greeter who comes once the flood is over has its cookie.
+TEST_F(Exchange, RetriesToSendersThatHaveNotProvedThemselvesShareOneBudget)
+{
+    constexpr int Seconds = 3;
+    constexpr std::size_t Budget = 100 * NetMessageHeader::Size;
+    station.conf = {.connective = true, .answers_only = true};
+    station.conf.limits.retry_bytes_per_second = Budget;
+    std::minstd_rand random(3);
+    const auto byte = [&random] { return static_cast<unsigned char>(random()); };
+    std::size_t bytes = 0;
+    for (int tenth = 0; tenth < 10 * Seconds; ++tenth) {
+        for (int forged = 0; forged < 100; ++forged) {
+            const libp::IPEndPoint from({10, byte(), byte(), byte()},
+                                        static_cast<unsigned short>(1 + forged));
+            forge(forged % 2 == 0 ? hello(1 + random() % 1000) : whole(1), from);
+        }
+        for (const auto& datagram : std::exchange(station.sent, {}))
+            bytes += datagram.bytes.size();
+        now += 100;
+    }
+    // Full at first, then refilled for the 2.9 seconds that the flood went on.
+    EXPECT_GE(bytes, Seconds * Budget);
+    EXPECT_LE(bytes, (Seconds + 1) * Budget);
+    EXPECT_TRUE(exchange.get_peers().empty());
+
+    now += 1000;
+    forge(hello(5));
+    EXPECT_TRUE(lastRetry(station.sent, Peer));
 }
 
 TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)

@@ -195,4 +195,6 @@ private:
     std::size_t partial_bytes = 0;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
     std::array<unsigned char, 32> cookie_key{};
+    /// What every `Retry` is paid from.
+    NetAllowance retries;
 };

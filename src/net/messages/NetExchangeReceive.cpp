@@ -249,9 +249,14 @@ void NetExchange::confirm(NetContractPeer& peer)
         peer.time_confirmed = now;
 }
 
+/// Paid from the budget that all senders share; without it nothing is sent, as if it had been lost.
 void NetExchange::send_retry(const libp::IPEndPoint& to, std::uint32_t ticket,
                              const NetMessageHeader::Nonce& nonce)
 {
+    const auto perSecond = static_cast<double>(conf.limits.retry_bytes_per_second);
+    if (retries.refill(now, perSecond, perSecond) < NetMessageHeader::Size)
+        return;
+    retries.spend(NetMessageHeader::Size);
     NetMessageHeader retry(NetMessageSignal::Retry, ticket);
     retry.nonce(nonce);
     route(to, retry, {});
