@@ -38,10 +38,11 @@ public:
     /// Whether the peer has been heard from and has neither left nor timed out since. For any thread.
     bool is_connected(const libp::IPEndPoint& peer) const;
 
-    /// These three are for callbacks only. Peers go by their endpoint's hash.
+    /// These four are for callbacks only. Peers go by their endpoint's hash.
     libp::StandardContainerRef<long long> get_peers() const;
     libp::Dynamic& get_extra(long long peer) { return exchange.get_extra(peer); }
     libp::Dynamic& get_extra_contract() { return extra_contract; }
+    const NetExchange::Unpacked& unpacked() const { return exchange.unpacked(); }
 
 private:
     struct NetPendingMessage {

@@ -43,6 +43,10 @@ struct NetContractLimits {
     /// may be saved up. A message is unpacked only when what is left holds its text and `binary_bytes`,
     /// and is otherwise left unanswered until it is resent.
     std::size_t unpacked_bytes_per_second = 16 << 20;
+    /// Bytes of `Retry` a second, to all senders together: the only thing sent to an address that has not
+    /// proved itself, whose source may be forged. As much may be saved up. So a flood of forged datagrams
+    /// cannot turn this side into a reflector of more than this at someone else.
+    std::size_t retry_bytes_per_second = 256 << 10;
 };
 
 struct NetContractConf {

@@ -13,7 +13,9 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <random>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -263,7 +265,7 @@ TEST(NetContract, AMessageThatWouldUnpackToFarMoreThanTheGameSendsIsNotDelivered
     zeros.print(std::string(30 << 20, '\0'));
     RawPeer attacker;
     attacker.open(server.endpoint());
-    attacker.send(server.endpoint(), 1, libp::Dynamic(zeros));
+    attacker.send(server.endpoint(), 1, libp::Dynamic(std::as_const(zeros)));
     attacker.send(server.endpoint(), 2, "after");
     EXPECT_EQ(first.get_future().get(), "after");
 }
@@ -324,4 +326,80 @@ TEST(NetContract, NothingForgedFromAPlayersEndpointTouchesItsConversation)
     player.send(server.endpoint(), 2, "second");
     EXPECT_EQ(server.next(), "second");
     EXPECT_TRUE(server.contract->is_connected(player.endpoint()));
+}
+
+// Decompression bombs, each a request of one datagram that unpacks to 4 MiB, from a thousand addresses of
+// 127.x, in waves of a hundred with a player's request after each. The server answers every bomb, with a
+// `Retry`, before the player's next request: it has taken them all, and unpacked none. A bomb from a
+// sender that has echoed its cookie is unpacked, which shows what each would have cost.
+TEST(NetContract, DecompressionBombsFromAddressesThatEchoedNoCookieAreNeverUnpacked)
+{
+    constexpr int Waves = 10;
+    constexpr int BombsAWave = 100;
+    constexpr std::size_t BombBytes = 4 << 20;
+    std::mutex mutex;
+    std::vector<NetExchange::Unpacked> seen;
+    Party server({.connective = true, .message_callback = [&](const NetContractResponse& response) {
+                      {
+                          const std::scoped_lock lock(mutex);
+                          seen.push_back(response.contract->unpacked());
+                      }
+                      if (response.payload.cast_check<std::string>())
+                          response.contract->send(response.sender, response.payload.cast<std::string>());
+                  }});
+    // Zeros with a random byte now and then, so that the block is long enough for the text it unpacks to.
+    std::string bytes(BombBytes, '\0');
+    std::minstd_rand random(7);
+    for (std::size_t at = 0; at < bytes.size(); at += 18'000)
+        bytes[at] = static_cast<char>(random());
+    libp::shared_buf zeros;
+    zeros.print(bytes);
+    const NetMessageBody bomb{libp::Dynamic(std::as_const(zeros))};
+    ASSERT_EQ(bomb.chunk_count(), 1);
+    ASSERT_LT(NetMessageBody::text_length(bomb.bytes()), 32 * bomb.bytes().size());
+    NetMessageHeader header;
+    header.type(NetMessageType::Chunk);
+    header.msg_index(1);
+    header.chunk_count(1);
+    const std::string datagram = std::string(header.bytes()).append(bomb.bytes());
+
+    Party player;
+    int retries = 0;
+    for (int wave = 0; wave < Waves; ++wave) {
+        std::vector<libp::counted_ptr<libp::UdpSocket>> bombers;
+        for (int bomber = 0; bomber < BombsAWave; ++bomber) {
+            const std::array<unsigned char, 4> address{127, static_cast<unsigned char>(1 + random() % 254),
+                                                       static_cast<unsigned char>(random()),
+                                                       static_cast<unsigned char>(1 + random() % 254)};
+            bombers.push_back(libp::UdpSocket::create(libp::IPEndPoint(address, 0)));
+            bombers.back()->send(server.endpoint(), datagram.data(), static_cast<int>(datagram.size()));
+        }
+        for (const auto& bomber : bombers) {
+            std::array<char, libp::UdpSocket::Mtu> buffer;
+            libp::IPEndPoint from;
+            if (bomber->wait(5000)) {
+                const int length = bomber->receive_nonblock(from, buffer.data(), buffer.size());
+                const auto heard = NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
+                retries += heard && heard->signal() == NetMessageSignal::Retry;
+            }
+        }
+        const std::string request = "request " + std::to_string(wave);
+        player.send(server, request);
+        EXPECT_EQ(player.next(), request);
+    }
+    EXPECT_EQ(retries, Waves * BombsAWave);
+
+    RawPeer attacker;
+    attacker.open(server.endpoint());
+    attacker.send(server.endpoint(), 1, libp::Dynamic(std::as_const(zeros)));
+    player.send(server, "last");
+    EXPECT_EQ(player.next(), "last");
+
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(seen.size(), Waves + 2u);
+    // The player's requests alone were decoded, until the one bomb that was let in.
+    EXPECT_EQ(seen[Waves - 1].bodies, std::uint64_t{Waves});
+    EXPECT_LT(seen[Waves - 1].bytes, std::uint64_t{1000});
+    EXPECT_EQ(seen[Waves].bodies, Waves + 1u);
+    EXPECT_GE(seen[Waves].bytes - seen[Waves - 1].bytes, BombBytes);
 }

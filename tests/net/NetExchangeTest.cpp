@@ -42,6 +42,14 @@ std::string whole(std::uint32_t message)
     return chunk(message, 0, 1, NetMessageBody(7).bytes());
 }
 
+/// A message of one chunk that cannot be decoded: its length prefix claims 5 bytes of text, and its block
+/// does not unpack. Its failure costs its sender little of what it may unpack, so that several in a row are
+/// each counted as done, as far indexes would move the watermark if they were taken.
+std::string undecodable(std::uint32_t message)
+{
+    return chunk(message, 0, 1, std::string("\x05\0\0\0\xff\xff", 6));
+}
+
 std::string third(std::uint32_t message, std::uint16_t index)
 {
     return chunk(message, index, 3, threeChunks().chunk(index));
@@ -373,6 +381,7 @@ TEST_F(Exchange, AGameRestartedOnTheSamePortReplacesItsConversationOnlyOnceItHas
 {
     open(Peer, 77);
     receive(whole(1));
+    now += 2000; // well into the conversation, where no copy of its first greeting can still come
     send(randomText(3000));
     EXPECT_EQ(wire(), "got1 1.0 1.1 1.2");
 
@@ -779,7 +788,12 @@ TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
 /// Settled peers: each asks, is answered and acknowledges the answer, as a client does.
 class Table : public Exchange {
 protected:
-    void SetUp() override { station.conf = {.connective = true}; }
+    void SetUp() override
+    {
+        station.conf = {.connective = true};
+        // Thousands sign in at one moment, far more than the budget of `Retry` pays for in a second.
+        station.conf.limits.retry_bytes_per_second = 1 << 30;
+    }
 
     /// Whether the request was answered.
     bool signIn(const libp::IPEndPoint& from)
@@ -934,10 +948,43 @@ TEST_F(Exchange, WhatASenderSendsBeforeItHasEchoedACookieIsAnsweredByACookieAndL
     EXPECT_TRUE(exchange.get_peers().contains(Peer.hash()));
 }
 
+// Forged greetings and chunks from random addresses, a thousand a second for three seconds, ten times what
+// the budget of `Retry` pays for: what goes back to the forged sources stays within the budget, and a
+// greeter who comes once the flood is over has its cookie.
+TEST_F(Exchange, RetriesToSendersThatHaveNotProvedThemselvesShareOneBudget)
+{
+    constexpr int Seconds = 3;
+    constexpr std::size_t Budget = 100 * NetMessageHeader::Size;
+    station.conf = {.connective = true, .answers_only = true};
+    station.conf.limits.retry_bytes_per_second = Budget;
+    std::minstd_rand random(3);
+    const auto byte = [&random] { return static_cast<unsigned char>(random()); };
+    std::size_t bytes = 0;
+    for (int tenth = 0; tenth < 10 * Seconds; ++tenth) {
+        for (int forged = 0; forged < 100; ++forged) {
+            const libp::IPEndPoint from({10, byte(), byte(), byte()},
+                                        static_cast<unsigned short>(1 + forged));
+            forge(forged % 2 == 0 ? hello(1 + random() % 1000) : whole(1), from);
+        }
+        for (const auto& datagram : std::exchange(station.sent, {}))
+            bytes += datagram.bytes.size();
+        now += 100;
+    }
+    // Full at first, then refilled for the 2.9 seconds that the flood went on.
+    EXPECT_GE(bytes, Seconds * Budget);
+    EXPECT_LE(bytes, (Seconds + 1) * Budget);
+    EXPECT_TRUE(exchange.get_peers().empty());
+
+    now += 1000;
+    forge(hello(5));
+    EXPECT_TRUE(lastRetry(station.sent, Peer));
+}
+
 TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
 {
     station.conf = {.connective = true, .answers_only = true};
     receive(whole(1));
+    now += 2000; // well into the conversation, where no copy of its first greeting can still come
     send(randomText(3000));
     EXPECT_EQ(wire(), "got1 1.0 1.1 1.2");
 
@@ -947,8 +994,8 @@ TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
     forge(hello(1));
     forge(hello(1, guess));
     for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
-        forge(chunk(index, 0, 1, "rubbish"));
-    forge(withNonce(chunk(2, 0, 1, "rubbish"), guess));
+        forge(undecodable(index));
+    forge(withNonce(undecodable(2), guess));
     for (const Signal kind :
          {Signal::ChunkReceived, Signal::MessageReceived, Signal::KeepAlive, Signal::Disconnect})
         forge(NetMessageHeader(kind, 1).bytes());
@@ -989,7 +1036,7 @@ TEST_F(Exchange, AGreetersRecordOfItsPeerHoldsTheSameWay)
     retry.nonce({1, 2, 3});
     forge(retry.bytes());
     for (std::uint32_t index = 0xFFFFFFFC; index != 0; ++index)
-        forge(chunk(index, 0, 1, "rubbish"));
+        forge(undecodable(index));
     for (const Signal kind : {Signal::MessageReceived, Signal::Disconnect})
         forge(NetMessageHeader(kind, 1).bytes());
     receive(whole(NetExchange::IndexWindow + 2));

@@ -72,6 +72,14 @@ public:
     libp::Dynamic& get_extra(long long peer) { return peers.at(peer).extra; }
     std::size_t buffered_bytes() const { return buffered; }
 
+    /// What decoding has taken on since the start: the bodies handed to the decoder, and the texts and
+    /// binary values that those it could decode unpacked to, in bytes.
+    struct Unpacked {
+        std::uint64_t bodies = 0;
+        std::uint64_t bytes = 0;
+    };
+    const Unpacked& unpacked() const { return unpacked_total; }
+
 private:
     struct Decoded {
         libp::Dynamic value;
@@ -175,6 +183,7 @@ private:
     /// Every peer's `time_due` and key. An entry may be early, never late.
     std::set<std::pair<long long, long long>> agenda;
     std::size_t buffered = 0;
+    Unpacked unpacked_total;
     /// By IPv4 address, while it has peers.
     std::unordered_map<std::uint32_t, Address> addresses;
     Newcomers newcomers;
@@ -186,4 +195,6 @@ private:
     std::size_t partial_bytes = 0;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
     std::array<unsigned char, 32> cookie_key{};
+    /// What every `Retry` is paid from.
+    NetAllowance retries;
 };

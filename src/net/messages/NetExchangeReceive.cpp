@@ -249,9 +249,14 @@ void NetExchange::confirm(NetContractPeer& peer)
         peer.time_confirmed = now;
 }
 
+/// Paid from the budget that all senders share; without it nothing is sent, as if it had been lost.
 void NetExchange::send_retry(const libp::IPEndPoint& to, std::uint32_t ticket,
                              const NetMessageHeader::Nonce& nonce)
 {
+    const auto perSecond = static_cast<double>(conf.limits.retry_bytes_per_second);
+    if (retries.refill(now, perSecond, perSecond) < NetMessageHeader::Size)
+        return;
+    retries.spend(NetMessageHeader::Size);
     NetMessageHeader retry(NetMessageSignal::Retry, ticket);
     retry.nonce(nonce);
     route(to, retry, {});
@@ -358,12 +363,14 @@ bool NetExchange::can_unpack(NetContractPeer& peer, std::string_view body)
 std::optional<NetExchange::Decoded> NetExchange::decode_message(NetContractPeer& peer, std::string_view body)
 {
     const NetContractLimits& limits = conf.limits;
+    ++unpacked_total.bodies;
     try {
         libp::Dynamic message = NetMessageBody::decode(body, {.text_bytes = limits.text_bytes,
                                                               .binary_bytes = limits.binary_bytes,
                                                               .ratio = limits.compression_ratio});
         const std::size_t unpacked = NetMessageBody::text_length(body) + binaryBytesOf(message);
         peer.unpacking.spend(static_cast<double>(unpacked));
+        unpacked_total.bytes += unpacked;
         return Decoded{std::move(message), unpacked};
     } catch (const std::exception&) {
         peer.unpacking.spend(mostUnpacked(body, limits));
