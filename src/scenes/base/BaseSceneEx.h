@@ -259,8 +259,9 @@ private:
         int failedSends = 0;
         /// Whether it has been sent again with the counter that the server named.
         bool counterRefreshed = false;
-        /// A modal call has both until it ends for good, however often it is sent.
+        /// A modal call holds the input until it ends for good, however often it is sent.
         InputGate::Hold inputHold;
+        /// Of a modal call's send in flight.
         engine::Ref<Panel> waitPopup;
     };
 

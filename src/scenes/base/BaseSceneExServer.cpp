@@ -97,7 +97,7 @@ void BaseSceneEx::sendFrontCall()
         requestOf(call.builder).token().cast_mutable().ctr_tr(RemoteBind::instance()->token().ctr_tr());
     pushPendingStack();
     addChild(DependentAsyncTask::create(call.builder));
-    if (call.modal && !call.waitPopup)
+    if (call.modal)
         call.waitPopup = pushPendingDialog();
 }
 
@@ -105,6 +105,8 @@ void BaseSceneEx::handleResult(ServerResult result)
 {
     if (getPendingStack() > 0)
         popPendingStack();
+    // Each send has a wait popup of its own; the input stays held until the call ends.
+    closeDialog(std::exchange(scheduledTasks.front().waitPopup, nullptr));
     RemoteBind* remote = RemoteBind::instance();
     switch (result.code()) {
     case RemoteBindResultCode::TransactionCounterError:
@@ -132,7 +134,6 @@ ResultHandler BaseSceneEx::endFrontCall()
 {
     RemoteBindScheduledTask call = std::move(scheduledTasks.front());
     scheduledTasks.pop_front();
-    closeDialog(call.waitPopup);
     return std::move(call.callback);
 }
 

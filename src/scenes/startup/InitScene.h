@@ -77,14 +77,17 @@ private:
     void onPlayerIdKnown();
     void showSignInAlert();
     void continueAsGuest();
-    void signInAsGuest();
+    /// `logIdRequest` where the game services named nobody.
+    void signInAsGuest(bool logIdRequest = false);
     /// In place of a new guest, who would silently leave behind the one in the damaged settings.
     void showLostGuest();
     void sendHandshake();
     void showNewVersionAlert();
     void onSignedIn();
     void settleNickname();
-    void uploadNickname(const std::string& nickname);
+    /// A guest is named by its id.
+    void uploadGuestNickname();
+    void uploadNickname(const std::string& nickname, const Action& then);
     void finishSignIn();
 
     // The first map and the first scene

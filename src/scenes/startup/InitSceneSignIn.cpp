@@ -96,7 +96,7 @@ void InitScene::onPlayerIdKnown()
     if (use_game_service)
         sendHandshake();
     else
-        signInAsGuest();
+        signInAsGuest(/*logIdRequest=*/true);
 }
 
 void InitScene::showSignInAlert()
@@ -119,7 +119,7 @@ void InitScene::continueAsGuest()
     initLocalUser();
 }
 
-void InitScene::signInAsGuest()
+void InitScene::signInAsGuest(bool logIdRequest)
 {
     when(
         signInWaits, [] { return settings().localid_safe() != NoLocalId; },
@@ -133,7 +133,8 @@ void InitScene::signInAsGuest()
         showLostGuest();
         return;
     }
-    libp::log("makeid");
+    if (logIdRequest)
+        libp::log("makeid");
     requestOrFail("initLocalUser() #0", RemoteBind::instance()->makeid(), [](ServerResult result) {
         settings().localid(result.ret().cast<long long>());
         settings().save();
@@ -199,26 +200,37 @@ void InitScene::settleNickname()
     }
     libp::log("requesting nickname...");
     if (!use_game_service) {
-        uploadNickname(localIdText());
+        uploadGuestNickname();
         return;
     }
     Plugin::instance()->getNickName();
     when(
         signInWaits, [] { return session().nickname_loaded(); },
         [this] {
-            libp::log("nickname: %0", session().nickname());
-            uploadNickname(session().nickname().empty() ? localIdText() : session().nickname());
+            const std::string nickname = session().nickname();
+            // The game services may name nobody; such a player is named as a guest is.
+            if (nickname.empty()) {
+                uploadGuestNickname();
+                return;
+            }
+            libp::log("nickname: %0", nickname);
+            uploadNickname(nickname, [this] { finishSignIn(); });
         });
 }
 
-void InitScene::uploadNickname(const std::string& nickname)
+void InitScene::uploadGuestNickname()
+{
+    uploadNickname(localIdText(), [this] {
+        libp::log("update Nick");
+        finishSignIn();
+    });
+}
+
+void InitScene::uploadNickname(const std::string& nickname, const Action& then)
 {
     requestOrFail("initLocalUser() #2",
                   RemoteBind::instance()->upload(RemoteBindUploadCategory::Nickname, nickname),
-                  [this](ServerResult) {
-                      libp::log("update Nick");
-                      finishSignIn();
-                  });
+                  [then](ServerResult) { then(); });
 }
 
 void InitScene::finishSignIn()

@@ -1,6 +1,7 @@
 #include "builders/dialogs/UpperBar.h"
 #include "foundation/time/TimeSpan.h"
 #include "game/rules/AppConst.h"
+#include "records/remote/RemoteBindTokenBaseRef.h"
 #include "scenes/base/EmptySceneFixture.h"
 #include "services/remote/RemoteBind.h"
 #include "support/LogCapture.h"
@@ -30,19 +31,41 @@ protected:
 
     static libp::AsyncTaskBuilder buyMonster() { return remote().buy(RemoteBindBuyCategory::MonsterNew, 0); }
 
-    /// The call with its first send lost on the way.
-    static libp::AsyncTaskBuilder losingFirstSend(libp::AsyncTaskBuilder call)
+    using Answer = std::function<Record(RemoteBindPayloadBaseRef<true> request)>;
+
+    /// The call with its first send answered so, and the later ones by the server.
+    static libp::AsyncTaskBuilder answeredFirstBy(libp::AsyncTaskBuilder call, const Answer& answer)
     {
-        call.task = [send = call.task, sends = std::make_shared<int>()](
+        call.task = [send = call.task, answer, sends = std::make_shared<int>()](
                         const libp::Dynamic& request, const libp::AsyncTaskReporter& reporter) {
-            Record failure;
-            ServerResult(failure).code(Code::NetworkUnreachable);
             if (++*sends == 1)
-                reporter.report(failure);
+                reporter.report(answer(RemoteBindPayloadBaseRef<true>(request.cast<Record>())));
             else
                 send(request, reporter);
         };
         return call;
+    }
+
+    static Record lost(RemoteBindPayloadBaseRef<true> /*request*/)
+    {
+        Record failure;
+        ServerResult(failure).code(Code::NetworkUnreachable);
+        return failure;
+    }
+
+    /// As a server answers that takes the request's counter for a stale one, and names the one it holds.
+    static Record staleCounter(RemoteBindPayloadBaseRef<true> request)
+    {
+        Record refusal;
+        ServerResult(refusal).code(Code::TransactionCounterError);
+        refusal.insert_override("ret", RemoteBindTokenBaseRef<true>(request.token()).ctr_tr());
+        return refusal;
+    }
+
+    /// The call with its first send lost on the way.
+    static libp::AsyncTaskBuilder losingFirstSend(libp::AsyncTaskBuilder call)
+    {
+        return answeredFirstBy(std::move(call), lost);
     }
 };
 
@@ -82,6 +105,33 @@ TEST_F(ServerQueue, ARerunHoldsItsOneBlockToTheEnd)
     EXPECT_THAT(requests.signals(), SizeIs(2));
     EXPECT_EQ(user().nickname(), "Eve");
     EXPECT_EQ(dialogCount(), 0);
+}
+
+// Each send of a modal call has its own wait popup, which its result closes; the input stays blocked
+// between them.
+TEST_F(ServerQueue, EverySendOfAModalCallHasAWaitPopupOfItsOwn)
+{
+    const std::vector<std::pair<std::string, Answer>> firstAnswers{{"Lost", lost}, {"Refused", staleCounter}};
+    for (const auto& [name, firstAnswer] : firstAnswers) {
+        SCOPED_TRACE(name);
+        constexpr int Seen = 77;
+        int popups = 0;
+        scene().request(answeredFirstBy(rename(name), firstAnswer), noting("done"));
+        watch = [&] {
+            if (dialogCount() > 0 && dialog().getTag() != Seen) {
+                dialog().setTag(Seen);
+                ++popups;
+            }
+            if (events.empty())
+                EXPECT_FALSE(scene().canAcceptInput());
+        };
+        waitUntil([&] { return !events.empty(); });
+        watch = {};
+
+        EXPECT_EQ(popups, 2);
+        EXPECT_EQ(dialogCount(), 0);
+        EXPECT_THAT(takeEvents(), ElementsAre("done"));
+    }
 }
 
 TEST_F(ServerQueue, ARestartOfTheServerGoesUnnoticed)

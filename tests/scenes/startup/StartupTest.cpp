@@ -173,6 +173,58 @@ TEST_F(Startup, AnAbandonedSignInNeitherAlertsTwiceNorShakesHandsAgain)
     EXPECT_FALSE(settings().google());
 }
 
+struct SignInWay {
+    const char* name;
+    std::function<void(Startup&)> signIn;
+    Route firstScene;
+    std::vector<std::string> steps;
+
+    friend void PrintTo(const SignInWay& way, std::ostream* out) { *out << way.name; }
+};
+
+class SignInLog : public Startup, public testing::WithParamInterface<SignInWay> {};
+
+// What the log says of a sign-in's steps, apart from the lines of the start-up, the server and the maze.
+TEST_P(SignInLog, NamesTheStepsOfEachWay)
+{
+    const LogCapture log;
+    GetParam().signIn(*this);
+    waitForScene(GetParam().firstScene);
+    const std::set<std::string> steps{"makeid", "localid from server", "requesting nickname...",
+                                      "update Nick"};
+    std::vector<std::string> logged;
+    std::ranges::copy_if(log.lines(), std::back_inserter(logged), [&](const std::string& line) {
+        return steps.contains(line) || line.starts_with("nickname: ");
+    });
+    EXPECT_THAT(logged, testing::ElementsAreArray(GetParam().steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Way, SignInLog,
+    testing::Values(SignInWay{"Known", [](Startup& game) { game.launch(); }, Route::Lobby, {}},
+                    SignInWay{"GameServiceNewcomer",
+                              [](Startup& game) { game.launch(game.addNewcomer("Grace")); },
+                              Route::Play,
+                              {"requesting nickname...", "nickname: Grace"}},
+                    SignInWay{"GuestAfterTheAlert",
+                              [](Startup& game) {
+                                  game.shell.signIn = Answer::No;
+                                  game.launch(game.addNewcomer("Grace"));
+                                  game.waitForText(localized("sign_google"));
+                                  game.tap(DialogId::Close);
+                              },
+                              Route::Play,
+                              {"localid from server", "requesting nickname...", "update Nick"}},
+                    SignInWay{"GuestForWantOfAPlayerId",
+                              [](Startup& game) {
+                                  game.launch(game.addNewcomer("Grace"));
+                                  // The game services sign in, but name nobody.
+                                  game.shell.playerId = "";
+                              },
+                              Route::Play,
+                              {"makeid", "localid from server", "requesting nickname...", "update Nick"}}),
+    [](const auto& param) { return param.param.name; });
+
 TEST_F(Startup, BothIdsAreForgottenInOneSave)
 {
     shell.signIn = Answer::Never;
