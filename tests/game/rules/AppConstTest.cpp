@@ -165,6 +165,8 @@ TEST(Rewards, FollowTheStars)
     const auto stars = [](int life) { return AppConst::ValueStarFromLife(life, 100); };
     EXPECT_THAT(sweep(32, 33, stars), ElementsAre(1, 2));
     EXPECT_THAT(sweep(65, 66, stars), ElementsAre(2, 3));
+    // The share of life is a whole percentage: 65.5 is still 65.
+    EXPECT_EQ(AppConst::ValueStarFromLife(131, 200), 2);
 }
 
 TEST(Leagues, PayMoreTheHigherTheyAre)
