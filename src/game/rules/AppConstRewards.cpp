@@ -56,6 +56,8 @@ int AppConst::ValueGoldBeforeStolen(int value, int star)
 
 int AppConst::ValueStarFromLife(int life, int lifeMax)
 {
+    // A maximum of zero would divide by zero, so it is refused with the name of the function like any other
+    // misuse. The product is taken in 64 bits, so that no life overflows it.
     if (lifeMax <= 0)
         throw libp::error("AppConst::ValueStarFromLife() lifeMax is not positive.");
     const long long percent = life * 100LL / lifeMax;

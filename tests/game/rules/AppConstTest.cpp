@@ -165,6 +165,8 @@ TEST(Rewards, FollowTheStars)
     const auto stars = [](int life) { return AppConst::ValueStarFromLife(life, 100); };
     EXPECT_THAT(sweep(32, 33, stars), ElementsAre(1, 2));
     EXPECT_THAT(sweep(65, 66, stars), ElementsAre(2, 3));
+    // The share of life is a whole percentage: 65.5 is still 65.
+    EXPECT_EQ(AppConst::ValueStarFromLife(131, 200), 2);
 }
 
 TEST(Leagues, PayMoreTheHigherTheyAre)
@@ -322,6 +324,11 @@ TEST(Upgrades, HoldEveryLimitStepAndTime)
     EXPECT_EQ(AppConst::TimeMonsterUpgrade(MonsterKind::Walker, 10, false), 5 * Hour);
     EXPECT_THROW(AppConst::TimeMonsterUpgrade(MonsterKind::Walker, -1, false), std::out_of_range);
     EXPECT_THROW(AppConst::CostMineUpgrade(MineKind::Capacity, -1, true), std::out_of_range);
+    // The kind is refused before the level's table is read.
+    EXPECT_ERROR(AppConst::CostMineUpgrade(3, -1, true),
+                 "AppConst::CostMineUpgrade() index is out of range.");
+    EXPECT_ERROR(AppConst::CostMonsterUpgrade(36, -1, true, false),
+                 "AppConst::CostMonsterUpgrade() index is out of range.");
     // Kinds that the game does not field are priced all the same.
     EXPECT_EQ(AppConst::CostMonsterUpgrade(3, 0, false, false), 3000);
     EXPECT_EQ(AppConst::CostMonsterUpgrade(MonsterKind::Last, 9, true, false), 24);
