@@ -47,7 +47,7 @@ void BridgeViews::beginTurn(int bridge)
 void BridgeViews::updateTurn()
 {
     if (turning != NoBridge && turning == board.getRotatingBridge())
-        node(turning).setRotation(rotationBeforeTurn + toRotation(board.getRotationAngle()));
+        node(turning).setRotation(toTurnedRotation(rotationBeforeTurn, board.getRotationAngle()));
     else
         endTurn();
 }
