@@ -64,10 +64,8 @@ void PlayScene::initEventHandlers()
     board.on_bridge_rotated +=
         [](int) { userStatistics().bridge_rotate(userStatistics().bridge_rotate() + 1); };
     board.on_outfit += [this](const OutfitData& outfit) {
-        if (conf.mode == PlayMode::Replay) {
-            conf.outfit = outfit.outfit;
-            applyOutfitNode();
-        }
+        if (conf.mode == PlayMode::Replay)
+            applyOutfitNode(outfit.outfit);
     };
 }
 
@@ -116,8 +114,8 @@ void PlayScene::initMapPost()
     effects = std::make_unique<BoardEffects>(*this, board, *view, conf, [this] { runBoard(); });
     if (conf.mode == PlayMode::Replay)
         initReplay();
-    else if (getNavigatePayload()->outfit_safe() != Outfit::Starter)
-        saveOutfit();
+    if (conf.outfit > Outfit::Starter)
+        applyOutfitNode(conf.outfit);
 
     // A step of no time gives the monsters their first state. What they fire in it shows from the start on.
     board.setEnabled(true);

@@ -78,9 +78,9 @@ private:
     void addSteeringZones();
     void handleTouchReverse();
     void handleTouchRotate();
-    /// Puts the outfit's portrait on the runner.
-    void applyOutfitNode();
-    void saveOutfit() const;
+    /// Puts the outfit's portrait on the runner and, outside a replay, keeps it as the choice for the next
+    /// play. One that the player does not own is neither worn nor kept: the choice becomes the starter.
+    void applyOutfitNode(int outfit);
     /// Unless the play is paused or over.
     void runBoard();
     bool isDecided() const;

@@ -26,10 +26,7 @@ void PlayScene::showReadyScreen()
     if (conf.mode == PlayMode::Invade)
         initLoginBlocker(getNavigatePayload()->idx_user());
 
-    const auto changeOutfit = [this] {
-        applyOutfitNode();
-        saveOutfit();
-    };
+    const auto changeOutfit = [this] { applyOutfitNode(conf.outfit); };
     readyScreen =
         std::make_unique<ReadyScreen>(*this, conf,
                                       ReadyScreen::Handlers{.onStart = [this] { beginPlayTransaction(); },
@@ -37,16 +34,16 @@ void PlayScene::showReadyScreen()
                                                             .onOutfitChanged = changeOutfit});
 }
 
-void PlayScene::applyOutfitNode()
+void PlayScene::applyOutfitNode(int outfit)
 {
-    player_node::wearOutfit(view->characters.player(), conf.outfit);
-}
-
-void PlayScene::saveOutfit() const
-{
-    getNavigatePayload()->outfit(conf.outfit);
-    AppConf::instance()->outfit(conf.outfit);
-    AppConf::instance()->save();
+    int worn = outfit;
+    if (conf.mode != PlayMode::Replay) {
+        if (outfit != Outfit::Starter && VolatileData::instance()->localuser().outfit().get(outfit) < 0)
+            worn = Outfit::Starter;
+        AppConf::instance()->outfit(worn);
+        AppConf::instance()->save();
+    }
+    player_node::wearOutfit(view->characters.player(), worn);
 }
 
 void PlayScene::beginPlayTransaction()

@@ -1,3 +1,5 @@
+#include "builders/board/CharacterNodes.h"
+#include "builders/board/OutfitNodes.h"
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/StartingItemDialogs.h"
 #include "builders/dialogs/StartingItemMenu.h"
@@ -37,6 +39,17 @@ protected:
     }
 
     bool playerHas(BuffType buff) const { return play.board().getPlayer().hasBuff(buff); }
+
+    bool wearsCostume() const
+    {
+        for (const auto& child : play.scene().getLayer(PlayZ::Characters)->getChildren()) {
+            const auto* node = dynamic_cast<const InteractiveNode*>(child.get());
+            if (const engine::Node* face = node ? node->getMarkedNode(player_node::Face) : nullptr)
+                return face->getChildByTag(outfit_node::Costume) != nullptr;
+        }
+        ADD_FAILURE() << "no runner";
+        return false;
+    }
     int stock(int item) const { return account().user().starting_item().get(item); }
     int chosenItem() const { return play.scene().getConfiguration().startingItem; }
 };
@@ -156,6 +169,28 @@ TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsPlayedAtTheLevelOwnedAndOneOutsideT
     EXPECT_THAT([] { PlayScene::create(); }, FailsWith("AppConst::MakeOutfitData() index is out of bound."));
     payload().outfit(-1);
     EXPECT_THROW(PlayScene::create(), std::out_of_range);
+}
+
+TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsNeitherShownNorKeptForTheNextPlay)
+{
+    enterOwning(Outfit::Veteran);
+    const struct {
+        int outfit;
+        bool shown;
+        int kept;
+    } cases[]{
+        {Outfit::Legend, false, Outfit::Starter},
+        {Outfit::Veteran, true, Outfit::Veteran},
+    };
+    for (const auto& [outfit, shown, kept] : cases) {
+        SCOPED_TRACE(outfit);
+        settings().outfit(Outfit::Legend + 1);
+        openReadyScreen(outfit);
+        EXPECT_EQ(wearsCostume(), shown);
+        EXPECT_EQ(settings().outfit(), kept);
+        settings().load();
+        EXPECT_EQ(settings().outfit(), kept) << "in the settings file";
+    }
 }
 
 TEST_F(ReadyScreens, EmptyAnchorsAboveAndBelowTheCharactersFollowThePlayer)

@@ -18,3 +18,15 @@ constexpr float toRotation(float angle)
 {
     return static_cast<float>(-angle * 180 / std::numbers::pi);
 }
+
+/// A missile's rotation for the angle of its heading: each quarter turn is -90 degrees, taken in double.
+constexpr float toMissileRotation(float angle)
+{
+    return static_cast<float>(angle / (std::numbers::pi / 2) * -90);
+}
+
+/// A turning bridge's rotation: `base` less the turn's `angle` in degrees, the quarters taken in double.
+constexpr float toTurnedRotation(float base, float angle)
+{
+    return static_cast<float>(base - static_cast<double>(90 * angle) / (std::numbers::pi / 2));
+}

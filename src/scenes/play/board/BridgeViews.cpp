@@ -39,6 +39,8 @@ void BridgeViews::updateFocus()
 
 void BridgeViews::beginTurn(int bridge)
 {
+    // A replay may start a turn in the step that ends the one before, so that the board never reports the
+    // first as over: put it to rest first, or it would stay drawn askew at the angle of the last frame.
     endTurn();
     turning = bridge;
     rotationBeforeTurn = node(bridge).getRotation();
@@ -47,7 +49,7 @@ void BridgeViews::beginTurn(int bridge)
 void BridgeViews::updateTurn()
 {
     if (turning != NoBridge && turning == board.getRotatingBridge())
-        node(turning).setRotation(rotationBeforeTurn + toRotation(board.getRotationAngle()));
+        node(turning).setRotation(toTurnedRotation(rotationBeforeTurn, board.getRotationAngle()));
     else
         endTurn();
 }

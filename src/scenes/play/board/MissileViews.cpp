@@ -52,7 +52,7 @@ void MissileViews::update()
     for (const auto& [id, node] : nodes) {
         const MissileObject& missile = board.getMissile(id);
         node->setPosition(toSpritePos(missile.position));
-        node->setRotation(toRotation(missile.heading.angle()));
+        node->setRotation(toMissileRotation(missile.heading.angle()));
         if (missile.shooter != board.getPlayerIdx())
             showAge(*node, 1 - missile.life / missile.lifetime);
     }

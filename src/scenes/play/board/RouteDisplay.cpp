@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float ReachedWithin = path_node::CellSize / 10;
+/// A tenth of a cell, in double as the distance is compared.
+constexpr double ReachedWithin = path_node::CellSize * 0.1;
 
 std::string frameOf(const PathSpriteInfo& tile)
 {
@@ -38,17 +39,22 @@ void RouteDisplay::updatePlayerRoute(const std::vector<PathSpriteInfo>& route)
 {
     clear();
     Panel* tiles = Panel::create({});
-    view = layer.addChild(ClippingView::create(tiles, createPlusSign()));
-    view->setInverted(true);
+    std::vector<engine::Node*> shown;
     for (const PathSpriteInfo& tile : route)
-        marks.push_back(addSprite(*tiles, frameOf(tile), at(toSpritePos(tile.point))));
+        shown.push_back(addSprite(*tiles, frameOf(tile), at(toSpritePos(tile.point))));
+
+    view = ClippingView::create(tiles, createPlusSign());
+    view->setInverted(true);
+    view->setTag(Tag);
+    layer.addChild(view);
+    marks = std::move(shown);
 }
 
 void RouteDisplay::follow(engine::Vec2 player)
 {
     if (view)
         view->setClippingPos(player);
-    if (!marks.empty() && marks.back()->getPosition().dist(player) < ReachedWithin) {
+    if (!marks.empty() && static_cast<double>(marks.back()->getPosition().dist(player)) < ReachedWithin) {
         marks.back()->removeFromParent();
         marks.pop_back();
     }

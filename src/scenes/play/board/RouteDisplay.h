@@ -14,6 +14,9 @@ class Node;
 /// The marks on the way from the player to the focused bridge. Each disappears as the player reaches it.
 class RouteDisplay {
 public:
+    /// Of the display in the path layer.
+    static constexpr int Tag = 101800;
+
     explicit RouteDisplay(engine::Node& pathLayer) : layer(pathLayer) {}
 
     /// The route's last tile is the one nearest to the player.
