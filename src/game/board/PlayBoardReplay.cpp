@@ -145,6 +145,8 @@ void PlayBoard::replayOutfit(ReplayEventFlag flag)
     }
 }
 
+/// A gem that the board lacks is skipped, and so is one after the player's death: a play records none, and
+/// the last would clear a lost attempt.
 void PlayBoard::replayGem(Point point)
 {
     if (const auto gem = std::ranges::find(gems, point); gem != gems.end() && !dead)
@@ -159,19 +161,17 @@ void PlayBoard::replayItem(int index)
 
 void PlayBoard::replayCollision(const ReplayEvent& event)
 {
-    if (!isIndexOf(event.index, characters))
-        return;
-    CharacterObject& monster = characters[event.index];
-
-    if (event.flag == ReplayEventFlag::Banished) {
-        banishEnemy(monster);
+    // Only a banishment and a death need the monster that the event names.
+    const bool named = isIndexOf(event.index, characters);
+    if (event.flag == ReplayEventFlag::Banished && named) {
+        banishEnemy(characters[event.index]);
     } else if (event.flag == ReplayEventFlag::ShieldUsed) {
         spendShield(scaled(ShieldBreakMs));
     } else if (event.flag == ReplayEventFlag::RevivalUsed) {
         spendRevival();
-    } else if (event.flag == ReplayEventFlag::Dead && !dead && !finished) {
+    } else if (event.flag == ReplayEventFlag::Dead && named && !dead && !finished) {
         enabled = true;
-        killPlayer(monster, scaled(Forever));
+        killPlayer(characters[event.index], scaled(Forever));
     }
 }
 

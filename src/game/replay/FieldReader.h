@@ -1,10 +1,12 @@
 #pragma once
 
-#include <charconv>
-#include <concepts>
-#include <string_view>
+#include "foundation/numbers/scan.h"
 
-/// Reads the fields of a replay line in order. Any one character separates two fields.
+#include <string_view>
+#include <type_traits>
+
+/// Reads the fields of a replay line in order. Any one character separates two fields, and numbers are read
+/// as `scan_i4` and `scan_i8` read them.
 class FieldReader {
 public:
     /// The text must end with a zero, and outlive the reader.
@@ -31,11 +33,13 @@ private:
     /// At the end of the text this is its closing zero.
     const char* rest() const { return text.data() + position; }
 
-    bool readField(std::integral auto& number)
+    bool readField(int& number) { return advance(scan_i4(rest(), &number)); }
+    bool readField(long long& number) { return advance(scan_i8(rest(), &number)); }
+
+    bool advance(int used)
     {
-        const auto [end, failure] = std::from_chars(rest(), text.data() + text.size(), number);
-        position = end - text.data();
-        return failure == std::errc();
+        position += used;
+        return used > 0;
     }
 
     template <typename Enum>

@@ -67,8 +67,12 @@ void ReplayData::deserialize(const libp::Dynamic& value)
     monster_info = items.get<libp::DynamicList>(Roster);
     monster_upgrade = items.get<libp::DynamicList>(Upgrade);
     map = items.get<libp::shared_buf>(Map);
-    for (int item = FirstAttempt; item < items.size(); ++item)
-        attempts.emplace_back().deserialize(items.get(item));
+    // An attempt that fails to read is not kept.
+    for (int item = FirstAttempt; item < items.size(); ++item) {
+        ReplayEventList attempt;
+        attempt.deserialize(items.get(item));
+        attempts.push_back(std::move(attempt));
+    }
 }
 
 int ReplayData::findPermanentItem(int cursor) const

@@ -70,6 +70,19 @@ TEST(ReplayEvent, ALineCutShortIsRefused)
     EXPECT_ERROR(TriggerInfo().deserialize(nullptr), "TriggerInfo::deserialize() input is null.");
 }
 
+/// Numbers are read as the map's are: decimal without "+" or leading zeros, or "0x" and hexadecimal digits.
+TEST(ReplayEvent, ItsNumbersAreReadByTheScanner)
+{
+    for (const char* line : {"100#05#", "130#5#01#100#", "130#5#-0#100#", "200#1#2#0#3040#00#0#"})
+        EXPECT_THROW(eventOf(line), libp::error) << line;
+    EXPECT_ERROR(TriggerInfo().deserialize("0#3040#01#0"),
+                 "TriggerInfo::deserialize() input is not valid - 0#3040#01#0");
+
+    const ReplayEvent trigger = eventOf("200#1#2#0x1F#3040#1#0#");
+    EXPECT_EQ(trigger.trigger.kind, 31);
+    EXPECT_EQ(trigger.trigger.time, 3040);
+}
+
 TEST(ReplayContext, AnInvasionIsWatchedAsItWasRecorded)
 {
     ReplayContext recorded;
@@ -128,6 +141,23 @@ TEST(ReplayData, ATextThatCannotBeReadLeavesNothingOfTheReplayBefore)
         EXPECT_EQ(data.map.length(), 0) << damaged;
         EXPECT_TRUE(data.attempts.empty()) << damaged;
     }
+}
+
+TEST(ReplayData, AnAttemptThatCannotBeReadIsNotKept)
+{
+    ReplayData recorded;
+    recorded.monster_info = {4};
+    recorded.attempts = {{{{5, RotateBridge}}}, {{{6, RotateBridge}}}};
+    libp::shared_buf out;
+    recorded.serialize(out);
+    std::string text = out.make_str();
+    text.replace(text.rfind("100#6#"), 6, "100#x#");
+
+    ReplayData read;
+    EXPECT_ERROR(read.deserialize(text.c_str()), "ReplayEvent::deserialize() input is not valid - 100#x#");
+    EXPECT_EQ(read.monster_info.size(), 1);
+    ASSERT_EQ(read.attempts.size(), 1U);
+    EXPECT_EQ(read.attempts[0].events.size(), 1U);
 }
 
 } // namespace

@@ -215,6 +215,9 @@ TEST(ReplayPlayback, ARecordedHitLeavesItsBuffsForAsMuchLessAsTheReplayIsFaster)
         {"130#0#1#102#", BuffType::ShieldBreak, 0.75, {"0 loses 152", "0 gains 160"}},
         {"130#0#1#103#", BuffType::Reviving, 0.65, {"0 loses 157", "0 gains 161", "0 gains 162"}},
         {"130#0#1#103#", BuffType::ReviveGrace, 1.4, {"0 loses 157", "0 gains 161", "0 gains 162"}},
+        // Only a death and a banishment are done to the monster named; the others need none.
+        {"130#0#9#102#", BuffType::ShieldBreak, 0.75, {"0 loses 152", "0 gains 160"}},
+        {"130#0#9#103#", BuffType::Reviving, 0.65, {"0 loses 157", "0 gains 161", "0 gains 162"}},
         {"130#0#1#100#", BuffType::Halted, Forever, {"killed by 1"}},
         {"130#0#1#0#", BuffType::Halted, -1, {}},
     };
@@ -265,6 +268,21 @@ TEST(ReplayPlayback, EventsComeInTheirOrderOnceTheirTimeIsReachedAndTheLastGemEn
 
     play.run(10 * BoardPlay::FrameMs);
     EXPECT_EQ(play.count("finished"), 1);
+}
+
+/// A play records no gem after the player's death; a record that does would clear a lost attempt.
+TEST(ReplayPlayback, ADeadPlayerTakesNoRecordedGems)
+{
+    ReplayEventList attempt;
+    attempt.events = {{10, 1, ReplayEventFlag::Dead, ReplayEventType::Collision}};
+    const std::vector<PlayBoard::Point> gems = TwoRings.board().getGems();
+    for (const PlayBoard::Point gem : gems)
+        attempt.events.emplace_back(20, -1, gem, ReplayEventType::GemTaken);
+    BoardPlay play(replayOf(TwoRings.mapText(), attempt));
+    play.run(3 * BoardPlay::FrameMs);
+
+    EXPECT_THAT(play.log, ElementsAre("killed by 1"));
+    EXPECT_FALSE(play.board.isFinished());
 }
 
 TEST(ReplayPlayback, SkipsEventsThatNameWhatTheBoardLacks)
