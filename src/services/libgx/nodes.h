@@ -23,8 +23,8 @@ engine::Label* createTextLabel(const std::string& fontFile, const std::string& t
 engine::Label* createTextLabel(const std::string& fontFile, const std::string& text, int pointSize,
                                engine::Rgb color, engine::Vec2 shadowOffset, engine::Rgba shadowColor);
 
-/// A new sprite of the same picture; placement and tint are not copied. A trimmed picture keeps its margins,
-/// so that the clone lines up with the original.
+/// A new sprite of the sprite's texture and rectangle alone; placement and tint are not copied. A trimmed
+/// picture loses its margins, so a picture that is cloned is kept whole in its sheet.
 engine::Sprite* makeCloneSprite(const engine::Sprite* sprite);
 
 /// The new node takes over the old one's parent, position, anchor, scale and rotation, but not its z order or

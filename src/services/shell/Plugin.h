@@ -25,9 +25,10 @@ public:
     /// The shell is called on the engine's thread, and may `notify` from inside the call. While there is
     /// none, requests are logged and lost.
     void setShell(Shell newShell);
-    /// The handler gets the signal on the engine's thread with the next frame, in order of arrival. A null
-    /// payload is no value; a signal that is malformed, or lacks what the handler reads, is logged and
-    /// dropped.
+    /// The handler gets the signal on the engine's thread with the next frame, in order of arrival, and never
+    /// on the caller's: it writes the session and the running scene, which the engine's thread reads
+    /// unlocked. A null payload is no value; a signal that is malformed, or lacks what the handler reads, is
+    /// logged and dropped.
     void notify(int code, const char* payload);
 
     // For the game

@@ -107,22 +107,25 @@ TEST_F(Libgx, ALabelCastsItsShadowAtTheOffset)
     EXPECT_TRUE(shows({300, 100}, colors::Blue));
 }
 
-TEST_F(Libgx, AReplacementTakesOverThePlacementButKeepsItsTag)
+TEST_F(Libgx, AReplacementTakesOverThePlacementButKeepsItsTagAndZOrder)
 {
     Node* old = scene().addChild(createPlaceHolder({10, 20}), 5, 77);
     old->setPosition(30, 40);
     old->setScale(2, 3);
     old->setRotation(45);
+    const Node* sibling = scene().addChild(Node::create(), 4);
     Node* fresh = Node::create();
     fresh->setContentSize({10, 20});
+    fresh->setZOrder(3);
 
     EXPECT_ERROR(replaceNode(old, nullptr), "replaceNode(): newnode is null!");
     EXPECT_ERROR(replaceNode(nullptr, fresh), "replaceNode(): oldnode is null!");
     EXPECT_ERROR(replaceNode(fresh, old), "replaceNode(): oldnode has no parent!");
+    EXPECT_THAT(scene().getChildren(), ElementsAre(sibling, old));
     const Vec2 corner = old->toWorldSpace({10, 20});
     replaceNode(old, fresh);
 
-    EXPECT_THAT(scene().getChildren(), ElementsAre(fresh));
+    EXPECT_THAT(scene().getChildren(), ElementsAre(fresh, sibling));
     EXPECT_EQ(fresh->toWorldSpace({10, 20}), corner);
     EXPECT_EQ(fresh->getTag(), Node::NoTag);
 }
