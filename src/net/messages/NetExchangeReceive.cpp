@@ -346,6 +346,7 @@ void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader
         return;
     finish_ingoing(peer, index);
     peer_settle(peer);
+    peer_active(peer);
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
 }
 
