@@ -1,5 +1,6 @@
 #include "foundation/error.h"
 #include "foundation/geometry/Point.h"
+#include "foundation/values/DynamicList.h"
 #include "support/NetStation.h"
 #include "support/RandomText.h"
 
@@ -641,6 +642,21 @@ TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
     for (std::uint32_t message = 4; message <= 6; ++message)
         sendHeavy(message);
     EXPECT_EQ(station.delivered.size(), 6u);
+}
+
+TEST_F(Exchange, AMessageIsHandedOnWithWhatItHoldsDecoded)
+{
+    // A short text of many small values holds many times its length.
+    constexpr int Count = 20'000;
+    std::minstd_rand random(1);
+    libp::DynamicList numbers;
+    for (int number = 0; number < Count; ++number)
+        numbers.push_back(libp::Dynamic(static_cast<int>(random() % 1000)));
+    const NetMessageBody body{libp::Dynamic(std::move(numbers))};
+    for (std::uint16_t index = 0; index < body.chunk_count(); ++index)
+        receive(chunk(1, index, body.chunk_count(), body.chunk(index)));
+    ASSERT_EQ(station.delivered.size(), 1u);
+    EXPECT_GE(station.deliveredBytes.front(), Count * sizeof(libp::Dynamic));
 }
 
 TEST_F(Exchange, OnlyANewChunkKeepsAPartialMessage)

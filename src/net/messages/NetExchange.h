@@ -17,8 +17,8 @@ public:
     public:
         /// False when the datagram could not be sent.
         virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
-        /// `bytes` is what the message takes unpacked: its text and its binary values. False when the host
-        /// has no room for it: it is then left unacknowledged, and taken again when the peer resends it.
+        /// `bytes` is what the message holds decoded, at least its text and its binary values. False when the
+        /// host has no room for it: it is then left unacknowledged, and taken again when the peer resends it.
         virtual bool deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
         /// The peer was heard from for the first time.
         virtual void connected(const libp::IPEndPoint& peer) = 0;
@@ -83,7 +83,8 @@ public:
 private:
     struct Decoded {
         libp::Dynamic value;
-        std::size_t unpacked_bytes;
+        /// What it holds, at least its text and its binary values.
+        std::size_t held_bytes;
     };
 
     /// A newcomer's `time_admitted` and key, oldest first.

@@ -37,7 +37,7 @@ public:
         libp::IPEndPoint sender;
         /// Nothing if the sender has disconnected.
         std::optional<libp::Dynamic> request;
-        /// What the request takes unpacked, its text and its binary values: what holding it costs, roughly.
+        /// What the request holds decoded, at least its text and its binary values.
         std::size_t bytes = 0;
         /// The address whose share is limited, if it is.
         std::optional<std::uint32_t> address;
