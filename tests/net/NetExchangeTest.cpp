@@ -931,6 +931,31 @@ TEST_F(Table, AnIdlePeerOfAFullAddressGivesWayToANewOneThere)
     EXPECT_EQ(peersAt(9), 4u);
 }
 
+TEST_F(Table, NewcomersThatHoldTheMostGiveWayToANewPlayerOfTheirAddress)
+{
+    station.conf.limits.newcomers_per_address = 4;
+    // Sockets of one address open conversations, one after another, and each holds half of a message.
+    std::size_t opened = 0;
+    const auto flood = [&] {
+        now += 10;
+        receive(third(1, 0), socketAt(9, opened));
+        receive(third(1, 1), socketAt(9, opened));
+        ++opened;
+    };
+    for (int socket = 0; socket < 4; ++socket)
+        flood();
+
+    // A new player there opens its conversation, and more such sockets come before its request does.
+    const libp::IPEndPoint player = socketAt(9, 50);
+    open(player);
+    for (int socket = 0; socket < 4; ++socket)
+        flood();
+    ASSERT_TRUE(exchange.get_peers().contains(player.hash()));
+    const std::size_t before = station.delivered.size();
+    receive(whole(1), player);
+    EXPECT_EQ(station.delivered.size(), before + 1);
+}
+
 TEST_F(Table, QueuedRepliesCountWhatTheyHoldAndTheAddressThatHoldsMostGivesWay)
 {
     auto& limits = station.conf.limits;

@@ -68,7 +68,7 @@ bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
     const bool crowded = address && address->peers >= limits.peers_per_address;
     if (address && !address->newcomers.empty() &&
         (crowded || address->newcomers.size() >= limits.newcomers_per_address))
-        peer_drop(peers.at(address->newcomers.begin()->second));
+        peer_drop(peers.at(yielding_newcomer(*address)));
     else if (crowded && address->settled.empty())
         return false;
     else if (crowded)
@@ -76,6 +76,22 @@ bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
     else if (peers.size() >= limits.peers && !newcomers.empty())
         peer_drop(peers.at(newcomers.begin()->second));
     return peers.size() < limits.peers;
+}
+
+/// Of the address's newcomers, the one that holds the most queued and half-received bytes, if one of the
+/// few that hold most is a newcomer; else the oldest. So sockets that ask much and acknowledge nothing give
+/// way before a new player of their address, whose first reply holds little.
+long long NetExchange::yielding_newcomer(const Address& address) const
+{
+    constexpr int Tries = 8;
+    int tried = 0;
+    for (auto holder = address.holders.rbegin(); holder != address.holders.rend() && tried++ < Tries;
+         ++holder) {
+        const NetContractPeer& peer = peers.at(holder->second);
+        if (!peer.settled)
+            return holder->second;
+    }
+    return address.newcomers.begin()->second;
 }
 
 /// Until it has sent a whole message, the peer is a newcomer.

@@ -116,6 +116,7 @@ private:
     NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
     NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
     bool make_place(const libp::IPEndPoint& endpoint);
+    long long yielding_newcomer(const Address& address) const;
     void peer_doubt(NetContractPeer& peer);
     void peer_settle(NetContractPeer& peer);
     void peer_welcome(NetContractPeer& peer);
