@@ -920,14 +920,18 @@ TEST_F(Table, AnIdlePeerOfAFullAddressGivesWayToANewOneThere)
     station.conf.limits.peers_per_address = 4;
     for (std::size_t number = 0; number < 4; ++number)
         ASSERT_TRUE(signIn(socketAt(9, number)));
-    // All keep alive, and all but the first ask again.
-    pass(1000);
-    keepAllAlive();
+    // All keep alive for ten seconds, and all but the first ask again.
+    for (int second = 0; second < 10; ++second) {
+        pass(1000);
+        keepAllAlive();
+    }
     for (std::size_t number = 1; number < 4; ++number)
         receive(whole(2), socketAt(9, number));
 
+    // The first, idle, gives way; those that asked just now do not.
     EXPECT_TRUE(signIn(socketAt(9, 4)));
     EXPECT_FALSE(exchange.get_peers().contains(socketAt(9, 0).hash()));
+    EXPECT_FALSE(signIn(socketAt(9, 5)));
     EXPECT_EQ(peersAt(9), 4u);
 }
 

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+/// A settled peer that has sent no whole message for this long is idle: at a full address it gives way to a
+/// new one there. A flood of new sockets cannot push out those that are in use.
+constexpr long long IdleMs = 10'000;
+
+} // namespace
+
 NetExchange::NetExchange(const NetContractConf& conf, Host& host) : conf(conf), host(host)
 {
     if (sodium_init() < 0)
@@ -48,7 +56,7 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
 /// Creates the record of an unknown sender that has proved its address. A newcomer, which has not yet sent
 /// a whole message, gives way to it: the oldest of its address when that has its share of newcomers or
 /// of peers, else the oldest of all when the table is full. At an address that has its share of peers and
-/// no newcomer, the peer that has gone longest without sending a whole message gives way.
+/// no newcomer, the peer that has gone longest without sending a whole message gives way, if it is idle.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 {
     if (!make_place(endpoint))
@@ -69,7 +77,7 @@ bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
     if (address && !address->newcomers.empty() &&
         (crowded || address->newcomers.size() >= limits.newcomers_per_address))
         peer_drop(peers.at(yielding_newcomer(*address)));
-    else if (crowded && address->settled.empty())
+    else if (crowded && (address->settled.empty() || address->settled.begin()->first + IdleMs > now))
         return false;
     else if (crowded)
         peer_drop(peers.at(address->settled.begin()->second));
