@@ -34,6 +34,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -114,6 +115,21 @@ constexpr auto HouseholdIntrudersAt = 2s;
 /// No rate was seen for the household's own newcomers, who try again as the game does, nine seconds apart.
 constexpr auto HouseholdNewcomerPace = 500ms;
 constexpr auto HouseholdRestartPace = 2s;
+/// Small replies: sockets of one address ask for new ids far faster than they acknowledge, then slower.
+constexpr int SmallReplySockets = 32;
+constexpr double SmallRepliesPerSecond = 8000;
+constexpr auto SmallReplyBurst = 15s;
+constexpr double SmallRepliesAfterwards = 160;
+/// Half-sent messages of 2 MiB, one on each of many addresses, filled once and then kept by a few datagrams
+/// a second.
+constexpr int WideHalfSentHosts = 32;
+constexpr std::size_t WideHalfSentBytes = 2 << 20;
+constexpr double WideHalfSentKeepsPerSecond = 4;
+/// What the honest witnesses of these do, and how often.
+constexpr int NatReturns = 4;
+constexpr int NatNewcomers = 6;
+constexpr auto NatNewcomersFrom = 21s;
+constexpr int LongUploads = 5;
 } // namespace seen
 
 /// An address of this machine, as a host of its own: 127.0.0.`last`.
@@ -147,6 +163,14 @@ IPEndPoint inboxFloodHost(int number)
 }
 /// A household behind one router: a few players, newcomers, a bad member and someone who forges its address.
 const IPEndPoint HouseholdHost = host(20);
+/// Where the small replies pile up, and a returning player with a maze signs in now and then.
+const IPEndPoint SmallReplyHost = host(21);
+/// Long uploads, while the half-sent messages of 2 MiB are held on 127.0.2.1 and up.
+const IPEndPoint LongUploaderHost = host(23);
+IPEndPoint wideHalfSentHost(int number)
+{
+    return IPEndPoint({127, 0, 2, static_cast<unsigned char>(1 + number)}, 0);
+}
 constexpr int HouseholdResidents = 3;
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
@@ -538,7 +562,8 @@ public:
     static constexpr std::uint16_t ChunkCount =
         (NetContractLimits{}.partial_bytes_per_peer) / (NetMessageBody::ChunkSize + 128);
 
-    HalfSender(const IPEndPoint& server, const IPEndPoint& local)
+    HalfSender(const IPEndPoint& server, const IPEndPoint& local, std::uint16_t chunks = ChunkCount)
+        : chunkCount(chunks)
     {
         connectSocket(socket, server, local);
         const NetMessageHeader hello(NetMessageSignal::Hello);
@@ -569,9 +594,9 @@ public:
         }
         stalled = 0;
         std::size_t bytes = 0;
-        for (int sent = 0; sent < chunks && nextChunk + 1 < ChunkCount; ++sent)
+        for (int sent = 0; sent < chunks && nextChunk + 1 < chunkCount; ++sent)
             bytes += sendChunk(nextChunk++);
-        growing = nextChunk + 1 < ChunkCount;
+        growing = nextChunk + 1 < chunkCount;
         return bytes;
     }
 
@@ -597,13 +622,14 @@ private:
         NetMessageHeader header;
         header.type(NetMessageType::Chunk);
         header.msg_index(message);
-        header.chunk_count(ChunkCount);
+        header.chunk_count(chunkCount);
         header.chunk_index(chunk);
         std::string datagram(header.bytes());
         datagram.append(NetMessageBody::ChunkSize, 'h');
         return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0 ? datagram.size() : 0;
     }
 
+    const std::uint16_t chunkCount;
     libp::Descriptor socket;
     std::uint32_t message = 0;
     std::uint16_t nextChunk = 0;
@@ -659,6 +685,10 @@ struct RawResults {
     long badNeighbourSent = 0;
     long badNeighbourAnswered = 0;
     long householdForgeries = 0;
+    long smallRequests = 0;
+    std::size_t smallReplyBytes = 0;
+    std::size_t wideHalfSentBytes = 0;
+    long wideHalfSentPeak = 0;
 };
 
 class Epoll {
@@ -818,6 +848,8 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
     struct Socket {
         libp::Descriptor descriptor;
         Clock::time_point opened;
+        /// When the server last sent it anything.
+        Clock::time_point heard;
         bool answered = false;
         bool keptAlive = false;
     };
@@ -829,6 +861,7 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
         for (ssize_t length;
              (length = recv(socket.descriptor.get(), datagram.data(), datagram.size(), 0)) > 0;) {
             const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            socket.heard = Clock::now();
             if (header && header->type() == NetMessageType::Signal &&
                 header->signal() == NetMessageSignal::KeepAlive &&
                 Clock::now() > start + seen::ProvenPeersCountedFrom && !std::exchange(socket.keptAlive, true))
@@ -865,7 +898,10 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
         }
         if (Clock::now() > nextKeepAlive) {
             nextKeepAlive += seen::ProvenPeerKeepAlive;
-            for (const Socket& socket : sockets) {
+            for (Socket& socket : sockets) {
+                // One that the server no longer keeps alive has been let go: its descriptor is spared.
+                if (socket.answered && Clock::now() > socket.heard + seen::ProvenPeerPatience)
+                    socket.descriptor.reset();
                 if (socket.descriptor) {
                     ::send(socket.descriptor.get(), keepAlive.bytes().data(), keepAlive.bytes().size(), 0);
                     ++results.provenKeepAlives;
@@ -951,6 +987,101 @@ void runInboxFlood(const IPEndPoint& server, const RawAttacks& attacks, RawResul
     for (const BurstPeer& socket : sockets)
         results.inboxFloodAnswered += socket.answered;
 }
+
+/// Third round, attack 9: sockets of one address ask for new ids far faster than the server's replies are
+/// acknowledged, which they never are; what comes back is read and thrown away.
+void runSmallReplyFlood(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                        const std::atomic<bool>& attacking)
+{
+    ProtocolClient asker({}, "");
+    const NetMessageBody request(asker.request(Signal::MakeId));
+    std::vector<libp::Descriptor> sockets(seen::SmallReplySockets);
+    for (libp::Descriptor& socket : sockets)
+        connectSocket(socket, server, SmallReplyHost);
+    std::vector<std::uint32_t> lastMessage(sockets.size(), 0);
+    const auto burstEnd = start + seen::SmallReplyBurst;
+    const auto burst =
+        static_cast<long>(seen::SmallRepliesPerSecond * Seconds(seen::SmallReplyBurst).count());
+    std::array<char, libp::UdpSocket::Mtu> datagram;
+    while (attacking && Clock::now() < start + AttackTime) {
+        const auto now = Clock::now();
+        const long due = now < burstEnd ? dueBy(start, seen::SmallRepliesPerSecond)
+                                        : burst + dueBy(burstEnd, seen::SmallRepliesAfterwards);
+        for (; results.smallRequests < due; ++results.smallRequests) {
+            const auto number = static_cast<std::size_t>(results.smallRequests) % sockets.size();
+            const std::string sent = datagramsOf(request, ++lastMessage[number]).front();
+            ::send(sockets[number].get(), sent.data(), sent.size(), 0);
+        }
+        for (const libp::Descriptor& socket : sockets) {
+            for (ssize_t length;
+                 (length = recv(socket.get(), datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;)
+                results.smallReplyBytes += static_cast<std::size_t>(length);
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+/// Third round, attack 11: a half-sent message of 2 MiB on each of many addresses, filled at the start and
+/// then kept by a new chunk of one of them a few times a second.
+void runWideHalfSent(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                     const std::atomic<bool>& attacking)
+{
+    constexpr auto Chunks =
+        static_cast<std::uint16_t>(seen::WideHalfSentBytes / (NetMessageBody::ChunkSize + 128));
+    Epoll poller;
+    std::deque<HalfSender> senders;
+    for (int number = 0; number < seen::WideHalfSentHosts; ++number) {
+        senders.emplace_back(server, wideHalfSentHost(number), Chunks);
+        poller.watch(senders.back().descriptor(), static_cast<Readable*>(&senders.back()));
+    }
+    const auto fillAt = start + 2s;
+    bool filled = false;
+    Clock::time_point nextGrowth;
+    long kept = 0;
+    while (attacking && Clock::now() < start + AttackTime) {
+        poller.wait(1, [](void* owner) { static_cast<Readable*>(owner)->readable(); });
+        const auto now = Clock::now();
+        if (!filled && now > fillAt) {
+            filled = true;
+            for (HalfSender& sender : senders)
+                sender.restart();
+        }
+        if (now > nextGrowth) {
+            nextGrowth = now + 20ms;
+            for (HalfSender& sender : senders)
+                results.wideHalfSentBytes += sender.grow(16);
+        }
+        for (; filled && kept < dueBy(fillAt, seen::WideHalfSentKeepsPerSecond); ++kept)
+            results.wideHalfSentBytes += senders[static_cast<std::size_t>(kept) % senders.size()].keep();
+        long held = 0;
+        for (const HalfSender& sender : senders)
+            held += sender.held();
+        results.wideHalfSentPeak = std::max(results.wideHalfSentPeak, held);
+    }
+}
+
+/// Uploads a long map that does not compress again and again, once signed in; it is refused, once read.
+struct LongUploader {
+    static constexpr int NoiseBytes = 1'850'000;
+
+    Record request(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+    {
+        if (sent == 0)
+            return player.request(Signal::Handshake, ProtocolVersion);
+        return player.request(Signal::Upload, std::as_const(noise), int(Upload::Map));
+    }
+
+    static libp::shared_buf makeNoise()
+    {
+        std::minstd_rand random(35);
+        libp::shared_buf bytes(NoiseBytes);
+        for (int index = 0; index < NoiseBytes; ++index)
+            bytes.print(static_cast<char>(random()));
+        return bytes;
+    }
+
+    libp::shared_buf noise = makeNoise();
+};
 
 // ---- Honest witnesses of the second round's attacks, each on a host of its own
 
@@ -1168,6 +1299,14 @@ public:
                 runInboxFlood(server, raw, rawResults, start, attacking);
         }));
         std::jthread forgedSignIns(guarded([&] { runForgedSignIns(server, rawResults, start, attacking); }));
+        std::jthread smallReplies(guarded([&] {
+            if (attacking)
+                runSmallReplyFlood(server, rawResults, start, attacking);
+        }));
+        std::jthread wideHalfSent(guarded([&] {
+            if (attacking)
+                runWideHalfSent(server, rawResults, start, attacking);
+        }));
         std::jthread intruders(guarded([&] {
             if (attacking)
                 runHouseholdIntruders(server, *raw.intruder, *raw.intruder, rawResults, start, attacking);
@@ -1197,6 +1336,8 @@ public:
                 witness(now);
             if (attacking && now < playEnd)
                 playAtHousehold(now);
+            if (attacking && now < start + AttackTime)
+                witnessThirdRound(now);
             if (now > start + AttackTime + 1s && !replayCheck)
                 checkStoredReplays();
             if (now > nextKeepAlive) {
@@ -1221,6 +1362,8 @@ public:
         inboxFlood.join();
         forgedSignIns.join();
         intruders.join();
+        smallReplies.join();
+        wideHalfSent.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -1355,6 +1498,36 @@ public:
         printFigure("     a bystander signs in", bystanderSignIn.outcome(), "answered");
         printFigure("     and beats once a second", beats.outcome(), "all answered, p99 under 100 ms");
         reportHousehold();
+        reportThirdRound();
+    }
+
+    void reportThirdRound() const
+    {
+        const RawResults& r = rawResults;
+        std::printf("\nand the third round's, beside all of the above:\n");
+        std::printf(
+            " 15. %d sockets at %s sent %ld MakeIds (%.0f a second for %.0f s, then %.0f), acknowledging"
+            " nothing; %zu B came back\n",
+            seen::SmallReplySockets, SmallReplyHost.make_str(false).c_str(), r.smallRequests,
+            seen::SmallRepliesPerSecond, Seconds(seen::SmallReplyBurst).count(), seen::SmallRepliesAfterwards,
+            r.smallReplyBytes);
+        printFigure("     a returning player with a maze signs in there, every 10 s", natReturns.outcome(),
+                    "all answered and okay");
+        printFigure("     and one elsewhere (13. above)", returns.outcome(), "all answered and okay");
+        std::printf(" 16. the sockets of 10. hold the places of %s and keep alive\n",
+                    ProvenPeerHost.make_str(false).c_str());
+        printFigure("     new players sign in there, from 21 s", natNewcomers.outcome(),
+                    "all answered and okay");
+        const double wideMb = static_cast<double>(r.wideHalfSentPeak) *
+                              static_cast<double>(NetMessageBody::ChunkSize + 128) / (1 << 20);
+        std::printf(
+            " 17. %d addresses each held a half-sent message of %zu MiB, filled at 2 s and kept by %.0f"
+            " datagrams a second: %.1f MB sent, at most %.1f MiB held at once\n",
+            seen::WideHalfSentHosts, seen::WideHalfSentBytes >> 20, seen::WideHalfSentKeepsPerSecond,
+            static_cast<double>(r.wideHalfSentBytes) / 1e6, wideMb);
+        printFigure(
+            format("     uploads of %.1f MB, every 8 s from 6 s", static_cast<double>(longUploadBytes) / 1e6),
+            longUploads.outcome(), "all answered, ConditionNotMatched");
     }
 
     int hoardedReplayBytes = 0;
@@ -1413,6 +1586,42 @@ private:
             returner = &add(Member::Witness, "returner", returnerRequest, ReturnerHost);
             returner->client->ask(now);
             ++returns.asked;
+        }
+    }
+
+    /// A returning player with a maze at the address of the small replies, every ten seconds; new players at
+    /// the address whose sockets hold all its places, every three seconds once they do; and an upload of the
+    /// largest replay every eight seconds while the half-sent messages of 2 MiB are held.
+    void witnessThirdRound(Clock::time_point now)
+    {
+        if (now > nextNatReturn && natReturns.asked < seen::NatReturns) {
+            nextNatReturn += 10s;
+            if (natReturner)
+                poller.forget(natReturner->client->descriptor());
+            natReturner = &add(Member::Witness, "natreturner", bystanderRequest, SmallReplyHost);
+            natReturner->client->ask(now);
+            ++natReturns.asked;
+        }
+        if (now > start + seen::NatNewcomersFrom && now > nextNatNewcomer &&
+            natNewcomers.asked < seen::NatNewcomers) {
+            nextNatNewcomer = now + 3s;
+            Member& newcomer = add(Member::Witness, format("natnewcomer%ld", natNewcomers.asked),
+                                   bystanderRequest, ProvenPeerHost);
+            natNewcomerMembers.insert(&newcomer);
+            newcomer.client->ask(now);
+            ++natNewcomers.asked;
+        }
+        if (!longUploaderMember) {
+            longUploaderMember =
+                &add(Member::Witness, "uploader", std::bind_front(&LongUploader::request, longUploader),
+                     LongUploaderHost);
+            longUploaderMember->client->ask(now);
+            nextLongUpload = start + 6s;
+        } else if (now > nextLongUpload && longUploads.asked < seen::LongUploads &&
+                   longUploaderMember->client->idle()) {
+            nextLongUpload = now + 8s;
+            longUploaderMember->client->ask(now);
+            ++longUploads.asked;
         }
     }
 
@@ -1597,6 +1806,12 @@ private:
         }
         if (member.role == Member::Resident || member.role == Member::Newcomer)
             receiveAtHousehold(member, *latency);
+        if (&member == natReturner)
+            natReturns.add(*latency, member.client->lastReply().code());
+        if (natNewcomerMembers.contains(&member))
+            natNewcomers.add(*latency, member.client->lastReply().code());
+        if (&member == longUploaderMember && member.client->requestsSent() > 1)
+            longUploads.add(*latency, member.client->lastReply().code());
         if (&member == tutor && !tutorStartGold)
             tutorStartGold = member.client->game().user().gold();
         if (&member == replayCheck && !replayState->done)
@@ -1716,6 +1931,20 @@ private:
     Witnessed returns;
     Witnessed mazeUploads;
     Witnessed replayUploads;
+
+    Member* natReturner = nullptr;
+    Clock::time_point nextNatReturn;
+    Witnessed natReturns;
+    std::set<const Member*> natNewcomerMembers;
+    Clock::time_point nextNatNewcomer;
+    Witnessed natNewcomers;
+    Member* longUploaderMember = nullptr;
+    Clock::time_point nextLongUpload;
+    Witnessed longUploads;
+
+public:
+    std::shared_ptr<LongUploader> longUploader = std::make_shared<LongUploader>();
+    std::size_t longUploadBytes = 0;
 };
 
 /// A player kept out of every invader's reach, so that the attacks on matches meet only the two targets.
@@ -1744,6 +1973,8 @@ try {
         outOfReach(accounts, "returner");
         outOfReach(accounts, "bystander");
         outOfReach(accounts, "intruder");
+        outOfReach(accounts, "natreturner");
+        outOfReach(accounts, "uploader");
         for (int number = 0; number < HouseholdResidents; ++number)
             outOfReach(accounts, "resident" + std::to_string(number));
         for (int rival = 0; rival < LeagueTableRows; ++rival)
@@ -1794,6 +2025,8 @@ try {
     soak.hoardedReplayBytes = ReplayPayloadBaseRef<true>(raw.hoardedReport).replay().length();
     soak.reflectedBytes = raw.reflectedRequest.size();
     soak.floodRequestBody = raw.floodRequest;
+    soak.longUploadBytes = wireBytes(NetMessageBody(
+        hoarder.request(Signal::Upload, std::as_const(soak.longUploader->noise), int(Upload::Map))));
     soak.run(raw);
     soak.report(databaseFile, databaseBefore);
     return EXIT_SUCCESS;
