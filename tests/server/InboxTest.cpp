@@ -109,6 +109,15 @@ TEST(Inbox, TheSendersThatHoldTheMostMakeWayForANewPlayerOfTheirAddress)
     for (int batch = 0; batch < 3; ++batch)
         std::ranges::copy(numbersIn(inbox.takeBatch()), std::back_inserter(taken));
     EXPECT_THAT(taken, testing::IsSupersetOf({20, 21}));
+
+    // While hundreds of addresses wait, so many sockets of one address that each holds its only request
+    // leave room for one more there.
+    Inbox crowded;
+    for (unsigned char host = 2; host < 250; ++host)
+        ASSERT_TRUE(crowded.post(request(endpoint(host, 1), 1)));
+    for (unsigned short port = 1; port <= 40; ++port)
+        crowded.post(request(endpoint(1, port), 10));
+    EXPECT_TRUE(crowded.post(request(endpoint(1, 99), 20)));
 }
 
 } // namespace

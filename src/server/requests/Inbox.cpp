@@ -1,5 +1,7 @@
 #include "server/requests/Inbox.h"
 
+#include <algorithm>
+
 namespace server {
 
 bool Inbox::post(Entry entry)
@@ -42,7 +44,9 @@ Inbox::Shortage Inbox::shortage(const Entry& entry, std::size_t queued) const
         return Shortage::None;
     const Group& group = found->second;
     const std::size_t shares = groups.size() + 1;
-    const std::size_t groupWaiting = MaxWaiting / shares;
+    // Never less than a request of each of its senders and of one more, so that a new player behind a
+    // router that many others share is taken while the totals hold it.
+    const std::size_t groupWaiting = std::max(MaxWaiting / shares, group.senders + 1);
     const std::size_t groupBytes = MaxWaitingBytes / shares;
     if (group.waiting + 1 > groupWaiting || group.waitingBytes + entry.bytes > groupBytes)
         return Shortage::OfAddress;
