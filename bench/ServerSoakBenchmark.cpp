@@ -1595,7 +1595,7 @@ private:
     void witnessThirdRound(Clock::time_point now)
     {
         if (now > nextNatReturn && natReturns.asked < seen::NatReturns) {
-            nextNatReturn += 10s;
+            nextNatReturn = now + 10s;
             if (natReturner)
                 poller.forget(natReturner->client->descriptor());
             natReturner = &add(Member::Witness, "natreturner", bystanderRequest, SmallReplyHost);
