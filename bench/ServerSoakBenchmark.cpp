@@ -837,6 +837,9 @@ void runForgedAcknowledgement(const IPEndPoint& server, const RawAttacks& attack
     victim.readable();
 }
 
+/// A proven socket that the server has sent nothing for this long has been let go.
+constexpr auto ProvenPeerForgotten = std::chrono::milliseconds(NetExchange::ConnectiveTimeoutMs);
+
 /// Attack 10: sockets of one address that each send a MakeId, acknowledge the reply as a client does (echoing
 /// what the reply's header carries) and keep alive, so that each is a settled peer of its own.
 void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::time_point start,
@@ -899,8 +902,9 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
         if (Clock::now() > nextKeepAlive) {
             nextKeepAlive += seen::ProvenPeerKeepAlive;
             for (Socket& socket : sockets) {
-                // One that the server no longer keeps alive has been let go: its descriptor is spared.
-                if (socket.answered && Clock::now() > socket.heard + seen::ProvenPeerPatience)
+                // One that the server has not kept alive for as long as it keeps a silent peer has been let
+                // go: its descriptor is spared.
+                if (socket.answered && Clock::now() > socket.heard + ProvenPeerForgotten)
                     socket.descriptor.reset();
                 if (socket.descriptor) {
                     ::send(socket.descriptor.get(), keepAlive.bytes().data(), keepAlive.bytes().size(), 0);
