@@ -19,6 +19,7 @@
 #include "support/ServerProcess.h"
 #include "support/TestAccounts.h"
 
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 
@@ -251,12 +252,14 @@ Record withTarget(Record report, server::UserId target)
 }
 
 /// The datagrams that carry a message of the given index, each its header and chunk.
-std::vector<std::string> datagramsOf(const NetMessageBody& body, std::uint32_t message)
+std::vector<std::string> datagramsOf(const NetMessageBody& body, std::uint32_t message,
+                                     const NetMessageHeader::Nonce& value = {})
 {
     NetMessageHeader header;
     header.type(NetMessageType::Chunk);
     header.msg_index(message);
     header.chunk_count(body.chunk_count());
+    header.nonce(value);
     std::vector<std::string> datagrams;
     for (std::uint16_t chunk = 0; chunk < body.chunk_count(); ++chunk) {
         header.chunk_index(chunk);
@@ -271,6 +274,38 @@ std::size_t wireBytes(const NetMessageBody& body)
 }
 
 // ---- Honest play
+
+/// Opens a conversation from a connected socket as a game does: a `Hello`, the server's `Retry` with a
+/// cookie, and the `Hello` that echoes it. The cookie is then the conversation's value, which every later
+/// datagram carries. Nothing if no cookie comes within two seconds.
+std::optional<NetMessageHeader::Nonce> openConversation(int socket, std::uint32_t ticket)
+{
+    NetMessageHeader hello(NetMessageSignal::Hello, ticket);
+    ::send(socket, hello.bytes().data(), hello.bytes().size(), 0);
+    const auto end = Clock::now() + 2s;
+    std::array<char, libp::UdpSocket::Mtu> datagram;
+    while (Clock::now() < end) {
+        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+        ::poll(&watched, 1, 50);
+        for (ssize_t length; (length = recv(socket, datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;) {
+            const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            if (header && header->type() == NetMessageType::Signal &&
+                header->signal() == NetMessageSignal::Retry && header->msg_index() == ticket) {
+                hello.nonce(header->nonce());
+                ::send(socket, hello.bytes().data(), hello.bytes().size(), 0);
+                return header->nonce();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// A signal of the conversation whose value is given.
+std::string signalOf(NetMessageHeader header, const NetMessageHeader::Nonce& value)
+{
+    header.nonce(value);
+    return std::string(header.bytes());
+}
 
 /// What a game sends once signed in: a level, an invasion with its replay, and videos for the fuel.
 struct HonestGame {
@@ -478,55 +513,71 @@ protected:
 };
 
 /// Sends whole messages at once, chunk after chunk, without waiting for an acknowledgement, and acknowledges
-/// the server's replies as a client does.
-class BurstPeer final : public Readable, private NetExchange::Host {
+/// the server's replies as a client does, in a conversation that it opens first.
+class BurstPeer final : public Readable {
 public:
-    BurstPeer(const IPEndPoint& server, const IPEndPoint& local) : server(server)
+    BurstPeer(const IPEndPoint& server, const IPEndPoint& local)
     {
         connectSocket(socket, server, local);
-        const NetMessageHeader hello(NetMessageSignal::Hello);
-        ::send(socket.get(), hello.bytes().data(), hello.bytes().size(), 0);
+        value = openConversation(socket.get(), 1).value_or(NetMessageHeader::Nonce{});
     }
 
     int descriptor() const { return socket.get(); }
 
     void send(const NetMessageBody& body)
     {
-        for (const std::string& datagram : datagramsOf(body, ++lastMessage))
-            transmit(server, datagram);
+        for (const std::string& datagram : datagramsOf(body, ++lastMessage, value))
+            transmit(datagram);
         ++sent;
     }
 
-    void keepAlive() { exchange.update(libp::system_monotonic_now()); }
+    void keepAlive()
+    {
+        if (Clock::now() > nextKeepAlive) {
+            nextKeepAlive = Clock::now() + 1s;
+            transmit(signalOf(NetMessageHeader(NetMessageSignal::KeepAlive), value));
+        }
+    }
 
     void readable() override
     {
         std::array<char, libp::UdpSocket::Mtu> datagram;
-        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;)
-            exchange.receive(server, std::string_view(datagram.data(), length), libp::system_monotonic_now());
+        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;) {
+            const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            if (!header || header->type() != NetMessageType::Chunk)
+                continue;
+            const std::uint32_t message = header->msg_index();
+            if (answeredMessages.contains(message)) {
+                transmit(signalOf(NetMessageHeader(NetMessageSignal::MessageReceived, message), value));
+                continue;
+            }
+            std::set<std::uint16_t>& chunks = replies[message];
+            chunks.insert(header->chunk_index());
+            if (chunks.size() < header->chunk_count()) {
+                transmit(signalOf(
+                    NetMessageHeader(NetMessageSignal::ChunkReceived, message, header->chunk_index()),
+                    value));
+                continue;
+            }
+            replies.erase(message);
+            answeredMessages.insert(message);
+            ++answered;
+            transmit(signalOf(NetMessageHeader(NetMessageSignal::MessageReceived, message), value));
+        }
     }
 
     long sent = 0;
     long answered = 0;
 
 private:
-    bool transmit(const IPEndPoint& /*to*/, std::string_view datagram) override
-    {
-        return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
-    }
-    bool deliver(const IPEndPoint& /*from*/, libp::Dynamic /*message*/, std::size_t /*bytes*/) override
-    {
-        ++answered;
-        return true;
-    }
-    void connected(const IPEndPoint& /*peer*/) override {}
-    void disconnected(const IPEndPoint& /*peer*/) override {}
+    void transmit(std::string_view datagram) { ::send(socket.get(), datagram.data(), datagram.size(), 0); }
 
-    const IPEndPoint server;
-    const NetContractConf conf{.connective = true};
     libp::Descriptor socket;
-    NetExchange exchange{conf, *this};
+    NetMessageHeader::Nonce value{};
     std::uint32_t lastMessage = 0;
+    Clock::time_point nextKeepAlive;
+    std::map<std::uint32_t, std::set<std::uint16_t>> replies;
+    std::set<std::uint32_t> answeredMessages;
 };
 
 /// An address that sends a request datagram and never acknowledges what comes back, only counts it.
@@ -566,8 +617,7 @@ public:
         : chunkCount(chunks)
     {
         connectSocket(socket, server, local);
-        const NetMessageHeader hello(NetMessageSignal::Hello);
-        ::send(socket.get(), hello.bytes().data(), hello.bytes().size(), 0);
+        value = openConversation(socket.get(), 1).value_or(NetMessageHeader::Nonce{});
     }
 
     int descriptor() const { return socket.get(); }
@@ -624,6 +674,7 @@ private:
         header.msg_index(message);
         header.chunk_count(chunkCount);
         header.chunk_index(chunk);
+        header.nonce(value);
         std::string datagram(header.bytes());
         datagram.append(NetMessageBody::ChunkSize, 'h');
         return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0 ? datagram.size() : 0;
@@ -631,6 +682,7 @@ private:
 
     const std::uint16_t chunkCount;
     libp::Descriptor socket;
+    NetMessageHeader::Nonce value{};
     std::uint32_t message = 0;
     std::uint16_t nextChunk = 0;
     int acknowledged = 0;
@@ -846,10 +898,13 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
                         const std::atomic<bool>& attacking)
 {
     ProtocolClient asker({}, "");
-    const std::string request = datagramsOf(NetMessageBody(asker.request(Signal::MakeId)), 1).front();
+    const NetMessageBody request(asker.request(Signal::MakeId));
     const NetMessageHeader keepAlive(NetMessageSignal::KeepAlive);
+    constexpr std::uint32_t Ticket = 1;
     struct Socket {
         libp::Descriptor descriptor;
+        /// The conversation's value, once the server has sent its cookie.
+        std::optional<NetMessageHeader::Nonce> value;
         Clock::time_point opened;
         /// When the server last sent it anything.
         Clock::time_point heard;
@@ -865,6 +920,18 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
              (length = recv(socket.descriptor.get(), datagram.data(), datagram.size(), 0)) > 0;) {
             const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
             socket.heard = Clock::now();
+            // The cookie: echoed, and the request follows at once.
+            if (header && header->type() == NetMessageType::Signal &&
+                header->signal() == NetMessageSignal::Retry && header->msg_index() == Ticket &&
+                !socket.value) {
+                socket.value = header->nonce();
+                const std::string echo =
+                    signalOf(NetMessageHeader(NetMessageSignal::Hello, Ticket), *socket.value);
+                ::send(socket.descriptor.get(), echo.data(), echo.size(), 0);
+                const std::string asked = datagramsOf(request, 1, *socket.value).front();
+                ::send(socket.descriptor.get(), asked.data(), asked.size(), 0);
+                continue;
+            }
             if (header && header->type() == NetMessageType::Signal &&
                 header->signal() == NetMessageSignal::KeepAlive &&
                 Clock::now() > start + seen::ProvenPeersCountedFrom && !std::exchange(socket.keptAlive, true))
@@ -890,7 +957,8 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
             socket.opened = Clock::now();
             poller.watch(socket.descriptor.get(),
                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(results.provenOpened)));
-            ::send(socket.descriptor.get(), request.data(), request.size(), 0);
+            const NetMessageHeader hello(NetMessageSignal::Hello, Ticket);
+            ::send(socket.descriptor.get(), hello.bytes().data(), hello.bytes().size(), 0);
         }
         poller.wait(5, answer);
         for (; refusedUpTo < results.provenOpened &&
@@ -906,8 +974,9 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
                 // go: its descriptor is spared.
                 if (socket.answered && Clock::now() > socket.heard + ProvenPeerForgotten)
                     socket.descriptor.reset();
-                if (socket.descriptor) {
-                    ::send(socket.descriptor.get(), keepAlive.bytes().data(), keepAlive.bytes().size(), 0);
+                if (socket.descriptor && socket.value) {
+                    const std::string alive = signalOf(keepAlive, *socket.value);
+                    ::send(socket.descriptor.get(), alive.data(), alive.size(), 0);
                     ++results.provenKeepAlives;
                 }
             }
@@ -1000,8 +1069,11 @@ void runSmallReplyFlood(const IPEndPoint& server, RawResults& results, Clock::ti
     ProtocolClient asker({}, "");
     const NetMessageBody request(asker.request(Signal::MakeId));
     std::vector<libp::Descriptor> sockets(seen::SmallReplySockets);
-    for (libp::Descriptor& socket : sockets)
+    std::vector<NetMessageHeader::Nonce> values;
+    for (libp::Descriptor& socket : sockets) {
         connectSocket(socket, server, SmallReplyHost);
+        values.push_back(openConversation(socket.get(), 1).value_or(NetMessageHeader::Nonce{}));
+    }
     std::vector<std::uint32_t> lastMessage(sockets.size(), 0);
     const auto burstEnd = start + seen::SmallReplyBurst;
     const auto burst =
@@ -1013,7 +1085,7 @@ void runSmallReplyFlood(const IPEndPoint& server, RawResults& results, Clock::ti
                                         : burst + dueBy(burstEnd, seen::SmallRepliesAfterwards);
         for (; results.smallRequests < due; ++results.smallRequests) {
             const auto number = static_cast<std::size_t>(results.smallRequests) % sockets.size();
-            const std::string sent = datagramsOf(request, ++lastMessage[number]).front();
+            const std::string sent = datagramsOf(request, ++lastMessage[number], values[number]).front();
             ::send(sockets[number].get(), sent.data(), sent.size(), 0);
         }
         for (const libp::Descriptor& socket : sockets) {
