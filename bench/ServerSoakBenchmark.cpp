@@ -131,6 +131,11 @@ constexpr int NatReturns = 4;
 constexpr int NatNewcomers = 6;
 constexpr auto NatNewcomersFrom = 21s;
 constexpr int LongUploads = 5;
+/// From random forged addresses: handshakes with new guest ids, MakeIds each with a KeepAlive from its
+/// endpoint, and bombs of 4 MiB in a datagram.
+constexpr double ForgedHandshakesPerSecond = 3000;
+constexpr double ForgedMakeIdsPerSecond = 2000;
+constexpr double BombsPerSecond = 1000;
 } // namespace seen
 
 /// An address of this machine, as a host of its own: 127.0.0.`last`.
@@ -738,6 +743,9 @@ struct RawResults {
     long badNeighbourAnswered = 0;
     long householdForgeries = 0;
     long smallRequests = 0;
+    long forgedHandshakes = 0;
+    long forgedMakeIds = 0;
+    long bombs = 0;
     std::size_t smallReplyBytes = 0;
     std::size_t wideHalfSentBytes = 0;
     long wideHalfSentPeak = 0;
@@ -1136,6 +1144,55 @@ void runWideHalfSent(const IPEndPoint& server, RawResults& results, Clock::time_
     }
 }
 
+bool sendOnce(const IPEndPoint& server, const IPEndPoint& local, std::string_view datagram);
+
+/// The guest ids of the forged handshakes, none of which may become an account.
+constexpr server::UserId FirstForgedGuest = 600'000'000'000;
+constexpr int ForgedGuests = 8192;
+
+/// Third round, attacks 5 to 7: handshakes with new guest ids, MakeIds each with a KeepAlive, and
+/// decompression bombs, each from a random forged address that never reads a reply.
+void runForgedFromRandomAddresses(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                                  const std::atomic<bool>& attacking)
+{
+    std::vector<std::string> handshakes;
+    for (int guest = 0; guest < ForgedGuests; ++guest) {
+        ProtocolClient guesser({}, std::to_string(FirstForgedGuest + guest));
+        handshakes.push_back(
+            datagramsOf(NetMessageBody(guesser.request(Signal::Handshake, ProtocolVersion)), 1).front());
+    }
+    const std::string makeId =
+        datagramsOf(NetMessageBody(ProtocolClient({}, "").request(Signal::MakeId)), 1).front();
+    const std::string keepAlive(NetMessageHeader(NetMessageSignal::KeepAlive).bytes());
+    libp::shared_buf zeros(4 << 20);
+    zeros.print(std::string(4 << 20, '\0'));
+    const std::vector<std::string> bomb = datagramsOf(NetMessageBody(libp::Dynamic(zeros)), 1);
+    expect(bomb.size() == 1, "the bomb needs more than one datagram");
+
+    std::uint32_t state = 35;
+    const auto forged = [&](unsigned short port) {
+        state = state * 1664525 + 1013904223;
+        const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
+        return IPEndPoint({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)}, port);
+    };
+    std::this_thread::sleep_until(start + seen::ForgedSignInsAt);
+    const auto first = Clock::now();
+    while (attacking && Clock::now() < start + AttackTime) {
+        for (; results.forgedHandshakes < dueBy(first, seen::ForgedHandshakesPerSecond);
+             ++results.forgedHandshakes)
+            sendOnce(server, forged(0), handshakes[results.forgedHandshakes % handshakes.size()]);
+        for (; results.forgedMakeIds < dueBy(first, seen::ForgedMakeIdsPerSecond); ++results.forgedMakeIds) {
+            const IPEndPoint from =
+                forged(static_cast<unsigned short>(20'000 + results.forgedMakeIds % 40'000));
+            sendOnce(server, from, makeId);
+            sendOnce(server, from, keepAlive);
+        }
+        for (; results.bombs < dueBy(first, seen::BombsPerSecond); ++results.bombs)
+            sendOnce(server, forged(0), bomb.front());
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 /// Uploads a long map that does not compress again and again, once signed in; it is refused, once read.
 struct LongUploader {
     static constexpr int NoiseBytes = 1'850'000;
@@ -1379,6 +1436,10 @@ public:
             if (attacking)
                 runSmallReplyFlood(server, rawResults, start, attacking);
         }));
+        std::jthread forgedFromRandom(guarded([&] {
+            if (attacking)
+                runForgedFromRandomAddresses(server, rawResults, start, attacking);
+        }));
         std::jthread wideHalfSent(guarded([&] {
             if (attacking)
                 runWideHalfSent(server, rawResults, start, attacking);
@@ -1440,6 +1501,7 @@ public:
         intruders.join();
         smallReplies.join();
         wideHalfSent.join();
+        forgedFromRandom.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -1574,13 +1636,24 @@ public:
         printFigure("     a bystander signs in", bystanderSignIn.outcome(), "answered");
         printFigure("     and beats once a second", beats.outcome(), "all answered, p99 under 100 ms");
         reportHousehold();
-        reportThirdRound();
+        reportThirdRound(databaseFile);
     }
 
-    void reportThirdRound() const
+    void reportThirdRound(const std::string& databaseFile) const
     {
         const RawResults& r = rawResults;
         std::printf("\nand the third round's, beside all of the above:\n");
+        std::printf("  from random forged addresses: %ld handshakes with new guest ids (%.0f/s), %ld MakeIds "
+                    "each with a"
+                    " KeepAlive (%.0f/s), %ld bombs of 4 MiB in a datagram (%.0f/s)\n",
+                    r.forgedHandshakes, seen::ForgedHandshakesPerSecond, r.forgedMakeIds,
+                    seen::ForgedMakeIdsPerSecond, r.bombs, seen::BombsPerSecond);
+        const TestAccounts accounts(databaseFile);
+        int made = 0;
+        const int checked = std::min<long>(ForgedGuests, r.forgedHandshakes);
+        for (int guest = 0; guest < checked; ++guest)
+            made += accounts.exists(FirstForgedGuest + guest) ? 1 : 0;
+        printFigure("     accounts made for forged guest ids", format("%d of %d", made, checked), "none");
         std::printf(
             " 15. %d sockets at %s sent %ld MakeIds (%.0f a second for %.0f s, then %.0f), acknowledging"
             " nothing; %zu B came back\n",
