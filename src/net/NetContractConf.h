@@ -16,7 +16,8 @@ struct NetContractLimits {
     /// Newcomers at one address. A game is one until its first request has come whole.
     std::size_t newcomers_per_address = 32;
     /// Peers at one address, newcomers or not: a large NAT's players, with room to spare. Past it a newcomer
-    /// of the address gives way to the next, and otherwise the address gets no more.
+    /// of the address gives way to the next, else a peer that has sent no whole message for ten seconds, and
+    /// otherwise the address gets no more.
     std::size_t peers_per_address = 1024;
     /// Peers that are no longer newcomers. The rest of the table is kept for newcomers, so that one can
     /// always come in however many others have settled; when one more settles, the address with the most
