@@ -19,6 +19,7 @@
 #include "support/ServerProcess.h"
 #include "support/TestAccounts.h"
 
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 
@@ -34,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -114,6 +116,26 @@ constexpr auto HouseholdIntrudersAt = 2s;
 /// No rate was seen for the household's own newcomers, who try again as the game does, nine seconds apart.
 constexpr auto HouseholdNewcomerPace = 500ms;
 constexpr auto HouseholdRestartPace = 2s;
+/// Small replies: sockets of one address ask for new ids far faster than they acknowledge, then slower.
+constexpr int SmallReplySockets = 32;
+constexpr double SmallRepliesPerSecond = 8000;
+constexpr auto SmallReplyBurst = 15s;
+constexpr double SmallRepliesAfterwards = 160;
+/// Half-sent messages of 2 MiB, one on each of many addresses, filled once and then kept by a few datagrams
+/// a second.
+constexpr int WideHalfSentHosts = 32;
+constexpr std::size_t WideHalfSentBytes = 2 << 20;
+constexpr double WideHalfSentKeepsPerSecond = 4;
+/// What the honest witnesses of these do, and how often.
+constexpr int NatReturns = 4;
+constexpr int NatNewcomers = 6;
+constexpr auto NatNewcomersFrom = 21s;
+constexpr int LongUploads = 5;
+/// From random forged addresses: handshakes with new guest ids, MakeIds each with a KeepAlive from its
+/// endpoint, and bombs of 4 MiB in a datagram.
+constexpr double ForgedHandshakesPerSecond = 3000;
+constexpr double ForgedMakeIdsPerSecond = 2000;
+constexpr double BombsPerSecond = 1000;
 } // namespace seen
 
 /// An address of this machine, as a host of its own: 127.0.0.`last`.
@@ -147,6 +169,14 @@ IPEndPoint inboxFloodHost(int number)
 }
 /// A household behind one router: a few players, newcomers, a bad member and someone who forges its address.
 const IPEndPoint HouseholdHost = host(20);
+/// Where the small replies pile up, and a returning player with a maze signs in now and then.
+const IPEndPoint SmallReplyHost = host(21);
+/// Long uploads, while the half-sent messages of 2 MiB are held on 127.0.2.1 and up.
+const IPEndPoint LongUploaderHost = host(23);
+IPEndPoint wideHalfSentHost(int number)
+{
+    return IPEndPoint({127, 0, 2, static_cast<unsigned char>(1 + number)}, 0);
+}
 constexpr int HouseholdResidents = 3;
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
@@ -227,12 +257,14 @@ Record withTarget(Record report, server::UserId target)
 }
 
 /// The datagrams that carry a message of the given index, each its header and chunk.
-std::vector<std::string> datagramsOf(const NetMessageBody& body, std::uint32_t message)
+std::vector<std::string> datagramsOf(const NetMessageBody& body, std::uint32_t message,
+                                     const NetMessageHeader::Nonce& value = {})
 {
     NetMessageHeader header;
     header.type(NetMessageType::Chunk);
     header.msg_index(message);
     header.chunk_count(body.chunk_count());
+    header.nonce(value);
     std::vector<std::string> datagrams;
     for (std::uint16_t chunk = 0; chunk < body.chunk_count(); ++chunk) {
         header.chunk_index(chunk);
@@ -247,6 +279,38 @@ std::size_t wireBytes(const NetMessageBody& body)
 }
 
 // ---- Honest play
+
+/// Opens a conversation from a connected socket as a game does: a `Hello`, the server's `Retry` with a
+/// cookie, and the `Hello` that echoes it. The cookie is then the conversation's value, which every later
+/// datagram carries. Nothing if no cookie comes within two seconds.
+std::optional<NetMessageHeader::Nonce> openConversation(int socket, std::uint32_t ticket)
+{
+    NetMessageHeader hello(NetMessageSignal::Hello, ticket);
+    ::send(socket, hello.bytes().data(), hello.bytes().size(), 0);
+    const auto end = Clock::now() + 2s;
+    std::array<char, libp::UdpSocket::Mtu> datagram;
+    while (Clock::now() < end) {
+        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+        ::poll(&watched, 1, 50);
+        for (ssize_t length; (length = recv(socket, datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;) {
+            const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            if (header && header->type() == NetMessageType::Signal &&
+                header->signal() == NetMessageSignal::Retry && header->msg_index() == ticket) {
+                hello.nonce(header->nonce());
+                ::send(socket, hello.bytes().data(), hello.bytes().size(), 0);
+                return header->nonce();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// A signal of the conversation whose value is given.
+std::string signalOf(NetMessageHeader header, const NetMessageHeader::Nonce& value)
+{
+    header.nonce(value);
+    return std::string(header.bytes());
+}
 
 /// What a game sends once signed in: a level, an invasion with its replay, and videos for the fuel.
 struct HonestGame {
@@ -454,55 +518,71 @@ protected:
 };
 
 /// Sends whole messages at once, chunk after chunk, without waiting for an acknowledgement, and acknowledges
-/// the server's replies as a client does.
-class BurstPeer final : public Readable, private NetExchange::Host {
+/// the server's replies as a client does, in a conversation that it opens first.
+class BurstPeer final : public Readable {
 public:
-    BurstPeer(const IPEndPoint& server, const IPEndPoint& local) : server(server)
+    BurstPeer(const IPEndPoint& server, const IPEndPoint& local)
     {
         connectSocket(socket, server, local);
-        const NetMessageHeader hello(NetMessageSignal::Hello);
-        ::send(socket.get(), hello.bytes().data(), hello.bytes().size(), 0);
+        value = openConversation(socket.get(), 1).value_or(NetMessageHeader::Nonce{});
     }
 
     int descriptor() const { return socket.get(); }
 
     void send(const NetMessageBody& body)
     {
-        for (const std::string& datagram : datagramsOf(body, ++lastMessage))
-            transmit(server, datagram);
+        for (const std::string& datagram : datagramsOf(body, ++lastMessage, value))
+            transmit(datagram);
         ++sent;
     }
 
-    void keepAlive() { exchange.update(libp::system_monotonic_now()); }
+    void keepAlive()
+    {
+        if (Clock::now() > nextKeepAlive) {
+            nextKeepAlive = Clock::now() + 1s;
+            transmit(signalOf(NetMessageHeader(NetMessageSignal::KeepAlive), value));
+        }
+    }
 
     void readable() override
     {
         std::array<char, libp::UdpSocket::Mtu> datagram;
-        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;)
-            exchange.receive(server, std::string_view(datagram.data(), length), libp::system_monotonic_now());
+        for (ssize_t length; (length = recv(socket.get(), datagram.data(), datagram.size(), 0)) > 0;) {
+            const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            if (!header || header->type() != NetMessageType::Chunk)
+                continue;
+            const std::uint32_t message = header->msg_index();
+            if (answeredMessages.contains(message)) {
+                transmit(signalOf(NetMessageHeader(NetMessageSignal::MessageReceived, message), value));
+                continue;
+            }
+            std::set<std::uint16_t>& chunks = replies[message];
+            chunks.insert(header->chunk_index());
+            if (chunks.size() < header->chunk_count()) {
+                transmit(signalOf(
+                    NetMessageHeader(NetMessageSignal::ChunkReceived, message, header->chunk_index()),
+                    value));
+                continue;
+            }
+            replies.erase(message);
+            answeredMessages.insert(message);
+            ++answered;
+            transmit(signalOf(NetMessageHeader(NetMessageSignal::MessageReceived, message), value));
+        }
     }
 
     long sent = 0;
     long answered = 0;
 
 private:
-    bool transmit(const IPEndPoint& /*to*/, std::string_view datagram) override
-    {
-        return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0;
-    }
-    bool deliver(const IPEndPoint& /*from*/, libp::Dynamic /*message*/, std::size_t /*bytes*/) override
-    {
-        ++answered;
-        return true;
-    }
-    void connected(const IPEndPoint& /*peer*/) override {}
-    void disconnected(const IPEndPoint& /*peer*/) override {}
+    void transmit(std::string_view datagram) { ::send(socket.get(), datagram.data(), datagram.size(), 0); }
 
-    const IPEndPoint server;
-    const NetContractConf conf{.connective = true};
     libp::Descriptor socket;
-    NetExchange exchange{conf, *this};
+    NetMessageHeader::Nonce value{};
     std::uint32_t lastMessage = 0;
+    Clock::time_point nextKeepAlive;
+    std::map<std::uint32_t, std::set<std::uint16_t>> replies;
+    std::set<std::uint32_t> answeredMessages;
 };
 
 /// An address that sends a request datagram and never acknowledges what comes back, only counts it.
@@ -538,11 +618,11 @@ public:
     static constexpr std::uint16_t ChunkCount =
         (NetContractLimits{}.partial_bytes_per_peer) / (NetMessageBody::ChunkSize + 128);
 
-    HalfSender(const IPEndPoint& server, const IPEndPoint& local)
+    HalfSender(const IPEndPoint& server, const IPEndPoint& local, std::uint16_t chunks = ChunkCount)
+        : chunkCount(chunks)
     {
         connectSocket(socket, server, local);
-        const NetMessageHeader hello(NetMessageSignal::Hello);
-        ::send(socket.get(), hello.bytes().data(), hello.bytes().size(), 0);
+        value = openConversation(socket.get(), 1).value_or(NetMessageHeader::Nonce{});
     }
 
     int descriptor() const { return socket.get(); }
@@ -569,9 +649,9 @@ public:
         }
         stalled = 0;
         std::size_t bytes = 0;
-        for (int sent = 0; sent < chunks && nextChunk + 1 < ChunkCount; ++sent)
+        for (int sent = 0; sent < chunks && nextChunk + 1 < chunkCount; ++sent)
             bytes += sendChunk(nextChunk++);
-        growing = nextChunk + 1 < ChunkCount;
+        growing = nextChunk + 1 < chunkCount;
         return bytes;
     }
 
@@ -597,14 +677,17 @@ private:
         NetMessageHeader header;
         header.type(NetMessageType::Chunk);
         header.msg_index(message);
-        header.chunk_count(ChunkCount);
+        header.chunk_count(chunkCount);
         header.chunk_index(chunk);
+        header.nonce(value);
         std::string datagram(header.bytes());
         datagram.append(NetMessageBody::ChunkSize, 'h');
         return ::send(socket.get(), datagram.data(), datagram.size(), 0) > 0 ? datagram.size() : 0;
     }
 
+    const std::uint16_t chunkCount;
     libp::Descriptor socket;
+    NetMessageHeader::Nonce value{};
     std::uint32_t message = 0;
     std::uint16_t nextChunk = 0;
     int acknowledged = 0;
@@ -659,6 +742,13 @@ struct RawResults {
     long badNeighbourSent = 0;
     long badNeighbourAnswered = 0;
     long householdForgeries = 0;
+    long smallRequests = 0;
+    long forgedHandshakes = 0;
+    long forgedMakeIds = 0;
+    long bombs = 0;
+    std::size_t smallReplyBytes = 0;
+    std::size_t wideHalfSentBytes = 0;
+    long wideHalfSentPeak = 0;
 };
 
 class Epoll {
@@ -807,17 +897,25 @@ void runForgedAcknowledgement(const IPEndPoint& server, const RawAttacks& attack
     victim.readable();
 }
 
+/// A proven socket that the server has sent nothing for this long has been let go.
+constexpr auto ProvenPeerForgotten = std::chrono::milliseconds(NetExchange::ConnectiveTimeoutMs);
+
 /// Attack 10: sockets of one address that each send a MakeId, acknowledge the reply as a client does (echoing
 /// what the reply's header carries) and keep alive, so that each is a settled peer of its own.
 void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::time_point start,
                         const std::atomic<bool>& attacking)
 {
     ProtocolClient asker({}, "");
-    const std::string request = datagramsOf(NetMessageBody(asker.request(Signal::MakeId)), 1).front();
+    const NetMessageBody request(asker.request(Signal::MakeId));
     const NetMessageHeader keepAlive(NetMessageSignal::KeepAlive);
+    constexpr std::uint32_t Ticket = 1;
     struct Socket {
         libp::Descriptor descriptor;
+        /// The conversation's value, once the server has sent its cookie.
+        std::optional<NetMessageHeader::Nonce> value;
         Clock::time_point opened;
+        /// When the server last sent it anything.
+        Clock::time_point heard;
         bool answered = false;
         bool keptAlive = false;
     };
@@ -829,6 +927,19 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
         for (ssize_t length;
              (length = recv(socket.descriptor.get(), datagram.data(), datagram.size(), 0)) > 0;) {
             const auto header = NetMessageHeader::read(std::string_view(datagram.data(), length));
+            socket.heard = Clock::now();
+            // The cookie: echoed, and the request follows at once.
+            if (header && header->type() == NetMessageType::Signal &&
+                header->signal() == NetMessageSignal::Retry && header->msg_index() == Ticket &&
+                !socket.value) {
+                socket.value = header->nonce();
+                const std::string echo =
+                    signalOf(NetMessageHeader(NetMessageSignal::Hello, Ticket), *socket.value);
+                ::send(socket.descriptor.get(), echo.data(), echo.size(), 0);
+                const std::string asked = datagramsOf(request, 1, *socket.value).front();
+                ::send(socket.descriptor.get(), asked.data(), asked.size(), 0);
+                continue;
+            }
             if (header && header->type() == NetMessageType::Signal &&
                 header->signal() == NetMessageSignal::KeepAlive &&
                 Clock::now() > start + seen::ProvenPeersCountedFrom && !std::exchange(socket.keptAlive, true))
@@ -854,7 +965,8 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
             socket.opened = Clock::now();
             poller.watch(socket.descriptor.get(),
                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(results.provenOpened)));
-            ::send(socket.descriptor.get(), request.data(), request.size(), 0);
+            const NetMessageHeader hello(NetMessageSignal::Hello, Ticket);
+            ::send(socket.descriptor.get(), hello.bytes().data(), hello.bytes().size(), 0);
         }
         poller.wait(5, answer);
         for (; refusedUpTo < results.provenOpened &&
@@ -865,9 +977,14 @@ void runProvenPeerFlood(const IPEndPoint& server, RawResults& results, Clock::ti
         }
         if (Clock::now() > nextKeepAlive) {
             nextKeepAlive += seen::ProvenPeerKeepAlive;
-            for (const Socket& socket : sockets) {
-                if (socket.descriptor) {
-                    ::send(socket.descriptor.get(), keepAlive.bytes().data(), keepAlive.bytes().size(), 0);
+            for (Socket& socket : sockets) {
+                // One that the server has not kept alive for as long as it keeps a silent peer has been let
+                // go: its descriptor is spared.
+                if (socket.answered && Clock::now() > socket.heard + ProvenPeerForgotten)
+                    socket.descriptor.reset();
+                if (socket.descriptor && socket.value) {
+                    const std::string alive = signalOf(keepAlive, *socket.value);
+                    ::send(socket.descriptor.get(), alive.data(), alive.size(), 0);
                     ++results.provenKeepAlives;
                 }
             }
@@ -951,6 +1068,153 @@ void runInboxFlood(const IPEndPoint& server, const RawAttacks& attacks, RawResul
     for (const BurstPeer& socket : sockets)
         results.inboxFloodAnswered += socket.answered;
 }
+
+/// Third round, attack 9: sockets of one address ask for new ids far faster than the server's replies are
+/// acknowledged, which they never are; what comes back is read and thrown away.
+void runSmallReplyFlood(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                        const std::atomic<bool>& attacking)
+{
+    ProtocolClient asker({}, "");
+    const NetMessageBody request(asker.request(Signal::MakeId));
+    std::vector<libp::Descriptor> sockets(seen::SmallReplySockets);
+    std::vector<NetMessageHeader::Nonce> values;
+    for (libp::Descriptor& socket : sockets) {
+        connectSocket(socket, server, SmallReplyHost);
+        values.push_back(openConversation(socket.get(), 1).value_or(NetMessageHeader::Nonce{}));
+    }
+    std::vector<std::uint32_t> lastMessage(sockets.size(), 0);
+    const auto burstEnd = start + seen::SmallReplyBurst;
+    const auto burst =
+        static_cast<long>(seen::SmallRepliesPerSecond * Seconds(seen::SmallReplyBurst).count());
+    std::array<char, libp::UdpSocket::Mtu> datagram;
+    while (attacking && Clock::now() < start + AttackTime) {
+        const auto now = Clock::now();
+        const long due = now < burstEnd ? dueBy(start, seen::SmallRepliesPerSecond)
+                                        : burst + dueBy(burstEnd, seen::SmallRepliesAfterwards);
+        for (; results.smallRequests < due; ++results.smallRequests) {
+            const auto number = static_cast<std::size_t>(results.smallRequests) % sockets.size();
+            const std::string sent = datagramsOf(request, ++lastMessage[number], values[number]).front();
+            ::send(sockets[number].get(), sent.data(), sent.size(), 0);
+        }
+        for (const libp::Descriptor& socket : sockets) {
+            for (ssize_t length;
+                 (length = recv(socket.get(), datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;)
+                results.smallReplyBytes += static_cast<std::size_t>(length);
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+/// Third round, attack 11: a half-sent message of 2 MiB on each of many addresses, filled at the start and
+/// then kept by a new chunk of one of them a few times a second.
+void runWideHalfSent(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                     const std::atomic<bool>& attacking)
+{
+    constexpr auto Chunks =
+        static_cast<std::uint16_t>(seen::WideHalfSentBytes / (NetMessageBody::ChunkSize + 128));
+    Epoll poller;
+    std::deque<HalfSender> senders;
+    for (int number = 0; number < seen::WideHalfSentHosts; ++number) {
+        senders.emplace_back(server, wideHalfSentHost(number), Chunks);
+        poller.watch(senders.back().descriptor(), static_cast<Readable*>(&senders.back()));
+    }
+    const auto fillAt = start + 2s;
+    bool filled = false;
+    Clock::time_point nextGrowth;
+    long kept = 0;
+    while (attacking && Clock::now() < start + AttackTime) {
+        poller.wait(1, [](void* owner) { static_cast<Readable*>(owner)->readable(); });
+        const auto now = Clock::now();
+        if (!filled && now > fillAt) {
+            filled = true;
+            for (HalfSender& sender : senders)
+                sender.restart();
+        }
+        if (now > nextGrowth) {
+            nextGrowth = now + 20ms;
+            for (HalfSender& sender : senders)
+                results.wideHalfSentBytes += sender.grow(16);
+        }
+        for (; filled && kept < dueBy(fillAt, seen::WideHalfSentKeepsPerSecond); ++kept)
+            results.wideHalfSentBytes += senders[static_cast<std::size_t>(kept) % senders.size()].keep();
+        long held = 0;
+        for (const HalfSender& sender : senders)
+            held += sender.held();
+        results.wideHalfSentPeak = std::max(results.wideHalfSentPeak, held);
+    }
+}
+
+bool sendOnce(const IPEndPoint& server, const IPEndPoint& local, std::string_view datagram);
+
+/// The guest ids of the forged handshakes, none of which may become an account.
+constexpr server::UserId FirstForgedGuest = 600'000'000'000;
+constexpr int ForgedGuests = 8192;
+
+/// Third round, attacks 5 to 7: handshakes with new guest ids, MakeIds each with a KeepAlive, and
+/// decompression bombs, each from a random forged address that never reads a reply.
+void runForgedFromRandomAddresses(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                                  const std::atomic<bool>& attacking)
+{
+    std::vector<std::string> handshakes;
+    for (int guest = 0; guest < ForgedGuests; ++guest) {
+        ProtocolClient guesser({}, std::to_string(FirstForgedGuest + guest));
+        handshakes.push_back(
+            datagramsOf(NetMessageBody(guesser.request(Signal::Handshake, ProtocolVersion)), 1).front());
+    }
+    const std::string makeId =
+        datagramsOf(NetMessageBody(ProtocolClient({}, "").request(Signal::MakeId)), 1).front();
+    const std::string keepAlive(NetMessageHeader(NetMessageSignal::KeepAlive).bytes());
+    libp::shared_buf zeros(4 << 20);
+    zeros.print(std::string(4 << 20, '\0'));
+    const std::vector<std::string> bomb = datagramsOf(NetMessageBody(libp::Dynamic(zeros)), 1);
+    expect(bomb.size() == 1, "the bomb needs more than one datagram");
+
+    std::uint32_t state = 35;
+    const auto forged = [&](unsigned short port) {
+        state = state * 1664525 + 1013904223;
+        const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
+        return IPEndPoint({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)}, port);
+    };
+    std::this_thread::sleep_until(start + seen::ForgedSignInsAt);
+    const auto first = Clock::now();
+    while (attacking && Clock::now() < start + AttackTime) {
+        for (; results.forgedHandshakes < dueBy(first, seen::ForgedHandshakesPerSecond);
+             ++results.forgedHandshakes)
+            sendOnce(server, forged(0), handshakes[results.forgedHandshakes % handshakes.size()]);
+        for (; results.forgedMakeIds < dueBy(first, seen::ForgedMakeIdsPerSecond); ++results.forgedMakeIds) {
+            const IPEndPoint from =
+                forged(static_cast<unsigned short>(20'000 + results.forgedMakeIds % 40'000));
+            sendOnce(server, from, makeId);
+            sendOnce(server, from, keepAlive);
+        }
+        for (; results.bombs < dueBy(first, seen::BombsPerSecond); ++results.bombs)
+            sendOnce(server, forged(0), bomb.front());
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+/// Uploads a long map that does not compress again and again, once signed in; it is refused, once read.
+struct LongUploader {
+    static constexpr int NoiseBytes = 1'850'000;
+
+    Record request(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+    {
+        if (sent == 0)
+            return player.request(Signal::Handshake, ProtocolVersion);
+        return player.request(Signal::Upload, std::as_const(noise), int(Upload::Map));
+    }
+
+    static libp::shared_buf makeNoise()
+    {
+        std::minstd_rand random(35);
+        libp::shared_buf bytes(NoiseBytes);
+        for (int index = 0; index < NoiseBytes; ++index)
+            bytes.print(static_cast<char>(random()));
+        return bytes;
+    }
+
+    libp::shared_buf noise = makeNoise();
+};
 
 // ---- Honest witnesses of the second round's attacks, each on a host of its own
 
@@ -1168,6 +1432,18 @@ public:
                 runInboxFlood(server, raw, rawResults, start, attacking);
         }));
         std::jthread forgedSignIns(guarded([&] { runForgedSignIns(server, rawResults, start, attacking); }));
+        std::jthread smallReplies(guarded([&] {
+            if (attacking)
+                runSmallReplyFlood(server, rawResults, start, attacking);
+        }));
+        std::jthread forgedFromRandom(guarded([&] {
+            if (attacking)
+                runForgedFromRandomAddresses(server, rawResults, start, attacking);
+        }));
+        std::jthread wideHalfSent(guarded([&] {
+            if (attacking)
+                runWideHalfSent(server, rawResults, start, attacking);
+        }));
         std::jthread intruders(guarded([&] {
             if (attacking)
                 runHouseholdIntruders(server, *raw.intruder, *raw.intruder, rawResults, start, attacking);
@@ -1197,6 +1473,8 @@ public:
                 witness(now);
             if (attacking && now < playEnd)
                 playAtHousehold(now);
+            if (attacking && now < start + AttackTime)
+                witnessThirdRound(now);
             if (now > start + AttackTime + 1s && !replayCheck)
                 checkStoredReplays();
             if (now > nextKeepAlive) {
@@ -1221,6 +1499,9 @@ public:
         inboxFlood.join();
         forgedSignIns.join();
         intruders.join();
+        smallReplies.join();
+        wideHalfSent.join();
+        forgedFromRandom.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -1355,6 +1636,47 @@ public:
         printFigure("     a bystander signs in", bystanderSignIn.outcome(), "answered");
         printFigure("     and beats once a second", beats.outcome(), "all answered, p99 under 100 ms");
         reportHousehold();
+        reportThirdRound(databaseFile);
+    }
+
+    void reportThirdRound(const std::string& databaseFile) const
+    {
+        const RawResults& r = rawResults;
+        std::printf("\nand the third round's, beside all of the above:\n");
+        std::printf("  from random forged addresses: %ld handshakes with new guest ids (%.0f/s), %ld MakeIds "
+                    "each with a"
+                    " KeepAlive (%.0f/s), %ld bombs of 4 MiB in a datagram (%.0f/s)\n",
+                    r.forgedHandshakes, seen::ForgedHandshakesPerSecond, r.forgedMakeIds,
+                    seen::ForgedMakeIdsPerSecond, r.bombs, seen::BombsPerSecond);
+        const TestAccounts accounts(databaseFile);
+        int made = 0;
+        const int checked = std::min<long>(ForgedGuests, r.forgedHandshakes);
+        for (int guest = 0; guest < checked; ++guest)
+            made += accounts.exists(FirstForgedGuest + guest) ? 1 : 0;
+        printFigure("     accounts made for forged guest ids", format("%d of %d", made, checked), "none");
+        std::printf(
+            " 15. %d sockets at %s sent %ld MakeIds (%.0f a second for %.0f s, then %.0f), acknowledging"
+            " nothing; %zu B came back\n",
+            seen::SmallReplySockets, SmallReplyHost.make_str(false).c_str(), r.smallRequests,
+            seen::SmallRepliesPerSecond, Seconds(seen::SmallReplyBurst).count(), seen::SmallRepliesAfterwards,
+            r.smallReplyBytes);
+        printFigure("     a returning player with a maze signs in there, every 10 s", natReturns.outcome(),
+                    "all answered and okay");
+        printFigure("     and one elsewhere (13. above)", returns.outcome(), "all answered and okay");
+        std::printf(" 16. the sockets of 10. hold the places of %s and keep alive\n",
+                    ProvenPeerHost.make_str(false).c_str());
+        printFigure("     new players sign in there, from 21 s", natNewcomers.outcome(),
+                    "all answered and okay");
+        const double wideMb = static_cast<double>(r.wideHalfSentPeak) *
+                              static_cast<double>(NetMessageBody::ChunkSize + 128) / (1 << 20);
+        std::printf(
+            " 17. %d addresses each held a half-sent message of %zu MiB, filled at 2 s and kept by %.0f"
+            " datagrams a second: %.1f MB sent, at most %.1f MiB held at once\n",
+            seen::WideHalfSentHosts, seen::WideHalfSentBytes >> 20, seen::WideHalfSentKeepsPerSecond,
+            static_cast<double>(r.wideHalfSentBytes) / 1e6, wideMb);
+        printFigure(
+            format("     uploads of %.1f MB, every 8 s from 6 s", static_cast<double>(longUploadBytes) / 1e6),
+            longUploads.outcome(), "all answered, ConditionNotMatched");
     }
 
     int hoardedReplayBytes = 0;
@@ -1413,6 +1735,42 @@ private:
             returner = &add(Member::Witness, "returner", returnerRequest, ReturnerHost);
             returner->client->ask(now);
             ++returns.asked;
+        }
+    }
+
+    /// A returning player with a maze at the address of the small replies, every ten seconds; new players at
+    /// the address whose sockets hold all its places, every three seconds once they do; and an upload of the
+    /// largest replay every eight seconds while the half-sent messages of 2 MiB are held.
+    void witnessThirdRound(Clock::time_point now)
+    {
+        if (now > nextNatReturn && natReturns.asked < seen::NatReturns) {
+            nextNatReturn = now + 10s;
+            if (natReturner)
+                poller.forget(natReturner->client->descriptor());
+            natReturner = &add(Member::Witness, "natreturner", bystanderRequest, SmallReplyHost);
+            natReturner->client->ask(now);
+            ++natReturns.asked;
+        }
+        if (now > start + seen::NatNewcomersFrom && now > nextNatNewcomer &&
+            natNewcomers.asked < seen::NatNewcomers) {
+            nextNatNewcomer = now + 3s;
+            Member& newcomer = add(Member::Witness, format("natnewcomer%ld", natNewcomers.asked),
+                                   bystanderRequest, ProvenPeerHost);
+            natNewcomerMembers.insert(&newcomer);
+            newcomer.client->ask(now);
+            ++natNewcomers.asked;
+        }
+        if (!longUploaderMember) {
+            longUploaderMember =
+                &add(Member::Witness, "uploader", std::bind_front(&LongUploader::request, longUploader),
+                     LongUploaderHost);
+            longUploaderMember->client->ask(now);
+            nextLongUpload = start + 6s;
+        } else if (now > nextLongUpload && longUploads.asked < seen::LongUploads &&
+                   longUploaderMember->client->idle()) {
+            nextLongUpload = now + 8s;
+            longUploaderMember->client->ask(now);
+            ++longUploads.asked;
         }
     }
 
@@ -1597,6 +1955,12 @@ private:
         }
         if (member.role == Member::Resident || member.role == Member::Newcomer)
             receiveAtHousehold(member, *latency);
+        if (&member == natReturner)
+            natReturns.add(*latency, member.client->lastReply().code());
+        if (natNewcomerMembers.contains(&member))
+            natNewcomers.add(*latency, member.client->lastReply().code());
+        if (&member == longUploaderMember && member.client->requestsSent() > 1)
+            longUploads.add(*latency, member.client->lastReply().code());
         if (&member == tutor && !tutorStartGold)
             tutorStartGold = member.client->game().user().gold();
         if (&member == replayCheck && !replayState->done)
@@ -1716,6 +2080,20 @@ private:
     Witnessed returns;
     Witnessed mazeUploads;
     Witnessed replayUploads;
+
+    Member* natReturner = nullptr;
+    Clock::time_point nextNatReturn;
+    Witnessed natReturns;
+    std::set<const Member*> natNewcomerMembers;
+    Clock::time_point nextNatNewcomer;
+    Witnessed natNewcomers;
+    Member* longUploaderMember = nullptr;
+    Clock::time_point nextLongUpload;
+    Witnessed longUploads;
+
+public:
+    std::shared_ptr<LongUploader> longUploader = std::make_shared<LongUploader>();
+    std::size_t longUploadBytes = 0;
 };
 
 /// A player kept out of every invader's reach, so that the attacks on matches meet only the two targets.
@@ -1744,6 +2122,8 @@ try {
         outOfReach(accounts, "returner");
         outOfReach(accounts, "bystander");
         outOfReach(accounts, "intruder");
+        outOfReach(accounts, "natreturner");
+        outOfReach(accounts, "uploader");
         for (int number = 0; number < HouseholdResidents; ++number)
             outOfReach(accounts, "resident" + std::to_string(number));
         for (int rival = 0; rival < LeagueTableRows; ++rival)
@@ -1794,6 +2174,8 @@ try {
     soak.hoardedReplayBytes = ReplayPayloadBaseRef<true>(raw.hoardedReport).replay().length();
     soak.reflectedBytes = raw.reflectedRequest.size();
     soak.floodRequestBody = raw.floodRequest;
+    soak.longUploadBytes = wireBytes(NetMessageBody(
+        hoarder.request(Signal::Upload, std::as_const(soak.longUploader->noise), int(Upload::Map))));
     soak.run(raw);
     soak.report(databaseFile, databaseBefore);
     return EXIT_SUCCESS;

@@ -16,19 +16,21 @@ struct NetContractLimits {
     /// Newcomers at one address. A game is one until its first request has come whole.
     std::size_t newcomers_per_address = 32;
     /// Peers at one address, newcomers or not: a large NAT's players, with room to spare. Past it a newcomer
-    /// of the address gives way to the next, and otherwise the address gets no more.
+    /// of the address gives way to the next, else a peer that has sent no whole message for ten seconds, and
+    /// otherwise the address gets no more.
     std::size_t peers_per_address = 1024;
     /// Peers that are no longer newcomers. The rest of the table is kept for newcomers, so that one can
     /// always come in however many others have settled; when one more settles, the address with the most
     /// settled peers gives up its oldest. Below `peers`.
     std::size_t settled_peers = 14'336;
-    /// Bytes of half-received and not yet acknowledged messages, for one peer and for all together. A
-    /// message of one chunk that need not wait is exempt, so that ordinary traffic gets past a flood.
+    /// Bytes of half-received and not yet acknowledged messages as they are held, for one peer and for all
+    /// together. A message of one chunk that need not wait is exempt, so that ordinary traffic gets past a
+    /// flood. When the room of all is short, the address that holds the most, and of it the peer that holds
+    /// the most, gives way.
     std::size_t buffered_bytes_per_peer = 8 << 20;
     std::size_t buffered_bytes = 64 << 20;
     /// Of those, the half-received messages of one peer and of all the peers at one IPv4 address: a few
-    /// senders cannot keep the rest from sending long messages. When they fill the room of all, the address
-    /// that holds the most gives up its oldest for one that holds less. A peer's bound holds the largest
+    /// senders cannot keep the rest from sending long messages. A peer's bound holds the largest
     /// message that the server takes, 3 MiB of text that does not compress.
     std::size_t partial_bytes_per_peer = 4 << 20;
     std::size_t partial_bytes_per_address = 16 << 20;

@@ -37,7 +37,7 @@ struct NetContractResponse {
     NetContractRef contract;
     /// The message; empty for a disconnection.
     libp::Dynamic payload;
-    /// What the message takes unpacked, its text and its binary values: what holding it costs, roughly.
+    /// What the message holds decoded, at least its text and its binary values.
     std::size_t bytes;
     /// Slots for the owner's own data, one for the contract and one for this peer.
     libp::Dynamic& extra_contract;

@@ -1,5 +1,6 @@
 #include "foundation/error.h"
 #include "foundation/geometry/Point.h"
+#include "foundation/values/DynamicList.h"
 #include "support/NetStation.h"
 #include "support/RandomText.h"
 
@@ -643,6 +644,21 @@ TEST_F(Exchange, APeerThatAsksForTooMuchUnpackingWaitsItsTurnAndNobodyElseDoes)
     EXPECT_EQ(station.delivered.size(), 6u);
 }
 
+TEST_F(Exchange, AMessageIsHandedOnWithWhatItHoldsDecoded)
+{
+    // A short text of many small values holds many times its length.
+    constexpr int Count = 20'000;
+    std::minstd_rand random(1);
+    libp::DynamicList numbers;
+    for (int number = 0; number < Count; ++number)
+        numbers.push_back(libp::Dynamic(static_cast<int>(random() % 1000)));
+    const NetMessageBody body{libp::Dynamic(std::move(numbers))};
+    for (std::uint16_t index = 0; index < body.chunk_count(); ++index)
+        receive(chunk(1, index, body.chunk_count(), body.chunk(index)));
+    ASSERT_EQ(station.delivered.size(), 1u);
+    EXPECT_GE(station.deliveredBytes.front(), Count * sizeof(libp::Dynamic));
+}
+
 TEST_F(Exchange, OnlyANewChunkKeepsAPartialMessage)
 {
     receive(third(1, 0));
@@ -725,7 +741,7 @@ TEST_F(Exchange, AFewAddressesThatKeepTheRoomOfAllFullGiveWayToALongMessageFromA
     EXPECT_EQ(gaveWay.size(), 2u);
 }
 
-TEST_F(Exchange, AnUploadInProgressIsNotGivenUpWhileAnAddressHoldsMoreThanIt)
+TEST_F(Exchange, AnUploadInProgressIsNotGivenUpForMessagesThatStartAfterIt)
 {
     // Room for 40 chunks of all, 16 of an address and 10 of a peer.
     constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
@@ -733,15 +749,8 @@ TEST_F(Exchange, AnUploadInProgressIsNotGivenUpWhileAnAddressHoldsMoreThanIt)
     limits.buffered_bytes = 40 * Chunk;
     limits.partial_bytes_per_address = 16 * Chunk;
     limits.partial_bytes_per_peer = 10 * Chunk;
-    const NetMessageBody upload(randomText(12'000));
-    const auto sendUpload = [&](std::uint16_t from, std::uint16_t to) {
-        for (std::uint16_t index = from; index < to; ++index)
-            receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
-    };
-    sendUpload(0, 4);
-
-    // Later, ten addresses hold two chunks each and one address sixteen, which fills the room.
-    pass(1000);
+    // Ten addresses hold two chunks each and one address sixteen, long enough that their senders have given
+    // them up.
     std::vector<libp::IPEndPoint> flooders;
     for (unsigned char host = 10; host < 20; ++host) {
         flooders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, 1);
@@ -753,18 +762,54 @@ TEST_F(Exchange, AnUploadInProgressIsNotGivenUpWhileAnAddressHoldsMoreThanIt)
         receive(chunk(1, index, 10, "x"), crowded[0]);
         receive(chunk(1, index, 9, "x"), crowded[1]);
     }
-    ASSERT_EQ(exchange.buffered_bytes(), limits.buffered_bytes);
+    pass(9000);
 
-    // Each of the ten, holding less than the upload, adds a chunk: only the crowded address gives way.
+    // An upload begins, and then each of the ten sends most of a new message, which fills the room: what
+    // gives way is old, and the upload, the address that holds the most by then, keeps what it has.
+    const NetMessageBody upload(randomText(12'000));
+    const auto sendUpload = [&](std::uint16_t from, std::uint16_t to) {
+        for (std::uint16_t index = from; index < to; ++index)
+            receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
+    };
+    sendUpload(0, 4);
+    for (const libp::IPEndPoint& flooder : flooders) {
+        for (std::uint16_t index = 0; index < 3; ++index)
+            receive(chunk(2, index, 4, "x"), flooder);
+    }
     for (const libp::IPEndPoint& flooder : flooders)
-        receive(chunk(1, 2, 4, "x"), flooder);
-    for (const libp::IPEndPoint& flooder : flooders)
-        EXPECT_EQ(exchange.get_peers().at(flooder.hash()).partial_bytes, 3 * Chunk);
+        EXPECT_EQ(exchange.get_peers().at(flooder.hash()).ingoing.at(2).chunks.size(), 3u);
     for (const libp::IPEndPoint& peer : crowded)
         EXPECT_EQ(exchange.get_peers().at(peer.hash()).partial_bytes, 0u);
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
     sendUpload(4, upload.chunk_count());
     ASSERT_EQ(station.delivered.size(), 1u);
     EXPECT_EQ(station.delivered[0].cast<std::string>(), randomText(12'000));
+}
+
+TEST_F(Exchange, ManyAddressesThatHoldLessThanALongMessageGiveWayToItOnceTheirSendersHaveGivenUp)
+{
+    // Room for 65 chunks of all; 32 addresses hold two each, less than the upload will.
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = 65 * Chunk;
+    std::vector<libp::IPEndPoint> hoarders;
+    for (unsigned char host = 1; host <= 32; ++host) {
+        hoarders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, 1);
+        for (std::uint16_t index = 0; index < 2; ++index)
+            receive(chunk(1, index, 3, "x"), hoarders.back());
+    }
+    ASSERT_EQ(exchange.buffered_bytes(), 64 * Chunk);
+    pass(9000);
+
+    // The upload goes through while the hoarders start new messages.
+    const NetMessageBody upload(randomText(12'000));
+    for (std::uint16_t index = 0; index < upload.chunk_count(); ++index) {
+        receive(chunk(2, 0, 3, "x"), hoarders[index]);
+        receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
+    }
+    ASSERT_EQ(station.delivered.size(), 1u);
+    EXPECT_EQ(station.delivered[0].cast<std::string>(), randomText(12'000));
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
 }
 
 TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
@@ -868,6 +913,80 @@ TEST_F(Table, WhenSettledPeersFillTheirShareTheMostCrowdedAddressGivesWay)
     for (unsigned char host = 2; host <= 6; ++host)
         EXPECT_LE(peersAt(host), 6u) << int(host);
     EXPECT_EQ(exchange.get_peers().size(), 30u);
+}
+
+TEST_F(Table, AnIdlePeerOfAFullAddressGivesWayToANewOneThere)
+{
+    station.conf.limits.peers_per_address = 4;
+    for (std::size_t number = 0; number < 4; ++number)
+        ASSERT_TRUE(signIn(socketAt(9, number)));
+    // All keep alive for ten seconds, and all but the first ask again.
+    for (int second = 0; second < 10; ++second) {
+        pass(1000);
+        keepAllAlive();
+    }
+    for (std::size_t number = 1; number < 4; ++number)
+        receive(whole(2), socketAt(9, number));
+
+    // The first, idle, gives way; those that asked just now do not.
+    EXPECT_TRUE(signIn(socketAt(9, 4)));
+    EXPECT_FALSE(exchange.get_peers().contains(socketAt(9, 0).hash()));
+    EXPECT_FALSE(signIn(socketAt(9, 5)));
+    EXPECT_EQ(peersAt(9), 4u);
+}
+
+TEST_F(Table, NewcomersThatHoldTheMostGiveWayToANewPlayerOfTheirAddress)
+{
+    station.conf.limits.newcomers_per_address = 4;
+    // Sockets of one address open conversations, one after another, and each holds half of a message.
+    std::size_t opened = 0;
+    const auto flood = [&] {
+        now += 10;
+        receive(third(1, 0), socketAt(9, opened));
+        receive(third(1, 1), socketAt(9, opened));
+        ++opened;
+    };
+    for (int socket = 0; socket < 4; ++socket)
+        flood();
+
+    // A new player there opens its conversation, and more such sockets come before its request does.
+    const libp::IPEndPoint player = socketAt(9, 50);
+    open(player);
+    for (int socket = 0; socket < 4; ++socket)
+        flood();
+    ASSERT_TRUE(exchange.get_peers().contains(player.hash()));
+    const std::size_t before = station.delivered.size();
+    receive(whole(1), player);
+    EXPECT_EQ(station.delivered.size(), before + 1);
+}
+
+TEST_F(Table, QueuedRepliesCountWhatTheyHoldAndTheAddressThatHoldsMostGivesWay)
+{
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = 256 << 10;
+    // A small reply that waits for its acknowledgement is counted as it is held, which is little.
+    ASSERT_TRUE(signIn(socketAt(9, 0)));
+    send(randomText(100), socketAt(9, 0));
+    const NetContractPeer& first = exchange.get_peers().at(socketAt(9, 0).hash());
+    EXPECT_GE(first.buffered_bytes, first.outgoing.back().body.held_bytes());
+    EXPECT_LT(first.buffered_bytes, 1024u);
+
+    // 32 sockets of one address ask faster than they acknowledge, and their replies fill the room.
+    for (std::size_t number = 1; number < 32; ++number)
+        ASSERT_TRUE(signIn(socketAt(9, number)));
+    for (int round = 0; round < 30; ++round) {
+        for (std::size_t number = 0; number < 32; ++number)
+            send(randomText(100), socketAt(9, number));
+    }
+    ASSERT_GT(exchange.buffered_bytes(), limits.buffered_bytes - 1024);
+
+    // A player elsewhere, and another at that address, still have their long replies queued.
+    for (const libp::IPEndPoint& player : {Other, socketAt(9, 99)}) {
+        receive(whole(1), player);
+        send(randomText(3000), player);
+        EXPECT_EQ(exchange.get_peers().at(player.hash()).outgoing.size(), 1u);
+    }
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
 }
 
 TEST_F(Table, AnAnswerToAPeerThatWentTakesNoPlace)

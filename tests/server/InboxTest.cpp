@@ -90,4 +90,34 @@ TEST(Inbox, RoomGoesByAddressThenBySenderSoThatOneMoreAddressAlwaysFits)
     EXPECT_TRUE(quiet.post({.sender = endpoint(1, 1), .address = endpoint(1, 1).get_ipv4_addr()}));
 }
 
+TEST(Inbox, TheSendersThatHoldTheMostMakeWayForANewPlayerOfTheirAddress)
+{
+    Inbox inbox;
+    constexpr std::size_t KiB = 1 << 10;
+    // While another address waits, two sockets of one address fill its share with long requests.
+    ASSERT_TRUE(inbox.post(request(endpoint(2, 1), 1)));
+    for (std::size_t round = 0; round < Inbox::MaxWaitingPerSender; ++round) {
+        for (unsigned short port = 1; port <= 2; ++port)
+            inbox.post(request(endpoint(1, port), 10, 1536 * KiB));
+    }
+
+    // A new player there gets in, and so does its next request; a socket of the flood does not.
+    EXPECT_TRUE(inbox.post(request(endpoint(1, 99), 20, 1024 * KiB)));
+    EXPECT_TRUE(inbox.post(request(endpoint(1, 99), 21, 1024 * KiB)));
+    EXPECT_FALSE(inbox.post(request(endpoint(1, 1), 11, 1536 * KiB)));
+    std::vector<int> taken;
+    for (int batch = 0; batch < 3; ++batch)
+        std::ranges::copy(numbersIn(inbox.takeBatch()), std::back_inserter(taken));
+    EXPECT_THAT(taken, testing::IsSupersetOf({20, 21}));
+
+    // While hundreds of addresses wait, so many sockets of one address that each holds its only request
+    // leave room for one more there.
+    Inbox crowded;
+    for (unsigned char host = 2; host < 250; ++host)
+        ASSERT_TRUE(crowded.post(request(endpoint(host, 1), 1)));
+    for (unsigned short port = 1; port <= 40; ++port)
+        crowded.post(request(endpoint(1, port), 10));
+    EXPECT_TRUE(crowded.post(request(endpoint(1, 99), 20)));
+}
+
 } // namespace

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+/// A settled peer that has sent no whole message for this long is idle: at a full address it gives way to a
+/// new one there. A flood of new sockets cannot push out those that are in use.
+constexpr long long IdleMs = 10'000;
+
+} // namespace
+
 NetExchange::NetExchange(const NetContractConf& conf, Host& host) : conf(conf), host(host)
 {
     if (sodium_init() < 0)
@@ -47,8 +55,8 @@ NetContractPeer& NetExchange::peer_init(const libp::IPEndPoint& endpoint)
 
 /// Creates the record of an unknown sender that has proved its address. A newcomer, which has not yet sent
 /// a whole message, gives way to it: the oldest of its address when that has its share of newcomers or
-/// of peers, else the oldest of all when the table is full. An address that has its share of peers and no
-/// newcomer gets no more.
+/// of peers, else the oldest of all when the table is full. At an address that has its share of peers and
+/// no newcomer, the peer that has gone longest without sending a whole message gives way, if it is idle.
 NetContractPeer* NetExchange::peer_admit(const libp::IPEndPoint& endpoint)
 {
     if (!make_place(endpoint))
@@ -68,12 +76,30 @@ bool NetExchange::make_place(const libp::IPEndPoint& endpoint)
     const bool crowded = address && address->peers >= limits.peers_per_address;
     if (address && !address->newcomers.empty() &&
         (crowded || address->newcomers.size() >= limits.newcomers_per_address))
-        peer_drop(peers.at(address->newcomers.begin()->second));
-    else if (crowded)
+        peer_drop(peers.at(yielding_newcomer(*address)));
+    else if (crowded && (address->settled.empty() || address->settled.begin()->first + IdleMs > now))
         return false;
+    else if (crowded)
+        peer_drop(peers.at(address->settled.begin()->second));
     else if (peers.size() >= limits.peers && !newcomers.empty())
         peer_drop(peers.at(newcomers.begin()->second));
     return peers.size() < limits.peers;
+}
+
+/// Of the address's newcomers, the one that holds the most queued and half-received bytes, if one of the
+/// few that hold most is a newcomer; else the oldest. So sockets that ask much and acknowledge nothing give
+/// way before a new player of their address, whose first reply holds little.
+long long NetExchange::yielding_newcomer(const Address& address) const
+{
+    constexpr int Tries = 8;
+    int tried = 0;
+    for (auto holder = address.holders.rbegin(); holder != address.holders.rend() && tried++ < Tries;
+         ++holder) {
+        const NetContractPeer& peer = peers.at(holder->second);
+        if (!peer.settled)
+            return holder->second;
+    }
+    return address.newcomers.begin()->second;
 }
 
 /// Until it has sent a whole message, the peer is a newcomer.
@@ -112,6 +138,17 @@ void NetExchange::peer_join(NetContractPeer& peer)
     make_room(peer);
 }
 
+/// A settled peer has sent a whole message: of its address, it is the last to give way.
+void NetExchange::peer_active(NetContractPeer& peer)
+{
+    if (!peer.settled)
+        return;
+    Newcomers& ofAddress = addresses.at(peer.endpoint.get_ipv4_addr()).settled;
+    ofAddress.erase({peer.time_admitted, peer.endpoint.hash()});
+    peer.time_admitted = now;
+    ofAddress.emplace(now, peer.endpoint.hash());
+}
+
 /// Forgets the peer as a newcomer or as settled, whichever it is.
 void NetExchange::peer_leave(NetContractPeer& peer)
 {
@@ -127,11 +164,13 @@ void NetExchange::peer_leave(NetContractPeer& peer)
     }
 }
 
-void NetExchange::rerank(Ranking& ranking, std::uint32_t address, std::size_t before, std::size_t after)
+template <typename Key>
+void NetExchange::rerank(std::set<std::pair<std::size_t, Key>>& ranking, Key key, std::size_t before,
+                         std::size_t after)
 {
-    ranking.erase({before, address});
+    ranking.erase({before, key});
     if (after > 0)
-        ranking.emplace(after, address);
+        ranking.emplace(after, key);
 }
 
 /// Past the settled peers' share of the table, the address with the most of them gives up its oldest, so
@@ -228,47 +267,88 @@ void NetExchange::schedule(NetContractPeer& peer, long long time)
     agenda.emplace(time, peer.endpoint.hash());
 }
 
-bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes) const
+/// Whether the peer may hold `bytes` more of queued or half-received messages, once others have given way
+/// if the room of all is short.
+bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes)
 {
-    return peer.buffered_bytes + bytes <= conf.limits.buffered_bytes_per_peer &&
-           buffered + bytes <= conf.limits.buffered_bytes;
+    if (peer.buffered_bytes + bytes > conf.limits.buffered_bytes_per_peer)
+        return false;
+    while (buffered + bytes > conf.limits.buffered_bytes) {
+        if (!give_way(peer))
+            return false;
+    }
+    return true;
+}
+
+/// The address that holds the most, and of it the peer that holds the most, gives up something: so no few
+/// addresses, nor a few peers of one, keep the others from being sent or sending long messages. One that
+/// has nothing to give up, or is the peer that needs the room, leaves it to the next few that hold most.
+bool NetExchange::give_way(const NetContractPeer& peer)
+{
+    constexpr int Tries = 4;
+    int addressesTried = 0;
+    for (auto address = holdings.rbegin(); address != holdings.rend() && addressesTried++ < Tries;
+         ++address) {
+        const Holders& holders = addresses.at(address->second).holders;
+        int peersTried = 0;
+        for (auto holder = holders.rbegin(); holder != holders.rend() && peersTried++ < Tries; ++holder) {
+            if (holder->second != peer.endpoint.hash() && give_up_something(peers.at(holder->second)))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Its oldest half-received message, if its sender has made all its passes since its first chunk came;
+/// otherwise its latest queued message. A message that may still be on its way is never given up, so an
+/// upload in progress is not traded for one that starts after it. What is given up counts as done.
+bool NetExchange::give_up_something(NetContractPeer& holder)
+{
+    constexpr long long ArrivingMs = (MaxPasses + 1) * ResendMs;
+    const auto oldest = std::ranges::min_element(holder.ingoing, {},
+                                                 [](const auto& entry) { return entry.second.time_first; });
+    if (oldest != holder.ingoing.end() && oldest->second.time_first + ArrivingMs <= now) {
+        finish_ingoing(holder, oldest->first);
+        return true;
+    }
+    if (holder.outgoing.empty())
+        return false;
+    finish_outgoing(holder, std::prev(holder.outgoing.end()));
+    return true;
 }
 
 void NetExchange::charge(NetContractPeer& peer, std::size_t bytes)
 {
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Address& address = addresses.at(ip);
+    const long long key = peer.endpoint.hash();
+    rerank(address.holders, key, peer.buffered_bytes, peer.buffered_bytes + bytes);
+    rerank(holdings, ip, address.held_bytes, address.held_bytes + bytes);
     peer.buffered_bytes += bytes;
+    address.held_bytes += bytes;
     buffered += bytes;
 }
 
 void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
 {
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Address& address = addresses.at(ip);
+    const long long key = peer.endpoint.hash();
+    rerank(address.holders, key, peer.buffered_bytes, peer.buffered_bytes - bytes);
+    rerank(holdings, ip, address.held_bytes, address.held_bytes - bytes);
     peer.buffered_bytes -= bytes;
+    address.held_bytes -= bytes;
     buffered -= bytes;
 }
 
-/// Whether the peer may hold `bytes` more of half-received messages. When only the room of all is short, the
-/// address that holds the most gives up its oldest messages, as long as it holds more than the peer's address
-/// would with these bytes: so no few addresses keep the others from sending long messages, and none gives
-/// way to one that would then hold more. What is given up counts as done, as an expired message does.
+/// Whether the peer may hold `bytes` more of half-received messages, within its own bound and its
+/// address's, and in the room of all once others have given way.
 bool NetExchange::make_partial_room(const NetContractPeer& peer, std::size_t bytes)
 {
     const NetContractLimits& limits = conf.limits;
     const Address& own = addresses.at(peer.endpoint.get_ipv4_addr());
-    if (peer.buffered_bytes + bytes > limits.buffered_bytes_per_peer ||
-        peer.partial_bytes + bytes > limits.partial_bytes_per_peer ||
-        own.partial_bytes + bytes > limits.partial_bytes_per_address)
-        return false;
-    // What is not half-received, or is the address's own, nobody gives up for it.
-    if (buffered - partial_bytes + own.partial_bytes + bytes > limits.buffered_bytes)
-        return false;
-    while (buffered + bytes > limits.buffered_bytes) {
-        const auto [held, address] = *hoards.rbegin();
-        if (held <= own.partial_bytes + bytes)
-            return false;
-        const auto [time, key, index] = *addresses.at(address).partials.begin();
-        finish_ingoing(peers.at(key), index);
-    }
-    return true;
+    return peer.partial_bytes + bytes <= limits.partial_bytes_per_peer &&
+           own.partial_bytes + bytes <= limits.partial_bytes_per_address && has_room(peer, bytes);
 }
 
 void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
@@ -276,10 +356,7 @@ void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
     charge(peer, bytes);
     peer.partial_bytes += bytes;
     partial_bytes += bytes;
-    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
-    std::size_t& ofAddress = addresses.at(ip).partial_bytes;
-    ofAddress += bytes;
-    rerank(hoards, ip, ofAddress - bytes, ofAddress);
+    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes += bytes;
 }
 
 void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
@@ -287,10 +364,7 @@ void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
     refund(peer, bytes);
     peer.partial_bytes -= bytes;
     partial_bytes -= bytes;
-    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
-    std::size_t& ofAddress = addresses.at(ip).partial_bytes;
-    ofAddress -= bytes;
-    rerank(hoards, ip, ofAddress + bytes, ofAddress);
+    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes -= bytes;
 }
 
 void NetExchange::refund_all(NetContractPeer& peer)

@@ -17,8 +17,8 @@ public:
     public:
         /// False when the datagram could not be sent.
         virtual bool transmit(const libp::IPEndPoint& to, std::string_view datagram) = 0;
-        /// `bytes` is what the message takes unpacked: its text and its binary values. False when the host
-        /// has no room for it: it is then left unacknowledged, and taken again when the peer resends it.
+        /// `bytes` is what the message holds decoded, at least its text and its binary values. False when the
+        /// host has no room for it: it is then left unacknowledged, and taken again when the peer resends it.
         virtual bool deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes) = 0;
         /// The peer was heard from for the first time.
         virtual void connected(const libp::IPEndPoint& peer) = 0;
@@ -83,7 +83,8 @@ public:
 private:
     struct Decoded {
         libp::Dynamic value;
-        std::size_t unpacked_bytes;
+        /// What it holds, at least its text and its binary values.
+        std::size_t held_bytes;
     };
 
     /// A newcomer's `time_admitted` and key, oldest first.
@@ -93,6 +94,9 @@ private:
     /// A count of each IPv4 address that has any, and the addresses with the most last.
     using Ranking = std::set<std::pair<std::size_t, std::uint32_t>>;
 
+    /// Each peer's `buffered_bytes` and key, for the peers that hold any, the most last.
+    using Holders = std::set<std::pair<std::size_t, long long>>;
+
     /// What the peers at one IPv4 address share.
     struct Address {
         std::size_t peers = 0;
@@ -100,7 +104,10 @@ private:
         /// What its peers' half-received messages count against the limits, and those messages.
         std::size_t partial_bytes = 0;
         Partials partials;
-        /// Its peers that are newcomers no longer, by when they settled.
+        /// What its peers' queued and half-received messages count together, and by whom.
+        std::size_t held_bytes = 0;
+        Holders holders;
+        /// Its peers that are newcomers no longer, by when they last sent a whole message.
         Newcomers settled;
     };
 
@@ -109,14 +116,18 @@ private:
     NetContractPeer& peer_init(const libp::IPEndPoint& endpoint);
     NetContractPeer* peer_admit(const libp::IPEndPoint& endpoint);
     bool make_place(const libp::IPEndPoint& endpoint);
+    long long yielding_newcomer(const Address& address) const;
     void peer_doubt(NetContractPeer& peer);
     void peer_settle(NetContractPeer& peer);
     void peer_welcome(NetContractPeer& peer);
     void peer_join(NetContractPeer& peer);
     void peer_leave(NetContractPeer& peer);
-    /// The address's count has gone from `before` to `after`.
-    static void rerank(Ranking& ranking, std::uint32_t address, std::size_t before, std::size_t after);
+    /// The count of an address or peer has gone from `before` to `after`.
+    template <typename Key>
+    static void rerank(std::set<std::pair<std::size_t, Key>>& ranking, Key key, std::size_t before,
+                       std::size_t after);
     void make_room(const NetContractPeer& settled);
+    void peer_active(NetContractPeer& peer);
     NetMessageHeader::Nonce fresh_nonce() const;
     void peer_heard(NetContractPeer& peer);
     void peer_drop(NetContractPeer& peer);
@@ -124,7 +135,9 @@ private:
     void update_peer(NetContractPeer& peer);
     long long deadline_of(const NetContractPeer& peer) const;
     void schedule(NetContractPeer& peer, long long time);
-    bool has_room(const NetContractPeer& peer, std::size_t bytes) const;
+    bool has_room(const NetContractPeer& peer, std::size_t bytes);
+    bool give_way(const NetContractPeer& peer);
+    bool give_up_something(NetContractPeer& holder);
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
     bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
@@ -190,8 +203,8 @@ private:
     /// The number of settled peers of each address.
     Ranking crowds;
     std::size_t settled = 0;
-    /// The half-received bytes of each address, and of all.
-    Ranking hoards;
+    /// What the peers of each address hold, queued and half-received; and the half-received bytes of all.
+    Ranking holdings;
     std::size_t partial_bytes = 0;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
     std::array<unsigned char, 32> cookie_key{};

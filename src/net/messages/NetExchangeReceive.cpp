@@ -45,6 +45,30 @@ std::size_t binaryBytesOf(const libp::Dynamic& value)
     return bytes;
 }
 
+/// What a decoded value holds in memory: each value's slot and bookkeeping, and the blocks of its texts and
+/// binaries by their capacity. A text of many small values holds many times its length.
+std::size_t heldBytesOf(const libp::Dynamic& value)
+{
+    constexpr std::size_t Entry = sizeof(libp::Dynamic) + 2 * sizeof(void*);
+    std::size_t bytes = Entry;
+    if (value.cast_check<libp::shared_buf>())
+        bytes += static_cast<std::size_t>(std::max(value.cast<libp::shared_buf>().capacity(), 0));
+    else if (value.cast_check<std::string>())
+        bytes += value.cast<std::string>().capacity();
+    else if (value.cast_check<std::u16string>())
+        bytes += value.cast<std::u16string>().capacity() * sizeof(char16_t);
+    else if (value.cast_check<libp::DynamicList>())
+        for (const libp::Dynamic& element : value.cast<libp::DynamicList>())
+            bytes += heldBytesOf(element);
+    else if (value.cast_check<libp::DynamicMap<std::string>>())
+        for (const auto& [key, element] : value.cast<libp::DynamicMap<std::string>>())
+            bytes += sizeof(key) + key.capacity() + heldBytesOf(element);
+    else if (value.cast_check<libp::DynamicMap<long long>>())
+        for (const auto& [key, element] : value.cast<libp::DynamicMap<long long>>())
+            bytes += sizeof(key) + heldBytesOf(element);
+    return bytes;
+}
+
 /// What decoding the body may unpack within the limits.
 double mostUnpacked(std::string_view body, const NetContractLimits& limits)
 {
@@ -342,10 +366,11 @@ void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader
         finish_ingoing(peer, index);
         return;
     }
-    if (!host.deliver(peer.endpoint, std::move(message->value), message->unpacked_bytes))
+    if (!host.deliver(peer.endpoint, std::move(message->value), message->held_bytes))
         return;
     finish_ingoing(peer, index);
     peer_settle(peer);
+    peer_active(peer);
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
 }
 
@@ -371,7 +396,8 @@ std::optional<NetExchange::Decoded> NetExchange::decode_message(NetContractPeer&
         const std::size_t unpacked = NetMessageBody::text_length(body) + binaryBytesOf(message);
         peer.unpacking.spend(static_cast<double>(unpacked));
         unpacked_total.bytes += unpacked;
-        return Decoded{std::move(message), unpacked};
+        const std::size_t held = std::max(unpacked, heldBytesOf(message));
+        return Decoded{std::move(message), held};
     } catch (const std::exception&) {
         peer.unpacking.spend(mostUnpacked(body, limits));
         return std::nullopt;

@@ -7,11 +7,12 @@
 
 namespace {
 
-/// What a queued message counts against the limits: its bytes, and roughly its bookkeeping.
+/// What a queued message counts against the limits: the block that holds its body, and roughly its
+/// bookkeeping.
 std::size_t costOf(const NetMessageBody& body)
 {
     constexpr std::size_t Overhead = 512;
-    return body.bytes().size() + Overhead;
+    return body.held_bytes() + Overhead;
 }
 
 } // namespace

@@ -38,6 +38,9 @@ NetMessageBody::NetMessageBody(const libp::Dynamic& value)
     buffer.print(prefix.data(), prefix.size());
     libp::lz4_compress(text.get(), buffer, text.length());
     chunk_count_for(buffer.length());
+    // The compressor reserves the bound of its input, at least some kilobytes: a queued reply holds only
+    // what it sends.
+    buffer.extend(buffer.length());
 }
 
 libp::Dynamic NetMessageBody::decode(std::string_view body, const Limits& limits)

@@ -34,6 +34,8 @@ public:
     static std::uint16_t chunk_count_for(int length);
 
     std::string_view bytes() const { return buffer.view(); }
+    /// What the body holds in memory, which its copies share: no more than its bytes.
+    std::size_t held_bytes() const { return static_cast<std::size_t>(buffer.capacity()); }
     std::uint16_t chunk_count() const { return chunk_count_for(buffer.length()); }
     std::string_view chunk(std::size_t index) const { return bytes().substr(index * ChunkSize, ChunkSize); }
 

@@ -1,5 +1,7 @@
 #include "server/requests/Inbox.h"
 
+#include <algorithm>
+
 namespace server {
 
 bool Inbox::post(Entry entry)
@@ -10,7 +12,7 @@ bool Inbox::post(Entry entry)
     const long long id = entry.sender.hash();
     const auto known = senders.find(id);
     const std::size_t queued = known == senders.end() ? 0 : known->second.entries.size();
-    if (entry.request && !hasRoom(entry, queued))
+    if (entry.request && !makeRoom(entry, queued))
         return false;
 
     Sender& sender = known == senders.end() ? senders[id] : known->second;
@@ -31,50 +33,121 @@ long long Inbox::groupOf(const Entry& entry)
 
 /// Within the totals, an address that already waits may hold only its share, as though one more address
 /// were waiting; and a sender that already waits only its share of its address's.
-bool Inbox::hasRoom(const Entry& entry, std::size_t queued) const
+Inbox::Shortage Inbox::shortage(const Entry& entry, std::size_t queued) const
 {
-    if (waiting >= MaxWaiting || waitingBytes + entry.bytes > MaxWaitingBytes ||
-        queued >= MaxWaitingPerSender)
-        return false;
+    if (queued >= MaxWaitingPerSender)
+        return Shortage::OfSender;
+    if (waiting >= MaxWaiting || waitingBytes + entry.bytes > MaxWaitingBytes)
+        return Shortage::OfAll;
     const auto found = groups.find(groupOf(entry));
     if (found == groups.end())
-        return true;
+        return Shortage::None;
     const Group& group = found->second;
     const std::size_t shares = groups.size() + 1;
-    const std::size_t groupWaiting = MaxWaiting / shares;
+    // Never less than a request of each of its senders and of one more, so that a new player behind a
+    // router that many others share is taken while the totals hold it.
+    const std::size_t groupWaiting = std::max(MaxWaiting / shares, group.senders + 1);
     const std::size_t groupBytes = MaxWaitingBytes / shares;
     if (group.waiting + 1 > groupWaiting || group.waitingBytes + entry.bytes > groupBytes)
-        return false;
+        return Shortage::OfAddress;
     if (queued == 0)
-        return true;
+        return Shortage::None;
     const std::size_t sharers = group.senders;
     const auto& own = senders.at(entry.sender.hash());
     std::size_t ownBytes = 0;
     for (const Entry& waitingEntry : own.entries)
         ownBytes += waitingEntry.bytes;
-    return queued + 1 <= std::max<std::size_t>(1, groupWaiting / sharers) &&
-           ownBytes + entry.bytes <= groupBytes / sharers;
+    const bool fits = queued + 1 <= std::max<std::size_t>(1, groupWaiting / sharers) &&
+                      ownBytes + entry.bytes <= groupBytes / sharers;
+    return fits ? Shortage::None : Shortage::OfSender;
+}
+
+/// While the totals or the share of the entry's address are short, the address that holds the most, or the
+/// entry's own, gives up the latest request of its sender that holds the most, if that holds more than the
+/// entry's sender would. A sender past its own share is itself the one that holds too much.
+bool Inbox::makeRoom(const Entry& entry, std::size_t queued)
+{
+    const long long id = entry.sender.hash();
+    const long long own = groupOf(entry);
+    const std::size_t ownBytes = (queued == 0 ? 0 : senders.at(id).bytes) + entry.bytes + 1;
+    // Each pass frees an entry; a few hundred bound the work of one post.
+    for (int pass = 0; pass < 256; ++pass) {
+        const Shortage short_ = shortage(entry, queued);
+        if (short_ == Shortage::None)
+            return true;
+        if (short_ == Shortage::OfSender)
+            return false;
+        long long victimGroup = own;
+        if (short_ == Shortage::OfAll) {
+            const auto ownGroup = groups.find(own);
+            const std::size_t ownGroupBytes = ownGroup == groups.end() ? 0 : ownGroup->second.waitingBytes;
+            const auto& [most, group] = *groupRanking.rbegin();
+            if (group != own && most <= ownGroupBytes + entry.bytes)
+                return false;
+            victimGroup = group;
+        }
+        const auto found = groups.find(victimGroup);
+        if (found == groups.end() || found->second.holders.empty())
+            return false;
+        const auto [most, victim] = *found->second.holders.rbegin();
+        if (victim == id || most <= ownBytes || !giveUpLatest(victim))
+            return false;
+    }
+    return false;
+}
+
+/// Drops the sender's latest request, unless it is its only entry or a disconnection follows it.
+bool Inbox::giveUpLatest(long long id)
+{
+    Sender& sender = senders.at(id);
+    if (sender.entries.size() < 2 || !sender.entries.back().request)
+        return false;
+    const Entry latest = std::move(sender.entries.back());
+    sender.entries.pop_back();
+    uncount(latest, false);
+    return true;
+}
+
+void Inbox::rank(long long id, std::size_t before, std::size_t after, long long group)
+{
+    Ranking& holders = groups.at(group).holders;
+    holders.erase({before, id});
+    if (after > 0)
+        holders.emplace(after, id);
 }
 
 void Inbox::count(const Entry& entry, std::size_t queued)
 {
-    Group& group = groups[groupOf(entry)];
+    const long long key = groupOf(entry);
+    Group& group = groups[key];
+    groupRanking.erase({group.waitingBytes, key});
     ++group.waiting;
     group.waitingBytes += entry.bytes;
     group.senders += queued == 0 ? 1 : 0;
+    groupRanking.emplace(group.waitingBytes, key);
+    Sender& sender = senders.at(entry.sender.hash());
+    rank(entry.sender.hash(), sender.bytes, sender.bytes + entry.bytes + 1, key);
+    sender.bytes += entry.bytes + 1;
     ++waiting;
     waitingBytes += entry.bytes;
 }
 
 void Inbox::uncount(const Entry& entry, bool senderDone)
 {
-    const auto found = groups.find(groupOf(entry));
+    const long long key = groupOf(entry);
+    const auto found = groups.find(key);
     Group& group = found->second;
+    Sender& sender = senders.at(entry.sender.hash());
+    rank(entry.sender.hash(), sender.bytes, sender.bytes - entry.bytes - 1, key);
+    sender.bytes -= entry.bytes + 1;
+    groupRanking.erase({group.waitingBytes, key});
     --group.waiting;
     group.waitingBytes -= entry.bytes;
     group.senders -= senderDone ? 1 : 0;
     if (group.waiting == 0)
         groups.erase(found);
+    else
+        groupRanking.emplace(group.waitingBytes, key);
     --waiting;
     waitingBytes -= entry.bytes;
 }
@@ -124,6 +197,7 @@ void Inbox::close()
     closed = true;
     senders.clear();
     groups.clear();
+    groupRanking.clear();
     turns.clear();
     waiting = 0;
     waitingBytes = 0;

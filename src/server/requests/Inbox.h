@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +19,10 @@ namespace server {
 ///
 /// Room is shared by address first, then among the senders of an address: while others wait, an address may
 /// fill only its share, and a sender only its share of that, so that however many addresses fill the inbox
-/// there is room for one more.
+/// there is room for one more. When a request finds no room, the address that holds the most, or, if it is
+/// its own address's share that is full, the sender of its address that holds the most, gives up its latest
+/// request, acknowledged and never answered, as long as it holds more than the newcomer would: so the
+/// sockets of a flood make way for a new player behind the same router.
 class Inbox {
 public:
     /// The largest request, a replay, is 3 MiB of text at most; a few hundred players send a few kB each.
@@ -37,14 +41,14 @@ public:
         libp::IPEndPoint sender;
         /// Nothing if the sender has disconnected.
         std::optional<libp::Dynamic> request;
-        /// What the request takes unpacked, its text and its binary values: what holding it costs, roughly.
+        /// What the request holds decoded, at least its text and its binary values.
         std::size_t bytes = 0;
         /// The address whose share is limited, if it is.
         std::optional<std::uint32_t> address;
     };
 
-    /// A disconnection is never dropped, so that it follows the sender's last request. False when the
-    /// request is refused.
+    /// A disconnection is never dropped, so that it follows the sender's last request, nor a sender's only
+    /// entry. False when the request is refused.
     bool post(Entry entry);
 
     /// Waits for entries and takes a commit's worth of them, at most one of each sender; none once the inbox
@@ -58,7 +62,11 @@ private:
     struct Sender {
         std::deque<Entry> entries;
         std::optional<std::uint32_t> address;
+        std::size_t bytes = 0;
     };
+
+    /// A count of bytes and whose they are, the most last.
+    using Ranking = std::set<std::pair<std::size_t, long long>>;
 
     /// The senders of one limited address, or a sender whose address is not limited, which shares with
     /// nobody.
@@ -66,10 +74,18 @@ private:
         std::size_t waiting = 0;
         std::size_t waitingBytes = 0;
         std::size_t senders = 0;
+        /// Its senders by their bytes.
+        Ranking holders;
     };
 
+    /// What an entry finds short of room: nothing, the totals, its address's share or its own.
+    enum class Shortage { None, OfAll, OfAddress, OfSender };
+
     static long long groupOf(const Entry& entry);
-    bool hasRoom(const Entry& entry, std::size_t queued) const;
+    Shortage shortage(const Entry& entry, std::size_t queued) const;
+    bool makeRoom(const Entry& entry, std::size_t queued);
+    bool giveUpLatest(long long id);
+    void rank(long long id, std::size_t before, std::size_t after, long long group);
     void count(const Entry& entry, std::size_t queued);
     void uncount(const Entry& entry, bool senderDone);
 
@@ -78,6 +94,8 @@ private:
     std::unordered_map<long long, Sender> senders;
     /// While they have entries.
     std::unordered_map<long long, Group> groups;
+    /// The groups by their bytes.
+    Ranking groupRanking;
     /// The senders that have entries, the longest waiting first.
     std::deque<long long> turns;
     std::size_t waiting = 0;
