@@ -321,6 +321,8 @@ TEST_P(EarlierRelease, BeginsTheTutorialAgainOrForgetsTheOutfit)
     };
     start();
     EXPECT_EQ(route(), old.route);
+    const int keysWritten = (!old.step && old.savedStep ? 1 : 0) + (!old.outfit && old.savedOutfit ? 1 : 0);
+    EXPECT_EQ(settings().size(), old.keys + keysWritten) << "as many keys as the start-up found";
     savedSettings();
     EXPECT_EQ(savedOrNothing(&AppConf::tutostep), old.savedStep);
     EXPECT_EQ(savedOrNothing(&AppConf::outfit), old.savedOutfit);
