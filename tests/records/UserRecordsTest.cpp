@@ -72,6 +72,18 @@ TEST_F(LocalUser, ListFieldsAreReadByPosition)
     EXPECT_EQ(levelKey(2, 5), 2 + (5LL << 32));
 }
 
+TEST_F(LocalUser, AFieldThatIsMissingOrOfAnotherWidthIsNotRead)
+{
+    record.insert("idx_match", 7);
+    record.insert("gold", 7LL);
+
+    EXPECT_THROW(user.ruby(), std::out_of_range);
+    EXPECT_THROW(user.idx_match(), std::bad_cast);
+    EXPECT_THROW(user.gold(), std::bad_cast);
+    user.gold(9);
+    EXPECT_EQ(record.get<int>("gold"), 9);
+}
+
 TEST_F(LocalUser, AnOpponentIsReadFromTheSameKeys)
 {
     user.idx_user(12);

@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/PostQueue.h"
 #include "services/AudioHandle.h"
 #include "services/files/ResourceBank.h"
@@ -9,7 +10,6 @@
 #include "services/shell/Plugin.h"
 #include "services/tasks/DependentTask.h"
 #include "support/PackageFixture.h"
-#include "support/SoundLog.h"
 
 #include <gmock/gmock.h>
 
@@ -50,18 +50,27 @@ TEST(Services, ShuttingDownLeavesNothingToTheNextStart)
     engine::PostQueue::runPending();
 }
 
-TEST(Services, ThePackagesSoundsPlayByNameAndAnEmptyNameIsSilence)
+TEST(Services, ThePackagesSoundsPlayByNameAsLoopsOrOnceAndAnEmptyNameIsSilence)
 {
     const PackageServices running;
-    const SoundLog sounds;
+    std::vector<std::pair<std::string, bool>> started;
+    engine::Audio::instance().setObserver(
+        [&started](const std::string& name, bool loop) { started.emplace_back(name, loop); });
     AudioHandle& audio = *AudioHandle::instance();
 
     audio.playBackground("bgm_lobby.mp3", true);
+    audio.playBackground("bgm_lobby.mp3", false);
     EXPECT_NE(audio.playEffect("snd_click.mp3"), AudioHandle::NoEffect);
+    EXPECT_NE(audio.playEffect("snd_alert.mp3", true), AudioHandle::NoEffect);
     EXPECT_EQ(audio.playEffect(""), AudioHandle::NoEffect);
+    EXPECT_EQ(audio.playEffect("", true), AudioHandle::NoEffect);
     audio.stopBackground();
 
-    EXPECT_THAT(sounds.names(), testing::ElementsAre("bgm_lobby.mp3", "snd_click.mp3"));
+    engine::Audio::instance().setObserver({});
+    using Started = std::pair<std::string, bool>;
+    EXPECT_THAT(started,
+                testing::ElementsAre(Started{"bgm_lobby.mp3", true}, Started{"bgm_lobby.mp3", false},
+                                     Started{"snd_click.mp3", false}, Started{"snd_alert.mp3", true}));
     EXPECT_EQ(engine::Audio::instance().getMusicName(), "");
 }
 

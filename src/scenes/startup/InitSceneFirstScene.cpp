@@ -79,9 +79,12 @@ void InitScene::uploadMap(const std::string& place, const libp::shared_buf& map)
 
 void InitScene::onLoadingFinished()
 {
+    // Even if the shell named a player before it was asked: the sign-in forgets that, and without a sign-in
+    // the loading screen would never end.
     initLocalUser();
     VolatileData::instance()->resource_loaded(true);
-    // The queue dies with the scene, so the uploads must be through before it is left.
+    // The queue dies with the scene, so the uploads must be through before it is left; and a refused one is
+    // fatal, so its overlay must stay.
     const auto isReady = [this] { return login_finished && !hasQueuedCalls() && !isErrorShown(); };
     when(this, isReady, [this] { openFirstScene(); });
 }
@@ -101,8 +104,10 @@ void InitScene::openFirstScene()
         saveTutorialStep(StepTutorialOver);
         finalizeTutorial([this] { navigate(Route::Lobby); });
     } else {
-        if (keys < KeysSinceOutfit)
-            saveTutorialStep(keys < KeysSinceTutorialStep ? StepNotBegun : settings->tutostep_safe());
+        if (keys < KeysSinceTutorialStep)
+            saveTutorialStep(StepNotBegun);
+        else if (keys < KeysSinceOutfit)
+            settings->save();
         const std::string files =
             track_set::sheetFile(TutorialTrackSet) + ", " + track_set::backgroundFile(TutorialTrackSet);
         if (tryLoad(files, [] { setSheetSet(TutorialTrackSet); }))

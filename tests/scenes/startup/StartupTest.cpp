@@ -2,6 +2,7 @@
 #include "services/shell/ShellSignals.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
+#include "support/ReplyRelay.h"
 #include "support/SoundLog.h"
 #include "ui/fonts/IFontLabel.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 using testing::Contains;
@@ -323,19 +325,69 @@ INSTANTIATE_TEST_SUITE_P(Step, Resuming,
                                          Resumption{7, Route::Lobby, TutorialStage::None, true}),
                          [](const auto& row) { return std::to_string(row.param.step); });
 
-TEST_F(Startup, SettingsOfAnEarlierReleaseBeginTheTutorialAgain)
+/// A settings file of an earlier release, with fewer keys than today's.
+struct EarlierSettings {
+    const char* name;
+    /// Of the keys that the start-up finds: the file's, and those that the sign-in and the start-up add
+    /// ("runfirst", "loginid", "localid", "google", "fuel").
+    int keys;
+    std::optional<int> step;
+    std::optional<int> outfit;
+    Route route;
+    /// What the file holds afterwards; nothing where it has no such key.
+    std::optional<int> savedStep;
+    std::optional<int> savedOutfit;
+
+    friend void PrintTo(const EarlierSettings& settings, std::ostream* out) { *out << settings.name; }
+};
+
+std::optional<int> savedOrNothing(int (AppConf::*setting)() const)
 {
+    try {
+        return (GameDriver::settings().*setting)();
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+class EarlierRelease : public Startup, public testing::WithParamInterface<EarlierSettings> {};
+
+TEST_P(EarlierRelease, BeginsTheTutorialAgainOrForgetsTheOutfit)
+{
+    constexpr int KeysAdded = 5;
+    const EarlierSettings& old = GetParam();
     server.setFlag(player.id, UserFlag::Tutorial, false);
-    player.prepareSettings = [](AppConf& file) {
+    player.prepareSettings = [&old](AppConf& file) {
         file.init();
         file.locale("en");
-        file.tutostep(5);
-        file.outfit(3);
+        if (old.step)
+            file.tutostep(*old.step);
+        if (old.outfit)
+            file.outfit(*old.outfit);
+        const std::array<std::function<void()>, 7> fillers{
+            [&] { file.version(1); },      [&] { file.volume_bgm(1); }, [&] { file.volume_sfx(1); },
+            [&] { file.push(true); },      [&] { file.mapclear(0); },   [&] { file.first10(false); },
+            [&] { file.last_freeruby(0); }};
+        for (std::size_t filler = 0; file.size() + KeysAdded < old.keys; ++filler)
+            fillers.at(filler)();
     };
     start();
-    EXPECT_EQ(route(), Route::Play);
-    EXPECT_EQ(savedSettings().outfit(), 0);
+    EXPECT_EQ(route(), old.route);
+    const int keysWritten = (!old.step && old.savedStep ? 1 : 0) + (!old.outfit && old.savedOutfit ? 1 : 0);
+    EXPECT_EQ(settings().size(), old.keys + keysWritten) << "as many keys as the start-up found";
+    savedSettings();
+    EXPECT_EQ(savedOrNothing(&AppConf::tutostep), old.savedStep);
+    EXPECT_EQ(savedOrNothing(&AppConf::outfit), old.savedOutfit);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, EarlierRelease,
+                         testing::Values(EarlierSettings{"EightKeys", 8, 5, 3, Route::Play, 0, 0},
+                                         EarlierSettings{"TenKeys", 10, 5, 3, Route::Play, 0, 0},
+                                         EarlierSettings{"ElevenKeys", 11, 5, {}, Route::Lobby, 5, 0},
+                                         EarlierSettings{
+                                             "ElevenKeysWithoutAStep", 11, {}, {}, Route::Play, {}, 0},
+                                         EarlierSettings{"TwelveKeys", 12, 5, 3, Route::Lobby, 5, 3}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(Startup, ARestartLoadsNothingAndEndsTheTutorial)
 {
@@ -423,6 +475,36 @@ TEST_F(Startup, AGuestWhoseSettingsAreCutShortAfterTheAccountKeepsIt)
     EXPECT_EQ(user().idx_user(), guest.id);
     EXPECT_THAT(requests.of(Signal::MakeId), IsEmpty());
     EXPECT_EQ(savedSettings().localid(), guest.id);
+}
+
+TEST_F(Startup, APlayerNamedByTheShellBeforeTheSignInIsSignedIn)
+{
+    launch();
+    ShellLog::answer(shell::code::PlayerId, {{shell::key::Return, "Someone"}});
+    step();
+    ASSERT_TRUE(session().native_id_loaded());
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(user().idx_user(), player.id);
+}
+
+// Had the start-up left while the maze's upload was in flight, the login kind's would have died with its
+// queue.
+TEST_F(Startup, OnASlowLineTheStartupStaysUntilItsUploadsAreThrough)
+{
+    ReplyRelay relay(server.endpoint());
+    serverRoute = relay.endpoint();
+    passReplies = [&relay](std::size_t sent) { return relay.passDue(sent); };
+    relay.holdReplies([](RemoteBindPayloadBaseRef<true> request) {
+        return request.signal() == Signal::Upload ? 1000LL : 0LL;
+    });
+    server.edit(player.id, [](server::User record) {
+        libp::DynamicList roster = record.monster_info().get_rawdata();
+        roster.set(0, libp::IntTupleRef<int, false>::create(MonsterInfoItemBaseRef<true>::Emptied, 0));
+        record.monster_info(roster);
+    });
+    start();
+    EXPECT_THAT(requests.of(Upload::Map), SizeIs(1));
+    EXPECT_THAT(requests.of(Upload::LoginKind), SizeIs(1));
 }
 
 TEST_F(Startup, ARefusedUploadIsFatalAndNamesItsStep)
