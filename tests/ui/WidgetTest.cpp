@@ -284,7 +284,11 @@ TEST_F(Widgets, AClippingViewPassesOnOnlyGesturesThatBeginOnItsPanel)
 
     tap(Spot + Vec2(40, 0));
     drag(Elsewhere, Spot);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 1) << "a release after a start off the panel is no click of the button pressed last";
+
+    view->removeInteractiveNode(ClippingView::ContentId);
+    tap(Spot);
+    EXPECT_EQ(clicks, 2) << "the view passes gestures to its own panel, not through its id map";
 }
 
 } // namespace

@@ -174,7 +174,8 @@ AsyncTaskBuilder RemoteBind::makeFor(const libp::IPEndPoint& server, Request req
     lastRequest = fields.signal();
 
     // The time-out counts from each run, when the request is sent, not from its key: a request that waited
-    // in a scene's queue, or is run again, still has its whole time on the network.
+    // in a scene's queue, or is run again, still has its whole time on the network. Counted from the key, a
+    // call that waited behind a slow one failed as unreachable while its answer was on the way.
     const auto body = [this, server](const Dynamic& argument, const libp::AsyncTaskReporter& reporter) {
         send(server, libp::now() + TimeoutMs, argument, reporter);
     };
@@ -186,12 +187,14 @@ AsyncTaskBuilder RemoteBind::makeFor(const libp::IPEndPoint& server, Request req
 void RemoteBind::send(const libp::IPEndPoint& server, long long deadline, const Dynamic& request,
                       const libp::AsyncTaskReporter& reporter)
 {
+    // Made before the request waits: if it cannot be made, nothing is left for the watchdog to answer.
+    NetContract& link = connection();
     const RemoteBindPayloadBaseRef<true> fields(request.cast<Request>());
     if (observer)
         observer(fields);
-    // Registered first, so that no reply can come before its request waits for it.
+    // Registered before it is sent, so that no reply can come before its request waits for it.
     pending->add(fields.msgkey(), {server, ReplyShape(fields), deadline, reporter});
-    connection().send(server, request);
+    link.send(server, request);
 }
 
 NetContract& RemoteBind::connection()

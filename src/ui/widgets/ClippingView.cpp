@@ -59,7 +59,30 @@ void ClippingView::setClippingPos(Vec2 windowPosition)
     clip->setPosition(windowPosition);
 }
 
+// The gesture goes to the panel itself, whatever the id map holds. One that began off the panel is not passed
+// on at all: the panel keeps the focus of its last gesture, so its moves and release would reach that child
+// and click a button that this gesture never pressed.
 void ClippingView::touchBegan(Vec2 point)
 {
-    beginFocus(panel->checkTouched(point) ? std::optional(ContentId) : std::nullopt, point);
+    panelTouched = panel->checkTouched(point);
+    if (panelTouched)
+        panel->invokeTouchBegan(point);
+}
+
+void ClippingView::touchMoved(Vec2 point)
+{
+    if (panelTouched)
+        panel->invokeTouchMoved(point);
+}
+
+void ClippingView::touchFinished(Vec2 point)
+{
+    if (panelTouched)
+        panel->invokeTouchReleased(point);
+}
+
+void ClippingView::touchCanceled(Vec2 point)
+{
+    if (panelTouched)
+        panel->invokeTouchCanceled(point);
 }

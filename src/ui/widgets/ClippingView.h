@@ -39,7 +39,12 @@ private:
     static ClippingView* assemble(Panel* content, engine::Node* stencil);
 
     void touchBegan(engine::Vec2 point) override;
+    void touchMoved(engine::Vec2 point) override;
+    void touchFinished(engine::Vec2 point) override;
+    void touchCanceled(engine::Vec2 point) override;
 
     Panel* panel = nullptr;
     engine::StencilClipNode* clip = nullptr;
+    /// Whether the panel took the current gesture's start.
+    bool panelTouched = false;
 };

@@ -48,7 +48,7 @@ public:
     void removeMarkedNode(int id) { markedNodes.erase(id); }
     /// Null when the id is free.
     engine::Node* getMarkedNode(int id) const;
-    /// Null also when the node is no T.
+    /// Null also when the node is no T: an unchecked cast would hand out a node of another class as a T.
     template <class T>
     T* getMarkedNode(int id) const
     {

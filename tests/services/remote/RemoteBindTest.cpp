@@ -7,6 +7,8 @@
 #include "support/describe.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -76,6 +78,32 @@ private:
         .bind_addr = {libp::IPEndPoint::Loopback, 0},
         .message_callback = [this](NetContractResponse response) { receive(response); },
     });
+};
+
+/// Holds every free file descriptor while it lives, so that no socket can be opened.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &limit);
+        rlimit lowered = limit;
+        lowered.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd = dup(STDIN_FILENO); fd >= 0; fd = dup(STDIN_FILENO))
+            held.push_back(fd);
+    }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+    ~NoFreeDescriptors()
+    {
+        for (const int fd : held)
+            close(fd);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+
+private:
+    rlimit limit{};
+    std::vector<int> held;
 };
 
 class ServerCalls : public PackageFixture {
@@ -195,6 +223,22 @@ TEST_F(ServerCalls, ARequestRunTwiceAtOnceCompletesTwice)
     awaitResults();
 
     EXPECT_THAT(results, ElementsAre("[i8:1]", "[i8:1]"));
+}
+
+TEST_F(ServerCalls, AMessageLayerThatCannotBeMadeLeavesNoRequestWaiting)
+{
+    const libp::AsyncTaskBuilder call = remote.makeid();
+    {
+        const NoFreeDescriptors exhausted;
+        EXPECT_ERROR(call.task(call.argument, libp::AsyncTaskReporter([](const Dynamic&) {})),
+                     "UdpSocket::init() failed to create socket.");
+        EXPECT_FALSE(remote.hasRequestsInFlight());
+    }
+    run(call);
+    server.reply(server.nextRequest(), {{"code", Code::Okay}, {"ret", 1LL}});
+    awaitResults();
+
+    EXPECT_THAT(results, ElementsAre("[i8:1]"));
 }
 
 TEST_F(ServerCalls, TheTimeOutCountsFromTheSendAndALateReplyIsIgnored)
