@@ -65,6 +65,47 @@ TEST_F(Widgets, AButtonOfOneFaceStaysVisible)
     EXPECT_THAT([] { Button::create(Face, face(colors::Red), nullptr); }, FailsWith("off is null"));
 }
 
+/// A builder may hand over the face of the resting state hidden, to show it later.
+TEST_F(Widgets, AControlHidesTheFacesOfItsOtherStatesAndLeavesItsRestingFaceAlone)
+{
+    const auto hiddenFace = [] {
+        Node* resting = face(colors::Red);
+        resting->setVisible(false);
+        return resting;
+    };
+    const std::vector<std::function<std::pair<Node*, std::vector<Node*>>()>> cases{
+        [&] {
+            Node* on = face(colors::Green);
+            Node* off = hiddenFace();
+            Button::create(Face, on, off);
+            return std::pair{off, std::vector{on}};
+        },
+        [&] {
+            std::vector others{face(colors::Yellow), face(colors::Green), face(colors::Blue)};
+            Node* unchecked = hiddenFace();
+            CheckBox::create(Face, others[0], others[1], others[2], unchecked);
+            return std::pair{unchecked, others};
+        },
+        [&] {
+            Node* checked = face(colors::Green);
+            Node* unchecked = hiddenFace();
+            CheckBox::create(true, Face, checked, unchecked);
+            return std::pair{unchecked, std::vector{checked}};
+        },
+        [&] {
+            Node* on = face(colors::Green);
+            Node* off = hiddenFace();
+            PushButton::create(false, Face, on, off);
+            return std::pair{off, std::vector{on}};
+        },
+    };
+    for (std::size_t control = 0; control < cases.size(); ++control) {
+        const auto [resting, others] = cases[control]();
+        EXPECT_FALSE(resting->isVisible()) << control;
+        EXPECT_TRUE(std::ranges::none_of(others, &Node::isVisible)) << control;
+    }
+}
+
 TEST_F(Widgets, OfOverlappingControlsTheOneDrawnOnTopIsAskedFirst)
 {
     Node& early = *addGroup(panel, at(0, 0));
@@ -250,6 +291,27 @@ TEST_P(Groups, KeepExactlyOneButtonOn)
     step();
     tap(*buttons[1]);
     EXPECT_EQ(changes, immediate ? std::vector({2, 1}) : std::vector({2}));
+}
+
+/// Turned off from outside, the pressed button comes back on when it is touched, rather than being turned off
+/// again by its own group, which would leave none on while naming it pressed.
+TEST_P(Groups, ThePressedButtonTurnedOffFromOutsideComesBackOnWhenTouched)
+{
+    std::vector<PushButton*> buttons;
+    for (const float x : {100.F, 300.F}) {
+        auto* button = PushButton::create(GetParam(), Face, face(colors::Green), face(colors::Red));
+        buttons.push_back(add(static_cast<int>(x), "tab", button, panel, at(x, 100)));
+    }
+    PushButtonGroup* group = panel.addChild(PushButtonGroup::create(GetParam(), 0, buttons));
+    std::vector<int> changes;
+    group->on_changed += [&](int index) { changes.push_back(index); };
+
+    buttons[0]->setChecked(false);
+    tap(*buttons[0]);
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_FALSE(buttons[1]->isChecked());
+    EXPECT_EQ(group->getPressedButton(), 0);
+    EXPECT_THAT(changes, ElementsAre(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Immediate, Groups, testing::Bool());

@@ -19,7 +19,6 @@ struct BridgeObject {
     std::array<libp::Point<float>, 4> corners;
     libp::Point<float> centre;
     SegmentId firstArm = NoSegment; ///< The other arms have the ids that follow.
-    int lastTurn = 0;               ///< Which of the board's turns last moved it, from 1; 0 for none.
     std::optional<float> frozenFor; ///< Seconds until it can be turned again.
 
     /// From the pieces on two opposite sides of the cell.

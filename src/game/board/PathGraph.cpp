@@ -144,8 +144,12 @@ void PathGraph::addBridge(BridgeObject bridge)
 {
     bridge.index = static_cast<int>(bridges.size());
     bridge.firstArm = static_cast<SegmentId>(pieces.size());
-    for (int number = 0; number < BridgeObject::ArmCount; ++number)
-        addPiece(bridge.armShape(number), bridge.index);
+    for (int number = 0; number < BridgeObject::ArmCount; ++number) {
+        for (const int end : pieces[addPiece(bridge.armShape(number), bridge.index)].vertices) {
+            if (vertices[end].corner == NoCorner)
+                vertices[end].corner = cornerCount++;
+        }
+    }
     bridges.push_back(bridge);
 }
 

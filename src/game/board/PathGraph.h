@@ -33,7 +33,10 @@ public:
     struct Vertex {
         std::vector<SegmentId> segments; ///< Plain pieces first, then arms, active or not.
         std::optional<WarpTarget> warp;
+        int corner = NoCorner; ///< Numbers the vertices that are corners of bridges, from 0.
     };
+
+    static constexpr int NoCorner = -1;
 
     PathGraph() = default;
 
@@ -47,6 +50,8 @@ public:
     const std::vector<Piece>& getPieces() const { return pieces; }
     const Piece& piece(SegmentId id) const { return pieces.at(id); }
     const Vertex& vertex(int index) const { return vertices[index]; }
+    /// How many vertices are corners of bridges.
+    int getCornerCount() const { return cornerCount; }
 
     /// Of the plain and warp pieces alone.
     std::vector<libp::Point<float>> getPlainMidpoints() const;
@@ -84,6 +89,7 @@ private:
 
     int rows = 0;
     int cols = 0;
+    int cornerCount = 0;
     std::vector<Piece> pieces;
     std::vector<Vertex> vertices;
     std::vector<BridgeObject> bridges;

@@ -139,7 +139,8 @@ public:
     int rotateBridge();
 
     /// Paths and riders take their new places at once; only the drawing follows `getRotationAngle`.
-    /// Does nothing, and says so, when there is no bridge to turn.
+    /// Does nothing, and says so, when there is no bridge to turn. Throws `std::out_of_range` for a bridge
+    /// that the board lacks.
     bool rotateBridge(long long now, int bridge);
 
     /// The sense that sweeps the player's arm along the way the player is going. Throws `std::out_of_range`
@@ -242,6 +243,7 @@ private:
     void init_paths(const MapData* data);
     /// The path and halo tiles of the maze, once per board.
     void init_spritepts();
+    void init_corners();
     void init_gems();
     SegmentId findActiveSegment(Point midpoint, libp::QuadDirection along) const;
 
@@ -257,8 +259,10 @@ private:
     void updateRotation();
     void finishRotation();
     void carryRider(CharacterObject& rider, const BridgeObject& bridge, bool counterClockwise);
+    void moveBridgePath(BridgeObject& bridge);
 
     bool carriesPath(SegmentId segment) const;
+    const std::vector<SegmentId>& waysAt(const PathGraph::Vertex& vertex) const;
     SegmentId chooseSegment(const PathGraph::Vertex& vertex, SegmentId from) const;
     Passage passageAhead(const MovementInfo& movement) const;
     Passage passageBehind(const MovementInfo& movement) const;
@@ -318,6 +322,10 @@ private:
 
     std::vector<CharacterObject> characters;
     std::vector<BridgeObject> bridges;
+    /// What a walker may take at each corner of a bridge (`PathGraph::Vertex::corner`), in the order in which
+    /// it tries them. From the map: the arms that carry the path, bridge by bridge, then the plain pieces. A
+    /// turn takes out the first way along each side that the bridge leaves and adds its new arms at the end.
+    std::vector<std::vector<SegmentId>> cornerWays;
     std::vector<ItemObject> items;
     std::vector<Point> gems;
     std::map<int, MissileObject> missiles;
@@ -339,7 +347,6 @@ private:
     bool snapshotRequested = false;
 
     int rotatingBridge = NoBridge;
-    int turnCount = 0;
     float rotationTarget = 0; ///< Radians, counter-clockwise.
     float rotationAngle = 0;
     long long rotationStart = -1000; ///< Long enough ago not to hold up the first turn.

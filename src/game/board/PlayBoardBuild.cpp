@@ -6,6 +6,7 @@
 #include "game/map/MapFormat.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -99,6 +100,25 @@ void PlayBoard::init_paths(const MapData* data)
 {
     graph = std::make_shared<PathGraph>(*data);
     bridges = graph->getBridges();
+    init_corners();
+}
+
+void PlayBoard::init_corners()
+{
+    const auto isArm = [this](SegmentId id) { return graph->piece(id).bridge != NoBridge; };
+    cornerWays.assign(graph->getCornerCount(), {});
+    for (const PathGraph::Piece& piece : graph->getPieces()) {
+        for (const int end : piece.vertices) {
+            const PathGraph::Vertex& vertex = graph->vertex(end);
+            if (vertex.corner == PathGraph::NoCorner || !cornerWays[vertex.corner].empty())
+                continue;
+            std::vector<SegmentId>& ways = cornerWays[vertex.corner];
+            std::ranges::copy_if(vertex.segments, std::back_inserter(ways),
+                                 [&](SegmentId id) { return isArm(id) && carriesPath(id); });
+            std::ranges::copy_if(vertex.segments, std::back_inserter(ways),
+                                 [&](SegmentId id) { return !isArm(id); });
+        }
+    }
 }
 
 void PlayBoard::init_spritepts()

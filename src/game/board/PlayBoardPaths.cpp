@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -113,27 +112,19 @@ bool PlayBoard::carriesPath(SegmentId segment) const
     return bridge == NoBridge || bridges[bridge].isActive(segment);
 }
 
-/// At a junction, the arms of bridges that were never turned come first, then the plain pieces, and then the
-/// arms of the other bridges in the order of their latest turns.
+const std::vector<SegmentId>& PlayBoard::waysAt(const PathGraph::Vertex& vertex) const
+{
+    return vertex.corner == PathGraph::NoCorner ? vertex.segments : cornerWays[vertex.corner];
+}
+
+/// The first way at the vertex that leaves along another side of a cell; nobody steers.
 SegmentId PlayBoard::chooseSegment(const PathGraph::Vertex& vertex, SegmentId from) const
 {
-    const auto rankOf = [this](int bridge) {
-        if (bridge == NoBridge)
-            return 0;
-        return bridges[bridge].lastTurn == 0 ? -1 : bridges[bridge].lastTurn;
-    };
-
-    SegmentId best = NoSegment;
-    int bestRank = std::numeric_limits<int>::max();
-    for (const SegmentId candidate : vertex.segments) {
-        const PathGraph::Piece& piece = graph->piece(candidate);
-        if (piece.side != graph->piece(from).side && carriesPath(candidate) &&
-            rankOf(piece.bridge) < bestRank) {
-            best = candidate;
-            bestRank = rankOf(piece.bridge);
-        }
-    }
-    return best;
+    const SegmentId side = graph->piece(from).side;
+    const std::vector<SegmentId>& ways = waysAt(vertex);
+    const auto found =
+        std::ranges::find_if(ways, [&](SegmentId way) { return graph->piece(way).side != side; });
+    return found == ways.end() ? NoSegment : *found;
 }
 
 PlayBoard::Passage PlayBoard::passageAhead(const MovementInfo& movement) const

@@ -1,6 +1,8 @@
+#include "foundation/error.h"
 #include "game/board/PlayBoard.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -36,10 +38,13 @@ int PlayBoard::rotateBridge()
 
 bool PlayBoard::rotateBridge(long long now, int bridge)
 {
-    if (bridge == NoBridge || !walkToBridge().arm)
+    // Before anything changes: a turning bridge that is not there would be read by every later step.
+    if (bridge == NoBridge)
+        return false;
+    BridgeObject& turned = bridges.at(bridge);
+    if (!walkToBridge().arm)
         return false;
 
-    BridgeObject& turned = bridges.at(bridge);
     const bool counterClockwise = calcRotationBy(bridge) == CounterClockwise;
     rotatingBridge = bridge;
     rotationStart = now;
@@ -58,8 +63,7 @@ bool PlayBoard::rotateBridge(long long now, int bridge)
     }
     for (const int rider : riders)
         carryRider(characters[rider], turned, counterClockwise);
-    turned.horizontal = !turned.horizontal;
-    turned.lastTurn = ++turnCount;
+    moveBridgePath(turned);
     on_bridge_rotated(bridge);
     return true;
 }
@@ -109,6 +113,37 @@ void PlayBoard::carryRider(CharacterObject& rider, const BridgeObject& bridge, b
     // Told while still on the arm it stood on: the drawing only wants the new heading.
     on_direction_changed(rider);
     rider.segment = bridge.arm(bridge.armNumber(rider.segment) + (counterClockwise ? 1 : 3));
+}
+
+/// At each corner, the first way along a side of the arms that carried the path goes: a plain piece on that
+/// side that comes before the arm goes in its place, and the arm stays. The new arms come after every way.
+void PlayBoard::moveBridgePath(BridgeObject& bridge)
+{
+    const auto activeArms = [&bridge] {
+        return bridge.horizontal ? std::array{bridge.top(), bridge.bottom()}
+                                 : std::array{bridge.left(), bridge.right()};
+    };
+    const std::array leaving{graph->piece(activeArms()[0]).side, graph->piece(activeArms()[1]).side};
+    const auto isLeaving = [&](SegmentId way) {
+        return std::ranges::find(leaving, graph->piece(way).side) != leaving.end();
+    };
+
+    int removed = 0;
+    for (const Point corner : bridge.corners) {
+        std::vector<SegmentId>& ways = cornerWays[graph->findVertex(corner)->corner];
+        if (const auto found = std::ranges::find_if(ways, isLeaving); found != ways.end()) {
+            ways.erase(found);
+            ++removed;
+        }
+    }
+    if (removed != std::ssize(bridge.corners))
+        throw libp::error("PlayBoard::rotateBridge() failed to remove bridge path.");
+
+    bridge.horizontal = !bridge.horizontal;
+    for (const SegmentId arm : activeArms()) {
+        for (const int end : graph->piece(arm).vertices)
+            cornerWays[graph->vertex(end).corner].push_back(arm);
+    }
 }
 
 void PlayBoard::updateRotation()

@@ -11,12 +11,16 @@ Button* Button::create(Size size, Node* on, Node* off)
         throw libp::error("Button::create() on is null.");
     if (!off)
         throw libp::error("Button::create() off is null.");
-    return assemble(size, on, off);
+    Button* button = assemble(size, on, off);
+    on->setVisible(false);
+    return button;
 }
 
 Button* Button::create(Node* face)
 {
-    return create(face ? face->getContentSize() : Size{}, face, face);
+    if (!face)
+        throw libp::error("Button::create() on is null.");
+    return assemble(face->getContentSize(), face, face);
 }
 
 Button* Button::create(Size size, engine::Rgb color)
@@ -36,7 +40,6 @@ Button* Button::assemble(Size size, Node* on, Node* off)
     button->onFace = on;
     button->offFace = off;
     button->layOutFaces(size, {on, off});
-    button->setPressed(false);
     return button;
 }
 
@@ -61,8 +64,9 @@ void Button::touchCanceled(Vec2 /*point*/)
 void Button::setPressed(bool value)
 {
     pressed = value;
-    if (onFace.get() == offFace.get())
+    if (!onFace || !offFace)
         return;
-    onFace->setVisible(pressed);
-    offFace->setVisible(!pressed);
+    // In this order, a face that stands for both states stays visible.
+    (pressed ? offFace : onFace)->setVisible(false);
+    (pressed ? onFace : offFace)->setVisible(true);
 }

@@ -22,10 +22,11 @@ CheckBox* CheckBox::assemble(bool immediate, Size size, const Faces& checked, co
     box->checkedFaces = checked;
     box->uncheckedFaces = unchecked;
     box->layOutFaces(size, {checked.pressed, checked.normal, unchecked.pressed, unchecked.normal});
-    for (Node* pressed : {checked.pressed.get(), unchecked.pressed.get()})
-        if (pressed)
-            pressed->setVisible(false);
-    box->showNormalFaces();
+    // The unchecked face is left as the builder made it.
+    for (Node* hidden : {checked.pressed.get(), checked.normal.get(), unchecked.pressed.get()}) {
+        if (hidden)
+            hidden->setVisible(false);
+    }
     return box;
 }
 

@@ -10,7 +10,7 @@ PushButton* PushButton::create(bool immediate, engine::Size size, engine::Node* 
     button->onFace = on;
     button->offFace = off;
     button->layOutFaces(size, {on, off});
-    button->setChecked(false);
+    on->setVisible(false);
     return button;
 }
 

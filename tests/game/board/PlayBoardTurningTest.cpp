@@ -3,8 +3,10 @@
 namespace {
 
 using enum libp::QuadDirection;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(PlayBoardTurning, ATurnSendsThePlayerAlongTheOtherArms)
@@ -103,24 +105,49 @@ TEST(PlayBoardTurning, OthersWaitAtTheEdgeAndNobodyIsTouchedMeanwhile)
     EXPECT_TRUE(play.board.isDead());
 }
 
-TEST(PlayBoardTurning, APlainPieceOnTheSideOfABridgeSurvivesItsTurns)
+TEST(PlayBoardTurning, ABridgeTurnedBackTakesTheSideOfItsCellFromThePlainPieceThere)
 {
     PlayBoard board = BoardDrawing{
         {"+>+ +", //
          "  |H ", //
          "+-+ +"}}.board();
+    const BridgeObject& bridge = *board.getBridge(0);
     const SegmentId side = board.getGraph().findByMidpoint({2, 1.5f});
-    const auto wayOn = [&] { return board.findAnotherSegment(board.getPlayer().segment, {2, 2}); };
-    ASSERT_EQ(wayOn(), board.getBridge(0)->top());
+    const SegmentId way = board.getPlayer().segment;
+    const auto wayOn = [&] { return board.findAnotherSegment(way, {2, 2}); };
+    ASSERT_EQ(wayOn(), bridge.top());
 
-    // Once turned, a bridge's arms yield to plain pieces at a junction.
+    // The arms that a turn adds come after the plain pieces at a junction.
     board.rotateBridge(0, 0);
     EXPECT_EQ(wayOn(), side);
-    board.getPlayer().segment = board.getBridge(0)->right();
+    board.getPlayer().segment = bridge.right();
     ASSERT_TRUE(board.rotateBridge(200, 0));
-    EXPECT_EQ(board.findAnotherSegment(board.getBridge(0)->top(), {2, 2}),
-              board.getGraph().findByMidpoint({1.5f, 2}));
-    EXPECT_EQ(board.findAnotherSegment(board.getGraph().findByMidpoint({1.5f, 2}), {2, 2}), side);
+    EXPECT_EQ(board.findAnotherSegment(bridge.top(), {2, 2}), way);
+    // Turning back, the bridge gives up the first way along its left side: the plain piece, not its arm.
+    EXPECT_EQ(wayOn(), bridge.left());
+}
+
+/// A ring that the editor takes round a bridge's cell, closed by plain pieces on the two sides that the
+/// bridge leaves free. The other ring keeps gems on the board.
+TEST(PlayBoardTurning, OnceTurnedBackABridgeCarriesWhoeverWalksTheSidesOfItsRing)
+{
+    BoardPlay play({{"+>+ +-+", //
+                     "|H| | |", //
+                     "+ + +-+"}});
+    const BridgeObject& bridge = *play.board.getBridge(0);
+    const auto turn = [&] {
+        EXPECT_EQ(play.board.rotateBridge(), 0);
+        play.run(10);
+    };
+    turn();
+    play.run(400);
+    turn();
+    ASSERT_EQ(play.player().segment, bridge.bottom());
+
+    play.run(600);
+    EXPECT_EQ(play.player().segment, bridge.left()) << "in place of the plain piece on that side";
+    turn();
+    EXPECT_TRUE(play.board.isCharacterRotating(play.board.getPlayerIdx()));
 }
 
 /// A reversal in the same step takes the focus away before the turn is carried out; the request lapses, and
@@ -151,6 +178,26 @@ TEST(PlayBoardTurning, TheSenseOfAWayThatEndsLooseIsAnOutOfRangeLookup)
 
     ASSERT_EQ(play.board.getFocusedBridge(), NoBridge);
     EXPECT_THROW(play.board.calcRotationBy(0), std::out_of_range);
+}
+
+/// The turn checks the bridge and the way before it changes anything: a turning bridge that does not exist
+/// would be read by every later step, and a way that ends loose would fail the step that carries the touch
+/// out.
+TEST(PlayBoardTurning, ATurnThatCannotStartChangesNothing)
+{
+    BoardPlay play({{"+-+>+ +-+-+", //
+                     "     H     ", //
+                     "+-+-+ +-+-+"}});
+    EXPECT_THROW(play.board.rotateBridge(0, 1), std::out_of_range);
+    play.board.reversePlayer();
+    play.run(10);
+    EXPECT_THROW(play.board.rotateBridge(10, 1), std::out_of_range);
+    EXPECT_FALSE(play.board.rotateBridge(10, 0));
+
+    EXPECT_EQ(play.board.getRotatingBridge(), NoBridge);
+    EXPECT_TRUE(play.board.getBridge(0)->horizontal);
+    play.run(200);
+    EXPECT_THAT(play.log, Each(Not(StartsWith("bridge"))));
 }
 
 TEST(PlayBoardTurning, NothingTurnsOnALoopWithoutABridge)
