@@ -6,6 +6,9 @@
 #include "engine/images/Image.h"
 #include "support/FullMaze.h"
 
+#include <set>
+#include <span>
+
 using namespace engine;
 
 namespace {
@@ -137,6 +140,15 @@ TEST_F(BoardNodes, ABridgeLiesAlongItsPathAndLightsUpWithTheFocus)
         Node* node = NodeBuilder::createBridgeNode(bridge.index, &bridge);
         EXPECT_EQ(node->getRotation(), bridge.horizontal ? 0 : 90);
         EXPECT_TRUE(displays(node, "bridge_off.png") && !displays(node, "bridge_on.png"));
+        for (const auto& [axis, arm] : {std::pair{"bridge_axis_off.png", "bridge_off.png"},
+                                        std::pair{"bridge_axis_on.png", "bridge_on.png"}}) {
+            EXPECT_EQ(sprite(node, axis)->getRotation(), 90);
+            // The arms are not set evenly about the axis.
+            const auto arms = sprites(node, arm);
+            ASSERT_EQ(arms.size(), 2U);
+            EXPECT_EQ(arms[0]->getPosition(), (Vec2{1, 39}));
+            EXPECT_EQ(arms[1]->getPosition(), (Vec2{1, -37}));
+        }
 
         bridge_node::showFocus(*node, true);
         EXPECT_TRUE(displays(node, "bridge_on.png") && !displays(node, "bridge_off.png"));
@@ -159,6 +171,96 @@ TEST_F(BoardNodes, EachItemHasItsPictureAndOnlyTheStarPulses)
     EXPECT_ERROR(NodeBuilder::createItemNode({.type = ItemType{21}}),
                  "PlayScene::addItemNode() Not implemented type.");
     EXPECT_EQ(NodeBuilder::createItemTimer()->getPercentage(), 100);
+}
+
+TEST_F(BoardNodes, TheStarRestsThenBouncesThroughItsPulseOnEveryBeat)
+{
+    Node* star = put(NodeBuilder::createItemNode({.type = ItemType::Star}));
+    // The beat is 1/1.1 s: a rest, then four steps of 70 ms to absolute scales.
+    const std::pair<int, float> moments[]{{628, 1}, {699, 1.1F}, {769, 0.95F}, {839, 1.02F},
+                                          {910, 1}, {1537, 1},   {1608, 1.1F}, {1678, 0.95F}};
+    int now = 0;
+    for (const auto& [ms, scale] : moments) {
+        for (; now < ms; ++now)
+            stepAfter(1);
+        EXPECT_NEAR(star->getScaleX(), scale, 0.002) << "at " << ms << " ms";
+        EXPECT_EQ(star->getScaleY(), star->getScaleX());
+    }
+}
+
+TEST_F(BoardNodes, EachBackgroundStacksItsStarStripsWithTheirOwnLightAndSpeed)
+{
+    enum class Light { Steady, Blinking, Dark };
+    struct Strip {
+        const char* frame;
+        std::size_t pairs;
+        float driftMs;
+        Light light;
+    };
+    const std::array play{
+        Strip{"bg_star0.png", 30, 40'000, Light::Blinking}, Strip{"bg_star1.png", 40, 60'000, Light::Steady},
+        Strip{"bg_star3.png", 80, 80'000, Light::Dark}, Strip{"bg_star3.png", 80, 80'000, Light::Dark},
+        Strip{"bg_star3.png", 80, 80'000, Light::Dark}};
+    const std::array calm{Strip{"bg_star1.png", 40, 60'000, Light::Steady},
+                          Strip{"bg_star0.png", 30, 40'000, Light::Steady}};
+
+    for (const bool inPlay : {true, false}) {
+        scene().removeAllChildren();
+        Node* sky = scene().addChild(inPlay ? NodeBuilder::createPlayBackground(0)
+                                            : NodeBuilder::createDefaultBackground(0));
+        const std::span<const Strip> strips = inPlay ? std::span<const Strip>(play) : calm;
+        ASSERT_EQ(sky->getChildren().size(), strips.size() + 1);
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            const Strip& expected = strips[i];
+            const auto stars = sprites(sky->getChildren().at(i + 1), expected.frame);
+            ASSERT_EQ(stars.size(), 2 * expected.pairs) << expected.frame;
+
+            std::set<int> brightness;
+            for (const Sprite* star : stars) {
+                const float hundredths = star->getScaleX() * 100;
+                EXPECT_TRUE(hundredths >= 29.99F && hundredths <= 100.01F) << star->getScaleX();
+                EXPECT_EQ(star->hasActions(), expected.light == Light::Blinking);
+                brightness.insert(star->getOpacity());
+            }
+            switch (expected.light) {
+            case Light::Steady:
+                EXPECT_GE(*brightness.begin(), 105);
+                EXPECT_GT(brightness.size(), 1U) << "each pair draws its own brightness";
+                break;
+            case Light::Blinking: EXPECT_THAT(brightness, testing::ElementsAre(Opaque)); break;
+            case Light::Dark: EXPECT_THAT(brightness, testing::ElementsAre(0)); break;
+            }
+        }
+
+        stepAfter(1000);
+        for (std::size_t i = 0; i < strips.size(); ++i)
+            EXPECT_NEAR(sky->getChildren().at(i + 1)->getPosition().x, -1000 / strips[i].driftMs * 2048, 0.25)
+                << strips[i].frame;
+    }
+}
+
+TEST_F(BoardNodes, TheBlinkingStarsGoOutForAMomentEveryFourSecondsWithTheirTwins)
+{
+    Node* sky = scene().addChild(NodeBuilder::createPlayBackground(0));
+    const auto stars = sprites(sky->getChildren().at(1), "bg_star0.png");
+    std::vector<int> firstDark(stars.size(), -1);
+    std::vector<int> darkFrames(stars.size(), 0);
+    for (int ms = 10; ms <= 8000; ms += 10) {
+        stepAfter(10);
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            if (stars[i]->getOpacity() == Opaque)
+                continue;
+            if (firstDark[i] < 0)
+                firstDark[i] = ms;
+            ++darkFrames[i];
+        }
+    }
+    for (std::size_t i = 0; i < stars.size(); i += 2) {
+        EXPECT_EQ(firstDark[i + 1], firstDark[i]);
+        EXPECT_LE(firstDark[i], 3010);
+        // Out over half a second and back over another, twice in eight seconds.
+        EXPECT_NEAR(darkFrames[i], 2 * 100, 4);
+    }
 }
 
 TEST_F(BoardNodes, EveryStarHasATwinHalfAStripAway)
