@@ -135,6 +135,14 @@ TEST_F(Scrolling, AListFollowsTheFingerOnlyWhereItIsLargerAndSpringsBack)
     EXPECT_EQ(content.getPosition(), Vec2(-1400, 0));
 }
 
+TEST_F(Scrolling, ATurnedListShowsItsContentOnlyInsideItsWindow)
+{
+    showList({2000, 2000}, {-800, -800}).setRotation(45);
+    EXPECT_TRUE(shows(Middle + Vec2(0, 150), colors::Red));
+    // Inside the window's upright bounds, but outside the window itself.
+    EXPECT_TRUE(shows(Middle + Vec2(250, 250), colors::Black));
+}
+
 TEST_F(Scrolling, AListGlidesByItsLastTwelveMovesFor300Milliseconds)
 {
     const Node& content = *showList({3000, 3000}, {-2000, -2000}).getContentNode();

@@ -1,8 +1,11 @@
 #include "ui/widgets/ScrollView.h"
 
-#include "engine/nodes/RectClipNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/StencilClipNode.h"
 #include "foundation/geometry/intpol.h"
 #include "services/tasks/DependentTask.h"
+
+#include <array>
 
 using engine::Vec2;
 
@@ -31,10 +34,17 @@ ScrollView* ScrollView::create(engine::Size viewSize, Node* content, Vec2 conten
     view->setContentSize(viewSize);
     view->setAnchor(engine::anchor::Center);
 
-    Node* window = view->addChild(engine::RectClipNode::create({0, 0, viewSize.width, viewSize.height}));
+    // A stencil, so that the window turns with the view.
+    auto* stencil = engine::DrawNode::create();
+    stencil->drawPolygon(std::array<Vec2, 4>{
+        {{0, 0}, {viewSize.width, 0}, {viewSize.width, viewSize.height}, {0, viewSize.height}}});
+    auto* window = engine::StencilClipNode::create(stencil);
+    window->setAnchor(engine::anchor::Center);
+
     view->content = window->addChild(content);
     content->setAnchor(engine::anchor::BottomLeft);
     content->setPosition(contentPosition);
+    view->addChild(window);
     return view;
 }
 
@@ -72,7 +82,8 @@ float ScrollView::springBack(Axis axis) const
     const float lowest = lowestPosition(axis);
     if (current > 0)
         return restore_diff(current);
-    // Content that was placed inside the edges while it returned stays where it was put.
+    // Only an overshoot is pulled back: content that was placed inside the edges while it returned stays
+    // where it was put, instead of jumping to the start of its axis.
     return current < lowest ? lowest - restore_diff(lowest - current) : current;
 }
 
