@@ -25,6 +25,8 @@ BaseSceneSharedData& shared()
 
 } // namespace
 
+// The shell's callbacks find the current scene on their own thread; after a scene that is still the current
+// one is gone (its set-up failed, or the game is closing) they must find none rather than a destroyed one.
 BaseScene::~BaseScene()
 {
     if (shared().currentScene == this)

@@ -73,7 +73,7 @@ public:
     void removeMarkedNode(int id) { markedNodes.erase(id); }
     /// Null when the id is free.
     engine::Node* getMarkedNode(int id) const;
-    /// Null also when the node is no T.
+    /// Null also when the node is no T: an unchecked cast would hand out a pointer to the wrong kind of node.
     template <class T>
     T* getMarkedNode(int id) const
     {
@@ -141,6 +141,7 @@ private:
 
     bool active = true;
     std::shared_ptr<InputGate> gate = std::make_shared<InputGate>();
+    /// Counted, so that a node which has left the tree while still marked is not handed out after it is gone.
     std::unordered_map<int, engine::Ref<engine::Node>> markedNodes;
     /// The key, on the top surface, of the node that the current touch began on.
     int touchFocus = NoFocus;

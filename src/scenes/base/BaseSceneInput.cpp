@@ -100,6 +100,7 @@ void BaseScene::continueTouch(void (InteractiveNode::*step)(engine::Vec2), engin
     if (touchFocus == NoFocus || !surface)
         return;
     try {
+        // Held, since its handler may remove it; and none if its key has left the surface meanwhile.
         if (const engine::Ref<InteractiveNode> node = surface->get(touchFocus))
             (*node.*step)(point);
     } catch (const std::out_of_range&) {

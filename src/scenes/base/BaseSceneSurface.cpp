@@ -11,6 +11,8 @@ void BaseSceneSurface::add(int key, InteractiveNode* node)
     order.push_front({key, node});
 }
 
+// By key: were the entry found by its node, a node registered under two keys would lose the other key's
+// entry and keep this one.
 bool BaseSceneSurface::remove(int key)
 {
     return std::erase_if(order, [key](const Entry& entry) { return entry.key == key; }) > 0;
@@ -31,7 +33,8 @@ void BaseSceneSurface::set_focused(int key)
 
 BaseSceneSurface::Entry BaseSceneSurface::find(engine::Vec2 point) const
 {
-    // A node that has left the scene may still be registered.
+    // A node that has left the scene may still be registered (the entry keeps it alive): it must not take a
+    // touch where it is no longer shown.
     const auto takes = [point](const Entry& entry) {
         return entry.node->isRunning() && entry.node->isTouchable() && entry.node->checkTouched(point);
     };
