@@ -1,3 +1,5 @@
+#include "engine/files/Files.h"
+#include "engine/images/Image.h"
 #include "engine/text/InstalledFonts.h"
 #include "engine/text/Label.h"
 #include "support/ErrorMatchers.h"
@@ -9,6 +11,7 @@
 #include "ui/fonts/LabelText.h"
 #include "ui/fonts/SystemFont.h"
 #include "ui/fonts/TrueTypeFont.h"
+#include "ui/textures/TextureBank.h"
 
 using namespace engine;
 
@@ -203,6 +206,28 @@ TEST_F(GameFonts, TheTitleFontFollowsTheLanguageAndOldLabelsKeepWorking)
 
     EXPECT_THAT([] { Helper::loadFont(1005); }, FailsWith("key is not valid"));
     EXPECT_THROW(fonts.get(1005), std::out_of_range);
+}
+
+class FontFiles : public PackageFixture {
+public:
+    FontFiles() { Files::instance().setPackagePath(folder.path()); }
+
+    TempFolder folder;
+};
+
+TEST_F(FontFiles, TheTableIsReadBeforeThePagesAndAFailedOutlineLeavesTheFront)
+{
+    EXPECT_THAT([] { Helper::loadFont(FontId::Button); }, FailsWith("pointer is null"));
+    EXPECT_THROW(FontBank::instance()->get(FontId::Button), std::out_of_range);
+
+    folder.write("font_btn.xml", R"(<FontTable><Character code="49" texture_x="0" texture_y="0"
+                                     texture_width="1" texture_height="1"/></FontTable>)");
+    Image(8, 8).savePng(folder.path("font_btn_front.png"));
+    TextureBank::instance()->load("font_btn_front.png");
+    EXPECT_THAT([] { Helper::loadFont(FontId::Button); },
+                FailsWith("sprite font_btn_brel.png is not exists!"));
+    EXPECT_TRUE(FontBank::instance()->get(FontId::Button)->contains(u'1'));
+    EXPECT_THROW(FontBank::instance()->get(FontId::ButtonOutline), std::out_of_range);
 }
 
 } // namespace
