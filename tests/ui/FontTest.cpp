@@ -1,3 +1,5 @@
+#include "engine/files/Files.h"
+#include "engine/images/Image.h"
 #include "engine/text/InstalledFonts.h"
 #include "engine/text/Label.h"
 #include "support/ErrorMatchers.h"
@@ -9,6 +11,7 @@
 #include "ui/fonts/LabelText.h"
 #include "ui/fonts/SystemFont.h"
 #include "ui/fonts/TrueTypeFont.h"
+#include "ui/textures/TextureBank.h"
 
 using namespace engine;
 
@@ -20,6 +23,7 @@ constexpr const char* Table = R"(<FontTable>
   <Kerning/>
   <Character code="0x20" texture_x="0" texture_y="0" texture_width="10" texture_height="30"/>
   <Character code="84" texture_x="0" texture_y="0" texture_width="17" texture_height="50"/>
+  <Character code="66" texture_x="60" texture_y="0" texture_width="17" texture_height="50"/>
   <Character code="80" texture_x="0" texture_y="0" texture_width="9" texture_height="9" texture_index="1"/>
 </FontTable>)";
 
@@ -51,27 +55,50 @@ TEST_F(BitmapFont, CentresEachGlyphInItsBox)
     EXPECT_EQ(Vec2(cut.x, cut.y), Vec2(14, 22));
     EXPECT_EQ(glyph<Sprite>(label, 0).getContentSize(), Size({17, 28}));
     EXPECT_THROW(font->build("P"), std::out_of_range);
+
+    // A glyph is cut from the texture as the table says, even where it reaches beyond its page.
+    const Rect beyond = glyph<Sprite>(font->build("B"), 0).getTextureRect();
+    EXPECT_EQ(Vec2(beyond.x, beyond.y), Vec2(70, 20));
+    EXPECT_EQ(Size(beyond.width, beyond.height), Size({17, 50}));
 }
 
-TEST_F(BitmapFont, DrawsWhatItLacksWholeInTheSystemFont)
+TEST_F(BitmapFont, DrawsWhatItLacksInTheSystemFontInTheRoomOfALatinLetter)
 {
     const IFontLabel* latin = font->build("Tx");
     EXPECT_EQ(glyph<Label>(latin, 1).getFontSize(), 30);
     EXPECT_EQ(glyph<Label>(latin, 1).getPosition(), Vec2(24.5F, 25));
     EXPECT_EQ(latin->getContentSize(), Size({35, 50}));
-    EXPECT_EQ(font->build("x")->getContentSize().width, 24);
 
-    const IFontLabel* foreign = font->build("T日本😀");
+    const IFontLabel* first = font->build("日T");
+    const Label& lacking = glyph<Label>(first, 0);
+    EXPECT_EQ(lacking.getFontSize(), 40);
+    EXPECT_EQ(lacking.getPosition(), Vec2(6, lacking.getContentSize().height / 2));
+    EXPECT_EQ(glyph<Sprite>(first, 1).getPosition().x, 24 + 8.5F);
+
+    // A character outside the basic plane is two units, each of which is looked up and takes its room.
+    const IFontLabel* foreign = font->build("T日😀");
     EXPECT_EQ(glyph<Label>(foreign, 1).getText(), "日");
-    EXPECT_EQ(glyph<Label>(foreign, 3).getText(), "😀");
-    EXPECT_LE(glyph<Label>(foreign, 1).getBoundingBox().Right(), glyph<Label>(foreign, 2).getBoundingBox().x);
+    const std::pair<std::string, float> units[]{{"😀", 35 + 7.5F}, {"", 53 + 7.5F}};
+    for (int i = 0; const auto& [shown, x] : units) {
+        EXPECT_EQ(glyph<Label>(foreign, 2 + i).getText(), shown);
+        EXPECT_EQ(glyph<Label>(foreign, 2 + i++).getPosition(), Vec2(x, 25));
+    }
+    EXPECT_EQ(foreign->getContentSize(), Size({71, 50}));
 }
 
 TEST_F(BitmapFont, RejectsBrokenTables)
 {
     EXPECT_THAT([&] { font->addTable("<Other></Other>"); }, FailsWith("no FontTable"));
     EXPECT_THAT([&] { font->addTable(R"(<FontTable><Character code="1"/></FontTable>)"); },
-                FailsWith("lacks"));
+                FailsWith("lacks texture_x"));
+
+    // The attributes are read in the table's order, and what was read before a fault stays.
+    const auto other = ImageFont::create();
+    EXPECT_ERROR(other->addTable(R"(<FontTable>
+        <Character code="49" texture_x="0" texture_y="0" texture_width="1" texture_height="1"/>
+        <Character code="2" texture_x="0x"/></FontTable>)"),
+                 "parse_i4() input is not valid!");
+    EXPECT_TRUE(other->contains(u'1'));
 }
 
 TEST_F(BitmapFont, ALabelIsRebuiltOnlyForANewTextAndOutlivesItsFont)
@@ -122,6 +149,16 @@ TEST_F(Labels, ASystemLabelKnowsItsFirstTextAndCanBeEmptied)
     EXPECT_THAT([] { IFontLabel::create(Node::create())->setText(u"x"); }, FailsWith("Not supported!"));
 }
 
+TEST_F(Labels, APlainNodeIsPutAtTheCentreAsItIs)
+{
+    Node* picture = Node::create();
+    picture->setContentSize({10, 20});
+    const IFontLabel* label = IFontLabel::create(picture);
+    EXPECT_EQ(label->getContentSize(), Size({10, 20}));
+    EXPECT_EQ(picture->getPosition(), Vec2(5, 10));
+    EXPECT_EQ(picture->getAnchor(), anchor::BottomLeft);
+}
+
 TEST_F(Labels, SurviveAnyBytes)
 {
     const std::pair<std::string, std::string> cases[]{{"Zoë 😀 日本", "Zoë 😀 日本"},
@@ -169,6 +206,28 @@ TEST_F(GameFonts, TheTitleFontFollowsTheLanguageAndOldLabelsKeepWorking)
 
     EXPECT_THAT([] { Helper::loadFont(1005); }, FailsWith("key is not valid"));
     EXPECT_THROW(fonts.get(1005), std::out_of_range);
+}
+
+class FontFiles : public PackageFixture {
+public:
+    FontFiles() { Files::instance().setPackagePath(folder.path()); }
+
+    TempFolder folder;
+};
+
+TEST_F(FontFiles, TheTableIsReadBeforeThePagesAndAFailedOutlineLeavesTheFront)
+{
+    EXPECT_THAT([] { Helper::loadFont(FontId::Button); }, FailsWith("pointer is null"));
+    EXPECT_THROW(FontBank::instance()->get(FontId::Button), std::out_of_range);
+
+    folder.write("font_btn.xml", R"(<FontTable><Character code="49" texture_x="0" texture_y="0"
+                                     texture_width="1" texture_height="1"/></FontTable>)");
+    Image(8, 8).savePng(folder.path("font_btn_front.png"));
+    TextureBank::instance()->load("font_btn_front.png");
+    EXPECT_THAT([] { Helper::loadFont(FontId::Button); },
+                FailsWith("sprite font_btn_brel.png is not exists!"));
+    EXPECT_TRUE(FontBank::instance()->get(FontId::Button)->contains(u'1'));
+    EXPECT_THROW(FontBank::instance()->get(FontId::ButtonOutline), std::out_of_range);
 }
 
 } // namespace

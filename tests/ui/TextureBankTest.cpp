@@ -7,6 +7,8 @@
 #include "support/PackageFixture.h"
 #include "ui/Helper.h"
 
+#include <filesystem>
+
 using namespace engine;
 
 namespace {
@@ -64,6 +66,15 @@ TEST_F(Textures, FramesAreFoundByPlainNamesBeforeImages)
     EXPECT_THAT([&] { bank.load(""); }, FailsWith("key is null"));
     EXPECT_THAT([&] { bank.load("sheet.plist"); }, FailsWith("key is duplicated: sheet.plist"));
     EXPECT_THAT([&] { bank.load("a.bmp"); }, FailsWith("key type is invalid: a.bmp"));
+}
+
+TEST_F(Textures, ASheetDrawsOnItsKeyWithPngForTheLastFiveLetters)
+{
+    writeSheet("set", {"red.png"});
+    std::filesystem::rename(folder.path("set.plist"), folder.path("set.plist2"));
+    std::filesystem::rename(folder.path("set.png"), folder.path("set.ppng"));
+    bank.load("set.plist2");
+    EXPECT_TRUE(knows("red.png"));
 }
 
 TEST_F(Textures, AFailedLoadLeavesNothingBehind)

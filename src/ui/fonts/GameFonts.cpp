@@ -55,11 +55,11 @@ const ImageFontEntry* findImageFont(int id)
     return entry == std::end(ImageFonts) ? nullptr : entry;
 }
 
-void addImageFont(int id, const std::string& name, const char* pageSuffix)
+void addImageFont(int id, const char* table, const std::string& page)
 {
     const auto font = ImageFont::create();
-    font->addSprite(TextureBank::instance()->make(name + pageSuffix));
-    font->addTable(ResourceBank::instance()->load(name + ".xml").get());
+    font->addSprite(TextureBank::instance()->make(page));
+    font->addTable(table);
     FontBank::instance()->add(id, font);
 }
 
@@ -87,9 +87,11 @@ void Helper::loadFont(int id)
         addSystemFont(id);
         return;
     }
-    addImageFont(id, entry->name, "_front.png");
+    const std::string name = entry->name;
+    const libp::shared_buf table = ResourceBank::instance()->load(name + ".xml");
+    addImageFont(id, table.get(), name + "_front.png");
     if (entry->outline != FontId::None)
-        addImageFont(entry->outline, entry->name, "_brel.png");
+        addImageFont(entry->outline, table.get(), name + "_brel.png");
 }
 
 void Helper::unloadFont(int id)

@@ -73,9 +73,10 @@ void IFontLabel::addFront(IFontLabel* label)
 
 void IFontLabel::adopt(Node* inner)
 {
-    // However often it is rebuilt, it stays behind the other children.
+    // However often it is rebuilt, it stays behind the other children: a rebuilt outline would cover its
+    // front.
     constexpr int Behind = -1;
-    addChild(inner, Behind, InnerTag)->setAnchor(engine::anchor::Center);
+    addChild(inner, Behind, InnerTag);
 }
 
 void IFontLabel::fitToInnerNode()

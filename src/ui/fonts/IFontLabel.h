@@ -10,7 +10,8 @@ class Label;
 }
 
 /// A text in any kind of font: anchored at its centre, as large as what it shows, and rebuilt when the text
-/// changes. What draws is the inner node, so tints and fades must be set recursively.
+/// changes. What draws is the inner node, so tints and fades must be set recursively. The inner node is put
+/// at the label's centre: it fills the label when it is anchored at its own centre, as every font's is.
 class IFontLabel : public engine::Node {
 public:
     /// May return null for an empty text.

@@ -25,18 +25,27 @@ int attribute(const Element& element, const char* name, std::optional<int> whenA
     return *whenAbsent;
 }
 
+/// Reads the attributes in the order that decides which fault of a broken Character is reported.
 FontMappingInfo readGlyph(const Element& element)
 {
-    const int width = attribute(element, "texture_width");
-    const int height = attribute(element, "texture_height");
-    return {.code = static_cast<char16_t>(attribute(element, "code")),
-            .page = attribute(element, "texture_index", 0),
-            .x = attribute(element, "texture_x"),
-            .y = attribute(element, "texture_y"),
-            .width = width,
-            .height = height,
-            .advance = attribute(element, "node_width", width),
-            .boxHeight = attribute(element, "node_height", height)};
+    FontMappingInfo glyph{.code = static_cast<char16_t>(attribute(element, "code"))};
+    glyph.x = attribute(element, "texture_x");
+    glyph.y = attribute(element, "texture_y");
+    glyph.width = attribute(element, "texture_width");
+    glyph.height = attribute(element, "texture_height");
+    glyph.advance = attribute(element, "node_width", glyph.width);
+    glyph.boxHeight = attribute(element, "node_height", glyph.height);
+    glyph.page = attribute(element, "texture_index", 0);
+    return glyph;
+}
+
+/// What stands in for a code unit that the font lacks. A character outside the basic plane is two units: the
+/// first shows it whole, and the second shows nothing.
+std::string standInText(std::u16string_view text, std::size_t at)
+{
+    if (at > 0 && firstCharacterLength(text.substr(at - 1)) == 2)
+        return {};
+    return toUtf8(text.substr(at, firstCharacterLength(text.substr(at))));
 }
 
 /// Sets characters side by side, in whole points.
@@ -45,32 +54,32 @@ public:
     void addGlyph(const FontMappingInfo& glyph, const engine::SpriteFrame& page)
     {
         if (glyph.code != u' ') {
-            const engine::Rect area{static_cast<float>(glyph.x), static_cast<float>(glyph.y),
+            // Counted from the page's rectangle in its texture, and not cut to it.
+            const engine::Rect area{page.rect.x + static_cast<float>(glyph.x),
+                                    page.rect.y + static_cast<float>(glyph.y),
                                     static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
-            put(engine::Sprite::create(page.part(area)), glyph.advance * 0.5, glyph.boxHeight * 0.5);
+            put(engine::Sprite::create(page.texture, area), glyph.advance * 0.5, glyph.boxHeight * 0.5);
         }
         pen += glyph.advance;
         height = std::max(height, glyph.boxHeight);
     }
 
-    /// A character that the font lacks, sized to the line so far.
-    void addStandIn(std::u16string_view character)
+    /// A character that the font lacks, sized to the line so far. Whatever it shows, it takes the room of a
+    /// Latin letter.
+    void addStandIn(const std::string& shown)
     {
-        const bool first = height < 1;
-        if (!first)
-            libp::log("height : %0", height);
-        const double size = first ? 40 : height * 0.6;
-        auto* label =
-            engine::Label::createWithSystemFont(toUtf8(character), "Arial", static_cast<float>(size));
-        const engine::Size drawn = label->getContentSize();
-
-        // Other scripts are wider than the box of a Latin letter, and get the room they need.
-        const bool ascii = character.front() < 0x80;
-        const double middle = first ? 6 : height * 0.3 * 0.5;
-        put(label, ascii ? middle : drawn.width * 0.5, first ? drawn.height * 0.5 : height * 0.5);
-        pen += static_cast<int>(ascii ? size * 0.6 : std::ceil(drawn.width));
-        if (first)
-            height = static_cast<int>(drawn.height);
+        if (height < 1) {
+            auto* label = engine::Label::createWithSystemFont(shown, "Arial", 40);
+            const float drawnHeight = label->getContentSize().height;
+            put(label, 6, drawnHeight * 0.5);
+            pen += 24;
+            height = std::max(height, static_cast<int>(drawnHeight));
+            return;
+        }
+        libp::log("height : %0", height);
+        auto* label = engine::Label::createWithSystemFont(shown, "Arial", static_cast<float>(height * 0.6));
+        put(label, height * 0.3 * 0.5, height * 0.5);
+        pen = static_cast<int>(pen + height * 0.6 * 0.6);
     }
 
     Node* finish() const
@@ -134,13 +143,11 @@ Node* ImageFont::build_internal(const std::u16string& text) const
     if (text.empty())
         return nullptr;
     Line line;
-    for (std::u16string_view rest = text; !rest.empty() && rest.front() != 0;) {
-        const std::size_t length = firstCharacterLength(rest);
-        if (const auto glyph = glyphs.find(rest.front()); glyph != glyphs.end())
+    for (std::size_t at = 0; at < text.size() && text[at] != 0; ++at) {
+        if (const auto glyph = glyphs.find(text[at]); glyph != glyphs.end())
             line.addGlyph(glyph->second, pages.at(glyph->second.page));
         else
-            line.addStandIn(rest.substr(0, length));
-        rest.remove_prefix(length);
+            line.addStandIn(standInText(text, at));
     }
     return line.finish();
 }

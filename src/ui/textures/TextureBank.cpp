@@ -85,9 +85,12 @@ void TextureBank::loadsheet(const std::string& key, PixelFormat format)
         if (frameNames.contains(name) || !sheet.frameNames.insert(name).second)
             throw libp::error(libp::make_str("TextureBank:load() sprite is duplicated!: %0", name));
     }
-    sheet.texture = make_image(key.substr(0, key.rfind(".plist")) + ".png", format);
+    // "x.plist" draws on "x.png".
+    sheet.texture = make_image(key.substr(0, key.size() - std::string_view("plist").size()) + "png", format);
     SpriteFrameCache::instance().addSheet(table, *sheet.texture);
 
+    // Only now: a name left behind by a failed load would refuse the sheet for good, and `make` would look
+    // for a frame that the engine never got.
     frameNames.insert(sheet.frameNames.begin(), sheet.frameNames.end());
     entries.emplace(key, std::move(sheet));
 }
