@@ -18,6 +18,6 @@ ClippingView* createBar(const std::string& frame)
 
 void fillBar(ClippingView& bar, float width, long long value, long long maximum)
 {
-    const float fraction = maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0;
+    const float fraction = maximum != 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0;
     bar.setClippingPos({libp::intpol(-width, 0, fraction), 0});
 }

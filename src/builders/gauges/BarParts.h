@@ -12,5 +12,6 @@ Panel* holdInPanel(engine::Sprite* sprite);
 /// The frame behind a window of its own size; full at first.
 ClippingView* createBar(const std::string& frame);
 
-/// Fills the bar from the left, as far as `value` is of `maximum`. It is empty when there is no maximum.
+/// Fills the bar from the left, as far as `value` is of `maximum`, whatever their signs. It is empty for a
+/// maximum of 0.
 void fillBar(ClippingView& bar, float width, long long value, long long maximum);

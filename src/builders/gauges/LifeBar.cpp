@@ -23,6 +23,7 @@ void addStars(Panel& gauge)
 
 void showStars(const Panel& gauge, int life, int maximum)
 {
+    // The star rule takes only a maximum above 0; without one, the bar keeps the star that it never loses.
     const int stars = maximum > 0 ? AppConst::ValueStarFromLife(life, maximum) : 1;
     for (int i = 0; i < StarCount; ++i)
         marked(gauge, FirstStar + i).setVisible(i < stars);

@@ -39,11 +39,8 @@ struct Reading {
     const char* text;
 };
 
-constexpr Reading Readings[]{{3, 5, 0.6F, "3/5"},
-                             {150, 100, 1, "150/100"},
-                             {-5, 100, 0, "-5/100"},
-                             {0, 0, 0, "0/0"},
-                             {7, 0, 0, "7/0"}};
+constexpr Reading Readings[]{{3, 5, 0.6F, "3/5"}, {150, 100, 1, "150/100"}, {-5, 100, 0, "-5/100"},
+                             {0, 0, 0, "0/0"},    {7, 0, 0, "7/0"},         {-5, -10, 0.5F, "-5/-10"}};
 
 TEST_F(Gauges, GoldAndSupplyShowTheTrueNumbersOnABarThatStaysInBounds)
 {
