@@ -29,12 +29,17 @@ inline void expect(bool condition, const char* problem)
 }
 
 /// Opens a non-blocking UDP socket that talks to the server alone, from `local` if it has an address (any
-/// address of 127.0.0.0/8 is this machine, so each stands for a host of its own).
+/// address of 127.0.0.0/8 is this machine, so each stands for a host of its own). A `shared` one lets a
+/// socket of someone else's bind to its very address and port, and send as it: the forger of its endpoint,
+/// who reads nothing, as the connected socket gets what the server sends.
 inline void connectSocket(libp::Descriptor& socket, const libp::IPEndPoint& server,
-                          const libp::IPEndPoint& local = {})
+                          const libp::IPEndPoint& local = {}, bool shared = false)
 {
     socket.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
     expect(bool(socket), "cannot open a socket");
+    const int reuse = 1;
+    if (shared)
+        setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     if (local.type() != libp::NetAddressType::None)
         expect(::bind(socket.get(), &local.addr(), sizeof(sockaddr_in)) == 0, "cannot bind a socket");
     expect(::connect(socket.get(), &server.addr(), sizeof(sockaddr_in)) == 0, "cannot reach the server");
@@ -50,10 +55,10 @@ public:
     static constexpr auto ReplyTimeout = 9s;
 
     LoadClient(const libp::IPEndPoint& server, const std::string& nativeId, Script script,
-               const libp::IPEndPoint& local = {})
+               const libp::IPEndPoint& local = {}, bool shared = false)
         : server(server), script(std::move(script)), player({}, nativeId)
     {
-        connectSocket(socket, server, local);
+        connectSocket(socket, server, local, shared);
     }
 
     /// Under attack, refusals and lost connections are counted; otherwise they throw.
@@ -61,6 +66,16 @@ public:
     int connectionsLost = 0;
 
     int descriptor() const { return socket.get(); }
+    /// The address and port that it sends from.
+    libp::IPEndPoint endpoint() const
+    {
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        getsockname(socket.get(), reinterpret_cast<sockaddr*>(&bound), &length);
+        libp::IPEndPoint local;
+        local.init(libp::NetAddressType::IPv4, reinterpret_cast<const sockaddr&>(bound));
+        return local;
+    }
     bool idle() const { return due.empty(); }
     /// Requests that have fallen due and are not answered yet.
     std::size_t waiting() const { return due.size(); }

@@ -136,6 +136,18 @@ constexpr int LongUploads = 5;
 constexpr double ForgedHandshakesPerSecond = 3000;
 constexpr double ForgedMakeIdsPerSecond = 2000;
 constexpr double BombsPerSecond = 1000;
+/// Forgeries of the exact endpoints of players who play on, from when they have signed in: a forged
+/// `Hello`, one that echoes a guessed cookie, a jump of the message index to its top, a `Disconnect`, and
+/// acknowledgements of the replies that they may be waiting for. No rate was seen; this is some 1,500
+/// datagrams a second.
+constexpr int ForgedEndpoints = 3;
+constexpr auto EndpointForgeryAt = 3s;
+constexpr auto EndpointForgeryPace = 250ms;
+constexpr std::uint32_t AcknowledgedUpTo = 40;
+/// Copies of a Download of a stored large reply, each from a forged address of its own, in waves.
+constexpr int ReplyCopies = 512;
+constexpr std::array ReplyCopyWaves{5s, 15s, 25s};
+constexpr std::size_t CopiedReplyBytes = 1'500'000;
 } // namespace seen
 
 /// An address of this machine, as a host of its own: 127.0.0.`last`.
@@ -178,6 +190,8 @@ IPEndPoint wideHalfSentHost(int number)
     return IPEndPoint({127, 0, 2, static_cast<unsigned char>(1 + number)}, 0);
 }
 constexpr int HouseholdResidents = 3;
+/// Players whose exact endpoints are forged, and who play on.
+const IPEndPoint ForgedEndpointHost = host(24);
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
 {
@@ -707,6 +721,8 @@ struct RawAttacks {
     NetMessageBody floodRequest{Record()};
     /// The household's bad member, whose token has a wrong login counter.
     ProtocolClient* intruder = nullptr;
+    /// A Download of a stored large reply, which its owner has been answered.
+    std::string copiedDownload;
 };
 
 struct RawResults {
@@ -746,6 +762,8 @@ struct RawResults {
     long forgedHandshakes = 0;
     long forgedMakeIds = 0;
     long bombs = 0;
+    long endpointForgeries = 0;
+    long replyCopies = 0;
     std::size_t smallReplyBytes = 0;
     std::size_t wideHalfSentBytes = 0;
     long wideHalfSentPeak = 0;
@@ -1193,6 +1211,83 @@ void runForgedFromRandomAddresses(const IPEndPoint& server, RawResults& results,
     }
 }
 
+/// Opens a socket that sends as `endpoint` does, which must be bound with SO_REUSEADDR. What the server
+/// sends there goes to the connected socket of the player, not to this one.
+void bindAs(libp::Descriptor& socket, const IPEndPoint& endpoint)
+{
+    socket.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
+    const int reuse = 1;
+    setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    expect(::bind(socket.get(), &endpoint.addr(), sizeof(sockaddr_in)) == 0, "cannot forge an endpoint");
+}
+
+/// Forges the exact endpoints of players who play on, without seeing anything that is sent to them: each
+/// round a `Hello` with a new number, one that echoes a guessed cookie, the chunks of messages 0xFFFFFFFC
+/// to 0xFFFFFFFF whose body cannot be decoded, a `Disconnect`, and the acknowledgements of every reply and
+/// first chunk that they may be waiting for, each with a guessed value. Beside them, waves of copies of a
+/// Download of a stored large reply, each from a random forged address.
+void runEndpointForgeries(const IPEndPoint& server, const std::vector<IPEndPoint>& endpoints,
+                          const RawAttacks& attacks, RawResults& results, Clock::time_point start,
+                          const std::atomic<bool>& attacking)
+{
+    std::vector<libp::Descriptor> forgers(endpoints.size());
+    for (std::size_t number = 0; number < endpoints.size(); ++number)
+        bindAs(forgers[number], endpoints[number]);
+    std::minstd_rand random(24);
+    const auto guessed = [&] {
+        NetMessageHeader::Nonce value;
+        for (char& byte : value)
+            byte = static_cast<char>(random());
+        return value;
+    };
+    const auto forge = [&](const libp::Descriptor& socket, NetMessageHeader header,
+                           std::string_view body = {}) {
+        header.nonce(guessed());
+        std::string datagram(header.bytes());
+        datagram += body;
+        if (::sendto(socket.get(), datagram.data(), datagram.size(), 0, &server.addr(), sizeof(sockaddr_in)) >
+            0)
+            ++results.endpointForgeries;
+    };
+    const auto round = [&](const libp::Descriptor& socket) {
+        forge(socket, NetMessageHeader(NetMessageSignal::Hello, static_cast<std::uint32_t>(random()) | 1U));
+        forge(socket, NetMessageHeader(NetMessageSignal::Hello, static_cast<std::uint32_t>(random()) | 1U));
+        for (std::uint32_t message = 0xFFFF'FFFC; message != 0; ++message) {
+            NetMessageHeader jump;
+            jump.type(NetMessageType::Chunk);
+            jump.msg_index(message);
+            jump.chunk_count(1);
+            forge(socket, jump, "\xff\xff\xff\x7f undecodable");
+        }
+        forge(socket, NetMessageHeader(NetMessageSignal::Disconnect));
+        for (std::uint32_t message = 1; message <= seen::AcknowledgedUpTo; ++message) {
+            forge(socket, NetMessageHeader(NetMessageSignal::MessageReceived, message));
+            forge(socket, NetMessageHeader(NetMessageSignal::ChunkReceived, message, 0));
+            forge(socket, NetMessageHeader(NetMessageSignal::ChunkReceived, message, 1));
+        }
+    };
+    std::uint32_t state = 512;
+    const auto randomAddress = [&] {
+        state = state * 1664525 + 1013904223;
+        const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
+        return IPEndPoint({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)},
+                          static_cast<unsigned short>(20'000 + state % 40'000));
+    };
+    std::size_t wave = 0;
+    auto nextRound = start + seen::EndpointForgeryAt;
+    while (attacking && Clock::now() < start + AttackTime) {
+        std::this_thread::sleep_until(nextRound);
+        nextRound += seen::EndpointForgeryPace;
+        for (const libp::Descriptor& socket : forgers)
+            round(socket);
+        if (wave < seen::ReplyCopyWaves.size() && Clock::now() > start + seen::ReplyCopyWaves[wave]) {
+            ++wave;
+            for (int copy = 0; copy < seen::ReplyCopies; ++copy)
+                results.replyCopies += sendOnce(server, randomAddress(), attacks.copiedDownload) ? 1 : 0;
+        }
+    }
+}
+
 /// Uploads a long map that does not compress again and again, once signed in; it is refused, once read.
 struct LongUploader {
     static constexpr int NoiseBytes = 1'850'000;
@@ -1238,6 +1333,16 @@ Record bystanderRequest(ProtocolClient& player, int sent, const ServerReply& /*l
     if (sent == 0)
         return player.request(Signal::Handshake, ProtocolVersion);
     return player.request(Signal::Heartbeat, 0LL);
+}
+
+/// Signs in, then beats and downloads its league's table, a reply of several chunks, by turns.
+Record forgedPlayerRequest(ProtocolClient& player, int sent, const ServerReply& /*last*/)
+{
+    if (sent == 0)
+        return player.request(Signal::Handshake, ProtocolVersion);
+    if (sent % 2 == 1)
+        return player.request(Signal::Heartbeat, 0LL);
+    return player.request(Signal::Download, player.user().login_last(), int(Download::LeagueList));
 }
 
 /// What a witness asked and got.
@@ -1450,6 +1555,21 @@ public:
         }));
         if (attacking)
             startHousehold();
+        std::vector<IPEndPoint> forgedEndpoints;
+        for (int number = 0; attacking && number < seen::ForgedEndpoints; ++number) {
+            Member& player = members.emplace_back(
+                Member::Witness, "endpoint" + std::to_string(number), forgedPlayerRequest,
+                std::make_unique<LoadClient>(server, "endpoint" + std::to_string(number), forgedPlayerRequest,
+                                             ForgedEndpointHost, true));
+            player.client->underAttack = true;
+            poller.watch(player.client->descriptor(), &player);
+            forgedPlayers.push_back(&player);
+            forgedEndpoints.push_back(player.client->endpoint());
+        }
+        std::jthread endpointForgeries(guarded([&] {
+            if (attacking)
+                runEndpointForgeries(server, forgedEndpoints, raw, rawResults, start, attacking);
+        }));
 
         long honestAsked = 0;
         Clock::time_point nextKeepAlive;
@@ -1475,6 +1595,8 @@ public:
                 playAtHousehold(now);
             if (attacking && now < start + AttackTime)
                 witnessThirdRound(now);
+            if (now < playEnd)
+                playForged(now);
             if (now > start + AttackTime + 1s && !replayCheck)
                 checkStoredReplays();
             if (now > nextKeepAlive) {
@@ -1502,6 +1624,7 @@ public:
         smallReplies.join();
         wideHalfSent.join();
         forgedFromRandom.join();
+        endpointForgeries.join();
     }
 
     void report(const std::string& databaseFile, std::size_t databaseBefore)
@@ -1677,6 +1800,22 @@ public:
         printFigure(
             format("     uploads of %.1f MB, every 8 s from 6 s", static_cast<double>(longUploadBytes) / 1e6),
             longUploads.outcome(), "all answered, ConditionNotMatched");
+        std::printf(
+            " 18. the exact endpoints of %d players at %s forged every %lld ms from %.0f s (Hellos, a cookie"
+            " guessed, messages 0xFFFFFFFC-0xFFFFFFFF undecodable, Disconnect, acknowledgements of messages "
+            "1-%u):"
+            " %ld datagrams; %ld copies of a Download of a stored replay of %.1f MB, %d at a time from random"
+            " forged addresses\n",
+            seen::ForgedEndpoints, ForgedEndpointHost.make_str(false).c_str(),
+            static_cast<long long>(seen::EndpointForgeryPace.count()),
+            Seconds(seen::EndpointForgeryAt).count(), seen::AcknowledgedUpTo, r.endpointForgeries,
+            r.replyCopies, static_cast<double>(seen::CopiedReplyBytes) / 1e6, seen::ReplyCopies);
+        int lost = 0;
+        for (const Member* player : forgedPlayers)
+            lost += player->client->connectionsLost;
+        printFigure("     their requests, once a second each", forgedPlays.outcome(),
+                    "no reply lost to a player whose endpoint is forged");
+        printFigure("     their conversations lost", format("%d", lost), "none");
     }
 
     int hoardedReplayBytes = 0;
@@ -1771,6 +1910,15 @@ private:
             nextLongUpload = now + 8s;
             longUploaderMember->client->ask(now);
             ++longUploads.asked;
+        }
+    }
+
+    /// The players whose endpoints are forged ask once a second each, as long as the honest ones play.
+    void playForged(Clock::time_point now)
+    {
+        for (; !forgedPlayers.empty() && forgedAsked < dueBy(start, seen::ForgedEndpoints); ++forgedAsked) {
+            forgedPlayers[forgedAsked % forgedPlayers.size()]->client->ask(now);
+            ++forgedPlays.asked;
         }
     }
 
@@ -1957,6 +2105,8 @@ private:
             receiveAtHousehold(member, *latency);
         if (&member == natReturner)
             natReturns.add(*latency, member.client->lastReply().code());
+        if (std::ranges::count(forgedPlayers, &member) > 0)
+            forgedPlays.add(*latency, member.client->lastReply().code());
         if (natNewcomerMembers.contains(&member))
             natNewcomers.add(*latency, member.client->lastReply().code());
         if (&member == longUploaderMember && member.client->requestsSent() > 1)
@@ -2090,6 +2240,9 @@ private:
     Member* longUploaderMember = nullptr;
     Clock::time_point nextLongUpload;
     Witnessed longUploads;
+    std::vector<Member*> forgedPlayers;
+    long forgedAsked = 0;
+    Witnessed forgedPlays;
 
 public:
     std::shared_ptr<LongUploader> longUploader = std::make_shared<LongUploader>();
@@ -2124,6 +2277,15 @@ try {
         outOfReach(accounts, "intruder");
         outOfReach(accounts, "natreturner");
         outOfReach(accounts, "uploader");
+        for (int number = 0; number < seen::ForgedEndpoints; ++number)
+            outOfReach(accounts, "endpoint" + std::to_string(number));
+        // A stored replay that does not compress, whose Download its owner is answered with.
+        const server::UserId copier = outOfReach(accounts, "copier");
+        std::minstd_rand random(15);
+        std::string replay(seen::CopiedReplyBytes, ' ');
+        for (char& letter : replay)
+            letter = static_cast<char>('a' + random() % 26);
+        accounts.storage.attacks.add(copier, server::Attack{.attacker = shielded, .time = 1}, replay);
         for (int number = 0; number < HouseholdResidents; ++number)
             outOfReach(accounts, "resident" + std::to_string(number));
         for (int rival = 0; rival < LeagueTableRows; ++rival)
@@ -2164,6 +2326,22 @@ try {
 
     ProtocolClient nobody({}, "nobody");
     raw.floodRequest = NetMessageBody(nobody.request(Signal::Heartbeat, 0LL));
+
+    ProtocolClient copier(ProtocolClient::overUdp(server), "copier");
+    expect(copier.signIn().code() == Code::Okay, "the copier cannot sign in");
+    const ServerReply log = copier.send(copier.request(Signal::Download, {}, int(Download::DefenceLog)));
+    expect(log.code() == Code::Okay && log.ret<DynamicList>().size() == 1, "the copier has no stored replay");
+    const Record download = copier.request(
+        Signal::Download,
+        DefenceUserDataBaseRef<true>((*log.ret<DynamicList>().begin()).cast<Record>()).idx_replay(),
+        int(Download::DefenceReplay));
+    const ServerReply stored = copier.send(download);
+    expect(stored.code() == Code::Okay, "the copier's replay cannot be downloaded");
+    const std::vector<std::string> copied = datagramsOf(NetMessageBody(download), 1);
+    expect(copied.size() == 1, "the copied Download needs more than one datagram");
+    raw.copiedDownload = copied.front();
+    std::printf("the copied Download: %zu bytes; its reply: %zu bytes\n", raw.copiedDownload.size(),
+                wireBytes(NetMessageBody(stored.record)));
     const NetMessageBody mazeUpload(returnerRequest(nobody, 1, {}));
     const NetMessageBody replayUpload(returnerRequest(nobody, 2, {}));
     std::printf("the returner's maze upload: %d chunks; its replay upload: %d chunks\n",

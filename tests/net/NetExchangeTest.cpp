@@ -1099,6 +1099,36 @@ TEST_F(Exchange, RetriesToSendersThatHaveNotProvedThemselvesShareOneBudget)
     EXPECT_TRUE(lastRetry(station.sent, Peer));
 }
 
+// Chunks and signals of no conversation from random forged addresses, ten times what the budget pays for,
+// are echoed only from its upper half: a game that greets meanwhile, as a restarted one does, has its
+// cookie every time, and all that goes back stays within the budget.
+TEST_F(Exchange, AGreeterHasItsCookieWhileForgedSendersSpendTheBudget)
+{
+    constexpr int Seconds = 3;
+    constexpr std::size_t Budget = 100 * NetMessageHeader::Size;
+    station.conf = {.connective = true, .answers_only = true};
+    station.conf.limits.retry_bytes_per_second = Budget;
+    std::minstd_rand random(4);
+    const auto byte = [&random] { return static_cast<unsigned char>(random()); };
+    std::size_t bytes = 0;
+    int cookies = 0;
+    for (int tenth = 0; tenth < 10 * Seconds; ++tenth) {
+        for (int forged = 0; forged < 100; ++forged) {
+            const libp::IPEndPoint from({10, byte(), byte(), byte()},
+                                        static_cast<unsigned short>(1 + forged));
+            forge(forged % 2 == 0 ? whole(1) : NetMessageHeader(Signal::KeepAlive).bytes(), from);
+        }
+        forge(hello(static_cast<std::uint32_t>(1 + tenth)));
+        cookies += lastRetry(station.sent, Peer) ? 1 : 0;
+        for (const auto& datagram : std::exchange(station.sent, {}))
+            bytes += datagram.bytes.size();
+        now += 100;
+    }
+    EXPECT_EQ(cookies, 10 * Seconds);
+    EXPECT_LE(bytes, (Seconds + 1) * Budget);
+    EXPECT_TRUE(exchange.get_peers().empty());
+}
+
 TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
 {
     station.conf = {.connective = true, .answers_only = true};

@@ -277,8 +277,11 @@ void NetExchange::confirm(NetContractPeer& peer)
 void NetExchange::send_retry(const libp::IPEndPoint& to, std::uint32_t ticket,
                              const NetMessageHeader::Nonce& nonce)
 {
+    // A cookie may take the budget down to nothing; an echo, which any forged source can ask for, only its
+    // upper half: so a flood of those from forged addresses cannot keep a game that greets from its cookie.
     const auto perSecond = static_cast<double>(conf.limits.retry_bytes_per_second);
-    if (retries.refill(now, perSecond, perSecond) < NetMessageHeader::Size)
+    const double reserve = ticket == 0 ? perSecond / 2 : 0;
+    if (retries.refill(now, perSecond, perSecond) < reserve + NetMessageHeader::Size)
         return;
     retries.spend(NetMessageHeader::Size);
     NetMessageHeader retry(NetMessageSignal::Retry, ticket);
