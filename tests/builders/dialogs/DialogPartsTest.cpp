@@ -143,6 +143,35 @@ TEST_F(DialogParts, PricesEndAtTheSamePlaceAndClearTheirIcon)
     EXPECT_THAT(visibleTexts(*createPurchaseButtonCash(0)), ElementsAre("$ 0.00"));
 }
 
+TEST_F(DialogParts, PriceButtonsMarkTheirIconAndLabel)
+{
+    struct Look {
+        Button* button;
+        Size size;
+        float iconScale; ///< 0 for none.
+        float priceScale;
+    };
+    for (const auto& [button, size, iconScale, priceScale] : {
+             Look{createPurchaseButtonRuby(40), {256, 130}, 0.4F, 0.7F},
+             Look{createPurchaseButtonGold(3000), {256, 130}, 0.8F, 0.6F},
+             Look{createPurchaseButtonCash(499), {230, 126}, 0, 0.8F},
+             Look{createPurchaseButtonFree(), {230, 126}, 0, 0.6F},
+         }) {
+        EXPECT_EQ(button->getContentSize(), size);
+        const Node& price = marked(*button, DialogId::PriceLabel);
+        EXPECT_EQ(price.getScaleX(), priceScale);
+        Node* icon = button->getMarkedNode(DialogId::CurrencyIcon);
+        if (iconScale == 0) {
+            EXPECT_EQ(icon, nullptr);
+            EXPECT_EQ(price.getPosition(), button->getContentCenter());
+            continue;
+        }
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getScaleX(), iconScale);
+        EXPECT_EQ(icon->getPosition(), button->getContentCenter() + Vec2(-47, 0));
+    }
+}
+
 TEST_F(DialogParts, PopupsAnswerUnderTheirIds)
 {
     std::vector<int> answers;
