@@ -10,6 +10,9 @@
 #include "support/UiFixture.h"
 #include "ui/Helper.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace engine;
 using namespace NodeBuilder;
 using testing::ElementsAre;
@@ -85,13 +88,25 @@ TEST_F(DialogParts, LabelsOfEveryFontRebuiltEveryFrameForAMinuteLeaveNothingBehi
 TEST_F(DialogParts, AFlipBookShowsItsPagesInTurn)
 {
     const auto page = [](const char* text) -> Node* { return buildTextNode(FontId::Small, text); };
-    const Node* book = show(createRepeatNode(1300000, 0.9F, 0, {page("a"), page("b"), page("c")}));
+    const Node* book = show(createRepeatNode(1300000, 0.9F, 5, {page("a"), page("b"), page("c")}));
     EXPECT_THAT(visibleTexts(*book), ElementsAre("a"));
+    for (const int index : {0, 1, 2})
+        EXPECT_EQ(book->getChildByTag(1300000 + index)->getZOrder(), 5);
     stepFor(0.15F);
     for (const char* text : {"b", "c", "a"}) {
         stepFor(0.3F);
         EXPECT_THAT(visibleTexts(*book), ElementsAre(text));
     }
+}
+
+TEST_F(DialogParts, ARadiusRingIsAFilledPolygonWithACornerToTheRight)
+{
+    place(scene(), createRegularPolygon(190, 20, {1, 1, 1, 0.5F}), at(Middle));
+    // Half white over black; the corners of a 20-gon lie 190 out, the middles of its sides 187.7.
+    EXPECT_TRUE(shows(Middle, {128, 128, 128}, 3));
+    EXPECT_TRUE(shows(Middle + Vec2(188.5F, 0), {128, 128, 128}, 3));
+    const float sideMiddle = std::numbers::pi_v<float> / 20;
+    EXPECT_TRUE(shows(Middle + Vec2(std::cos(sideMiddle), std::sin(sideMiddle)) * 189.5F, {0, 0, 0}));
 }
 
 TEST_F(DialogParts, LeaguesAndUpgradesAreNamed)
@@ -126,6 +141,35 @@ TEST_F(DialogParts, PricesEndAtTheSamePlaceAndClearTheirIcon)
     }
     EXPECT_THAT(visibleTexts(*createPurchaseButtonCash(199)), ElementsAre("$ 1.99"));
     EXPECT_THAT(visibleTexts(*createPurchaseButtonCash(0)), ElementsAre("$ 0.00"));
+}
+
+TEST_F(DialogParts, PriceButtonsMarkTheirIconAndLabel)
+{
+    struct Look {
+        Button* button;
+        Size size;
+        float iconScale; ///< 0 for none.
+        float priceScale;
+    };
+    for (const auto& [button, size, iconScale, priceScale] : {
+             Look{createPurchaseButtonRuby(40), {256, 130}, 0.4F, 0.7F},
+             Look{createPurchaseButtonGold(3000), {256, 130}, 0.8F, 0.6F},
+             Look{createPurchaseButtonCash(499), {230, 126}, 0, 0.8F},
+             Look{createPurchaseButtonFree(), {230, 126}, 0, 0.6F},
+         }) {
+        EXPECT_EQ(button->getContentSize(), size);
+        const Node& price = marked(*button, DialogId::PriceLabel);
+        EXPECT_EQ(price.getScaleX(), priceScale);
+        Node* icon = button->getMarkedNode(DialogId::CurrencyIcon);
+        if (iconScale == 0) {
+            EXPECT_EQ(icon, nullptr);
+            EXPECT_EQ(price.getPosition(), button->getContentCenter());
+            continue;
+        }
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getScaleX(), iconScale);
+        EXPECT_EQ(icon->getPosition(), button->getContentCenter() + Vec2(-47, 0));
+    }
 }
 
 TEST_F(DialogParts, PopupsAnswerUnderTheirIds)
