@@ -61,7 +61,8 @@ TEST_F(Dialogs, ARefusalKeepsWhatWasAddedBeforeIt)
                 FailsWith("BaseScene::popDialog() DialogStack is zero!"));
     EXPECT_EQ(scene().getShadow(), nullptr);
     scene().pushAlertDialog("later");
-    EXPECT_EQ(dialogLayer().size(), 3);
+    scene().pushPendingDialog();
+    EXPECT_EQ(dialogLayer().size(), 4);
     EXPECT_EQ(scene().getShadow(), nullptr);
 }
 
