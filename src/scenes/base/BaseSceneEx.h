@@ -104,6 +104,8 @@ public:
 
     // Dialogs. They may open and close in any order and at any moment: each removes only what is its own.
 
+    /// Refuses an animation outside `DialogAnimation` once the shadow and the panel are on the layer; it adds
+    /// no surface and no entry then.
     void pushDialog(const PushDialogParams& params);
     void pushDialog(Panel* panel) { pushDialog(PushDialogParams::standard(panel)); }
     /// Closes the top dialog; throws if there is none. It stops counting at once, though its tween runs on.
@@ -115,15 +117,18 @@ public:
     void closeDialog(const Panel* panel);
     /// Makes a button of the dialog close it. Returns the dialog, for `pushDialog(closeOnClick(panel))`.
     Panel* closeOnClick(Panel* panel, int button = DialogId::Close);
-    /// Closes the top dialog and, once idle, opens the factory's over the same shadow.
+    /// Closes the top dialog and, once idle, opens the factory's over the same shadow. With no dialog open it
+    /// throws, and leaves a placeholder on the shadows, behind which no shadow is added.
     void swapDialog(const PanelFactory& factory,
                     const PushDialogParams& params = PushDialogParams::standard());
 
-    /// The top dialog; null if an input surface of something else covers it. Throws if none is open.
+    /// The dialog of the top input surface, which is a closing one's until its tween ends; null if an input
+    /// surface of something else covers it. Throws if none is open.
     InteractiveNode* getDialog();
     int getDialogStack() const { return static_cast<int>(dialogStack.size()); }
 
-    /// An open dialog. Its entry is off the stack by the time `close` runs.
+    /// An open dialog. Its entry is off the stack by the time `close` runs, so that a dialog that the closing
+    /// opens keeps an entry of its own.
     struct DialogFinalizer {
         Action close;
         /// May be null for a dialog that a scene has put up by hand.
@@ -132,7 +137,8 @@ public:
     /// For dialogs put up by hand: push an entry that does all the closing, and leave through `popDialog`.
     std::vector<DialogFinalizer>& getDialogFinalizer() { return dialogStack; }
 
-    /// A shadow that does not dim is an empty node.
+    /// A shadow that does not dim is an empty node. Null, and nothing added, behind a refused swap's
+    /// placeholder.
     engine::Node* pushShadow(bool dim);
     void popShadow();
     /// The top shadow, or null while it waits for a swap. Throws if there is none.
@@ -287,8 +293,6 @@ private:
 
     std::vector<DialogFinalizer> dialogStack;
     std::vector<Shadow> shadowStack;
-    /// Of the dialogs whose closing tween runs.
-    std::vector<BaseSceneSurface::Id> closingSurfaces;
 
     bool backClicksClose = false;
     bool errorShown = false;

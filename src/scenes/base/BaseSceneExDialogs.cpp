@@ -64,14 +64,16 @@ void BaseSceneEx::pushDialog(const PushDialogParams& params)
 
 void BaseSceneEx::openDialog(const PushDialogParams& params, Node* keptShadow)
 {
-    const DialogTweens tweens = tweensOf(params.animation);
     if (keptShadow)
         reuseShadow(keptShadow);
     else
         pushShadow(params.shadow);
-    shadowStack.back().owner = params.panel;
+    if (shadowStack.back().node)
+        shadowStack.back().owner = params.panel;
+    Panel& panel = *getDialogLayer().addChild(params.panel);
 
-    setStartPose(*getDialogLayer().addChild(params.panel), params.animation);
+    const DialogTweens tweens = tweensOf(params.animation);
+    setStartPose(panel, params.animation);
     const BaseSceneSurface::Id surface = pushSurface();
     addSurfaceNode(DialogKey, params.panel);
     playAnimation(params.panel, tweens.opening, AniParam::DialogMs);
@@ -80,7 +82,6 @@ void BaseSceneEx::openDialog(const PushDialogParams& params, Node* keptShadow)
     // The closing tween starts first, then the sound, then `onClosing`; a dialog that does not move is gone
     // once `onClosing` has run.
     const auto close = [this, params, surface, closing = tweens.closing] {
-        closingSurfaces.push_back(surface);
         const auto remove = [this, params, surface](Node*) { removeDialog(params, surface); };
         if (closing == Tween::None) {
             if (params.onClosing)
@@ -107,7 +108,6 @@ void BaseSceneEx::removeDialog(const PushDialogParams& params, BaseSceneSurface:
     }
     params.panel->removeFromParent();
     popSurface(surface);
-    std::erase(closingSurfaces, surface);
 }
 
 void BaseSceneEx::popDialog()
@@ -149,6 +149,8 @@ Panel* BaseSceneEx::closeOnClick(Panel* panel, int button)
 
 void BaseSceneEx::swapDialog(const PanelFactory& factory, const PushDialogParams& params)
 {
+    if (dialogStack.empty())
+        shadowStack.push_back({.awaitsSwap = true});
     requireDialog(getDialogStack());
     engine::Ref<Node> keptShadow;
     const Panel* leavingPanel = dialogStack.back().panel;
@@ -169,16 +171,13 @@ InteractiveNode* BaseSceneEx::getDialog()
 {
     if (dialogStack.empty())
         throw libp::error("BaseSceneEx::getDialog() DialogStack is zero!");
-    for (int level = getSurfaceCount() - 1; level >= 0; --level) {
-        const BaseSceneSurface& surface = getSurface(level);
-        if (std::ranges::find(closingSurfaces, surface.id()) == closingSurfaces.end())
-            return surface.get(DialogKey);
-    }
-    return nullptr;
+    return getSurfaceCount() > 0 ? getSurfaceBack().get(DialogKey) : nullptr;
 }
 
 Node* BaseSceneEx::pushShadow(bool dim)
 {
+    if (!shadowStack.empty() && !shadowStack.back().node)
+        return nullptr;
     Node* shadow = getDialogLayer().addChild(dim ? createScreenCover() : Node::create());
     shadowStack.push_back({.node = shadow});
     return shadow;

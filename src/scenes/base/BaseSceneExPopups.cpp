@@ -74,7 +74,10 @@ Panel* BaseSceneEx::pushPendingDialog()
 {
     Panel* popup = NodeBuilder::createWaitPopup();
     pushDialog({.panel = popup, .sound = Sound::Click, .shadow = true});
+    // None is added behind the placeholder of a refused swap.
     Node* shadow = getShadow();
+    if (!shadow)
+        return popup;
     shadow->setOpacity(0);
     animateAfter(shadow, WaitDimDelayMs, WaitDimMs, [shadow](float ratio, bool /*last*/) {
         shadow->setOpacity(static_cast<int>(DimOpacity * ratio));

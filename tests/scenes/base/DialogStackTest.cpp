@@ -41,19 +41,43 @@ TEST_F(Dialogs, PopupsStackAndAnswer)
     EXPECT_THAT(events, ElementsAre("yes"));
     expectNothingLeft();
     EXPECT_THAT([&] { scene().popDialog(); }, FailsWith("BaseScene::popDialog() DialogStack is zero!"));
-    const PushDialogParams unknown{.panel = scene().makeAlertDialog(""), .animation = DialogAnimation{}};
-    EXPECT_THAT([&] { scene().pushDialog(unknown); }, FailsWith("animation is not supported."));
-    expectNothingLeft();
+}
+
+TEST_F(Dialogs, ARefusalKeepsWhatWasAddedBeforeIt)
+{
+    Panel* refused = scene().makeAlertDialog("refused");
+    const int surfaces = scene().getSurfaceCount();
+    EXPECT_THAT([&] { scene().pushDialog({.panel = refused, .animation = DialogAnimation{}}); },
+                FailsWith("BaseScene::pushDialog() animation is not supported."));
+    ASSERT_NE(scene().getLayer(SceneZ::Dialogs), nullptr);
+    ASSERT_EQ(dialogLayer().size(), 2);
+    EXPECT_EQ(scene().getShadow(), dialogLayer()[0].get());
+    EXPECT_EQ(dialogLayer()[1].get(), refused);
+    EXPECT_EQ(scene().getSurfaceCount(), surfaces);
+    EXPECT_EQ(dialogCount(), 0);
+
+    // A swap with nothing to close leaves its placeholder, behind which no dialog adds a shadow.
+    EXPECT_THAT([&] { scene().swapAlertDialog("never"); },
+                FailsWith("BaseScene::popDialog() DialogStack is zero!"));
+    EXPECT_EQ(scene().getShadow(), nullptr);
+    scene().pushAlertDialog("later");
+    scene().pushPendingDialog();
+    EXPECT_EQ(dialogLayer().size(), 4);
+    EXPECT_EQ(scene().getShadow(), nullptr);
 }
 
 TEST_F(Dialogs, OneThatOpensWhileAnotherClosesStaysUsable)
 {
     Panel* lowest = scene().makeAlertDialog("lowest");
     scene().pushDialog(lowest);
-    scene().pushConfirmDialog("sure?", [&] {
-        EXPECT_EQ(scene().getDialog(), lowest);
+    Panel* confirm = nullptr;
+    confirm = scene().makeConfirmDialog("sure?", [&] {
+        // The closing one's surface is still the top one.
+        EXPECT_EQ(dialogCount(), 1);
+        EXPECT_EQ(scene().getDialog(), confirm);
         scene().pushAlertDialog("at once");
     });
+    scene().pushDialog(confirm);
     tap(DialogId::Yes);
     settle();
     EXPECT_THAT(texts(), ElementsAre("lowest", "at once"));
