@@ -105,16 +105,21 @@ TEST_F(CharacterNodes, AChompLastsHalfASecondAndItsTailRunsBesideTheNext)
     EXPECT_THAT(mouths(player), ElementsAre(0));
 }
 
-TEST_F(CharacterNodes, ADressedRunnerKeepsItsLivingFaceAndOnlyTheLatestOutfit)
+TEST_F(CharacterNodes, ADressedRunnerWearsTheLatestMergedPortraitOnItsFace)
 {
     InteractiveNode* player = showPlayer();
+    Node* face = player->getMarkedNode(player_node::Face);
     player_node::wearOutfit(*player, 3);
     player_node::wearOutfit(*player, 5);
     EXPECT_FALSE(displays(player, "char_outfit3.png"));
-    EXPECT_TRUE(displays(player, "char_outfit5.png"));
-    EXPECT_FALSE(displays(player, "char_player0_def_merged.png"));
+    const std::vector<Sprite*> portraits = sprites(face, "char_player0_def_merged.png");
+    ASSERT_EQ(portraits.size(), 1U);
+    EXPECT_EQ(face->getChildByTag(player_node::Portrait), portraits[0]);
+    EXPECT_EQ(portraits[0]->getPosition(), face->getContentCenter());
+    EXPECT_TRUE(displays(portraits[0], "char_outfit5.png"));
 
-    EXPECT_FALSE(displays(player, "char_player0_a1.png"));
+    player_node::wearOutfit(*player, Outfit::Starter);
+    EXPECT_EQ(face->getChildByTag(player_node::Portrait), nullptr);
     play(800);
     EXPECT_TRUE(displays(player, "char_player0_a1.png"));
 }
