@@ -183,6 +183,20 @@ TEST_F(CharacterNodes, MonstersAnswerTheirCommands)
     EXPECT_TRUE(displays(hopper, "char_enemy15_0.png") && !displays(hopper, "ani_crossy_fade_in.png"));
 }
 
+TEST_F(CharacterNodes, AHopperVanishingAgainRestartsItsCrossFromScaleOne)
+{
+    InteractiveNode* hopper = showCharacter(monsterType(MonsterKind::Hopper));
+    Sprite* cross = sprite(hopper, "ani_crossy_fade_out.png");
+    sendCommand(*hopper, monster_node::Vanish);
+    play(100);
+    sendCommand(*hopper, monster_node::Vanish);
+    play(50);
+    EXPECT_FLOAT_EQ(cross->getScaleX(), 1.5F);
+    EXPECT_EQ(cross->getOpacity(), 191);
+    play(160);
+    EXPECT_FALSE(cross->isVisible());
+}
+
 TEST_F(CharacterNodes, EveryOutfitButThePlainOneDressesThePortrait)
 {
     EXPECT_EQ(NodeBuilder::createOutfitNode(0), nullptr);
