@@ -19,6 +19,8 @@ constexpr float BodyScale = 0.72F;
 
 /// Marked node.
 constexpr int Face = 1300000;
+/// Tag of the merged portrait that the face wears for an outfit.
+constexpr int Portrait = 1300000;
 
 // Commands. A `Show` command swaps the face for its part
 // and back, whatever the other parts are doing.
@@ -28,8 +30,8 @@ constexpr Command<bool> ShowCannon{1030000};
 constexpr Command<bool> ShowBlade{1040000};
 constexpr Command<> Strike{1050000};
 
-/// Replaces the outfit on the face. Use this rather than a merged portrait, whose still face would cover the
-/// blinks and the chomp.
+/// Hangs the outfit's merged portrait on the face in place of the one before; outfit 0 takes it off. The
+/// portrait's still face covers the blinks and the mouth.
 void wearOutfit(InteractiveNode& player, int outfit);
 
 } // namespace player_node

@@ -115,11 +115,11 @@ Node* createOutfitNode12()
 
 } // namespace
 
-void outfit_node::dress(Node& runner, int outfit)
+void outfit_node::dress(Node& portrait, int outfit)
 {
-    runner.removeChildByTag(Costume);
+    portrait.removeChildByTag(Costume);
     if (outfit > Outfit::Starter)
-        place(runner, NodeBuilder::createOutfitNode(outfit), centered().tagged(Costume));
+        place(portrait, NodeBuilder::createOutfitNode(outfit), centered().tagged(Costume));
 }
 
 void outfit_node::showAshes(Node& portrait, bool ashes)

@@ -7,15 +7,15 @@ class Sprite;
 
 namespace outfit_node {
 
-/// Tag of the outfit in a portrait, and on the face of the player's node.
+/// Tag of the outfit in a portrait.
 constexpr int Costume = 1300000;
 
 /// Tags of the two forms of outfit 12, which starts out as the phoenix.
 constexpr int AshesForm = 1300000;
 constexpr int PhoenixForm = 1310000;
 
-/// Replaces the outfit that a portrait or the face of the player's node wears.
-void dress(engine::Node& runner, int outfit);
+/// Replaces the outfit that a portrait wears.
+void dress(engine::Node& portrait, int outfit);
 
 /// Turns the phoenix that a portrait wears to ashes, or back. Any other outfit stays as it is.
 void showAshes(engine::Node& portrait, bool ashes);

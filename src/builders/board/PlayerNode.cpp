@@ -2,6 +2,7 @@
 #include "builders/board/CharacterRig.h"
 #include "builders/board/OutfitNodes.h"
 #include "foundation/text/make_str.h"
+#include "game/rules/OutfitData.h"
 #include "services/tasks/FrameTasks.h"
 #include "ui/Layout.h"
 #include "ui/widgets/Commands.h"
@@ -92,5 +93,8 @@ CharacterRig create_node_player0()
 
 void player_node::wearOutfit(InteractiveNode& player, int outfit)
 {
-    outfit_node::dress(*player.getMarkedNode(Face), outfit);
+    Node& face = *player.getMarkedNode(Face);
+    face.removeChildByTag(Portrait);
+    if (outfit != Outfit::Starter)
+        place(face, NodeBuilder::createMergedPortrait(outfit), centered().tagged(Portrait));
 }

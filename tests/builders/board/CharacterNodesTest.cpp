@@ -105,16 +105,21 @@ TEST_F(CharacterNodes, AChompLastsHalfASecondAndItsTailRunsBesideTheNext)
     EXPECT_THAT(mouths(player), ElementsAre(0));
 }
 
-TEST_F(CharacterNodes, ADressedRunnerKeepsItsLivingFaceAndOnlyTheLatestOutfit)
+TEST_F(CharacterNodes, ADressedRunnerWearsTheLatestMergedPortraitOnItsFace)
 {
     InteractiveNode* player = showPlayer();
+    Node* face = player->getMarkedNode(player_node::Face);
     player_node::wearOutfit(*player, 3);
     player_node::wearOutfit(*player, 5);
     EXPECT_FALSE(displays(player, "char_outfit3.png"));
-    EXPECT_TRUE(displays(player, "char_outfit5.png"));
-    EXPECT_FALSE(displays(player, "char_player0_def_merged.png"));
+    const std::vector<Sprite*> portraits = sprites(face, "char_player0_def_merged.png");
+    ASSERT_EQ(portraits.size(), 1U);
+    EXPECT_EQ(face->getChildByTag(player_node::Portrait), portraits[0]);
+    EXPECT_EQ(portraits[0]->getPosition(), face->getContentCenter());
+    EXPECT_TRUE(displays(portraits[0], "char_outfit5.png"));
 
-    EXPECT_FALSE(displays(player, "char_player0_a1.png"));
+    player_node::wearOutfit(*player, Outfit::Starter);
+    EXPECT_EQ(face->getChildByTag(player_node::Portrait), nullptr);
     play(800);
     EXPECT_TRUE(displays(player, "char_player0_a1.png"));
 }
@@ -176,6 +181,20 @@ TEST_F(CharacterNodes, MonstersAnswerTheirCommands)
     EXPECT_FALSE(displays(hopper, "char_enemy15_0.png") || displays(hopper, "ani_crossy_fade_out.png"));
     play(150);
     EXPECT_TRUE(displays(hopper, "char_enemy15_0.png") && !displays(hopper, "ani_crossy_fade_in.png"));
+}
+
+TEST_F(CharacterNodes, AHopperVanishingAgainRestartsItsCrossFromScaleOne)
+{
+    InteractiveNode* hopper = showCharacter(monsterType(MonsterKind::Hopper));
+    Sprite* cross = sprite(hopper, "ani_crossy_fade_out.png");
+    sendCommand(*hopper, monster_node::Vanish);
+    play(100);
+    sendCommand(*hopper, monster_node::Vanish);
+    play(50);
+    EXPECT_FLOAT_EQ(cross->getScaleX(), 1.5F);
+    EXPECT_EQ(cross->getOpacity(), 191);
+    play(160);
+    EXPECT_FALSE(cross->isVisible());
 }
 
 TEST_F(CharacterNodes, EveryOutfitButThePlainOneDressesThePortrait)

@@ -1,5 +1,4 @@
 #include "builders/board/CharacterNodes.h"
-#include "builders/board/OutfitNodes.h"
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/StartingItemDialogs.h"
 #include "builders/dialogs/StartingItemMenu.h"
@@ -45,7 +44,7 @@ protected:
         for (const auto& child : play.scene().getLayer(PlayZ::Characters)->getChildren()) {
             const auto* node = dynamic_cast<const InteractiveNode*>(child.get());
             if (const engine::Node* face = node ? node->getMarkedNode(player_node::Face) : nullptr)
-                return face->getChildByTag(outfit_node::Costume) != nullptr;
+                return face->getChildByTag(player_node::Portrait) != nullptr;
         }
         ADD_FAILURE() << "no runner";
         return false;

@@ -135,7 +135,8 @@ void BoardEffects::playRevival()
     InteractiveNode& player = view.characters.player();
     const auto reappear = [&player] {
         player.setVisible(true);
-        outfit_node::showAshes(marked(player, player_node::Face), true);
+        if (engine::Node* portrait = marked(player, player_node::Face).getChildByTag(player_node::Portrait))
+            outfit_node::showAshes(*portrait, true);
     };
     playAnimationNinja(
         stage, player, [&player] { player.setVisible(false); }, reappear);
