@@ -55,6 +55,25 @@ TEST_F(Notices, ABoughtOutfitListsTheNumbersThatItHas)
                 ElementsAre("Done", "400", "30%", "20%"));
 }
 
+TEST_F(Notices, AnOutfitsNumbersStandWhereTheirCountPutsThem)
+{
+    const OutfitAttribute gemBonus(OutfitAttributeType::GemStealBonus, 10);
+    const std::pair<OutfitData, std::vector<float>> cases[]{
+        {AppConst::MakeOutfitData(Outfit::Starter, 1), {-115}},
+        {OutfitData(0, 3, 200, gemBonus, {}, false), {-190, -40}},
+        {OutfitData(0, 3, 200, {}, gemBonus, false), {-190, -40}},
+        {AppConst::MakeOutfitData(Outfit::Legend, 0), {-243, -120, 21}},
+    };
+    for (const auto& [outfit, columns] : cases) {
+        Panel* notice = createCompletedDialog("Done", outfit);
+        const Node& content = *sprite(notice, "dlg_completed_border1.png")->getChildren().at(0);
+        std::vector<float> placed;
+        for (const auto& group : content.getChildren())
+            placed.push_back(group->getPosition().x);
+        EXPECT_EQ(placed, columns);
+    }
+}
+
 TEST_F(Notices, AGoldRewardAndAMonsterUpgradeShowTheirNumbers)
 {
     Panel& reward = *createCompletedDialog("icon_skill_gem.png", "Done", 2500);
