@@ -1,5 +1,6 @@
 #include "builders/NodeFixture.h"
 #include "builders/dialogs/CompletedDialog.h"
+#include "builders/dialogs/Popups.h"
 #include "builders/dialogs/TextNodes.h"
 #include "builders/dialogs/TutorialPopup.h"
 #include "game/map/CharacterInfo.h"
@@ -10,6 +11,7 @@
 
 using namespace NodeBuilder;
 using engine::Node;
+using engine::Vec2;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -55,6 +57,25 @@ TEST_F(Notices, ABoughtOutfitListsTheNumbersThatItHas)
                 ElementsAre("Done", "400", "30%", "20%"));
 }
 
+TEST_F(Notices, AnOutfitsNumbersStandWhereTheirCountPutsThem)
+{
+    const OutfitAttribute gemBonus(OutfitAttributeType::GemStealBonus, 10);
+    const std::pair<OutfitData, std::vector<float>> cases[]{
+        {AppConst::MakeOutfitData(Outfit::Starter, 1), {-115}},
+        {OutfitData(0, 3, 200, gemBonus, {}, false), {-190, -40}},
+        {OutfitData(0, 3, 200, {}, gemBonus, false), {-190, -40}},
+        {AppConst::MakeOutfitData(Outfit::Legend, 0), {-243, -120, 21}},
+    };
+    for (const auto& [outfit, columns] : cases) {
+        Panel* notice = createCompletedDialog("Done", outfit);
+        const Node& content = *sprite(notice, "dlg_completed_border1.png")->getChildren().at(0);
+        std::vector<float> placed;
+        for (const auto& group : content.getChildren())
+            placed.push_back(group->getPosition().x);
+        EXPECT_EQ(placed, columns);
+    }
+}
+
 TEST_F(Notices, AGoldRewardAndAMonsterUpgradeShowTheirNumbers)
 {
     Panel& reward = *createCompletedDialog("icon_skill_gem.png", "Done", 2500);
@@ -82,6 +103,28 @@ TEST_F(Notices, TheTutorialShowsOnePageAndHearsATapAnywhere)
     tap({5, 745});
     tap({1200, 100});
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(Notices, LongerTextsGrowDownFromTheSameTopLine)
+{
+    const std::string oneLine = "One line";
+    const std::string threeLines = "One line\nand another\nand a third";
+    const auto alertTop = [](const std::string& text) {
+        const IFontLabel& label = *all<IFontLabel>(createAlertPopup(text)).at(0);
+        return label.getPosition().y + label.getContentSize().height / 2;
+    };
+    EXPECT_FLOAT_EQ(alertTop(threeLines), alertTop(oneLine));
+
+    Panel& popup = *createTutorialPopup("tut_char0.png", "tut_name0.png", -10);
+    const auto pageCorner = [&popup](const std::string& text) {
+        sendCommand(popup, tutorial_popup::ShowPage, text);
+        const Node& page = marked(popup, tutorial_popup::PageLabel);
+        return page.toWorldSpace({0, page.getContentSize().height});
+    };
+    const Vec2 corner = pageCorner(oneLine);
+    const Vec2 longerCorner = pageCorner(threeLines);
+    EXPECT_EQ(longerCorner.x, corner.x);
+    EXPECT_EQ(longerCorner.y, corner.y);
 }
 
 TEST_F(Notices, TheTutorialArrowHopsWithoutSliding)
