@@ -16,6 +16,8 @@ namespace {
 constexpr int MsPerLetter = 50;
 constexpr float BubbleOvershoot = 1.2F;
 
+/// An opacity beyond either end is held there by the node: taken by its low byte instead, a blink towards
+/// more than full opacity would all but vanish at its peak.
 int blinkOpacity(float ratio, float from, float to)
 {
     return opacity(thereAndBack(ratio, from * Opaque, to * Opaque));

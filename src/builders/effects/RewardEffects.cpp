@@ -115,7 +115,8 @@ int playAnimationExtraGoldParticle(Node* parent, Vec2 position)
     return playBurst(parent, position, "play_clear_extra_ptc.png", 10, 72, {1, 1, 1, 1});
 }
 
-/// The banner drops in, squashes and stretches; then its plus sign pumps.
+/// The banner drops in, squashes and stretches; then its plus sign pumps. Every frame from the drop on poses
+/// all of it, so that a slow frame cannot leave the banner, which stays, off its place, faded or squashed.
 void poseBanner(Node* banner, Node* plus, float restingY, float ratio)
 {
     constexpr float DropBegins = 0.2F;
@@ -143,7 +144,9 @@ Trail addTrail(Node* holder)
     return trail;
 }
 
-/// The point of the circle or of the square, whichever is nearer in that direction.
+/// The point of the circle or of the square, whichever is nearer in that direction. Found along the direction
+/// rather than by crossing the sides, since a ray through a corner only touches them and would leave the
+/// spark off the square for that frame.
 Vec2 onRoundedSquare(float angle, float radius, float halfSide)
 {
     const Vec2 direction = polar(1, angle);
@@ -170,6 +173,8 @@ int AniBuilder::playAnimationFloatingText(Node* parent, Vec2 position, int value
 int AniBuilder::playAnimationGoldAbsorb(Node* parent, Panel* gauge, Vec2 from, Vec2 to, Vec2 textOffset,
                                         int amount, const std::function<void()>& done)
 {
+    // A negative amount flies nothing and runs as long as none: counted as so many coins, it would give a
+    // run time below 400 ms, and below zero from -12 on.
     const int gold = std::max(amount, 0);
     const int unit = gold / (MostCoins + 1) + 1; // The least that needs no more than `MostCoins`.
     const int coins = gold / unit;

@@ -87,7 +87,7 @@ void countDown(Panel* capsule, long long duration, long long elapsedBefore)
         const long long elapsed = libp::now() - began;
         if (elapsed > duration)
             task.terminate();
-        else if (duration <= 0)
+        else if (duration == 0)
             sendCommand(*capsule, ShowProgress, 0); // A countdown of no length has nothing to show yet.
         else
             sendCommand(*capsule, ShowProgress,

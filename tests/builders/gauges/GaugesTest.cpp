@@ -143,6 +143,11 @@ TEST_F(Gauges, TheCapsuleCountsByTheWallClockAndStopsAtTheEnd)
 
     sendCommand(*capsule, upgrading_capsule::HideProgress);
     EXPECT_FALSE(displays(capsule, "lobby_capsule_c1.png"));
+
+    // Only a countdown of no length is kept out of the share: a negative one short of its end shows full.
+    capsule = put(NodeBuilder::createUpgradingCapsule());
+    upgrading_capsule::startCountdown(*capsule, -1000, -2000);
+    EXPECT_NEAR(fillAfter(0), 1, 0.001);
 }
 
 } // namespace
