@@ -129,6 +129,47 @@ TEST_F(PlayDialogs, AClearShowsOnlyTheFiguresThatItWasSentLast)
                 FailsWith("idx is not exists"));
 }
 
+TEST_F(PlayDialogs, AClearDrawsItsBandOverTheBonusAndItsLitStarsOverTheUnlit)
+{
+    Panel& dialog = *createClearDialog(2, 0, 0, InvadeClear);
+    const engine::Node& frame = *marked(dialog, RouletteAnchor).getParent();
+    const engine::Node* band = sprite(&dialog, "dlg_border_a1.png");
+    std::vector<const engine::Node*> layers;
+    for (const engine::Node* child : frame.getChildren())
+        layers.push_back(child);
+    EXPECT_THAT(std::vector(layers.end() - 4, layers.end()),
+                ElementsAre(&marked(dialog, RouletteAnchor), marked(dialog, BonusButton).getParent(), band,
+                            &marked(dialog, OkButton)));
+    for (int star = 0; star < 3; ++star)
+        EXPECT_EQ(marked(dialog, FirstLitStar + star).getZOrder(), 1);
+}
+
+TEST_F(PlayDialogs, OnlyTheFiguresOfAClearWithTrophiesAreShrunk)
+{
+    struct Case {
+        ClearDialogType type;
+        float clearScale;
+    };
+    for (const Case& expected : {Case{SingleClear, 1},
+                                 {SingleClearThreeStars, 1},
+                                 {TutorialExClear, 0.9F},
+                                 {InvadeClear, 0.9F},
+                                 {InvadeClearThreeStars, 0.9F}}) {
+        SCOPED_TRACE(static_cast<int>(expected.type));
+        Panel& clear = *createClearDialog(1, 0, 0, expected.type);
+        sendCommand(clear, ShowGold, 250);
+        Panel& fail = *createFailDialog(expected.type);
+        for (const auto& [dialog, scale] : {std::pair{&clear, expected.clearScale}, std::pair{&fail, 1.0F}}) {
+            const engine::Node& holder = *sprite(dialog, "dlg_border_c.png")->getChildren().at(1);
+            const auto* figure = dynamic_cast<const IFontLabel*>(holder.getChildByTag(DisplayTag::Value));
+            ASSERT_NE(figure, nullptr);
+            EXPECT_EQ(figure->getScaleX(), scale);
+            EXPECT_EQ(figure->getAnchor(), engine::anchor::Right);
+            EXPECT_EQ(figure->getPosition(), engine::Vec2(0, 0));
+        }
+    }
+}
+
 TEST_F(PlayDialogs, TheDeadDialogSpeaksEnglishInEveryLanguage)
 {
     switchLanguage("de");
