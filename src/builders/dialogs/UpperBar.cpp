@@ -78,6 +78,7 @@ void addFuelCounter(Panel& bar)
             showScaledCount(frame, scaledCount);
     });
     addCommand(bar, ShowFuelCountdown, [&frame](long long ms) {
+        // A wait that is already over reads 00:00: written figure by figure, it would read "00:0-5".
         const libp::TimeSpanByMinutes wait(ms);
         showText(frame, Helper::toClockText(wait.minutes(), wait.seconds()), 0);
     });

@@ -37,8 +37,11 @@ TEST_F(UpperBar, CountersShowTheirLatestCountHoweverLarge)
 TEST_F(UpperBar, FuelShowsWhicheverCameLastOfCountCountdownAndInfinity)
 {
     Panel& bar = *show(createBasicMenu());
-    for (const auto& [ms, text] :
-         {std::pair{1'800'000LL, "30:00"}, {65'000, "01:05"}, {59'999, "00:59"}, {4'500'000, "75:00"}}) {
+    for (const auto& [ms, text] : {std::pair{1'800'000LL, "30:00"},
+                                   {65'000, "01:05"},
+                                   {59'999, "00:59"},
+                                   {4'500'000, "75:00"},
+                                   {-5'000, "00:00"}}) {
         sendCommand(bar, ShowFuelCountdown, ms);
         EXPECT_THAT(visibleTexts(bar), ElementsAre(text));
     }
@@ -60,7 +63,10 @@ TEST_F(UpperBar, ANewStandingReplacesTrophiesAndBadge)
     EXPECT_THAT(visibleTexts(bar), ElementsAre("410"));
     EXPECT_FALSE(displays(&bar, "rank_bronze1.png"));
     EXPECT_TRUE(displays(&bar, "rank_silver1.png"));
-    EXPECT_THAT([&] { sendCommand(bar, ShowStanding, {.league = 16}); }, FailsWith("IconLeague"));
+    EXPECT_THAT([&] { sendCommand(bar, ShowStanding, {.league = 16, .trophies = 999}); },
+                FailsWith("IconLeague"));
+    EXPECT_THAT(visibleTexts(bar), ElementsAre("999"));
+    EXPECT_TRUE(displays(&bar, "rank_silver1.png"));
 }
 
 TEST_F(UpperBar, CountersRunAlongTheTopFromBothEnds)
