@@ -4,6 +4,7 @@
 #include "builders/dialogs/SpecialOfferDialog.h"
 #include "builders/dialogs/SupplyExtendDialog.h"
 #include "foundation/error.h"
+#include "foundation/text/make_str.h"
 #include "foundation/time/TimeSpan.h"
 #include "records/GiftKind.h"
 #include "ui/widgets/Controls.h"
@@ -68,7 +69,13 @@ TEST_F(Offers, AQuestShowsItsPlanetProgressAndReward)
     EXPECT_THAT(workingButtons(first), ElementsAre(DialogId::Yes));
 
     EXPECT_THAT(visibleTexts(*createQuestDialog(2, 31)), IsSupersetOf({"31/30", "200"}));
-    EXPECT_THROW(createQuestDialog(3, 0), libp::error);
+}
+
+TEST_F(Offers, AQuestWithoutAPlanetFailsAtItsPictureBeforeItsReward)
+{
+    for (const int quest : {3, -1})
+        EXPECT_ERROR(createQuestDialog(quest, 0),
+                     libp::make_str("TextureBank:make() sprite quest0_planet%0.png is not exists!", quest));
 }
 
 TEST_F(Offers, AGiftCanBeTurnedDownOnlyWhileItIsOffered)

@@ -14,6 +14,7 @@
 #include "support/UiFixture.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/PushButton.h"
 #include "ui/widgets/ScrollViewIndicator.h"
 
 #include <gmock/gmock.h>
@@ -77,10 +78,22 @@ TEST_F(SharedDialogs, TheOptionsSoundSwitchesShowTheirTwoFacesAsTheyAre)
     }
 }
 
-TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRow)
+TEST_F(SharedDialogs, AnUnlistedLanguageFallsBackToTheFirstRowSoThatAPickIsStillHeard)
 {
     EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("ko"), language_dialog::GetCheckedRow), 7);
-    EXPECT_EQ(sendCommand(*NodeBuilder::createLanguageDialog("xx"), language_dialog::GetCheckedRow), 0);
+
+    Panel& dialog = *show(NodeBuilder::createLanguageDialog("xx"));
+    const auto& list = dynamic_cast<const ContainerNode&>(*dialog.getInteractiveNode(language_dialog::List));
+    const auto& rows = dynamic_cast<const ContainerNode&>(*list.getInteractiveNode(language_dialog::Rows));
+    const auto row = [&rows](int index) {
+        return dynamic_cast<PushButton*>(rows.getInteractiveNode(language_dialog::FirstRow + index));
+    };
+    // A group must start on a row: with none checked, the dialog would not build, or, with a group that bound
+    // no rows, closing it would report the first row whichever was tapped.
+    EXPECT_TRUE(row(0)->isChecked());
+    tap(*row(2));
+    EXPECT_EQ(sendCommand(dialog, language_dialog::GetCheckedRow), 2);
+    EXPECT_FALSE(row(0)->isChecked());
 }
 
 TEST_F(SharedDialogs, TheLanguageFrameHoldsItsTitleCloseButtonAndListAndTheTicksFitTheirRows)
