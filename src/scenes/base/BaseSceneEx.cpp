@@ -75,6 +75,9 @@ void BaseSceneEx::setSheetSet(int set)
     if (session->sheets_set() == set)
         return;
     unloadSet(session->sheets_set());
+    // The set counts only once both of its textures are in, and a half load is undone: had the number been
+    // stored first, a failed load would make the next call for the same set return at once and leave the
+    // boards without their tiles.
     session->sheets_set(VolatileData::NoSheetSet);
     try {
         for (const std::string& key : texturesOfSet(set))

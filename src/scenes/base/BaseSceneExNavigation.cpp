@@ -5,21 +5,6 @@
 #include "services/session/VolatileData.h"
 #include "services/tasks/FrameTasks.h"
 
-namespace {
-
-void prepareInvasion(NavigatePayload& payload, bool revenge)
-{
-    payload.lastscene(LastSceneType::Lobby);
-    payload.choosePlay(PlayMode::Invade);
-    payload.revenge_mode(revenge);
-
-    VolatileData* session = VolatileData::instance();
-    session->loginblock_last(0);
-    session->replay().begin(payload.monster_info(), payload.monster_upgrade());
-}
-
-} // namespace
-
 void BaseSceneEx::fadeInAndNavigate(long long duration, const SceneFactory& factory)
 {
     leaving = true;
@@ -46,10 +31,22 @@ void BaseSceneEx::navigateWhenIdle(Route route)
 void BaseSceneEx::beginInvadeTransaction(long long target, long long replay, bool revenge)
 {
     const auto invade = [this, revenge](ServerResult result) {
-        const auto payload = getNavigatePayload();
-        if (!payload->takeOpponent(result.ret()))
+        // Read whole before anything is written, so that a record that cannot be played changes nothing.
+        NavigatePayload opponent;
+        if (!opponent.takeOpponent(result.ret()))
             return;
-        prepareInvasion(*payload, revenge);
+        VolatileData* session = VolatileData::instance();
+        session->loginblock_last(0);
+
+        const auto shared = getNavigatePayload();
+        NavigatePayload& payload = *shared;
+        payload.lastscene(LastSceneType::Lobby);
+        payload.choosePlay(PlayMode::Invade);
+        for (const auto& [key, value] : opponent)
+            payload.insert_override(key, value);
+        payload.revenge_mode(revenge);
+
+        session->replay().begin(payload.monster_info(), payload.monster_upgrade());
         navigate(Route::Play);
     };
     requestQuietly(RemoteBind::instance()->invade(target, replay, false), invade,

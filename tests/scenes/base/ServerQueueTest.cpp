@@ -276,6 +276,7 @@ using Invasion = EmptySceneFixture;
 
 TEST_F(Invasion, APlayerWhoHasClosedTheGameIsHandedToThePlayScene)
 {
+    server.edit(player.id, [](server::User ada) { ada.planet_level(5); });
     start(addPlayer("Grace"));
     payload().category(3);
     session().loginblock_last(libp::now());
@@ -290,6 +291,14 @@ TEST_F(Invasion, APlayerWhoHasClosedTheGameIsHandedToThePlayScene)
     EXPECT_EQ(payload().idx_user(), player.id);
     EXPECT_THAT(payload().map().make_str(), HasSubstr("<Path"));
     EXPECT_EQ(payload().category(), 3);
+    EXPECT_EQ(payload().index(), 5);
+    // A key written for the first time goes after those of earlier scenes, in the order of the hand-over.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : payload())
+        keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre("category", "lastscene", "playmode", "entry", "life", "index", "map",
+                                  "gold_cansteal", "monster_info", "monster_upgrade", "nickname", "idx_user",
+                                  "idx_league", "trophy", "revenge_mode"));
     EXPECT_EQ(session().loginblock_last(), 0);
     EXPECT_EQ(session().replay().count(), 0);
     EXPECT_EQ(session().replay().monster_info().size(), 2);
