@@ -151,6 +151,43 @@ TEST_F(SharedDialogs, ARewardListsItsPrizes)
         EXPECT_THROW(NodeBuilder::createPromotionCodeRewardDialog(type), libp::error);
 }
 
+TEST_F(SharedDialogs, ARewardOfThreeRowsMovesThemRightToStayCentred)
+{
+    struct Case {
+        int type;
+        std::vector<std::pair<const char*, float>> icons; // from the frame's centre
+    };
+    for (const Case& reward :
+         {Case{1, {{"icon_gold.png", -240}, {"icon_ruby.png", -30}, {"icon_starting_blade.png", 170}}},
+          Case{2,
+               {{"icon_gold.png", -320},
+                {"icon_ruby.png", -110},
+                {"icon_starting_blade.png", 90},
+                {"icon_starting_shield.png", 250}}},
+          Case{13, {{"icon_ruby.png", -40}}}}) {
+        Panel* dialog = NodeBuilder::createPromotionCodeRewardDialog(reward.type);
+        const engine::Vec2 centre = middleOf(*dialog->getChildren().front());
+        for (const auto& [icon, x] : reward.icons) {
+            const engine::Vec2 at = middleOf(*NodeFixture::sprite(dialog, icon)) - centre;
+            EXPECT_NEAR(at.x, x, 0.01) << reward.type << icon;
+            EXPECT_NEAR(at.y, -30, 0.01) << reward.type << icon;
+        }
+        EXPECT_EQ(NodeFixture::sprites(dialog, "icon_starting_shield.png").size(),
+                  reward.type == 2 ? 1U : 0U);
+    }
+}
+
+/// Without the game's art, so that a step that makes a picture fails.
+class SharedDialogsWithoutArt : public TouchFixture {
+protected:
+    SharedDialogsWithoutArt() : TouchFixture("en") {}
+};
+
+TEST_F(SharedDialogsWithoutArt, ARewardChecksItsTypeOnlyOnceItsFrameIsMade)
+{
+    EXPECT_THAT([] { NodeBuilder::createPromotionCodeRewardDialog(0); }, FailsWith("dlg_frame_alert.png"));
+}
+
 TEST_F(SharedDialogs, ARewardsAmountsEndAFixedWayRightOfTheirIcons)
 {
     Panel* reward = NodeBuilder::createPromotionCodeRewardDialog(2);
