@@ -7,13 +7,16 @@
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
 #include "engine/text/Label.h"
+#include "foundation/time/Clock.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
 #include "support/SampleUser.h"
+#include "support/SoundLog.h"
 #include "support/UiFixture.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/PushButton.h"
 #include "ui/widgets/ScrollViewIndicator.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +53,44 @@ TEST_F(SharedDialogs, TheShopsCardsStartAtTheLeftOfTheirPage)
         const engine::Node& cardFrame = page == shop_dialog::FirstPage ? *card.getParent() : card;
         EXPECT_NEAR(cardFrame.toWorldSpace({}).x, marked(*shop, page).toWorldSpace({}).x, 0.01);
     }
+}
+
+TEST_F(SharedDialogs, TheFreePackCountsWholeMinutesThenTheLastMinuteInSeconds)
+{
+    Panel* shop = show(NodeBuilder::createShopDialog());
+    auto& button = marked<Button>(*shop, shop_dialog::FirstRubyButton + shop_dialog::FreeRubyPack);
+    AppConf::instance()->last_freeruby(libp::now() + 900'000);
+    sendCommand(*shop, shop_dialog::StartCountdown);
+    for (const auto& [left, text] : {std::pair{899'999LL, "14m"},
+                                     {119'999LL, "1m"},
+                                     {60'000LL, "1m"},
+                                     {59'999LL, "60s"},
+                                     {1000LL, "2s"},
+                                     {1LL, "1s"}}) {
+        AppConf::instance()->last_freeruby(libp::now() + left);
+        stepAfter(0);
+        EXPECT_THAT(visibleTexts(button), ElementsAre(text)) << left;
+        EXPECT_FALSE(button.isTouchable()) << left;
+    }
+    AppConf::instance()->last_freeruby(libp::now());
+    stepAfter(0);
+    EXPECT_THAT(visibleTexts(button), ElementsAre("Free"));
+    EXPECT_EQ(marked(button, DialogId::PriceLabel).getScaleX(), 0.8F);
+    EXPECT_TRUE(button.isTouchable());
+}
+
+TEST_F(SharedDialogs, OnlyTheUncheckedShopTabSwitchesPagesAndSounds)
+{
+    SoundLog sounds;
+    Panel* shop = show(NodeBuilder::createShopDialog());
+    sendCommand(*shop, shop_dialog::SelectTab, ShopTab::Rubies);
+    const auto& fuelTab = marked(*shop, shop_dialog::FirstTab + static_cast<int>(ShopTab::Fuel));
+    for (int taps = 0; taps < 2; ++taps)
+        tap(fuelTab);
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_shop_tab.mp3"));
+    EXPECT_FALSE(marked<Panel>(*shop, shop_dialog::FirstPage).isTouchable());
+    EXPECT_TRUE(marked<Panel>(*shop, shop_dialog::FirstPage + 1).isTouchable());
+    EXPECT_FALSE(marked<PushButton>(*shop, shop_dialog::FirstTab).isChecked());
 }
 
 TEST_F(SharedDialogs, TheSoundSwitchesStandSideBySideUnderTheLinks)
