@@ -8,6 +8,7 @@
 #include "builders/dialogs/ShopDialog.h"
 #include "engine/text/Label.h"
 #include "foundation/time/Clock.h"
+#include "services/files/TextData.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
@@ -91,6 +92,47 @@ TEST_F(SharedDialogs, OnlyTheUncheckedShopTabSwitchesPagesAndSounds)
     EXPECT_FALSE(marked<Panel>(*shop, shop_dialog::FirstPage).isTouchable());
     EXPECT_TRUE(marked<Panel>(*shop, shop_dialog::FirstPage + 1).isTouchable());
     EXPECT_FALSE(marked<PushButton>(*shop, shop_dialog::FirstTab).isChecked());
+}
+
+TEST_F(SharedDialogs, OnlyAGuestSeesTheGameServiceRow)
+{
+    struct Case {
+        const char* loginId;
+        bool signedInToService;
+        std::optional<std::string> label;
+    };
+    for (const Case& player :
+         {Case{"", false, "Sign in"}, Case{"", true, "Sign out"}, Case{"G-1234", true, std::nullopt}}) {
+        AppConf::instance()->loginid(player.loginId);
+        VolatileData::instance()->gamecenter(player.signedInToService);
+        const Panel* options = NodeBuilder::createOptionDialog();
+        const auto* button = options->getMarkedNode<Button>(option_dialog::AccountButton);
+        ASSERT_EQ(button != nullptr, player.label.has_value()) << player.loginId;
+        EXPECT_EQ(options->getInteractiveNode(option_dialog::AccountButton), button);
+        EXPECT_EQ(std::ranges::count(visibleTexts(*options), localized("google_play_game_service")),
+                  button ? 1 : 0);
+        if (button) {
+            EXPECT_THAT(visibleTexts(*button), ElementsAre(*player.label));
+        }
+    }
+}
+
+TEST_F(SharedDialogs, TheOptionsShowTheWholeUserNumberAndTickTheSideOfThePushSwitch)
+{
+    AppConf::instance()->loginid("G-1234");
+    VolatileData::instance()->localuser().idx_user(9'223'372'036'854'775'807);
+    Panel* options = NodeBuilder::createOptionDialog();
+    EXPECT_THAT(visibleTexts(*options), Contains("9223372036854775807"));
+
+    auto& push = marked<CheckBox>(*options, option_dialog::NotificationSwitch);
+    for (const bool checked : {true, false}) {
+        push.setChecked(checked);
+        const auto ticks = NodeFixture::sprites(&push, "dlg_option_btn_check.png");
+        const auto shown = std::ranges::find_if(
+            ticks, [](const engine::Node* tick) { return tick->getParent()->isVisible(); });
+        ASSERT_NE(shown, ticks.end());
+        EXPECT_EQ((*shown)->getPosition().x, checked ? 63 : 169);
+    }
 }
 
 TEST_F(SharedDialogs, TheSoundSwitchesStandSideBySideUnderTheLinks)
