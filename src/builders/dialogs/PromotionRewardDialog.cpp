@@ -43,13 +43,14 @@ void addPrizes(engine::Node& frame, const AppConst::PromotionReward& reward)
 
 Panel* NodeBuilder::createPromotionCodeRewardDialog(int type)
 {
-    const auto reward = AppConst::ValuePromotionReward(type);
-    if (!reward)
-        throw libp::error("createPromotionCodeRewardDialog() type is unexpected.");
-
+    // The type is checked only once the frame, title and cross stand, so a package that lacks them says so
+    // first; the panel that is dropped then goes with the release pool.
     const Dialog dialog(Dialog::AlertFrame);
     addLocalizedText(dialog.frame, FontId::Title, "reward", centered(0, 110));
     dialog.addCloseButton(-30, -30);
+    const auto reward = AppConst::ValuePromotionReward(type);
+    if (!reward)
+        throw libp::error("createPromotionCodeRewardDialog() type is unexpected.");
     addPrizes(dialog.frame, *reward);
     return &dialog.panel;
 }

@@ -7,10 +7,13 @@
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
 #include "engine/text/Label.h"
+#include "foundation/time/Clock.h"
+#include "services/files/TextData.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
 #include "support/SampleUser.h"
+#include "support/SoundLog.h"
 #include "support/UiFixture.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
@@ -50,6 +53,85 @@ TEST_F(SharedDialogs, TheShopsCardsStartAtTheLeftOfTheirPage)
         const engine::Node& card = marked(*shop, firstCard);
         const engine::Node& cardFrame = page == shop_dialog::FirstPage ? *card.getParent() : card;
         EXPECT_NEAR(cardFrame.toWorldSpace({}).x, marked(*shop, page).toWorldSpace({}).x, 0.01);
+    }
+}
+
+TEST_F(SharedDialogs, TheFreePackCountsWholeMinutesThenTheLastMinuteInSeconds)
+{
+    Panel* shop = show(NodeBuilder::createShopDialog());
+    auto& button = marked<Button>(*shop, shop_dialog::FirstRubyButton + shop_dialog::FreeRubyPack);
+    AppConf::instance()->last_freeruby(libp::now() + 900'000);
+    sendCommand(*shop, shop_dialog::StartCountdown);
+    for (const auto& [left, text] : {std::pair{899'999LL, "14m"},
+                                     {119'999LL, "1m"},
+                                     {60'000LL, "1m"},
+                                     {59'999LL, "60s"},
+                                     {1000LL, "2s"},
+                                     {1LL, "1s"}}) {
+        AppConf::instance()->last_freeruby(libp::now() + left);
+        stepAfter(0);
+        EXPECT_THAT(visibleTexts(button), ElementsAre(text)) << left;
+        EXPECT_FALSE(button.isTouchable()) << left;
+    }
+    AppConf::instance()->last_freeruby(libp::now());
+    stepAfter(0);
+    EXPECT_THAT(visibleTexts(button), ElementsAre("Free"));
+    EXPECT_EQ(marked(button, DialogId::PriceLabel).getScaleX(), 0.8F);
+    EXPECT_TRUE(button.isTouchable());
+}
+
+TEST_F(SharedDialogs, OnlyTheUncheckedShopTabSwitchesPagesAndSounds)
+{
+    SoundLog sounds;
+    Panel* shop = show(NodeBuilder::createShopDialog());
+    sendCommand(*shop, shop_dialog::SelectTab, ShopTab::Rubies);
+    const auto& fuelTab = marked(*shop, shop_dialog::FirstTab + static_cast<int>(ShopTab::Fuel));
+    for (int taps = 0; taps < 2; ++taps)
+        tap(fuelTab);
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_shop_tab.mp3"));
+    EXPECT_FALSE(marked<Panel>(*shop, shop_dialog::FirstPage).isTouchable());
+    EXPECT_TRUE(marked<Panel>(*shop, shop_dialog::FirstPage + 1).isTouchable());
+    EXPECT_FALSE(marked<PushButton>(*shop, shop_dialog::FirstTab).isChecked());
+}
+
+TEST_F(SharedDialogs, OnlyAGuestSeesTheGameServiceRow)
+{
+    struct Case {
+        const char* loginId;
+        bool signedInToService;
+        std::optional<std::string> label;
+    };
+    for (const Case& player :
+         {Case{"", false, "Sign in"}, Case{"", true, "Sign out"}, Case{"G-1234", true, std::nullopt}}) {
+        AppConf::instance()->loginid(player.loginId);
+        VolatileData::instance()->gamecenter(player.signedInToService);
+        const Panel* options = NodeBuilder::createOptionDialog();
+        const auto* button = options->getMarkedNode<Button>(option_dialog::AccountButton);
+        ASSERT_EQ(button != nullptr, player.label.has_value()) << player.loginId;
+        EXPECT_EQ(options->getInteractiveNode(option_dialog::AccountButton), button);
+        EXPECT_EQ(std::ranges::count(visibleTexts(*options), localized("google_play_game_service")),
+                  button ? 1 : 0);
+        if (button) {
+            EXPECT_THAT(visibleTexts(*button), ElementsAre(*player.label));
+        }
+    }
+}
+
+TEST_F(SharedDialogs, TheOptionsShowTheWholeUserNumberAndTickTheSideOfThePushSwitch)
+{
+    AppConf::instance()->loginid("G-1234");
+    VolatileData::instance()->localuser().idx_user(9'223'372'036'854'775'807);
+    Panel* options = NodeBuilder::createOptionDialog();
+    EXPECT_THAT(visibleTexts(*options), Contains("9223372036854775807"));
+
+    auto& push = marked<CheckBox>(*options, option_dialog::NotificationSwitch);
+    for (const bool checked : {true, false}) {
+        push.setChecked(checked);
+        const auto ticks = NodeFixture::sprites(&push, "dlg_option_btn_check.png");
+        const auto shown = std::ranges::find_if(
+            ticks, [](const engine::Node* tick) { return tick->getParent()->isVisible(); });
+        ASSERT_NE(shown, ticks.end());
+        EXPECT_EQ((*shown)->getPosition().x, checked ? 63 : 169);
     }
 }
 
@@ -162,6 +244,43 @@ TEST_F(SharedDialogs, ARewardListsItsPrizes)
                 ElementsAre("Reward", "+700"));
     for (const int type : {0, 3, 10, 17})
         EXPECT_THROW(NodeBuilder::createPromotionCodeRewardDialog(type), libp::error);
+}
+
+TEST_F(SharedDialogs, ARewardOfThreeRowsMovesThemRightToStayCentred)
+{
+    struct Case {
+        int type;
+        std::vector<std::pair<const char*, float>> icons; // from the frame's centre
+    };
+    for (const Case& reward :
+         {Case{1, {{"icon_gold.png", -240}, {"icon_ruby.png", -30}, {"icon_starting_blade.png", 170}}},
+          Case{2,
+               {{"icon_gold.png", -320},
+                {"icon_ruby.png", -110},
+                {"icon_starting_blade.png", 90},
+                {"icon_starting_shield.png", 250}}},
+          Case{13, {{"icon_ruby.png", -40}}}}) {
+        Panel* dialog = NodeBuilder::createPromotionCodeRewardDialog(reward.type);
+        const engine::Vec2 centre = middleOf(*dialog->getChildren().front());
+        for (const auto& [icon, x] : reward.icons) {
+            const engine::Vec2 at = middleOf(*NodeFixture::sprite(dialog, icon)) - centre;
+            EXPECT_NEAR(at.x, x, 0.01) << reward.type << icon;
+            EXPECT_NEAR(at.y, -30, 0.01) << reward.type << icon;
+        }
+        EXPECT_EQ(NodeFixture::sprites(dialog, "icon_starting_shield.png").size(),
+                  reward.type == 2 ? 1U : 0U);
+    }
+}
+
+/// Without the game's art, so that a step that makes a picture fails.
+class SharedDialogsWithoutArt : public TouchFixture {
+protected:
+    SharedDialogsWithoutArt() : TouchFixture("en") {}
+};
+
+TEST_F(SharedDialogsWithoutArt, ARewardChecksItsTypeOnlyOnceItsFrameIsMade)
+{
+    EXPECT_THAT([] { NodeBuilder::createPromotionCodeRewardDialog(0); }, FailsWith("dlg_frame_alert.png"));
 }
 
 TEST_F(SharedDialogs, ARewardsAmountsEndAFixedWayRightOfTheirIcons)
