@@ -83,15 +83,21 @@ void showTopLevel(Button& priceButton)
     replaceChild(priceButton, DisplayTag::Value, NodeBuilder::buildLocalizedTextNode(FontId::Small, "max"));
 }
 
+/// Any level below 0 is an outfit that the player does not own.
+bool isOwned(int level)
+{
+    return level >= 0;
+}
+
 /// What the step after `level` is called and what it costs.
 void showOffer(Panel& row, int outfit, int level)
 {
     unmarkAndRemove(row, outfit_row::Price);
     unmarkAndRemove(row, outfit_row::Caption);
-    row.addMarkedNode(outfit_row::Price,
-                      addOutfitPrice(marked<Button>(row, outfit_row::PriceButton), outfit, level + 1));
+    row.addMarkedNode(outfit_row::Price, addOutfitPrice(marked<Button>(row, outfit_row::PriceButton), outfit,
+                                                        isOwned(level) ? level + 1 : 0));
     row.addMarkedNode(outfit_row::Caption,
-                      addLocalizedText(row, FontId::Small, level == Outfit::NotOwned ? "buy" : "upgrade",
+                      addLocalizedText(row, FontId::Small, isOwned(level) ? "upgrade" : "buy",
                                        inRow(row, 880, 34).anchored(engine::anchor::Right)));
 }
 
@@ -115,7 +121,7 @@ Panel* createOutfitRow(ScrollView& list, int index, int outfit, int level)
     place(*row, frame);
     list.addMarkedNode(FirstOutfitRow + outfit, row);
 
-    addCheckButton(*row, list, index, level != Outfit::NotOwned);
+    addCheckButton(*row, list, index, isOwned(level));
     Node* plate = addSprite(*row, "dlg_outfit_portrait.png", inRow(*row, -8, 0));
     place(*plate, NodeBuilder::createMergedPortrait(outfit), centered(0, -2).scaled(0.7F));
     addLocalizedText(*row, FontId::Body, libp::make_str("outfit%0_name", outfit),
@@ -140,7 +146,10 @@ void refreshPrice(Panel& row, int outfit, int level)
 
 void refreshRow(Panel& row, int outfit, int level)
 {
-    if (level != Outfit::NotOwned) {
+    // Any owned level unlocks the row, not only the purchase's level 0: the record is shared with the
+    // server's replies and may have moved on by more than one step, and a lock must never stay on an outfit
+    // that is owned.
+    if (isOwned(level)) {
         marked<PushButton>(row, outfit_row::CheckButton).setTouchable(true);
         unmarkAndRemove(row, outfit_row::Lock);
     }

@@ -7,6 +7,7 @@
 #include "support/ErrorMatchers.h"
 #include "support/SampleUser.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/PushButton.h"
 #include "ui/widgets/PushButtonGroup.h"
 #include "ui/widgets/ScrollView.h"
 
@@ -54,6 +55,18 @@ TEST_F(OutfitPick, AnOutfitCanBeWornOnceItIsBought)
     EXPECT_FALSE(displays(&row(Knight), "dlg_icon_lock.png"));
     tap(marked(list(), FirstCheckButton + KnightRow));
     EXPECT_EQ(wornRow(), KnightRow);
+}
+
+TEST_F(OutfitPick, EveryLevelBelowZeroIsOfferedForPurchase)
+{
+    for (const int level : {Outfit::NotOwned, -2}) {
+        setLevel(Knight, level);
+        open(Outfit::Starter);
+        EXPECT_TRUE(displays(&row(Knight), "dlg_icon_lock.png")) << level;
+        EXPECT_FALSE(marked<PushButton>(row(Knight), outfit_row::CheckButton).isTouchable()) << level;
+        EXPECT_THAT(visibleTexts(marked(row(Knight), outfit_row::Caption)), ElementsAre("Buy")) << level;
+        EXPECT_THAT(visibleTexts(marked(row(Knight), outfit_row::Price)), ElementsAre("200")) << level;
+    }
 }
 
 TEST_F(OutfitPick, TheTopLevelEndsTheUpgradesWhetherReachedNowOrEarlier)
