@@ -146,3 +146,10 @@ std::size_t ReplyRelay::passDue(std::size_t sent)
     }
     return passed;
 }
+
+ReplyRelay::Pick requestsOf(RemoteBindSignal signal, std::optional<int> category)
+{
+    return [signal, category](RemoteBindPayloadBaseRef<true> request) {
+        return request.signal() == signal && (!category || request.category() == *category);
+    };
+}

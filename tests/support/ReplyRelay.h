@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 /// Stands between the game and a server on loopback, on the real message layer, and passes every message on
@@ -92,3 +94,12 @@ private:
     libp::counted_ptr<NetContract> toServer;
     libp::counted_ptr<NetContract> toGame;
 };
+
+/// Picks the requests of a signal, and of a category if one is named.
+ReplyRelay::Pick requestsOf(RemoteBindSignal signal, std::optional<int> category = std::nullopt);
+
+template <typename Category>
+requires std::is_enum_v<Category> ReplyRelay::Pick requestsOf(RemoteBindSignal signal, Category category)
+{
+    return requestsOf(signal, std::optional<int>(static_cast<int>(category)));
+}

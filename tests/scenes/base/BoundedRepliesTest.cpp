@@ -24,19 +24,6 @@ namespace {
 
 constexpr auto Refusal = "An error occured:";
 
-ReplyRelay::Pick requestsOf(Signal signal, std::optional<int> category = std::nullopt)
-{
-    return [signal, category](RemoteBindPayloadBaseRef<true> request) {
-        return request.signal() == signal && (!category || request.category() == *category);
-    };
-}
-
-template <typename Category>
-requires std::is_enum_v<Category> ReplyRelay::Pick requestsOf(Signal signal, Category category)
-{
-    return requestsOf(signal, std::optional<int>(static_cast<int>(category)));
-}
-
 /// Answers as a server does that takes the request's transaction counter for a stale one: it names the
 /// counter that it holds.
 void refuseTheCounter(Dynamic& reply)

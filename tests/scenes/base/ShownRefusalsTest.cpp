@@ -32,20 +32,6 @@ namespace {
 constexpr auto Refusal = "An error occured:";
 constexpr auto PromotionCodes = "C0FFEE 1";
 
-/// Picks the requests of a signal, and of a category if one is named.
-ReplyRelay::Pick requestsOf(Signal signal, std::optional<int> category = std::nullopt)
-{
-    return [signal, category](RemoteBindPayloadBaseRef<true> request) {
-        return request.signal() == signal && (!category || request.category() == *category);
-    };
-}
-
-template <typename Category>
-requires std::is_enum_v<Category> ReplyRelay::Pick requestsOf(Signal signal, Category category)
-{
-    return requestsOf(signal, std::optional<int>(static_cast<int>(category)));
-}
-
 /// Attacks that differ, so that the message layer does not take their list for a compression bomb.
 DynamicList attacks(int count)
 {
