@@ -11,6 +11,8 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Controls.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr long long WaitDimDelayMs = 500;
@@ -88,8 +90,14 @@ void BaseSceneEx::pushPendingDialog(const Condition& ready, const Action& then)
     const auto isOver = [this, ready] { return getAnimationStack() == 0 && ready(); };
     when(this, isOver, [this, then] {
         popDialog();
-        if (then)
-            whenIdle(then);
+        if (!then)
+            return;
+        // A task added now would be asked on this very frame.
+        const std::uint64_t closingFrame = engine::Director::instance().getFrameCount();
+        const auto isLater = [this, closingFrame] {
+            return engine::Director::instance().getFrameCount() > closingFrame && getAnimationStack() == 0;
+        };
+        when(this, isLater, then);
     });
 }
 
