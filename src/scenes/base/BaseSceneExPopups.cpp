@@ -125,8 +125,7 @@ void BaseSceneEx::showErrorMessage(const std::string& message)
     place(*cover, NodeBuilder::buildTextNode(FontId::Body, message), centered());
     Button* tapArea = place(*cover, Button::create(getVisibleSize()));
     tapArea->on_pressed += [](Button*) { leaveGame(); };
-    // It is drawn over the dialogs, and so takes the touches of those that open after it too.
-    keepTakingTouches(pushSurface());
+    pushSurface();
     addSurfaceNode(ErrorOverlayKey, tapArea);
     tapArea->setTouchable(false);
     after(this, ErrorLockMs, [tapArea] { tapArea->setTouchable(true); });
