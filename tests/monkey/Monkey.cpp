@@ -75,6 +75,12 @@ std::string pointText(Vec2 point)
     return std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y));
 }
 
+/// Whether the error overlay's tap area, rather than a dialog opened after it, takes the touches.
+bool isOverlayOnTop(BaseSceneEx& scene)
+{
+    return scene.getSurfaceCount() > 0 && scene.getSurfaceBack().contains(BaseSceneEx::ErrorOverlayKey);
+}
+
 } // namespace
 
 std::string nameOf(Monkey::Start start)
@@ -459,9 +465,13 @@ void Monkey::probe()
     for (int round = 0; round < ProbeRounds && !hasLeft(); ++round) {
         const int dialogs = from->getDialogStack();
         bool pressedBack = false;
-        if (from->isErrorShown()) {
+        if (from->isErrorShown() && isOverlayOnTop(*from)) {
             note("  tap the error overlay");
             game.tapAt({10, 10});
+        } else if (from->isErrorShown()) {
+            // A dialog that opened after the overlay takes its touches; the back key leaves all the same.
+            note("  back under the error overlay");
+            game.pressBack();
         } else if (GameDriver::session().tutorial().stage == TutorialStage::FirstPlay) {
             // The first play of the tutorial has no way out but to be played.
             return;

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +24,8 @@ constexpr int ErrorOverlay = 9998;
 constexpr int Fade = 9999;
 } // namespace SceneZ
 
-/// The root of every screen. It routes touches to the top one of a stack of input surfaces, or to one kept
-/// for them; refuses all input while a blocking animation runs; and finds nodes by id and layers by z.
+/// The root of every screen. It routes touches to the top one of a stack of input surfaces, refuses all input
+/// while a blocking animation runs, and finds its nodes by id and its layers by z.
 class BaseScene : public engine::Layer {
 public:
     ~BaseScene() override;
@@ -51,9 +50,6 @@ public:
     void popSurface();
     /// Closes that surface, even if others have been opened above it or it is gone already.
     void popSurface(BaseSceneSurface::Id id);
-    /// While that surface is open, it takes the touches even under surfaces opened later: for a cover drawn
-    /// over everything, which must stay the way out.
-    void keepTakingTouches(BaseSceneSurface::Id id) { keptSurface = id; }
     /// Level 0 is the bottom. These throw `std::out_of_range`, and their result is good until the stack
     /// changes.
     BaseSceneSurface& getSurface(int level) { return sfstack.at(level); }
@@ -136,8 +132,6 @@ private:
     void initKeyboard(engine::EventDispatcher& dispatcher);
     void beginTouch(engine::Vec2 point);
     void continueTouch(void (InteractiveNode::*step)(engine::Vec2), engine::Vec2 point);
-    /// The top surface, unless a kept one is open; null when there is none.
-    BaseSceneSurface* surfaceTakingTouches();
 
     bool active = true;
     std::shared_ptr<InputGate> gate = std::make_shared<InputGate>();
@@ -147,5 +141,4 @@ private:
     int touchFocus = NoFocus;
     std::vector<BaseSceneSurface> sfstack;
     int surfacesOpened = 0;
-    std::optional<BaseSceneSurface::Id> keptSurface;
 };

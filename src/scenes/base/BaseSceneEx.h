@@ -160,7 +160,8 @@ public:
 
     /// The wait popup: it takes every touch at once, but shows only after half a second.
     Panel* pushPendingDialog();
-    /// Pops the top dialog once the scene is idle and `ready`; `then` follows when it is idle again.
+    /// Pops the top dialog once the scene is idle and `ready`; `then` follows on a later frame on which it is
+    /// idle.
     void pushPendingDialog(const Condition& ready, const Action& then = {});
 
     /// Opens a popup whose `DialogId::Yes` quits the game and whose `DialogId::No` closes it.

@@ -11,6 +11,8 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Controls.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr long long WaitDimDelayMs = 500;
@@ -91,8 +93,14 @@ void BaseSceneEx::pushPendingDialog(const Condition& ready, const Action& then)
     const auto isOver = [this, ready] { return getAnimationStack() == 0 && ready(); };
     when(this, isOver, [this, then] {
         popDialog();
-        if (then)
-            whenIdle(then);
+        if (!then)
+            return;
+        // A task added now would be asked on this very frame.
+        const std::uint64_t closingFrame = engine::Director::instance().getFrameCount();
+        const auto isLater = [this, closingFrame] {
+            return engine::Director::instance().getFrameCount() > closingFrame && getAnimationStack() == 0;
+        };
+        when(this, isLater, then);
     });
 }
 
@@ -120,8 +128,7 @@ void BaseSceneEx::showErrorMessage(const std::string& message)
     place(*cover, NodeBuilder::buildTextNode(FontId::Body, message), centered());
     Button* tapArea = place(*cover, Button::create(getVisibleSize()));
     tapArea->on_pressed += [](Button*) { leaveGame(); };
-    // It is drawn over the dialogs, and so takes the touches of those that open after it too.
-    keepTakingTouches(pushSurface());
+    pushSurface();
     addSurfaceNode(ErrorOverlayKey, tapArea);
     tapArea->setTouchable(false);
     after(this, ErrorLockMs, [tapArea] { tapArea->setTouchable(true); });

@@ -3,7 +3,6 @@
 #include "foundation/log.h"
 #include "scenes/base/BaseScene.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 using engine::Touch;
@@ -47,23 +46,12 @@ void BaseScene::removeSurfaceNode(int key)
 
 bool BaseScene::findSurfaceNode(engine::Vec2 point, const std::function<void(int, InteractiveNode*)>& visitor)
 {
-    BaseSceneSurface* surface = surfaceTakingTouches();
-    if (!canAcceptInput() || !surface)
+    if (!canAcceptInput() || sfstack.empty())
         return false;
-    const BaseSceneSurface::Entry found = surface->find(point);
+    const BaseSceneSurface::Entry found = sfstack.back().find(point);
     if (found.node)
         visitor(found.key, found.node);
     return found.node != nullptr;
-}
-
-BaseSceneSurface* BaseScene::surfaceTakingTouches()
-{
-    if (keptSurface) {
-        if (const auto kept = std::ranges::find(sfstack, *keptSurface, &BaseSceneSurface::id);
-            kept != sfstack.end())
-            return &*kept;
-    }
-    return sfstack.empty() ? nullptr : &sfstack.back();
 }
 
 void BaseScene::initTouch(engine::EventDispatcher& dispatcher)
@@ -96,12 +84,11 @@ void BaseScene::beginTouch(engine::Vec2 point)
 /// The gate is not asked again: a touch that has reached a node is followed to its end.
 void BaseScene::continueTouch(void (InteractiveNode::*step)(engine::Vec2), engine::Vec2 point)
 {
-    BaseSceneSurface* surface = surfaceTakingTouches();
-    if (touchFocus == NoFocus || !surface)
+    if (touchFocus == NoFocus || sfstack.empty())
         return;
     try {
         // Held, since its handler may remove it; and none if its key has left the surface meanwhile.
-        if (const engine::Ref<InteractiveNode> node = surface->get(touchFocus))
+        if (const engine::Ref<InteractiveNode> node = sfstack.back().get(touchFocus))
             (*node.*step)(point);
     } catch (const std::out_of_range&) {
         // The rest of the touch is dropped, without a word.

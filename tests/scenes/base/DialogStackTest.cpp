@@ -141,7 +141,12 @@ TEST_F(Dialogs, ASwapKeepsTheShadowEvenIfAnotherDialogComesBetween)
 TEST_F(Dialogs, TheWaitPopupShowsLateAndClosesWhenReady)
 {
     bool ready = false;
-    scene().pushPendingDialog([&] { return ready; }, noting("then"));
+    int asked = 0;
+    const auto isReady = [&] {
+        ++asked;
+        return ready;
+    };
+    scene().pushPendingDialog(isReady, noting("then"));
     stepAfter(499);
     EXPECT_THAT(texts(), IsEmpty());
     EXPECT_EQ(scene().getShadow()->getOpacity(), 0);
@@ -150,8 +155,16 @@ TEST_F(Dialogs, TheWaitPopupShowsLateAndClosesWhenReady)
     EXPECT_EQ(scene().getShadow()->getOpacity(), DimOpacity / 2);
 
     ready = true;
-    expectNothingLeft();
+    scene().playAnimation(scene().addChild(Node::create()), Tween::Grow, 100);
+    const int askedBefore = asked;
+    stepAfter(99);
+    EXPECT_EQ(asked, askedBefore);
+    waitUntil([&] { return dialogCount() == 0; });
+    // `then` comes on a later frame than the closing.
+    EXPECT_THAT(events, IsEmpty());
+    step();
     EXPECT_THAT(events, ElementsAre("then"));
+    expectNothingLeft();
 }
 
 TEST_F(Dialogs, TweensPassThroughTheirPoses)

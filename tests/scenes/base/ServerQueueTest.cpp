@@ -122,8 +122,9 @@ TEST_F(ServerQueue, EverySendOfAModalCallHasAWaitPopupOfItsOwn)
                 dialog().setTag(Seen);
                 ++popups;
             }
-            if (events.empty())
+            if (events.empty()) {
                 EXPECT_FALSE(scene().canAcceptInput());
+            }
         };
         waitUntil([&] { return !events.empty(); });
         watch = {};
@@ -163,7 +164,7 @@ TEST_F(ServerQueue, GivingUpDropsEveryCallAndLeavesAWayOut)
     EXPECT_TRUE(hasEnded());
 }
 
-TEST_F(ServerQueue, DialogsOpenedUnderTheOverlayDoNotTakeItsWayOut)
+TEST_F(ServerQueue, DialogsOpenedAfterTheOverlayTakeItsTouchesUntilTheyClose)
 {
     server.stop();
     scene().request(rename("lost"), noting("lost"));
@@ -177,6 +178,13 @@ TEST_F(ServerQueue, DialogsOpenedUnderTheOverlayDoNotTakeItsWayOut)
     EXPECT_TRUE(showsText("GoldNotEnough"));
 
     stepFor(2000);
+    tapAt({10, 10});
+    EXPECT_FALSE(hasEnded());
+    for (int open = 2; open > 0; --open) {
+        tap(DialogId::Close);
+        stepFor(AniParam::DialogMs);
+    }
+    EXPECT_EQ(dialogCount(), 0);
     tapAt({10, 10});
     EXPECT_TRUE(hasEnded());
     EXPECT_THAT(events, IsEmpty());
