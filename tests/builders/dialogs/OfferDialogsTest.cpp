@@ -6,6 +6,7 @@
 #include "foundation/error.h"
 #include "foundation/time/TimeSpan.h"
 #include "records/GiftKind.h"
+#include "ui/textures/TextureBank.h"
 #include "ui/widgets/Controls.h"
 
 using namespace NodeBuilder;
@@ -87,6 +88,17 @@ TEST_F(Offers, AGiftCanBeTurnedDownOnlyWhileItIsOffered)
                 ElementsAre(DialogId::Yes, DialogId::No, DialogId::SecondVideo));
     EXPECT_THROW(createFloatingGiftDialog(1, 2, true), libp::error);
     EXPECT_THROW(createFloatingGiftDialog2(16, GiftKind::Gold, true), libp::error);
+}
+
+TEST_F(Offers, AGiftIsRefusedOnlyOnceItsButtonsAreMade)
+{
+    // Without the video sign's sheet, a gift that the table cannot size still fails on the sign first.
+    TextureBank::instance()->unload("sheet_play_clear.plist");
+    const char* missingSign = "TextureBank:make() sprite play_clear_ad_icon.png is not exists!";
+    EXPECT_ERROR(createFloatingGiftDialog2(16, GiftKind::Gold, true), missingSign);
+    EXPECT_ERROR(createFloatingGiftDialog2(1, 2, true), missingSign);
+    EXPECT_ERROR(createFloatingGiftDialog(1, 2, true),
+                 "NodeBuilder::createFloatingGiftDialog() type is not valid.");
 }
 
 TEST_F(Offers, TheVideoSignSitsInTheMiddleOfEachVideoButton)
