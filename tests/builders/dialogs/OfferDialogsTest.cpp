@@ -126,9 +126,11 @@ TEST_F(Offers, ASupplyExtensionHasAPriceOnceItsPlanetIsReached)
         const char* shown;
         const char* currency;
     } cases[]{
-        {8, 0, "10000", "icon_gold.png"},   {12, 0, "Halo", nullptr},
-        {12, 1, "40000", "icon_gold.png"},  {24, 4, "Vortex", nullptr},
-        {24, 5, "250000", "icon_gold.png"}, {36, 5, "1500", "icon_ruby.png"},
+        {8, 0, "10000", "icon_gold.png"}, {8, -1, "10000", "icon_gold.png"},
+        {12, 0, "Halo", nullptr},         {12, 1, "40000", "icon_gold.png"},
+        {24, 4, "Vortex", nullptr},       {24, 5, "250000", "icon_gold.png"},
+        {28, 5, "500", "icon_ruby.png"},  {32, 5, "1000", "icon_ruby.png"},
+        {36, 5, "1500", "icon_ruby.png"},
     };
     for (const auto& offer : cases) {
         SCOPED_TRACE(offer.shown);
