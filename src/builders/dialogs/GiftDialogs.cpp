@@ -18,32 +18,39 @@ struct Columns {
 constexpr Columns BesideOneButton{-110, 30};
 constexpr Columns BesideTwoButtons{-180, -50};
 
-int giftSize(int league, int kind)
+/// The plate, for the buttons; the title comes first.
+Node& addPlate(const Dialog& dialog)
 {
-    const auto amounts = AppConst::ValueFloatingGift(league);
-    if (kind != GiftKind::Gold && kind != GiftKind::Ruby)
-        throw libp::error("NodeBuilder::createFloatingGiftDialog() type is not valid.");
-    return amounts.at(kind);
+    return *addSprite(dialog.frame, "dlg_completed_border1.png", centered(0, -50));
 }
 
-/// Returns the plate, for the buttons. The title comes first.
-Node& addGift(const Dialog& dialog, int kind, int amount, Columns columns)
+Node& addOfferPlate(const Dialog& dialog, bool offered)
 {
-    Node* plate = addSprite(dialog.frame, "dlg_completed_border1.png", centered(0, -50));
-
-    const bool gold = kind == GiftKind::Gold;
-    Node* row = addGroup(dialog.frame, centered(-20, -50));
-    addSprite(*row, gold ? "icon_gold.png" : "icon_ruby.png", at(columns.icon, 0).scaled(gold ? 1 : 0.5F));
-    addText(*row, FontId::Body, libp::make_str("+%0", amount), at(columns.amount, 0));
-    return *plate;
-}
-
-Node& addFloatingGift(const Dialog& dialog, int league, int kind, bool offered, Columns columns)
-{
-    const int amount = giftSize(league, kind);
     addLocalizedText(dialog.frame, FontId::Title, offered ? "watch_ads" : "reward", centered(0, 100));
     dialog.addCloseButton(-20, -20, DialogId::No)->setVisible(offered);
-    return addGift(dialog, kind, amount, columns);
+    return addPlate(dialog);
+}
+
+Node& addRow(const Dialog& dialog)
+{
+    return *addGroup(dialog.frame, centered(-20, -50));
+}
+
+void fillRow(Node& row, int kind, int amount, Columns columns)
+{
+    const bool gold = kind == GiftKind::Gold;
+    addSprite(row, gold ? "icon_gold.png" : "icon_ruby.png", at(columns.icon, 0).scaled(gold ? 1 : 0.5F));
+    addText(row, FontId::Body, libp::make_str("+%0", amount), at(columns.amount, 0));
+}
+
+/// Comes after the buttons: the league and the kind are checked only once they are made.
+void addFloatingGift(const Dialog& dialog, int league, int kind, Columns columns)
+{
+    const auto amounts = AppConst::ValueFloatingGift(league);
+    Node& row = addRow(dialog);
+    if (kind != GiftKind::Gold && kind != GiftKind::Ruby)
+        throw libp::error("NodeBuilder::createFloatingGiftDialog() type is not valid.");
+    fillRow(row, kind, amounts.at(kind), columns);
 }
 
 void addOkButton(const Dialog& dialog, int id, Node& plate)
@@ -63,16 +70,18 @@ void addVideoButton(const Dialog& dialog, int id, Node& plate, float x, const ch
 Panel* NodeBuilder::createFloatingGiftDialog(int league, int kind, bool offered)
 {
     const Dialog dialog(Dialog::AlertFrame);
-    addOkButton(dialog, DialogId::Yes, addFloatingGift(dialog, league, kind, offered, BesideOneButton));
+    addOkButton(dialog, DialogId::Yes, addOfferPlate(dialog, offered));
+    addFloatingGift(dialog, league, kind, BesideOneButton);
     return &dialog.panel;
 }
 
 Panel* NodeBuilder::createFloatingGiftDialog2(int league, int kind, bool offered)
 {
     const Dialog dialog(Dialog::AlertFrame);
-    Node& plate = addFloatingGift(dialog, league, kind, offered, BesideTwoButtons);
+    Node& plate = addOfferPlate(dialog, offered);
     addVideoButton(dialog, DialogId::Yes, plate, 80, "AD1");
     addVideoButton(dialog, DialogId::SecondVideo, plate, 190, "AD2");
+    addFloatingGift(dialog, league, kind, BesideTwoButtons);
     return &dialog.panel;
 }
 
@@ -80,6 +89,7 @@ Panel* NodeBuilder::createCurrencyExchangeResult(int rubies)
 {
     const Dialog dialog(Dialog::AlertFrame);
     addLocalizedText(dialog.frame, FontId::Title, "reward", centered(0, 100));
-    addOkButton(dialog, DialogId::Close, addGift(dialog, GiftKind::Ruby, rubies, BesideOneButton));
+    addOkButton(dialog, DialogId::Close, addPlate(dialog));
+    fillRow(addRow(dialog), GiftKind::Ruby, rubies, BesideOneButton);
     return &dialog.panel;
 }

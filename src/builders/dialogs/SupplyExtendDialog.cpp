@@ -34,7 +34,8 @@ void addOffer(const Dialog& dialog, Node& plate, int cap, int planetLevel)
 {
     const Place where = centered(270, 0).anchored(engine::anchor::Right);
     const int planet = AppConst::PlanetForSupplyExtend(cap);
-    if (planetLevel >= planet)
+    // The first extension is open at any planet level, even one below the first planet's.
+    if (cap == AppConst::StartingSupply || planetLevel >= planet)
         dialog.add(DialogId::Yes, plate, createPriceButton(cap), where);
     else
         addPlanetRequirement(*place(plate, createButton("dlg_outfit_btn", {256, 130}), where), planet);

@@ -7,6 +7,7 @@
 #include "foundation/text/make_str.h"
 #include "foundation/time/TimeSpan.h"
 #include "records/GiftKind.h"
+#include "ui/textures/TextureBank.h"
 #include "ui/widgets/Controls.h"
 
 using namespace NodeBuilder;
@@ -96,6 +97,17 @@ TEST_F(Offers, AGiftCanBeTurnedDownOnlyWhileItIsOffered)
     EXPECT_THROW(createFloatingGiftDialog2(16, GiftKind::Gold, true), libp::error);
 }
 
+TEST_F(Offers, AGiftIsRefusedOnlyOnceItsButtonsAreMade)
+{
+    // Without the video sign's sheet, a gift that the table cannot size still fails on the sign first.
+    TextureBank::instance()->unload("sheet_play_clear.plist");
+    const char* missingSign = "TextureBank:make() sprite play_clear_ad_icon.png is not exists!";
+    EXPECT_ERROR(createFloatingGiftDialog2(16, GiftKind::Gold, true), missingSign);
+    EXPECT_ERROR(createFloatingGiftDialog2(1, 2, true), missingSign);
+    EXPECT_ERROR(createFloatingGiftDialog(1, 2, true),
+                 "NodeBuilder::createFloatingGiftDialog() type is not valid.");
+}
+
 TEST_F(Offers, TheVideoSignSitsInTheMiddleOfEachVideoButton)
 {
     Panel* gift = createFloatingGiftDialog2(1, GiftKind::Ruby, true);
@@ -121,9 +133,11 @@ TEST_F(Offers, ASupplyExtensionHasAPriceOnceItsPlanetIsReached)
         const char* shown;
         const char* currency;
     } cases[]{
-        {8, 0, "10000", "icon_gold.png"},   {12, 0, "Halo", nullptr},
-        {12, 1, "40000", "icon_gold.png"},  {24, 4, "Vortex", nullptr},
-        {24, 5, "250000", "icon_gold.png"}, {36, 5, "1500", "icon_ruby.png"},
+        {8, 0, "10000", "icon_gold.png"}, {8, -1, "10000", "icon_gold.png"},
+        {12, 0, "Halo", nullptr},         {12, 1, "40000", "icon_gold.png"},
+        {24, 4, "Vortex", nullptr},       {24, 5, "250000", "icon_gold.png"},
+        {28, 5, "500", "icon_ruby.png"},  {32, 5, "1000", "icon_ruby.png"},
+        {36, 5, "1500", "icon_ruby.png"},
     };
     for (const auto& offer : cases) {
         SCOPED_TRACE(offer.shown);
