@@ -76,8 +76,8 @@ void UpgradeButton::showPrice(int price, bool running) const
     const PriceLook& look = running ? RubyPrice : GoldPrice;
     replaceMarkedNode(owner, iconId, createSprite(look.icon));
     marked(owner, iconId).setScale(look.iconScale);
+    // The figure keeps the size of the button it was built on, also when the currency changes.
     replaceMarkedNode(owner, priceId, createNumber(price));
-    marked(owner, priceId).setScale(look.priceScale);
 }
 
 void UpgradeButton::setPrice(int price) const

@@ -12,7 +12,7 @@ public:
     /// `owner` has the button's icon and price marked under their `DialogId` plus `index`.
     UpgradeButton(Button& button, InteractiveNode& owner, int index = 0);
 
-    /// Also takes back `showTopLevel` and `showPlanetRequired`.
+    /// Also takes back `showTopLevel` and `showPlanetRequired`. The figure keeps its size.
     void showPrice(int price, bool running) const;
     /// Changes the figure alone.
     void setPrice(int price) const;

@@ -101,9 +101,10 @@ Node& addIcon(const Dialog& dialog, int line)
     return *frame;
 }
 
-/// Its texts and its price are left for `showState`.
-void addLine(const Dialog& dialog, int line)
+/// Its texts are left for `showState`.
+void addLine(const Dialog& dialog, const State& state)
 {
+    const auto [line, level, running] = state;
     Node& frame = addIcon(dialog, line);
     const float middle = frame.getContentCenter().y;
     const auto addLabel = [&](int firstId, int font, float dy, float scale) {
@@ -113,8 +114,11 @@ void addLine(const Dialog& dialog, int line)
     addLabel(FirstTitle, FontId::Title, 20, 0.5F);
     addLabel(FirstDescription, FontId::Small, -24, 0.85F);
 
-    Button* button =
-        dialog.add(FirstPriceButton + line, frame, NodeBuilder::createPurchaseButtonGold(0), at(670, middle));
+    const int price = AppConst::CostMineUpgrade(line, level, running);
+    Button* button = dialog.add(FirstPriceButton + line, frame,
+                                running ? NodeBuilder::createPurchaseButtonRuby(price)
+                                        : NodeBuilder::createPurchaseButtonGold(price),
+                                at(670, middle));
     for (const int part : {DialogId::CurrencyIcon, DialogId::PriceLabel}) {
         dialog.panel.addMarkedNode(part + line, &marked(*button, part));
         button->removeMarkedNode(part);
@@ -131,9 +135,9 @@ Panel* NodeBuilder::createUpgradeMineDialog(LocalUserDataBaseRef<true> user)
     const auto upgrade = user.mine_upgrade();
     const long long remaining = upgrade.time_to() - VolatileData::instance()->time_estimated();
     for (int line = 0; line < MineKind::Count; ++line) {
-        addLine(dialog, line);
-        const bool running = upgrade.index() == line && remaining > 0;
-        showState(dialog.panel, {line, user.mine_level().get(line), running}, remaining);
+        const State state{line, user.mine_level().get(line), upgrade.index() == line && remaining > 0};
+        addLine(dialog, state);
+        showState(dialog.panel, state, remaining);
     }
 
     addLocalizedText(dialog.frame, FontId::Title, "gemmine_upgrade", centered(0, 220).scaled(0.9F));

@@ -84,7 +84,8 @@ void startCountdown(Panel& panel, const Countdown& countdown)
         return;
     const auto tick = [&panel](long long left) {
         sendCommand(panel, ShowDuration, {left, false});
-        // The tutorial's finishing price is fixed, and already shown.
+        // The server charges the tutorial's fixed finishing price, already shown: the price by the time left
+        // would ask for more than is paid.
         if (!hasTutorialTerms())
             sendCommand(panel, ShowFinishingPrice, left);
     };

@@ -1,4 +1,5 @@
 #include "builders/NodeFixture.h"
+#include "builders/dialogs/PurchaseButtons.h"
 #include "builders/dialogs/UpgradeMineDialog.h"
 #include "builders/dialogs/UpgradeMonsterDialog.h"
 #include "foundation/time/TimeSpan.h"
@@ -149,6 +150,24 @@ TEST_F(MineDialog, ADurationHasALongAndAShortFormOrNone)
     EXPECT_THAT(shown(-1, true), ElementsAre("3000"));
 }
 
+TEST_F(MineDialog, APriceKeepsTheSizeOfTheButtonItWasBuiltOn)
+{
+    session.localuser().mine_upgrade(upgradeEndingIn(MineKind::Speed, MillisPerHour));
+    open(8, 0, 0, 0);
+    const auto scales = [this](int line) {
+        return std::pair{marked(*dialog, DialogId::CurrencyIcon + line).getScaleX(),
+                         marked(*dialog, DialogId::PriceLabel + line).getScaleX()};
+    };
+    EXPECT_EQ(scales(MineKind::Speed), std::pair(RubyPrice.iconScale, RubyPrice.priceScale));
+    EXPECT_EQ(scales(MineKind::Capacity), std::pair(GoldPrice.iconScale, GoldPrice.priceScale));
+
+    refreshSpeed(0, false);
+    sendCommand(*dialog, upgrade_mine::Refresh, {MineKind::Capacity, 0, true});
+    EXPECT_EQ(scales(MineKind::Speed), std::pair(GoldPrice.iconScale, RubyPrice.priceScale));
+    EXPECT_EQ(scales(MineKind::Capacity), std::pair(RubyPrice.iconScale, GoldPrice.priceScale));
+    EXPECT_TRUE(displays(&marked(*dialog, Capacity), "icon_ruby.png"));
+}
+
 class MonsterDialog : public UpgradeDialog {
 protected:
     static constexpr int Kind = MonsterKind::Beamer;
@@ -185,6 +204,16 @@ TEST_F(MonsterDialog, TheMonsterComesOutOfItsCapsuleWhenTheTimeIsUp)
     EXPECT_THAT(textsOf(Price), UnorderedElementsAre("39000", "5h"));
     EXPECT_TRUE(displays(slot(1), "char_enemy2_1.png"));
     EXPECT_TRUE(displays(dialog, "icon_gold.png"));
+}
+
+TEST_F(MonsterDialog, AStartedUpgradeShowsItsRubiesAtTheSizeOfTheGoldPrice)
+{
+    open(10, false);
+    sendCommand(*dialog, upgrade_monster::Refresh, {Kind, 10, true});
+    auto& button = marked<Button>(*dialog, Price);
+    EXPECT_TRUE(displays(&button, "icon_ruby.png"));
+    EXPECT_EQ(marked(button, DialogId::CurrencyIcon).getScaleX(), RubyPrice.iconScale);
+    EXPECT_EQ(marked(button, DialogId::PriceLabel).getScaleX(), GoldPrice.priceScale);
 }
 
 TEST_F(MonsterDialog, TheTopLevelSaysMaxOnce)
