@@ -1,3 +1,4 @@
+#include "builders/dialogs/UpperBar.h"
 #include "engine/nodes/Sprite.h"
 #include "game/map/MapData.h"
 #include "game/rules/AppConst.h"
@@ -7,6 +8,7 @@
 #include "ui/Layout.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/fonts/LabelText.h"
+#include "ui/widgets/Controls.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -221,3 +223,20 @@ TEST_F(InvasionSetUp, TheEntryScreenShowsEachMonstersLevelAsItsRosterHoldsIt)
 }
 
 } // namespace
+
+TEST_F(PlaySetUp, InTheFirstLevelsTheEntryBarsSettingsAndLeagueAnswerWithTheTutorialsOwnWords)
+{
+    language = "ko";
+    enter();
+    session().tutorial().stage = TutorialStage::FirstLevels;
+    play.openLevel(0, 1);
+    const auto& bar = *play.scene().getMarkedNode<Panel>(BaseSceneEx::UpperBarId);
+    for (const int id : {upper_bar::OptionsButton, upper_bar::LeagueButton}) {
+        tap(marked(bar, id));
+        waitForDialog();
+        EXPECT_THAT(visibleTexts(dialog()), testing::Contains("튜토리얼을 모두 진행해야 가능")) << id;
+        pressBack();
+        settle();
+        EXPECT_EQ(dialogCount(), 0);
+    }
+}

@@ -119,7 +119,8 @@ void StartingItemPicker::bindStartingItemPurchase(Panel& dialog, int item)
 void StartingItemPicker::showPurchase(const Panel& dialog, int item)
 {
     showStock();
-    // A video may end after its dialog was closed; the item then just joins the stock.
+    // A video may end after its dialog was closed. Swapping then would close whatever dialog is on top, or
+    // fail on an empty stack, so the item just joins the stock and the choice stays as it was.
     if (scene.getDialogStack() == 0 || scene.getDialog() != &dialog)
         return;
     scene.swapDialog([this, item] {
