@@ -118,6 +118,17 @@ TEST_F(Invasion, TheNeedleStopsInTheServersSector)
     }
 }
 
+TEST_F(Invasion, TheWheelSpinsOnToASectorItIsSent)
+{
+    openReadyScreen();
+    showInvadeClearDialog(scene(), {.stars = 3, .gold = 100, .trophies = 9}, 2, OutfitData());
+    stepFor(6000);
+    auto& wheel = *scene().getMarkedNode<Panel>(PlayId::RouletteWheel);
+    sendCommand(wheel, ruby_roulette::Spin, 3);
+    stepFor(5000);
+    EXPECT_EQ(play.rubiesOnWheel(), AppConst::ValueRewardRuby().at(3));
+}
+
 TEST_F(Invasion, TheBlankSectorGivesOneMoreSpinForAVideo)
 {
     openReadyScreen();

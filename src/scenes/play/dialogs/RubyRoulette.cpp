@@ -140,7 +140,7 @@ void scheduleSounds(Panel& wheel, int sector, long long sinceStart)
 
 void spin(Panel& wheel, int sector, long long sinceStart)
 {
-    spinTo(wheel, sector);
+    sendCommand(wheel, ruby_roulette::Spin, sector);
     scheduleSounds(wheel, sector, sinceStart);
 }
 
@@ -157,6 +157,7 @@ Panel& showSpinCircle(BaseSceneEx& scene, Panel& dialog)
         dialog.setPositionX(libp::intpolu(x, x - 250, ratio));
         wheel.setScale(libp::intpolu(0, 1, ratio));
     });
+    addCommand(wheel, ruby_roulette::Spin, [&wheel](int sector) { spinTo(wheel, sector); });
     return wheel;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Commands.h"
+
 class BaseSceneEx;
 class Panel;
 
@@ -9,6 +11,9 @@ namespace ruby_roulette {
 
 /// The sector without a prize, which offers a second spin for watching a video.
 constexpr int SpinAgain = 0;
+
+/// Of the wheel: spins the needle on from where it stands to the sector given.
+constexpr Command<int> Spin{1010000};
 
 /// After the dialog's stars have landed, moves it aside and spins the wheel to that sector.
 void schedule(BaseSceneEx& scene, Panel& dialog, int sector);
