@@ -94,18 +94,6 @@ Node* createBanishRing(Rgb tint)
     return ring;
 }
 
-/// Opacity is not inherited, so each picture fades by itself. Those that are dimmed on purpose are left
-/// alone.
-void fadeInTree(Node& node, float seconds)
-{
-    node.setOpacity(0);
-    node.run(fadeIn(seconds));
-    for (Node* child : node.getChildren()) {
-        if (child->getOpacity() == Opaque)
-            fadeInTree(*child, seconds);
-    }
-}
-
 } // namespace
 
 void playAnimationBorn(const EffectStage& stage, Node& player, int outfit)
@@ -166,5 +154,6 @@ void playAnimationBanishOff(const EffectStage& stage, Node& monster, const Chara
 void playAnimationWarp(Node& character, libp::Point<float> heading, const Pace& pace)
 {
     character.setRotation(toRotation(heading.angle()) - 90);
-    fadeInTree(character, pace.seconds(0.5F));
+    character.setOpacity(0);
+    character.run(fadeIn(pace.seconds(0.5F)));
 }

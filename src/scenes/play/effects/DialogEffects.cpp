@@ -84,7 +84,7 @@ void showAnimatedNumber(Node& parent, int tag, long long duration, const std::st
         parent.removeChildByTag(tag);
         if (last)
             addText(parent, FontId::Digits, text, at(0, 0));
-        else
+        else // Tagged with `tag`, not a fixed tag, or no frame would remove the one before it.
             addText(parent, FontId::Digits, spinDigits(text, ratio), at(0, 0).tagged(tag));
     });
 }

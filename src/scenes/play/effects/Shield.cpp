@@ -30,6 +30,7 @@ void pulse(Node* bubble)
     });
 }
 
+/// The first shield node that still holds its bubble: a breaking one, which keeps the tag, has none to give.
 Node* findBubble(const Node& anchor)
 {
     for (const Node* shield : anchor.getChildren()) {

@@ -59,12 +59,14 @@ private:
     {
         Node* body = addSprite(*this, "play_ufo.png", centered().layered(1).tagged(BodyTag));
         animate(body, pace.ms(500), [this, body](float ratio, bool last) {
-            constexpr std::array<float, 9> TiltByEighth{-10, 0, 10, 0, -10, 0, 10, 0, 0};
-            body->setRotation(TiltByEighth.at(static_cast<std::size_t>(ratio * 8)));
+            // The last call leaves the tilt of the frame before it.
             if (last) {
                 switchLightsOn(*body);
                 beam();
+                return;
             }
+            constexpr std::array<float, 8> TiltByEighth{-10, 0, 10, 0, -10, 0, 10, 0};
+            body->setRotation(TiltByEighth.at(static_cast<std::size_t>(ratio * 8)));
         });
     }
 

@@ -290,19 +290,33 @@ TEST_F(PlayEffects, TheIceSparklesGoBeforeTheIceHasMelted)
     }
 }
 
-TEST_F(PlayEffects, AWarpTurnsTheCharacterToItsHeadingAndFadesItIn)
+TEST_F(PlayEffects, AWarpTurnsTheCharacterToItsHeadingAndFadesInItsOwnNodeOnly)
 {
     const std::vector<std::pair<libp::Point<float>, float>> turns{
         {{1, 0}, -90}, {{0, 1}, -180}, {{-1, 0}, -270}, {{0, -1}, 0}};
+    const Node* body = addSprite(*actor, "icon_gold.png");
     factor = 2;
     for (const auto& [heading, rotation] : turns) {
         playAnimationWarp(*actor, heading, stage.pace);
         EXPECT_NEAR(actor->getRotation(), rotation, 1e-3);
         play(230);
         EXPECT_LT(actor->getOpacity(), engine::Opaque);
+        EXPECT_EQ(body->getOpacity(), engine::Opaque);
         play(30);
         EXPECT_EQ(actor->getOpacity(), engine::Opaque);
     }
+}
+
+TEST_F(PlayEffects, TheSaucerKeepsTheTiltOfItsLastFrameBeforeTheBeam)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    play(310);
+    const Node* body = sprite(&characters, "play_ufo.png");
+    stepAfter(400);
+    ASSERT_EQ(body->getRotation(), 10);
+    stepAfter(200);
+    EXPECT_EQ(body->getRotation(), 10);
 }
 
 TEST_F(PlayEffects, TheLaserWarningReachesPastBothEdgesOfTheScreen)
@@ -338,6 +352,13 @@ TEST_F(PlayEffects, OnlyAWholeShieldBreaks)
     playAnimationShieldOff(*actor);
     playAnimationShieldOff(*actor);
     EXPECT_THAT(sounds.names(), ElementsAre("snd_dead.mp3"));
+
+    // The breaking shield comes first on the anchor, and keeps its tag.
+    playAnimationShieldOn(*actor);
+    playAnimationShieldOff(*actor);
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_dead.mp3", "snd_dead.mp3"));
+    play(1010);
+    EXPECT_THAT(actor->getChildren(), IsEmpty());
 }
 
 TEST_F(PlayEffects, TheLaserCrossesTheScreenAlongTheLineOfSight)
