@@ -133,10 +133,13 @@ void addIce(const EffectStage& stage, const Node& bridge, int entryCorner)
     place(stage.underCharacters, view, at(bridge.getPosition()))->setClippingPos(Corners.back() * IceWindow);
 
     const bool spreads = entryCorner >= 0 && entryCorner < std::ssize(Corners);
+    // The window stays where the last frame of the spreading left it.
     animateAndRemove(view, 0, stage.pace.ms(IceMs), [=](float ratio) {
-        if (spreads)
-            view->setClippingPos(Corners.at(entryCorner) * follow(ratio, IceWindow, {{IceSpreads, 0}}));
-        libgx::setOpacityRecursively(ice, opacity(libp::intpold(Opaque, 0, within(ratio, IceSpreads, 1))));
+        if (ratio >= IceSpreads)
+            libgx::setOpacityRecursively(ice,
+                                         opacity(libp::intpold(Opaque, 0, within(ratio, IceSpreads, 1))));
+        else if (spreads)
+            view->setClippingPos(Corners.at(entryCorner) * libp::intpol(IceWindow, 0, ratio / IceSpreads));
     });
 }
 

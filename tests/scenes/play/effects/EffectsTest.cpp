@@ -10,6 +10,7 @@
 #include "scenes/play/effects/PowerUpEffects.h"
 #include "scenes/play/effects/StakeEffects.h"
 #include "support/SoundLog.h"
+#include "ui/widgets/ClippingView.h"
 #include "ui/widgets/Panel.h"
 
 namespace {
@@ -288,6 +289,35 @@ TEST_F(PlayEffects, TheIceSparklesGoBeforeTheIceHasMelted)
         EXPECT_TRUE(displays(&stage.underCharacters, "ani_freeze_a0.png"));
         play(3100 / speed);
     }
+}
+
+TEST_F(PlayEffects, TheIceIsUncoveredFromTheMonstersCornerAndItsWindowStaysWhereTheSpreadingLeftIt)
+{
+    // By entry corner: where the window is 230 ms in (75.9 of its 150 to go), and where the last frame of the
+    // spreading, at 440 ms, leaves it (8.1 to go) once the ice begins to melt.
+    const std::vector<std::pair<int, Vec2>> corners{{0, {1, 1}}, {1, {-1, 1}}, {2, {-1, -1}}, {3, {1, -1}}};
+    for (const auto& [corner, side] : corners) {
+        SCOPED_TRACE(corner);
+        playAnimationFreezeBridge(stage, *actor, corner);
+        auto* view = dynamic_cast<ClippingView*>(stage.underCharacters.getChildren().back().get());
+        ASSERT_NE(view, nullptr);
+        const auto window = [view] { return Vec2{} - view->getContentNode()->getPosition(); };
+        EXPECT_EQ(window(), Vec2(150, -150));
+        stepAfter(0);
+        stepAfter(230);
+        EXPECT_NEAR(window().x, 75.9 * side.x, 0.05);
+        EXPECT_NEAR(window().y, 75.9 * side.y, 0.05);
+        stepAfter(210);
+        stepAfter(40);
+        EXPECT_NEAR(window().x, 8.1 * side.x, 0.05);
+        EXPECT_NEAR(window().y, 8.1 * side.y, 0.05);
+        play(2700);
+    }
+
+    playAnimationFreezeBridge(stage, *actor, 4);
+    play(230);
+    const auto* view = dynamic_cast<ClippingView*>(stage.underCharacters.getChildren().back().get());
+    EXPECT_EQ(Vec2{} - view->getContentNode()->getPosition(), Vec2(150, -150));
 }
 
 TEST_F(PlayEffects, AWarpTurnsTheCharacterToItsHeadingAndFadesInItsOwnNodeOnly)
