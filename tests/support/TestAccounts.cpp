@@ -63,7 +63,7 @@ void TestAccounts::setMaze(UserId id, const std::string& text)
     });
 }
 
-std::string simpleMaze(const std::vector<int>& monsterKinds)
+std::string simpleMaze(const std::vector<int>& monsterKinds, const std::vector<int>& slots)
 {
     constexpr EditBoard::Point Bridge{8.5F, 4.5F};
     EditBoard board;
@@ -82,7 +82,8 @@ std::string simpleMaze(const std::vector<int>& monsterKinds)
     int slot = 0;
     for (const int kind : monsterKinds) {
         board.addCharacter({6.5F + static_cast<float>(slot), 3},
-                           {monsterType(kind), libp::QuadDirection::Right, slot});
+                           {monsterType(kind), libp::QuadDirection::Right,
+                            slots.empty() ? slot : slots.at(static_cast<std::size_t>(slot))});
         ++slot;
     }
     libp::shared_buf text;

@@ -38,4 +38,6 @@ public:
 };
 
 /// Two loops joined by a bridge, with a monster of each of these kinds (at most five) in roster slots 0, 1...
-std::string simpleMaze(const std::vector<int>& monsterKinds = {0});
+/// Each monster stands for the roster entry of its place in `monsterKinds`, or for the one that `slots`
+/// gives.
+std::string simpleMaze(const std::vector<int>& monsterKinds = {0}, const std::vector<int>& slots = {});

@@ -15,14 +15,15 @@ constexpr long long FirstUpgradeMs = libp::MillisPerMinute;
 class LobbyMonster : public LobbyFixture {
 protected:
     /// Capsules are the only panels in their layer that are no controls.
-    bool showsCapsule() const
+    long capsules() const
     {
-        return std::ranges::any_of(
+        return std::ranges::count_if(
             scene().getLayer(lobby::InterfaceLayer)->getChildren(), [this](const auto& child) {
                 return dynamic_cast<Panel*>(child.get()) && child.get() != find(lobby::Gauge) &&
                        child.get() != find(BaseSceneEx::UpperBarId);
             });
     }
+    bool showsCapsule() const { return capsules() > 0; }
 
     void startUpgrade()
     {
@@ -78,6 +79,14 @@ TEST_F(LobbyMonster, StaysInItsCapsuleOnTheNextVisit)
     EXPECT_TRUE(showsCapsule());
     skip(FirstUpgradeMs);
     expectNoticeAndSecondLevel();
+}
+
+TEST_F(LobbyMonster, ThatTheMazePlacesTwiceUpgradesInTwoCapsulesOnTheNextVisit)
+{
+    server.setMaze(player.id, simpleMaze({MonsterKind::Walker, MonsterKind::Walker}, {0, 0}));
+    startUpgrade();
+    revisit();
+    EXPECT_EQ(capsules(), 2);
 }
 
 TEST_F(LobbyMonster, IsReportedOnALaterVisitSoonAfterItsTimeIsUp)

@@ -140,6 +140,16 @@ const CharacterObject* PlanetView::findMonster(int slot) const
     return found == board.getCharacters().end() ? nullptr : &*found;
 }
 
+std::vector<const CharacterObject*> PlanetView::monstersOf(int slot) const
+{
+    std::vector<const CharacterObject*> found;
+    for (const CharacterObject& character : board.getCharacters()) {
+        if (isMonster(character) && character.info.index == slot)
+            found.push_back(&character);
+    }
+    return found;
+}
+
 const CharacterObject* PlanetView::firstMonster() const
 {
     const auto found = std::ranges::find_if(board.getCharacters(), isMonster);

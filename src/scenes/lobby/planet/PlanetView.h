@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class BaseScene;
 class InteractiveNode;
@@ -33,6 +34,8 @@ public:
     /// Both give null if the maze has no such monster.
     const CharacterObject* findMonster(int slot) const;
     const CharacterObject* firstMonster() const;
+    /// Every character of the maze that stands for that monster; a maze may place one monster more than once.
+    std::vector<const CharacterObject*> monstersOf(int slot) const;
 
     /// Dresses the runner and saves the choice. An outfit that is not owned counts as the starter.
     void applyOutfitNode(int outfit);

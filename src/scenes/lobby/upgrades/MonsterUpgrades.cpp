@@ -48,7 +48,7 @@ void MonsterUpgrades::resume()
     const auto upgrade = user().monster_upgrade();
     if (!lobby::isRunning(upgrade))
         return;
-    if (const CharacterObject* monster = planet.findMonster(upgrade.index()))
+    for (const CharacterObject* monster : planet.monstersOf(upgrade.index()))
         showCapsule(*monster, lobby::timeLeft(upgrade));
 }
 
