@@ -25,6 +25,9 @@ void askForRating(BaseSceneEx& scene)
     const auto flags = VolatileData::instance()->localuser().flags().cast_mutable();
     flags.feedback0(true);
     const long long allFlags = flags.get_rawdata();
+    // The flag stays set whatever comes back, and an ordinary refusal is only logged; but a reply that does
+    // not fit, or a transaction counter out of step, must not pass in silence, so it is shown as in every
+    // scene.
     const auto answered = [&scene](ServerResult result) {
         if (!isOkay(result))
             scene.showOrLogRefusal(result, {});

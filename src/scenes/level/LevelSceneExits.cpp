@@ -48,6 +48,8 @@ void LevelScene::onClickLevel(int planet, int level)
         onTouchLevel(planet, level);
 }
 
+/// The planet is the button's own: `current_page` lags behind the carousel while a flick settles, and would
+/// start the touched level's number on another planet, which may still be locked.
 void LevelScene::onTouchLevel(int planet, int level)
 {
     NavigatePayload& payload = *getNavigatePayload();
