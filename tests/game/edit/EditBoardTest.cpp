@@ -4,6 +4,10 @@
 #include "game/rules/TutorialStage.h"
 #include "support/ErrorMatchers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using libp::Orientation;
 using libp::QuadDirection;
 using testing::ElementsAre;
@@ -96,6 +100,46 @@ TEST_F(Editor, EveryEdgeSurvivesTheTripThroughItsMapCell)
         }
     }
     EXPECT_THROW(EditBoard::toBoardPoint({0, 1}, QuadDirection::Up), libp::error);
+}
+
+TEST_F(Editor, ATouchSnapsToTheEdgeMidpointNearestAlongTheAxes)
+{
+    int checked = 0;
+    for (int i = -10; i <= 360; ++i) {
+        for (int j = -10; j <= 200; ++j) {
+            const Point touch(static_cast<float>(i) * 0.0493F, static_cast<float>(j) * 0.0471F);
+            std::vector<float> distances;
+            for (int x = 2 * static_cast<int>(std::floor(touch.x)) - 2; x <= 2 * touch.x + 4; ++x) {
+                for (int y = 2 * static_cast<int>(std::floor(touch.y)) - 2; y <= 2 * touch.y + 4; ++y) {
+                    if ((x + y) % 2 != 0)
+                        distances.push_back(std::abs(x / 2.0F - touch.x) + std::abs(y / 2.0F - touch.y));
+                }
+            }
+            std::ranges::partial_sort(distances, distances.begin() + 2);
+            if (distances[1] - distances[0] < 1e-3F)
+                continue; // on the border between two diamonds
+            const Point edge = EditBoard::getNormalizedEdge(touch);
+            ASSERT_NEAR(std::abs(edge.x - touch.x) + std::abs(edge.y - touch.y), distances[0], 1e-4F)
+                << touch.x << ", " << touch.y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50000);
+    EXPECT_EQ(EditBoard::getNormalizedTile({3, 2}), Point(3.5, 1.5));
+}
+
+TEST_F(Editor, SupplyAddsEachMonstersShareAndFailsForAKindWithoutOne)
+{
+    board.addCharacter({3.5, 3}, Player);
+    EXPECT_EQ(board.getCharactersSupply(), 0);
+    board.addCharacter({4.5, 3}, monster(0, 0));
+    board.addCharacter({5.5, 3}, monster(1, 1));
+    EXPECT_EQ(board.getCharactersSupply(), 9);
+    EXPECT_EQ(board.getCount(CharacterType::Player), 1);
+
+    board.addCharacter({6.5, 3}, monster(3, 2));
+    EXPECT_THAT([&] { board.getCharactersSupply(); },
+                FailsWith("AppConst::ValueMonsterSupply() index is out of range."));
 }
 
 TEST_F(Editor, APathNeedsAnEdgeThatNoBridgeCovers)
