@@ -193,6 +193,41 @@ TEST_F(Editor, ABridgeTurnsOnlyOntoFreeEdges)
     EXPECT_FALSE(board.checkRotateable());
 }
 
+TEST_F(Editor, ACharacterNeedsAPathPieceAndAnItemOnlyAFreeEdge)
+{
+    board.addBridge(BridgeCentre, Orientation::Horizontal);
+    board.addPath({7.5, 3});
+    board.addPath({8.5, 3});
+    board.addCharacter({8.5, 3}, Player);
+
+    board.setFocusedLayer(EditLayer::Items);
+    for (const Point free : {Point(5.5, 3), Point(7.5, 3), Point(8.5, 3)})
+        EXPECT_EQ(placement(free), Placement::Free) << free.x;
+
+    focus(EditLayer::Characters, {8.5, 3});
+    EXPECT_EQ(placement({5.5, 3}), Placement::Blocked);
+    EXPECT_EQ(placement({7.5, 3}), Placement::Free);
+    EXPECT_EQ(placement({8.5, 3}), Placement::Blocked);
+}
+
+TEST_F(Editor, OnlyPathPiecesStopABridgeFromTurning)
+{
+    board.addBridge(BridgeCentre, Orientation::Horizontal);
+    board.addBridge({7.5, 3.5}, Orientation::Horizontal);
+    board.addPath({5.5, 3});
+    board.addItem({5, 3.5}, ItemType::Star, 0);
+    board.addCharacter({6, 3.5}, Player);
+    focus(EditLayer::Bridges, BridgeCentre);
+    EXPECT_TRUE(board.checkRotateable());
+
+    board.addPath({6, 3.5});
+    EXPECT_FALSE(board.checkRotateable());
+
+    board.removeFocusedObject();
+    EXPECT_THROW(board.checkRotateable(), std::out_of_range);
+    EXPECT_THROW(placement({10.5, 3.5}), std::out_of_range);
+}
+
 TEST_F(Editor, ACharacterMovesToFreePathsAndThenFacesAlongThem)
 {
     buildSquare();
