@@ -125,6 +125,8 @@ void EditScene::buyMonster(int kind, EditBoard::Point target)
             alertRefusal(result, {Refusal::NoGold, NoSupply});
             return;
         }
+        // The gold is shown even when the board then refuses the monster: the server has taken it, and a
+        // counter left as it was would show gold that the player no longer has.
         updateCounters();
         // If the board refuses it, the monster waits in the inventory.
         placeMonster(kind, result.ret().cast<int>(), target);

@@ -54,14 +54,14 @@ void MonsterDrag::follow(Vec2 point)
 {
     if (!drag_node)
         return;
-    if (!lifted && point.y > LiftHeight) {
-        lifted = true;
-        drag_node->setOpacity(CarriedOpacity);
-        on_lifted();
-    }
     if (lifted) {
         drag_node->setPosition(point);
         view.updatePlacingMark(point);
+    } else if (point.y > LiftHeight) {
+        // The monster follows the finger from the next move on.
+        lifted = true;
+        drag_node->setOpacity(CarriedOpacity);
+        on_lifted();
     }
 }
 

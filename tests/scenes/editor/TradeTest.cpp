@@ -112,6 +112,30 @@ TEST_F(Trade, TheShopKeepsItsRowWhereItWasScrolled)
     EXPECT_NEAR(cells->getPosition().x, scrolled, 5);
 }
 
+TEST_F(Trade, TheMoveThatLiftsAMonsterOutOfThePanelLeavesItWhereItWasTouched)
+{
+    enter();
+    hands.openPanel(MonsterTab::Shop);
+    const engine::Vec2 from = hands.cell(MonsterTab::Shop, 0);
+    const auto carried = [this]() -> const engine::Node* {
+        for (const engine::Node* child : scene<EditScene>().getLayer(EditZ::Interface)->getChildren()) {
+            if (child->getOpacity() == 64)
+                return child;
+        }
+        return nullptr;
+    };
+
+    hands.hold(from, {from.x, 400});
+    ASSERT_THAT(carried(), NotNull());
+    EXPECT_EQ(carried()->getPosition(), from);
+    EXPECT_FALSE(placingMark().isVisible());
+
+    input().touchMoved(hands.onScreen(UpperTrack));
+    step();
+    EXPECT_EQ(carried()->getPosition(), hands.onScreen(UpperTrack));
+    EXPECT_TRUE(placingMark().isVisible());
+}
+
 TEST_F(Trade, NothingIsBoughtFromALockedCellOffTheTracksOrWithoutGold)
 {
     enter([](server::User user) { user.gold(9999); });
