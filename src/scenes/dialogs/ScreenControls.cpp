@@ -68,5 +68,6 @@ Sprite* addTutorialPointer(Node& parent, const Place& where, Vec2 offset)
 
 void alertTutorialUnfinished(BaseSceneEx& scene)
 {
-    scene.pushAlertDialog(localized("finish_tutorial_first"), 32, {0, 20});
+    // The same words in every language.
+    scene.pushAlertDialog("튜토리얼을 모두 진행해야 가능", 32, {0, 20});
 }

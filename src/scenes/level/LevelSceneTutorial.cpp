@@ -48,7 +48,14 @@ void LevelScene::initUserInterfaceForTutorial(Node& layer)
     addCarousel(layer);
     activatePage(Planet::Meadow, LevelProgress::TutorialLevels);
     addLobbyBar(*this, layer);
-    addButtons(layer, {.search = refuse, .achievements = refuse, .leaderboard = refuse});
+    const Action search = [this] {
+        if (tutorial().stage == TutorialStage::ToInvasion)
+            startInvadeTutorial();
+        else
+            alertTutorialUnfinished(*this);
+        playSound(Sound::Click);
+    };
+    addButtons(layer, {.search = search, .achievements = refuse, .leaderboard = refuse});
     addPageIndicator(layer);
     addNextButton(layer, refuse);
 

@@ -119,14 +119,18 @@ TEST_F(LevelTutorial, AfterTheThirdLevelTwoPagesLeadToTheLobby)
     EXPECT_EQ(settings().tutostep(), TutorialStage::FirstLevelsDone);
 }
 
-TEST_F(LevelTutorial, UnderTheGuideTheButtonsAreLockedInThePlayersLanguage)
+TEST_F(LevelTutorial, UnderTheGuideTheButtonsAreLockedWithTheSameWordsInEveryLanguage)
 {
     language = "de";
     enterAt({.stage = TutorialStage::FirstLevels, .step = 1});
     scene().popSurface();
     for (const int id : {SearchButton, AchievementsButton, LeaderboardButton, NextButton}) {
         tap(id);
-        expectAlert("finish_tutorial_first");
+        waitForDialog();
+        EXPECT_TRUE(showsText("튜토리얼을 모두 진행해야 가능")) << "the same words in every language";
+        EXPECT_THAT(takeProblems(), testing::IsEmpty());
+        tap(DialogId::Close);
+        expectToStay();
     }
     tap(upper_bar::RubyShopButton);
     tapPlanet(Planet::Meadow);
@@ -149,6 +153,17 @@ TEST_F(LevelTutorial, TheSearchAloneReactsAndStartsTheInvasionTutorial)
     EXPECT_EQ(payload().playmode(), PlayMode::InvadeTutorial);
     EXPECT_EQ(payload().gold_cansteal(), 5000);
     EXPECT_EQ(payload().map().make_str(), packageFile("tutorial_3.xml"));
+}
+
+TEST_F(LevelTutorial, TheSearchOfTheFirstLevelsStartsTheInvasionTutorialOnceItIsDue)
+{
+    enterAt({.stage = TutorialStage::FirstLevels, .step = 1});
+    scene().popSurface();
+    session().tutorial().stage = TutorialStage::ToInvasion;
+    tap(SearchButton);
+    waitForScene(Route::Play);
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::InvasionEntry);
+    EXPECT_EQ(payload().playmode(), PlayMode::InvadeTutorial);
 }
 
 TEST_F(LevelTutorial, TheHintLeadsByTheArrowAndThePlanetToItsPreview)

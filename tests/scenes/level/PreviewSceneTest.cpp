@@ -109,6 +109,19 @@ TEST_F(Preview, NothingIsBoughtWhileAMonsterIsBeingUpgraded)
     waitForText(localized("purchase_planet"));
 }
 
+TEST_F(Preview, AnUpgradeWithoutAMonsterBlocksNothingAndTheBackKeyClosesTheDialogFirst)
+{
+    preview(Planet::Halo);
+    user().monster_upgrade(UpgradeBaseRef<false>::create(-1, 0, session().time_estimated() + 60000));
+    tap(UnlockButton);
+    waitForText(localized("purchase_planet"));
+    pressBack();
+    expectToStay();
+    EXPECT_EQ(dialogCount(), 0);
+    pressBack();
+    waitForScene(Route::Level);
+}
+
 TEST_F(Preview, APlanetWithoutAUsableTemplateIsNotOpened)
 {
     enter(Planet::Halo);
