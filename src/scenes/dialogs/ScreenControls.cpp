@@ -68,6 +68,7 @@ Sprite* addTutorialPointer(Node& parent, const Place& where, Vec2 offset)
 
 void alertTutorialUnfinished(BaseSceneEx& scene)
 {
-    // The same words in every language.
-    scene.pushAlertDialog("튜토리얼을 모두 진행해야 가능", 32, {0, 20});
+    // Korean players read the tutorial's own words; the other languages read them translated, as the Korean
+    // literal alone would be unreadable to them.
+    scene.pushAlertDialog(localized("finish_tutorial_first"), 32, {0, 20});
 }

@@ -119,18 +119,14 @@ TEST_F(LevelTutorial, AfterTheThirdLevelTwoPagesLeadToTheLobby)
     EXPECT_EQ(settings().tutostep(), TutorialStage::FirstLevelsDone);
 }
 
-TEST_F(LevelTutorial, UnderTheGuideTheButtonsAreLockedWithTheSameWordsInEveryLanguage)
+TEST_F(LevelTutorial, UnderTheGuideTheButtonsAreLockedInThePlayersLanguage)
 {
     language = "de";
     enterAt({.stage = TutorialStage::FirstLevels, .step = 1});
     scene().popSurface();
     for (const int id : {SearchButton, AchievementsButton, LeaderboardButton, NextButton}) {
         tap(id);
-        waitForDialog();
-        EXPECT_TRUE(showsText("튜토리얼을 모두 진행해야 가능")) << "the same words in every language";
-        EXPECT_THAT(takeProblems(), testing::IsEmpty());
-        tap(DialogId::Close);
-        expectToStay();
+        expectAlert("finish_tutorial_first");
     }
     tap(upper_bar::RubyShopButton);
     tapPlanet(Planet::Meadow);
