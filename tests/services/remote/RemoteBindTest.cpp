@@ -225,6 +225,9 @@ TEST_F(ServerCalls, ARequestRunTwiceAtOnceCompletesTwice)
     EXPECT_THAT(results, ElementsAre("[i8:1]", "[i8:1]"));
 }
 
+// The sanitizers test memory through a pipe, which a process without free descriptors cannot open, so this
+// one runs in the plain builds alone.
+#ifndef __SANITIZE_ADDRESS__
 TEST_F(ServerCalls, AMessageLayerThatCannotBeMadeLeavesNoRequestWaiting)
 {
     const libp::AsyncTaskBuilder call = remote.makeid();
@@ -240,6 +243,7 @@ TEST_F(ServerCalls, AMessageLayerThatCannotBeMadeLeavesNoRequestWaiting)
 
     EXPECT_THAT(results, ElementsAre("[i8:1]"));
 }
+#endif
 
 TEST_F(ServerCalls, TheTimeOutCountsFromTheSendAndALateReplyIsIgnored)
 {
