@@ -19,7 +19,9 @@ namespace {
 constexpr long long NoTarget = -1;
 constexpr RefusalText NoFuel{RemoteBindResultCode::FuelNotEnough, "not_enough_fuel"};
 
-/// Outside an invasion, the payload may still name the opponent of an earlier one.
+/// Outside an invasion, the payload may still name the opponent of an earlier one: sent with the fuel, it
+/// could have the server reserve a match against that player (and count an old revenge as taken) for a play
+/// that is no invasion.
 long long targetOf(const PlaySceneConf& conf)
 {
     return conf.mode == PlayMode::Invade ? BaseScene::getNavigatePayload()->idx_user() : NoTarget;

@@ -75,3 +75,35 @@ TEST_F(BoardViews, AMissileIsTurnedByItsAngleInQuartersOfMinus90InDouble)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardViews, TheStartingItemsStopTheBoardWhileTheSaucerComesAndGoesButTheShieldGoesAtOnce)
+{
+    enter();
+    play.openLevel(0, 0);
+    play.payFuel();
+    play.start();
+    auto& runner = const_cast<CharacterObject&>(board().getPlayer());
+    const auto stoppedFor = [this] {
+        const long long since = libp::monotonic_now();
+        while (!board().isEnabled())
+            step();
+        return libp::monotonic_now() - since;
+    };
+    struct Case {
+        BuffType buff;
+        bool stopsWhenItEnds;
+    };
+    for (const Case item : {Case{BuffType::Cloak, true}, Case{BuffType::Shield, false},
+                            Case{BuffType::Cannon, true}, Case{BuffType::Blade, true}}) {
+        SCOPED_TRACE(static_cast<int>(item.buff));
+        // Set again while it is on, it comes again.
+        board().on_buff_attached(runner, item.buff, /*wasOn=*/true);
+        EXPECT_EQ(stoppedFor(), 1600);
+        board().on_buff_expired(runner, item.buff);
+        EXPECT_EQ(stoppedFor(), item.stopsWhenItEnds ? 1600 : 0);
+    }
+}
+
+} // namespace
