@@ -203,6 +203,16 @@ TEST_F(Invasion, LeavingTheReadyScreenClosesNoAttempt)
     EXPECT_EQ(lastUpload().death_count(), 0);
 }
 
+TEST_F(Invasion, ARevengeCannotBeAvenged)
+{
+    openReadyScreen();
+    payload().revenge_mode(true);
+    tap(PlayId::BackButton);
+    tap(DialogId::Yes);
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(lastUpload().can_revenge(), 0);
+}
+
 TEST_F(Invasion, ARefusedReportOfALossRecordsTheAttemptOnce)
 {
     openReadyScreen();
