@@ -14,19 +14,21 @@ public:
     static libp::DynamicMap<std::string> create_single(int planet, int level, int stars, int outfit,
                                                        int outfitLevel)
     {
-        auto record = createResult(stars, outfit, outfitLevel);
+        libp::DynamicMap<std::string> record;
         const RemoteBindRewardPayloadBaseRef<false> claim(record);
         claim.idx_planet(planet);
         claim.idx_planet_sub(level);
+        writeResult(claim, stars, outfit, outfitLevel);
         return record;
     }
 
     static libp::DynamicMap<std::string> create_invade(long long target, int stars, int outfit,
                                                        int outfitLevel)
     {
-        auto record = createResult(stars, outfit, outfitLevel);
+        libp::DynamicMap<std::string> record;
         const RemoteBindRewardPayloadBaseRef<false> claim(record);
         claim.idx_target(target);
+        writeResult(claim, stars, outfit, outfitLevel);
         return record;
     }
 
@@ -39,13 +41,12 @@ public:
     LIBP_FIELD(outfit_level, int)
 
 private:
-    static libp::DynamicMap<std::string> createResult(int stars, int outfit, int outfitLevel)
+    /// After what is claimed for, as the keys go out in the order they were written.
+    static void writeResult(const RemoteBindRewardPayloadBaseRef<false>& claim, int stars, int outfit,
+                            int outfitLevel)
     {
-        libp::DynamicMap<std::string> record;
-        const RemoteBindRewardPayloadBaseRef<false> claim(record);
         claim.star(stars);
         claim.outfit_idx(outfit);
         claim.outfit_level(outfitLevel);
-        return record;
     }
 };

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -111,14 +112,14 @@ TEST(PlayRecords, TheDefenceLogReadsWhatTheAttackerUploaded)
     EXPECT_EQ(row.can_revenge(), 1);
 }
 
-TEST(PlayRecords, AClaimNamesALevelOrAUserButNotBoth)
+TEST(PlayRecords, AClaimNamesALevelOrAUserButNotBothAndThatFirst)
 {
     const Record single = RemoteBindRewardPayloadBaseRef<false>::create_single(1, 2, 3, 4, 5);
     const Record invade = RemoteBindRewardPayloadBaseRef<false>::create_invade(77, 3, 4, 5);
 
     EXPECT_THAT(keysOf(single),
-                UnorderedElementsAre("idx_planet", "idx_planet_sub", "star", "outfit_idx", "outfit_level"));
-    EXPECT_THAT(keysOf(invade), UnorderedElementsAre("idx_target", "star", "outfit_idx", "outfit_level"));
+                ElementsAre("idx_planet", "idx_planet_sub", "star", "outfit_idx", "outfit_level"));
+    EXPECT_THAT(keysOf(invade), ElementsAre("idx_target", "star", "outfit_idx", "outfit_level"));
     EXPECT_EQ(single.get<int>("idx_planet_sub"), 2);
     EXPECT_EQ(invade.get<long long>("idx_target"), 77);
     EXPECT_EQ(invade.get<int>("outfit_level"), 5);

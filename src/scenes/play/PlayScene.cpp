@@ -132,6 +132,8 @@ void PlayScene::initReplay()
     board.setReplayData(replay.current());
     board.setReplayFactor(getNavigatePayload()->replay_factor());
     initUserInterface();
+    sendCommand(*getMarkedNode<InteractiveNode>(PlayId::SpeedButton), play_hud::ShowSpeed,
+                static_cast<int>(board.getReplayFactor()));
     showReplayCaption();
 }
 

@@ -84,6 +84,9 @@ private:
     /// Unless the play is paused or over.
     void runBoard();
     bool isDecided() const;
+    /// Not a second time, nor once the attempt is decided: a pause menu over a death or a clear could give
+    /// up an attempt that is already recorded, and record it twice.
+    bool canPause() const;
     /// False, and does nothing, if there is no running play to pause.
     bool pause();
     void resume();

@@ -103,17 +103,20 @@ void PlayScene::initUserInterface()
         return;
     }
 
-    const bool isReplay = conf.mode == PlayMode::Replay;
-    if (!isReplay)
-        addSteeringZones();
+    addSteeringZones();
     play_hud::addPauseButton(*this, [this] {
-        if (pause())
-            playSound(Sound::Slide);
+        if (!canPause())
+            return;
+        playSound(Sound::Slide);
+        pause();
     });
-    if (isReplay) {
-        play_hud::addSpeedButton(*this, board);
+    if (conf.mode == PlayMode::Replay) {
         // The payload of a replay lacks the player's outfit; this has the lobby put it back.
         AppConf::instance()->runfirst(false);
+        // A replay is only watched. Hidden, the zones leave the speed button its touches.
+        getMarkedNode(PlayId::RotateZone)->setVisible(false);
+        getMarkedNode(PlayId::ReverseZone)->setVisible(false);
+        play_hud::addSpeedButton(*this, board);
     }
 }
 
@@ -175,9 +178,14 @@ void PlayScene::runBoard()
         board.setEnabled(true);
 }
 
+bool PlayScene::canPause() const
+{
+    return !paused && !isDecided() && !isErrorShown();
+}
+
 bool PlayScene::pause()
 {
-    if (paused || isDecided() || isErrorShown())
+    if (!canPause())
         return false;
 
     paused = true;

@@ -77,6 +77,15 @@ TEST_F(Invasion, APerfectWinPaysTheGoldTrophiesAndRubiesThatAreShown)
     EXPECT_EQ(upload.death_count(), 0);
     EXPECT_EQ(upload.can_revenge(), 1);
     EXPECT_EQ(upload.replay().view().find('\0'), upload.replay().view().size() - 1);
+    EXPECT_EQ(upload.gold_lost(), gold);
+    EXPECT_EQ(upload.trophy_changed(), trophies);
+    std::vector<std::string> keys;
+    for (const auto& entry : uploaded)
+        keys.push_back(entry.first);
+    EXPECT_THAT(keys,
+                testing::ElementsAre("idx_target", "idx_attacker", "idx_league", "trophy", "nickname", "time",
+                                     "star", "trophy_changed", "death_count", "gold_lost", "starting_item",
+                                     "outfit", "can_revenge", "replay", "monster_upgrade", "dead_pos"));
 
     tap(DialogId::Close);
     waitForScene(Route::Lobby);
@@ -192,6 +201,16 @@ TEST_F(Invasion, LeavingTheReadyScreenClosesNoAttempt)
     tap(DialogId::Yes);
     waitForScene(Route::Lobby);
     EXPECT_EQ(lastUpload().death_count(), 0);
+}
+
+TEST_F(Invasion, ARevengeCannotBeAvenged)
+{
+    openReadyScreen();
+    payload().revenge_mode(true);
+    tap(PlayId::BackButton);
+    tap(DialogId::Yes);
+    waitForScene(Route::Lobby);
+    EXPECT_EQ(lastUpload().can_revenge(), 0);
 }
 
 TEST_F(Invasion, ARefusedReportOfALossRecordsTheAttemptOnce)

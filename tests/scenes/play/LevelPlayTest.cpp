@@ -1,4 +1,6 @@
 #include "builders/dialogs/PauseMenu.h"
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/dialogs/VideoOffers.h"
@@ -185,6 +187,45 @@ TEST_F(LevelPlay, TheBackKeyAndTheBackgroundPauseAndOnlyThePlayerResumes)
     tap(pause_menu::BackButton);
     tap(DialogId::Yes);
     waitForScene(Route::Lobby);
+}
+
+TEST_F(LevelPlay, ThePauseButtonSoundsBeforeItStopsTheBoardAndOpensTheMenu)
+{
+    startLevel();
+    std::vector<std::string> seen;
+    engine::Audio::instance().setObserver([&](const std::string& name, bool) {
+        seen.push_back(name + (play.board().isEnabled() ? " running" : " stopped") +
+                       (find(PlayId::PauseMenu) ? " menu" : ""));
+    });
+    tap(PlayId::PauseButton);
+    engine::Audio::instance().setObserver({});
+    EXPECT_THAT(seen, Contains("snd_slide.mp3 running"));
+    EXPECT_FALSE(play.board().isEnabled());
+    EXPECT_NE(find(PlayId::PauseMenu), nullptr);
+}
+
+TEST_F(LevelPlay, TheControlsSitDockedAndComeBackThereAfterAPause)
+{
+    startLevel();
+    settle();
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const std::pair<int, engine::Vec2> docked[] = {{PlayId::ReverseZone, {250, 250}},
+                                                   {PlayId::RotateZone, {screen.width - 250, 250}},
+                                                   {PlayId::PauseButton, {43.5F, screen.height - 43.5F}}};
+    const auto expectDocked = [&] {
+        for (const auto& [id, centre] : docked) {
+            EXPECT_FLOAT_EQ(middleOf(*find(id)).x, centre.x) << id;
+            EXPECT_FLOAT_EQ(middleOf(*find(id)).y, centre.y) << id;
+        }
+    };
+    expectDocked();
+    tap(PlayId::PauseButton);
+    settle();
+    EXPECT_FLOAT_EQ(middleOf(*find(PlayId::ReverseZone)).y, -250);
+    EXPECT_FLOAT_EQ(middleOf(*find(PlayId::PauseButton)).y, screen.height + 43.5F);
+    tap(pause_menu::ResumeButton);
+    settle();
+    expectDocked();
 }
 
 TEST_F(LevelPlay, ThePauseMenuStopsWithPartOfItsFrameBeyondTheEdgeAndAllItsButtonsOnScreen)

@@ -1,7 +1,9 @@
 #include "builders/dialogs/PauseMenu.h"
+#include "engine/app/Director.h"
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
 #include "services/files/ResourceBank.h"
+#include "ui/widgets/Commands.h"
 
 using testing::IsEmpty;
 
@@ -201,6 +203,70 @@ TEST_F(TestPlay, ThePauseMenuLeadsToTheEditorWithoutAsking)
     tap(pause_menu::BackButton);
     waitForScene(Route::Editor);
     EXPECT_THAT(requests.of(RemoteBindUploadCategory::Map), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class ReplayHud : public Replays {
+protected:
+    void watchAt(int speed)
+    {
+        enter();
+        ReplayContext replay;
+        replay.begin(user().monster_info(), user().monster_upgrade());
+        replay.map() = libp::shared_buf::create_from_string(simpleMaze().c_str());
+        // Long enough to click through at any speed.
+        replay.push({{ReplayEvent{60000, 1, ReplayEventFlag::Dead, ReplayEventType::Collision}}});
+        libp::shared_buf text;
+        replay.serialize(text);
+        play.openReplay(text.make_str(), speed);
+        settle();
+    }
+};
+
+TEST_F(ReplayHud, TheHiddenZonesLeaveTheLowerRightCornerToTheSpeedButton)
+{
+    watchAt(1);
+    for (const int id : {PlayId::ReverseZone, PlayId::RotateZone}) {
+        const engine::Node* zone = scene().getMarkedNode(id);
+        ASSERT_NE(zone, nullptr) << id;
+        EXPECT_FALSE(zone->isVisible()) << id;
+        EXPECT_EQ(find(id), zone) << "on the input surface: " << id;
+    }
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    tapAt({screen.width - 20, 20});
+    EXPECT_FLOAT_EQ(play.board().getReplayFactor(), 2);
+    EXPECT_TRUE(showsText("X2"));
+}
+
+TEST_F(ReplayHud, EachClickTakesTheNextSpeedAndItsLabel)
+{
+    const struct {
+        int start;
+        std::vector<std::string> labels;
+    } cases[] = {{1, {"X2", "X3", "X1", "X2"}}, {4, {"X1", "X2"}}};
+    for (const auto& [start, labels] : cases) {
+        SCOPED_TRACE(start);
+        watchAt(start);
+        EXPECT_TRUE(showsText("X" + std::to_string(start)));
+        for (const std::string& label : labels) {
+            tap(PlayId::SpeedButton);
+            EXPECT_EQ(std::to_string(static_cast<int>(play.board().getReplayFactor())), label.substr(1));
+            EXPECT_TRUE(showsText(label)) << label;
+        }
+    }
+}
+
+TEST_F(ReplayHud, TheSpeedButtonsCommandShowsAnySpeed)
+{
+    watchAt(1);
+    auto& speed = *scene().getMarkedNode<InteractiveNode>(PlayId::SpeedButton);
+    EXPECT_EQ(speed.invokeFunc(1010000, command_data::pack(3)), nullptr);
+    EXPECT_TRUE(showsText("X3"));
+    EXPECT_FALSE(showsText("X1"));
+    EXPECT_FLOAT_EQ(play.board().getReplayFactor(), 1) << "it only shows";
 }
 
 } // namespace

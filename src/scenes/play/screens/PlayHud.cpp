@@ -55,12 +55,14 @@ void play_hud::addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onCli
 void play_hud::addSpeedButton(BaseScene& scene, PlayBoard& board)
 {
     Button* button = createButton("lobby_btn0", {180, 180});
-    showSpeed(*button, static_cast<int>(board.getReplayFactor()));
+    addCommand(*button, ShowSpeed, [button](int factor) { showSpeed(*button, factor); });
+    // The scene shows the replay's own speed once the board has it.
+    sendCommand(*button, ShowSpeed, 1);
     addScreenButton(scene, PlayId::SpeedButton, button, docked(Dock::Right | Dock::Bottom), [button, &board] {
         const auto current = static_cast<int>(board.getReplayFactor());
         const int next = current < FastestReplay ? current + 1 : 1;
         board.setReplayFactor(next);
-        showSpeed(*button, next);
+        sendCommand(*button, ShowSpeed, next);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/base/BaseSceneEx.h"
+#include "ui/widgets/Commands.h"
 
 class PlayBoard;
 
@@ -12,6 +13,9 @@ void addSteeringZones(BaseScene& scene, const BaseSceneEx::Action& onReverse,
                       const BaseSceneEx::Action& onRotate);
 
 void addPauseButton(BaseScene& scene, const BaseSceneEx::Action& onClicked);
+
+/// Of the speed button: shows a replay factor.
+constexpr Command<int> ShowSpeed{1010000};
 
 /// Each click takes a replay to its next speed.
 void addSpeedButton(BaseScene& scene, PlayBoard& board);
