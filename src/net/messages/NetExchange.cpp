@@ -282,7 +282,9 @@ bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes)
 
 /// The address that holds the most, and of it the peer that holds the most, gives up something: so no few
 /// addresses, nor a few peers of one, keep the others from being sent or sending long messages. One that
-/// has nothing to give up, or is the peer that needs the room, leaves it to the next few that hold most.
+/// has nothing to give up, or is the peer that needs the room, leaves it to the next few that hold most,
+/// and when none of those can, the address that holds the most queued gives up a queued message: uploads
+/// in progress on many addresses do not shield a flood of replies that nobody acknowledges.
 bool NetExchange::give_way(const NetContractPeer& peer)
 {
     constexpr int Tries = 4;
@@ -294,6 +296,27 @@ bool NetExchange::give_way(const NetContractPeer& peer)
         for (auto holder = holders.rbegin(); holder != holders.rend() && peersTried++ < Tries; ++holder) {
             if (holder->second != peer.endpoint.hash() && give_up_something(peers.at(holder->second)))
                 return true;
+        }
+    }
+    return give_up_queued(peer);
+}
+
+/// Of the few addresses that hold the most queued, and of each the few peers that hold the most queued,
+/// the first that is not the peer that needs the room gives up its latest queued message.
+bool NetExchange::give_up_queued(const NetContractPeer& peer)
+{
+    constexpr int Tries = 4;
+    int addressesTried = 0;
+    for (auto address = queued_holdings.rbegin();
+         address != queued_holdings.rend() && addressesTried++ < Tries; ++address) {
+        const Holders& queuers = addresses.at(address->second).queuers;
+        int peersTried = 0;
+        for (auto queuer = queuers.rbegin(); queuer != queuers.rend() && peersTried++ < Tries; ++queuer) {
+            NetContractPeer& holder = peers.at(queuer->second);
+            if (queuer->second != peer.endpoint.hash() && !holder.outgoing.empty()) {
+                finish_outgoing(holder, std::prev(holder.outgoing.end()));
+                return true;
+            }
         }
     }
     return false;
@@ -327,6 +350,29 @@ void NetExchange::charge(NetContractPeer& peer, std::size_t bytes)
     peer.buffered_bytes += bytes;
     address.held_bytes += bytes;
     buffered += bytes;
+}
+
+/// A queued message is counted among what its peer holds, and also among what it holds queued.
+void NetExchange::charge_queued(NetContractPeer& peer, std::size_t bytes)
+{
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Address& address = addresses.at(ip);
+    const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
+    rerank(address.queuers, peer.endpoint.hash(), queued, queued + bytes);
+    rerank(queued_holdings, ip, address.queued_bytes, address.queued_bytes + bytes);
+    address.queued_bytes += bytes;
+    charge(peer, bytes);
+}
+
+void NetExchange::refund_queued(NetContractPeer& peer, std::size_t bytes)
+{
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Address& address = addresses.at(ip);
+    const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
+    rerank(address.queuers, peer.endpoint.hash(), queued, queued - bytes);
+    rerank(queued_holdings, ip, address.queued_bytes, address.queued_bytes - bytes);
+    address.queued_bytes -= bytes;
+    refund(peer, bytes);
 }
 
 void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
@@ -373,5 +419,5 @@ void NetExchange::refund_all(NetContractPeer& peer)
     for (const auto& [index, message] : peer.ingoing)
         ofAddress.erase({message.time_first, peer.endpoint.hash(), index});
     refund_partial(peer, peer.partial_bytes);
-    refund(peer, peer.buffered_bytes);
+    refund_queued(peer, peer.buffered_bytes);
 }

@@ -57,7 +57,7 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
     peer->outgoing.push_back({.msg_index = peer->msg_index_next++,
                               .body = body,
                               .acknowledged = std::vector<bool>(body.chunk_count())});
-    charge(*peer, costOf(body));
+    charge_queued(*peer, costOf(body));
     send_outgoing(*peer);
 }
 
@@ -142,7 +142,7 @@ void NetExchange::start_over(NetContractPeer& peer)
 std::list<NetOutgoingMessage>::iterator
 NetExchange::finish_outgoing(NetContractPeer& peer, std::list<NetOutgoingMessage>::iterator message)
 {
-    refund(peer, costOf(message->body));
+    refund_queued(peer, costOf(message->body));
     return peer.outgoing.erase(message);
 }
 
