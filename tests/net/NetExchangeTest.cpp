@@ -989,13 +989,13 @@ TEST_F(Table, QueuedRepliesCountWhatTheyHoldAndTheAddressThatHoldsMostGivesWay)
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
 }
 
-TEST_F(Table, RepliesQueuedByAFloodGiveWayToAPlayerWhileMoreAddressesHoldUploadsInProgress)
+TEST_F(Table, RepliesQueuedByAFloodGiveWayToPlayersWhileMoreAddressesHoldUploadsInProgress)
 {
     constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
     // Sockets of one address ask faster than they acknowledge, and their small replies queue up.
     for (std::size_t number = 0; number < 4; ++number) {
         ASSERT_TRUE(signIn(socketAt(9, number)));
-        for (int reply = 0; reply < 4; ++reply)
+        for (int reply = 0; reply < 8; ++reply)
             send(randomText(100), socketAt(9, number));
     }
     const std::size_t flood = exchange.buffered_bytes();
@@ -1004,26 +1004,35 @@ TEST_F(Table, RepliesQueuedByAFloodGiveWayToAPlayerWhileMoreAddressesHoldUploads
     std::vector<libp::IPEndPoint> uploaders;
     for (unsigned char host = 1; host <= 8; ++host) {
         uploaders.push_back(socketAt(host, 0));
-        for (std::uint16_t index = 0; index * Chunk <= flood; ++index)
+        for (std::uint16_t index = 0; index * Chunk <= 2 * flood; ++index)
             receive(chunk(1, index, 60, "x"), uploaders.back());
     }
     auto& limits = station.conf.limits;
-    limits.buffered_bytes = exchange.buffered_bytes() + Chunk;
+    limits.buffered_bytes = exchange.buffered_bytes() + 16 * Chunk;
     std::map<long long, std::size_t> partials;
     for (const libp::IPEndPoint& uploader : uploaders)
         partials[uploader.hash()] = exchange.get_peers().at(uploader.hash()).partial_bytes;
 
-    // A player's long reply is queued: the flood gives way, and every upload keeps what it has.
-    receive(whole(1), Other);
-    station.sent.clear();
-    send(randomText(3000), Other);
-    EXPECT_EQ(exchange.get_peers().at(Other.hash()).outgoing.size(), 1u);
-    EXPECT_EQ(wire(), "1.0 1.1 1.2");
+    // Players of one address each have a long reply queued, which together hold more than the flood: the
+    // flood gives way, and every upload keeps what it has.
+    std::vector<libp::IPEndPoint> players;
+    for (std::size_t number = 0; number < 8; ++number) {
+        players.push_back(socketAt(20, number));
+        receive(whole(1), players.back());
+        station.sent.clear();
+        send(randomText(3000), players.back());
+        EXPECT_EQ(wire(), "1.0 1.1 1.2");
+    }
+    // The flood asks for more, and makes room for it itself: every player's reply stays.
+    for (std::size_t number = 0; number < 4; ++number)
+        send(randomText(100), socketAt(9, number));
+    for (const libp::IPEndPoint& player : players)
+        EXPECT_EQ(exchange.get_peers().at(player.hash()).outgoing.size(), 1u);
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
     std::size_t floodQueued = 0;
     for (std::size_t number = 0; number < 4; ++number)
         floodQueued += exchange.get_peers().at(socketAt(9, number).hash()).outgoing.size();
-    EXPECT_LT(floodQueued, 16u);
+    EXPECT_LT(floodQueued, 32u);
     for (const libp::IPEndPoint& uploader : uploaders)
         EXPECT_EQ(exchange.get_peers().at(uploader.hash()).partial_bytes, partials[uploader.hash()]);
 }

@@ -274,7 +274,7 @@ bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes)
     if (peer.buffered_bytes + bytes > conf.limits.buffered_bytes_per_peer)
         return false;
     while (buffered + bytes > conf.limits.buffered_bytes) {
-        if (!give_way(peer))
+        if (!give_way(peer, bytes))
             return false;
     }
     return true;
@@ -283,9 +283,9 @@ bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes)
 /// The address that holds the most, and of it the peer that holds the most, gives up something: so no few
 /// addresses, nor a few peers of one, keep the others from being sent or sending long messages. One that
 /// has nothing to give up, or is the peer that needs the room, leaves it to the next few that hold most,
-/// and when none of those can, the address that holds the most queued gives up a queued message: uploads
-/// in progress on many addresses do not shield a flood of replies that nobody acknowledges.
-bool NetExchange::give_way(const NetContractPeer& peer)
+/// and when none of those can, the peer that holds the most queued gives up a queued message: uploads in
+/// progress on many addresses do not shield a flood of replies that nobody acknowledges.
+bool NetExchange::give_way(const NetContractPeer& peer, std::size_t bytes)
 {
     constexpr int Tries = 4;
     int addressesTried = 0;
@@ -298,25 +298,24 @@ bool NetExchange::give_way(const NetContractPeer& peer)
                 return true;
         }
     }
-    return give_up_queued(peer);
+    return give_up_queued(peer, bytes);
 }
 
-/// Of the few addresses that hold the most queued, and of each the few peers that hold the most queued,
-/// the first that is not the peer that needs the room gives up its latest queued message.
-bool NetExchange::give_up_queued(const NetContractPeer& peer)
+/// Of the few peers that hold the most queued, the first that holds more than one message, and more than
+/// the peer that needs the room would, gives up its latest: a flood of replies that nobody acknowledges
+/// costs those who ask for it, and a player's one reply stays.
+bool NetExchange::give_up_queued(const NetContractPeer& peer, std::size_t bytes)
 {
     constexpr int Tries = 4;
-    int addressesTried = 0;
-    for (auto address = queued_holdings.rbegin();
-         address != queued_holdings.rend() && addressesTried++ < Tries; ++address) {
-        const Holders& queuers = addresses.at(address->second).queuers;
-        int peersTried = 0;
-        for (auto queuer = queuers.rbegin(); queuer != queuers.rend() && peersTried++ < Tries; ++queuer) {
-            NetContractPeer& holder = peers.at(queuer->second);
-            if (queuer->second != peer.endpoint.hash() && !holder.outgoing.empty()) {
-                finish_outgoing(holder, std::prev(holder.outgoing.end()));
-                return true;
-            }
+    const std::size_t wanted = peer.buffered_bytes - peer.partial_bytes + bytes;
+    int tried = 0;
+    for (auto queuer = queuers.rbegin(); queuer != queuers.rend() && tried++ < Tries; ++queuer) {
+        if (queuer->first <= wanted)
+            return false;
+        NetContractPeer& holder = peers.at(queuer->second);
+        if (queuer->second != peer.endpoint.hash() && holder.outgoing.size() > 1) {
+            finish_outgoing(holder, std::prev(holder.outgoing.end()));
+            return true;
         }
     }
     return false;
@@ -355,23 +354,15 @@ void NetExchange::charge(NetContractPeer& peer, std::size_t bytes)
 /// A queued message is counted among what its peer holds, and also among what it holds queued.
 void NetExchange::charge_queued(NetContractPeer& peer, std::size_t bytes)
 {
-    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
-    Address& address = addresses.at(ip);
     const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
-    rerank(address.queuers, peer.endpoint.hash(), queued, queued + bytes);
-    rerank(queued_holdings, ip, address.queued_bytes, address.queued_bytes + bytes);
-    address.queued_bytes += bytes;
+    rerank(queuers, peer.endpoint.hash(), queued, queued + bytes);
     charge(peer, bytes);
 }
 
 void NetExchange::refund_queued(NetContractPeer& peer, std::size_t bytes)
 {
-    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
-    Address& address = addresses.at(ip);
     const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
-    rerank(address.queuers, peer.endpoint.hash(), queued, queued - bytes);
-    rerank(queued_holdings, ip, address.queued_bytes, address.queued_bytes - bytes);
-    address.queued_bytes -= bytes;
+    rerank(queuers, peer.endpoint.hash(), queued, queued - bytes);
     refund(peer, bytes);
 }
 

@@ -107,9 +107,6 @@ private:
         /// What its peers' queued and half-received messages count together, and by whom.
         std::size_t held_bytes = 0;
         Holders holders;
-        /// What its peers' queued messages count, and by whom.
-        std::size_t queued_bytes = 0;
-        Holders queuers;
         /// Its peers that are newcomers no longer, by when they last sent a whole message.
         Newcomers settled;
     };
@@ -139,9 +136,9 @@ private:
     long long deadline_of(const NetContractPeer& peer) const;
     void schedule(NetContractPeer& peer, long long time);
     bool has_room(const NetContractPeer& peer, std::size_t bytes);
-    bool give_way(const NetContractPeer& peer);
+    bool give_way(const NetContractPeer& peer, std::size_t bytes);
     bool give_up_something(NetContractPeer& holder);
-    bool give_up_queued(const NetContractPeer& peer);
+    bool give_up_queued(const NetContractPeer& peer, std::size_t bytes);
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
     void charge_queued(NetContractPeer& peer, std::size_t bytes);
@@ -212,8 +209,8 @@ private:
     /// What the peers of each address hold, queued and half-received; and the half-received bytes of all.
     Ranking holdings;
     std::size_t partial_bytes = 0;
-    /// What the peers of each address hold queued.
-    Ranking queued_holdings;
+    /// What each peer holds queued.
+    Holders queuers;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
     std::array<unsigned char, 32> cookie_key{};
     /// What every `Retry` is paid from.
