@@ -1007,6 +1007,13 @@ TEST_F(Table, RepliesQueuedByAFloodGiveWayToPlayersWhileMoreAddressesHoldUploads
         for (std::uint16_t index = 0; index * Chunk <= 2 * flood; ++index)
             receive(chunk(1, index, 60, "x"), uploaders.back());
     }
+    // Players elsewhere wait for long downloads, each of which holds more than any socket of the flood.
+    std::vector<libp::IPEndPoint> downloaders;
+    for (unsigned char host = 30; host < 36; ++host) {
+        downloaders.push_back(socketAt(host, 0));
+        receive(whole(1), downloaders.back());
+        send(randomText(8000), downloaders.back());
+    }
     auto& limits = station.conf.limits;
     limits.buffered_bytes = exchange.buffered_bytes() + 16 * Chunk;
     std::map<long long, std::size_t> partials;
@@ -1026,8 +1033,10 @@ TEST_F(Table, RepliesQueuedByAFloodGiveWayToPlayersWhileMoreAddressesHoldUploads
     // The flood asks for more, and makes room for it itself: every player's reply stays.
     for (std::size_t number = 0; number < 4; ++number)
         send(randomText(100), socketAt(9, number));
-    for (const libp::IPEndPoint& player : players)
-        EXPECT_EQ(exchange.get_peers().at(player.hash()).outgoing.size(), 1u);
+    for (const auto& waiting : {players, downloaders}) {
+        for (const libp::IPEndPoint& player : waiting)
+            EXPECT_EQ(exchange.get_peers().at(player.hash()).outgoing.size(), 1u);
+    }
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
     std::size_t floodQueued = 0;
     for (std::size_t number = 0; number < 4; ++number)

@@ -301,9 +301,9 @@ bool NetExchange::give_way(const NetContractPeer& peer, std::size_t bytes)
     return give_up_queued(peer, bytes);
 }
 
-/// Of the few peers that hold the most queued, the first that holds more than one message, and more than
-/// the peer that needs the room would, gives up its latest: a flood of replies that nobody acknowledges
-/// costs those who ask for it, and a player's one reply stays.
+/// Of the few peers that hold the most queued behind the message that they are sent first, the first
+/// that holds more there than the peer that needs the room would hold queued gives up its latest: a flood
+/// of replies that nobody acknowledges costs those who ask for it, and a player's reply stays.
 bool NetExchange::give_up_queued(const NetContractPeer& peer, std::size_t bytes)
 {
     constexpr int Tries = 4;
@@ -312,8 +312,8 @@ bool NetExchange::give_up_queued(const NetContractPeer& peer, std::size_t bytes)
     for (auto queuer = queuers.rbegin(); queuer != queuers.rend() && tried++ < Tries; ++queuer) {
         if (queuer->first <= wanted)
             return false;
-        NetContractPeer& holder = peers.at(queuer->second);
-        if (queuer->second != peer.endpoint.hash() && holder.outgoing.size() > 1) {
+        if (queuer->second != peer.endpoint.hash()) {
+            NetContractPeer& holder = peers.at(queuer->second);
             finish_outgoing(holder, std::prev(holder.outgoing.end()));
             return true;
         }
@@ -351,19 +351,9 @@ void NetExchange::charge(NetContractPeer& peer, std::size_t bytes)
     buffered += bytes;
 }
 
-/// A queued message is counted among what its peer holds, and also among what it holds queued.
-void NetExchange::charge_queued(NetContractPeer& peer, std::size_t bytes)
+void NetExchange::rank_queued(NetContractPeer& peer, std::size_t spare)
 {
-    const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
-    rerank(queuers, peer.endpoint.hash(), queued, queued + bytes);
-    charge(peer, bytes);
-}
-
-void NetExchange::refund_queued(NetContractPeer& peer, std::size_t bytes)
-{
-    const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
-    rerank(queuers, peer.endpoint.hash(), queued, queued - bytes);
-    refund(peer, bytes);
+    rerank(queuers, peer.endpoint.hash(), std::exchange(peer.spare_queued, spare), spare);
 }
 
 void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
@@ -410,5 +400,6 @@ void NetExchange::refund_all(NetContractPeer& peer)
     for (const auto& [index, message] : peer.ingoing)
         ofAddress.erase({message.time_first, peer.endpoint.hash(), index});
     refund_partial(peer, peer.partial_bytes);
-    refund_queued(peer, peer.buffered_bytes);
+    refund(peer, peer.buffered_bytes);
+    rank_queued(peer, 0);
 }

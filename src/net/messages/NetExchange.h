@@ -141,8 +141,8 @@ private:
     bool give_up_queued(const NetContractPeer& peer, std::size_t bytes);
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
-    void charge_queued(NetContractPeer& peer, std::size_t bytes);
-    void refund_queued(NetContractPeer& peer, std::size_t bytes);
+    void requeue(NetContractPeer& peer);
+    void rank_queued(NetContractPeer& peer, std::size_t spare);
     bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
     void charge_partial(NetContractPeer& peer, std::size_t bytes);
     void refund_partial(NetContractPeer& peer, std::size_t bytes);
@@ -209,7 +209,7 @@ private:
     /// What the peers of each address hold, queued and half-received; and the half-received bytes of all.
     Ranking holdings;
     std::size_t partial_bytes = 0;
-    /// What each peer holds queued.
+    /// What each peer holds queued behind the first of its messages.
     Holders queuers;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
     std::array<unsigned char, 32> cookie_key{};
