@@ -989,6 +989,63 @@ TEST_F(Table, QueuedRepliesCountWhatTheyHoldAndTheAddressThatHoldsMostGivesWay)
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
 }
 
+TEST_F(Table, RepliesQueuedByAFloodGiveWayToPlayersWhileMoreAddressesHoldUploadsInProgress)
+{
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    // Sockets of one address ask faster than they acknowledge, and their small replies queue up.
+    for (std::size_t number = 0; number < 4; ++number) {
+        ASSERT_TRUE(signIn(socketAt(9, number)));
+        for (int reply = 0; reply < 8; ++reply)
+            send(randomText(100), socketAt(9, number));
+    }
+    const std::size_t flood = exchange.buffered_bytes();
+    // More addresses than the few that are asked first have each begun an upload that holds more than
+    // the flood; none of them can give anything up yet.
+    std::vector<libp::IPEndPoint> uploaders;
+    for (unsigned char host = 1; host <= 8; ++host) {
+        uploaders.push_back(socketAt(host, 0));
+        for (std::uint16_t index = 0; index * Chunk <= 2 * flood; ++index)
+            receive(chunk(1, index, 60, "x"), uploaders.back());
+    }
+    // Players elsewhere wait for long downloads, each of which holds more than any socket of the flood.
+    std::vector<libp::IPEndPoint> downloaders;
+    for (unsigned char host = 30; host < 36; ++host) {
+        downloaders.push_back(socketAt(host, 0));
+        receive(whole(1), downloaders.back());
+        send(randomText(8000), downloaders.back());
+    }
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = exchange.buffered_bytes() + 16 * Chunk;
+    std::map<long long, std::size_t> partials;
+    for (const libp::IPEndPoint& uploader : uploaders)
+        partials[uploader.hash()] = exchange.get_peers().at(uploader.hash()).partial_bytes;
+
+    // Players of one address each have a long reply queued, which together hold more than the flood: the
+    // flood gives way, and every upload keeps what it has.
+    std::vector<libp::IPEndPoint> players;
+    for (std::size_t number = 0; number < 8; ++number) {
+        players.push_back(socketAt(20, number));
+        receive(whole(1), players.back());
+        station.sent.clear();
+        send(randomText(3000), players.back());
+        EXPECT_EQ(wire(), "1.0 1.1 1.2");
+    }
+    // The flood asks for more, and makes room for it itself: every player's reply stays.
+    for (std::size_t number = 0; number < 4; ++number)
+        send(randomText(100), socketAt(9, number));
+    for (const auto& waiting : {players, downloaders}) {
+        for (const libp::IPEndPoint& player : waiting)
+            EXPECT_EQ(exchange.get_peers().at(player.hash()).outgoing.size(), 1u);
+    }
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
+    std::size_t floodQueued = 0;
+    for (std::size_t number = 0; number < 4; ++number)
+        floodQueued += exchange.get_peers().at(socketAt(9, number).hash()).outgoing.size();
+    EXPECT_LT(floodQueued, 32u);
+    for (const libp::IPEndPoint& uploader : uploaders)
+        EXPECT_EQ(exchange.get_peers().at(uploader.hash()).partial_bytes, partials[uploader.hash()]);
+}
+
 TEST_F(Table, AnAnswerToAPeerThatWentTakesNoPlace)
 {
     station.conf.answers_only = true;

@@ -53,6 +53,8 @@ struct NetContractPeer {
     /// What `outgoing` and `ingoing` count against the limits, and the part of it that `ingoing` counts.
     std::size_t buffered_bytes = 0;
     std::size_t partial_bytes = 0;
+    /// What its queued messages after the first count against the limits.
+    std::size_t spare_queued = 0;
 
     /// Starts the conversation over: no messages, and both numberings at 1. What it has proved stays.
     void reset(long long now)

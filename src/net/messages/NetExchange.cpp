@@ -274,7 +274,7 @@ bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes)
     if (peer.buffered_bytes + bytes > conf.limits.buffered_bytes_per_peer)
         return false;
     while (buffered + bytes > conf.limits.buffered_bytes) {
-        if (!give_way(peer))
+        if (!give_way(peer, bytes))
             return false;
     }
     return true;
@@ -282,8 +282,10 @@ bool NetExchange::has_room(const NetContractPeer& peer, std::size_t bytes)
 
 /// The address that holds the most, and of it the peer that holds the most, gives up something: so no few
 /// addresses, nor a few peers of one, keep the others from being sent or sending long messages. One that
-/// has nothing to give up, or is the peer that needs the room, leaves it to the next few that hold most.
-bool NetExchange::give_way(const NetContractPeer& peer)
+/// has nothing to give up, or is the peer that needs the room, leaves it to the next few that hold most,
+/// and when none of those can, the peer that holds the most queued gives up a queued message: uploads in
+/// progress on many addresses do not shield a flood of replies that nobody acknowledges.
+bool NetExchange::give_way(const NetContractPeer& peer, std::size_t bytes)
 {
     constexpr int Tries = 4;
     int addressesTried = 0;
@@ -294,6 +296,26 @@ bool NetExchange::give_way(const NetContractPeer& peer)
         for (auto holder = holders.rbegin(); holder != holders.rend() && peersTried++ < Tries; ++holder) {
             if (holder->second != peer.endpoint.hash() && give_up_something(peers.at(holder->second)))
                 return true;
+        }
+    }
+    return give_up_queued(peer, bytes);
+}
+
+/// Of the few peers that hold the most queued behind the message that they are sent first, the first
+/// that holds more there than the peer that needs the room would hold queued gives up its latest: a flood
+/// of replies that nobody acknowledges costs those who ask for it, and a player's reply stays.
+bool NetExchange::give_up_queued(const NetContractPeer& peer, std::size_t bytes)
+{
+    constexpr int Tries = 4;
+    const std::size_t wanted = peer.buffered_bytes - peer.partial_bytes + bytes;
+    int tried = 0;
+    for (auto queuer = queuers.rbegin(); queuer != queuers.rend() && tried++ < Tries; ++queuer) {
+        if (queuer->first <= wanted)
+            return false;
+        if (queuer->second != peer.endpoint.hash()) {
+            NetContractPeer& holder = peers.at(queuer->second);
+            finish_outgoing(holder, std::prev(holder.outgoing.end()));
+            return true;
         }
     }
     return false;
@@ -327,6 +349,11 @@ void NetExchange::charge(NetContractPeer& peer, std::size_t bytes)
     peer.buffered_bytes += bytes;
     address.held_bytes += bytes;
     buffered += bytes;
+}
+
+void NetExchange::rank_queued(NetContractPeer& peer, std::size_t spare)
+{
+    rerank(queuers, peer.endpoint.hash(), std::exchange(peer.spare_queued, spare), spare);
 }
 
 void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
@@ -374,4 +401,5 @@ void NetExchange::refund_all(NetContractPeer& peer)
         ofAddress.erase({message.time_first, peer.endpoint.hash(), index});
     refund_partial(peer, peer.partial_bytes);
     refund(peer, peer.buffered_bytes);
+    rank_queued(peer, 0);
 }

@@ -136,10 +136,13 @@ private:
     long long deadline_of(const NetContractPeer& peer) const;
     void schedule(NetContractPeer& peer, long long time);
     bool has_room(const NetContractPeer& peer, std::size_t bytes);
-    bool give_way(const NetContractPeer& peer);
+    bool give_way(const NetContractPeer& peer, std::size_t bytes);
     bool give_up_something(NetContractPeer& holder);
+    bool give_up_queued(const NetContractPeer& peer, std::size_t bytes);
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
+    void requeue(NetContractPeer& peer);
+    void rank_queued(NetContractPeer& peer, std::size_t spare);
     bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
     void charge_partial(NetContractPeer& peer, std::size_t bytes);
     void refund_partial(NetContractPeer& peer, std::size_t bytes);
@@ -206,6 +209,8 @@ private:
     /// What the peers of each address hold, queued and half-received; and the half-received bytes of all.
     Ranking holdings;
     std::size_t partial_bytes = 0;
+    /// What each peer holds queued behind the first of its messages.
+    Holders queuers;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
     std::array<unsigned char, 32> cookie_key{};
     /// What every `Retry` is paid from.

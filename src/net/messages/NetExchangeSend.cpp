@@ -58,6 +58,7 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
                               .body = body,
                               .acknowledged = std::vector<bool>(body.chunk_count())});
     charge(*peer, costOf(body));
+    requeue(*peer);
     send_outgoing(*peer);
 }
 
@@ -143,7 +144,16 @@ std::list<NetOutgoingMessage>::iterator
 NetExchange::finish_outgoing(NetContractPeer& peer, std::list<NetOutgoingMessage>::iterator message)
 {
     refund(peer, costOf(message->body));
-    return peer.outgoing.erase(message);
+    const auto next = peer.outgoing.erase(message);
+    requeue(peer);
+    return next;
+}
+
+/// Ranks the peer by what it holds queued behind its first message, which is what it may give up for others.
+void NetExchange::requeue(NetContractPeer& peer)
+{
+    const std::size_t queued = peer.buffered_bytes - peer.partial_bytes;
+    rank_queued(peer, peer.outgoing.empty() ? 0 : queued - costOf(peer.outgoing.front().body));
 }
 
 /// The first message and those up to three above it, so that the peer, which remembers at most three
