@@ -382,7 +382,6 @@ void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
 {
     charge(peer, bytes);
     peer.partial_bytes += bytes;
-    partial_bytes += bytes;
     addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes += bytes;
 }
 
@@ -390,15 +389,11 @@ void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
 {
     refund(peer, bytes);
     peer.partial_bytes -= bytes;
-    partial_bytes -= bytes;
     addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes -= bytes;
 }
 
 void NetExchange::refund_all(NetContractPeer& peer)
 {
-    Partials& ofAddress = addresses.at(peer.endpoint.get_ipv4_addr()).partials;
-    for (const auto& [index, message] : peer.ingoing)
-        ofAddress.erase({message.time_first, peer.endpoint.hash(), index});
     refund_partial(peer, peer.partial_bytes);
     refund(peer, peer.buffered_bytes);
     rank_queued(peer, 0);

@@ -4,7 +4,6 @@
 #include "net/messages/NetContractPeer.h"
 #include "net/wire/NetMessageHeader.h"
 
-#include <tuple>
 #include <unordered_map>
 
 /// The rules of the message protocol (docs/protocol.md), without socket, thread or clock: it is handed
@@ -89,8 +88,6 @@ private:
 
     /// A newcomer's `time_admitted` and key, oldest first.
     using Newcomers = std::set<std::pair<long long, long long>>;
-    /// A half-received message's `time_first`, its peer's key and its index, oldest first.
-    using Partials = std::set<std::tuple<long long, long long, std::uint32_t>>;
     /// A count of each IPv4 address that has any, and the addresses with the most last.
     using Ranking = std::set<std::pair<std::size_t, std::uint32_t>>;
 
@@ -101,9 +98,8 @@ private:
     struct Address {
         std::size_t peers = 0;
         Newcomers newcomers;
-        /// What its peers' half-received messages count against the limits, and those messages.
+        /// What its peers' half-received messages count against the limits.
         std::size_t partial_bytes = 0;
-        Partials partials;
         /// What its peers' queued and half-received messages count together, and by whom.
         std::size_t held_bytes = 0;
         Holders holders;
@@ -206,9 +202,8 @@ private:
     /// The number of settled peers of each address.
     Ranking crowds;
     std::size_t settled = 0;
-    /// What the peers of each address hold, queued and half-received; and the half-received bytes of all.
+    /// What the peers of each address hold, queued and half-received.
     Ranking holdings;
-    std::size_t partial_bytes = 0;
     /// What each peer holds queued behind the first of its messages.
     Holders queuers;
     /// What cookies are made with, chosen at random at the start: no one else can make them.

@@ -336,7 +336,6 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
             !make_partial_room(peer, header.chunk_count() * ChunkCost))
             return;
         peer.ingoing[index] = {.chunk_count = header.chunk_count(), .time_first = now, .time_last = now};
-        addresses.at(peer.endpoint.get_ipv4_addr()).partials.emplace(now, peer.endpoint.hash(), index);
     }
 
     // Only a new chunk keeps the message: a sender that repeats one cannot hold the memory for ever.
@@ -415,11 +414,8 @@ bool NetExchange::check_message_duplicated(const NetContractPeer& peer, std::uin
 
 void NetExchange::finish_ingoing(NetContractPeer& peer, std::uint32_t index)
 {
-    if (const auto partial = peer.ingoing.extract(index)) {
-        addresses.at(peer.endpoint.get_ipv4_addr())
-            .partials.erase({partial.mapped().time_first, peer.endpoint.hash(), index});
+    if (const auto partial = peer.ingoing.extract(index))
         refund_partial(peer, partial.mapped().chunks.size() * ChunkCost);
-    }
     // An index below the watermark would become the watermark, and reopen what lies between.
     if (check_message_duplicated(peer, index))
         return;
