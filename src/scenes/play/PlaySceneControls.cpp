@@ -113,9 +113,6 @@ void PlayScene::initUserInterface()
     if (conf.mode == PlayMode::Replay) {
         // The payload of a replay lacks the player's outfit; this has the lobby put it back.
         AppConf::instance()->runfirst(false);
-        // A replay is only watched. Hidden, the zones leave the speed button its touches.
-        getMarkedNode(PlayId::RotateZone)->setVisible(false);
-        getMarkedNode(PlayId::ReverseZone)->setVisible(false);
         play_hud::addSpeedButton(*this, board);
     }
 }
@@ -123,18 +120,19 @@ void PlayScene::initUserInterface()
 void PlayScene::initUserInterfaceForTutorial()
 {
     addSteeringZones();
-    if (conf.mode == PlayMode::Replay) {
-        // A replay is only watched.
-        getMarkedNode(PlayId::ReverseZone)->setVisible(false);
-        getMarkedNode(PlayId::RotateZone)->setVisible(false);
+    if (conf.mode == PlayMode::Replay)
         play_hud::addHiddenSpeedButton(*this);
-    }
 }
 
 void PlayScene::addSteeringZones()
 {
     play_hud::addSteeringZones(
         *this, [this] { handleTouchReverse(); }, [this] { handleTouchRotate(); });
+    if (conf.mode == PlayMode::Replay) {
+        // A replay is only watched. Hidden, the zones leave the speed button its touches.
+        getMarkedNode(PlayId::ReverseZone)->setVisible(false);
+        getMarkedNode(PlayId::RotateZone)->setVisible(false);
+    }
 }
 
 void PlayScene::handleTouchReverse()

@@ -70,7 +70,7 @@ void play_hud::addHiddenSpeedButton(BaseScene& scene)
 {
     Button* button = createButton("lobby_btn0", {180, 180});
     button->setVisible(false);
-    button->addFunc(1010000, [](InteractiveNode*, void*) -> void* { return nullptr; });
+    addCommand(*button, ShowSpeed, [](int) {});
     addScreenControl(scene, PlayId::SpeedButton, button, docked(Dock::Right | Dock::Bottom));
 }
 

@@ -88,13 +88,12 @@ void tutorial_signs::showTutorialEventMessage(BaseScene& scene, const std::strin
     message->addMarkedNode(tutorial_message::Text,
                            place(*message, NodeBuilder::buildTextNode(FontId::Body, text), part(-70)));
     message->addMarkedNode(tutorial_message::Arrow, addSprite(*message, "tut_arrow1.png", part(0)));
-    message->addFunc(tutorial_message::Release.id, [&scene](InteractiveNode* self, void* data) -> void* {
-        const float seconds = static_cast<float>(command_data::unpack<long long>(data)) / 1000;
+    addCommand(*message, tutorial_message::Release, [message, &scene](long long duration) {
+        const float seconds = static_cast<float>(duration) / 1000;
         for (const int id : {tutorial_message::Text, tutorial_message::Arrow})
-            self->getMarkedNode(id)->run(moveBy(seconds, {0, 30}));
-        self->run(sequence(delay(seconds), removeSelf()));
+            message->getMarkedNode(id)->run(moveBy(seconds, {0, 30}));
+        message->run(sequence(delay(seconds), removeSelf()));
         scene.removeMarkedNode(PlayId::TutorialMessage);
-        return nullptr;
     });
     scene.addMarkedNode(PlayId::TutorialMessage, message);
 }
