@@ -53,10 +53,8 @@ Inbox::Shortage Inbox::shortage(const Entry& entry, std::size_t queued) const
     if (queued == 0)
         return Shortage::None;
     const std::size_t sharers = group.senders;
-    const auto& own = senders.at(entry.sender.hash());
-    std::size_t ownBytes = 0;
-    for (const Entry& waitingEntry : own.entries)
-        ownBytes += waitingEntry.bytes;
+    const Sender& own = senders.at(entry.sender.hash());
+    const std::size_t ownBytes = own.bytes - own.entries.size();
     const bool fits = queued + 1 <= std::max<std::size_t>(1, groupWaiting / sharers) &&
                       ownBytes + entry.bytes <= groupBytes / sharers;
     return fits ? Shortage::None : Shortage::OfSender;

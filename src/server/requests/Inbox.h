@@ -62,6 +62,7 @@ private:
     struct Sender {
         std::deque<Entry> entries;
         std::optional<std::uint32_t> address;
+        /// Of its entries, with one more for each, so that a disconnection, of no bytes, still ranks.
         std::size_t bytes = 0;
     };
 
