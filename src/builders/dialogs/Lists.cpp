@@ -37,10 +37,3 @@ void ListRows::logLeftOut() const
     if (leftOut > 0)
         libp::log("The %0 leaves out %1 of %2 entries; the first: %3", list, leftOut, entries, firstFault);
 }
-
-void addNickname(engine::Node& row, const std::string& nickname, engine::Vec2 start, float room)
-{
-    engine::Label* label = libgx::createTextLabel(nickname, 24, engine::colors::White);
-    const float scale = room / std::max(room, label->getContentSize().width);
-    place(row, label, at(start).anchored(engine::anchor::Left).scaled(scale));
-}

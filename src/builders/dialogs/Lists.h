@@ -34,6 +34,3 @@ private:
     int leftOut = 0;
     std::string firstFault;
 };
-
-/// Another player's name, starting at `start` and shrunk if it is wider than `room`.
-void addNickname(engine::Node& row, const std::string& nickname, engine::Vec2 start, float room);

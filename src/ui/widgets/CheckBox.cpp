@@ -48,9 +48,7 @@ void CheckBox::touchBegan(Vec2 /*point*/)
         state = !state;
         showNormalFaces();
     } else if (hasPressedFaces()) {
-        const Faces& current = state ? checkedFaces : uncheckedFaces;
-        current.normal->setVisible(false);
-        current.pressed->setVisible(true);
+        showHeld(true);
     }
     on_pressed(this);
 }
@@ -61,10 +59,8 @@ void CheckBox::touchFinished(Vec2 /*point*/)
         return;
     state = !state;
     if (hasPressedFaces()) {
-        const Faces& before = state ? uncheckedFaces : checkedFaces;
-        const Faces& now = state ? checkedFaces : uncheckedFaces;
-        before.pressed->setVisible(false);
-        now.normal->setVisible(true);
+        facesOf(!state).pressed->setVisible(false);
+        facesOf(state).normal->setVisible(true);
     } else {
         showNormalFaces();
     }
@@ -75,12 +71,21 @@ void CheckBox::touchCanceled(Vec2 /*point*/)
 {
     if (immediateMode)
         return;
-    if (hasPressedFaces()) {
-        const Faces& current = state ? checkedFaces : uncheckedFaces;
-        current.pressed->setVisible(false);
-        current.normal->setVisible(true);
-    }
+    if (hasPressedFaces())
+        showHeld(false);
     on_canceled(this);
+}
+
+const CheckBox::Faces& CheckBox::facesOf(bool checked) const
+{
+    return checked ? checkedFaces : uncheckedFaces;
+}
+
+void CheckBox::showHeld(bool held) const
+{
+    const Faces& current = facesOf(state);
+    (held ? current.normal : current.pressed)->setVisible(false);
+    (held ? current.pressed : current.normal)->setVisible(true);
 }
 
 bool CheckBox::hasPressedFaces() const

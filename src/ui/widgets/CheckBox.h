@@ -38,6 +38,9 @@ private:
     void touchBegan(engine::Vec2 point) override;
     void touchFinished(engine::Vec2 point) override;
     void touchCanceled(engine::Vec2 point) override;
+    const Faces& facesOf(bool checked) const;
+    /// Swaps the current state's normal face for its pressed one, or back.
+    void showHeld(bool held) const;
     bool hasPressedFaces() const;
     void showNormalFaces();
 
