@@ -41,8 +41,10 @@ bool PlayScene::onEscaped()
         popDialog();
     else if (!board.isEnabled())
         goBackFromScreen();
-    else if (pause())
+    else if (canPause()) {
         playSound(Sound::Slide);
+        pause();
+    }
     return true;
 }
 

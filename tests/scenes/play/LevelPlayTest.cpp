@@ -189,7 +189,10 @@ TEST_F(LevelPlay, TheBackKeyAndTheBackgroundPauseAndOnlyThePlayerResumes)
     waitForScene(Route::Lobby);
 }
 
-TEST_F(LevelPlay, ThePauseButtonSoundsBeforeItStopsTheBoardAndOpensTheMenu)
+// The pause button and the back key both sound while the board still runs, then stop it and open the menu.
+class Pausing : public LevelPlay, public testing::WithParamInterface<bool> {};
+
+TEST_P(Pausing, SoundsBeforeItStopsTheBoardAndOpensTheMenu)
 {
     startLevel();
     std::vector<std::string> seen;
@@ -197,12 +200,18 @@ TEST_F(LevelPlay, ThePauseButtonSoundsBeforeItStopsTheBoardAndOpensTheMenu)
         seen.push_back(name + (play.board().isEnabled() ? " running" : " stopped") +
                        (find(PlayId::PauseMenu) ? " menu" : ""));
     });
-    tap(PlayId::PauseButton);
+    if (GetParam())
+        pressBack();
+    else
+        tap(PlayId::PauseButton);
     engine::Audio::instance().setObserver({});
     EXPECT_THAT(seen, Contains("snd_slide.mp3 running"));
     EXPECT_FALSE(play.board().isEnabled());
     EXPECT_NE(find(PlayId::PauseMenu), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByKey, Pausing, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackKey" : "PauseButton"; });
 
 TEST_F(LevelPlay, TheControlsSitDockedAndComeBackThereAfterAPause)
 {
