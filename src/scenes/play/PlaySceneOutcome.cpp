@@ -142,6 +142,9 @@ void PlayScene::handleTestCleared()
         return;
     }
 
+    // The tested maze becomes the stored one only once the server has taken it, and a refusal is shown with
+    // the offer to send it again: adopting it before the answer and then reporting it saved would report a
+    // failed save as success and leave the game holding a maze that the server does not.
     const auto upload = [maze = conf.map] {
         return RemoteBind::instance()->upload(RemoteBindUploadCategory::Map, maze);
     };
