@@ -256,4 +256,21 @@ TEST_F(LobbyLesson, TheMinesDialogCanLeadIntoTheRecordedAttack)
     EXPECT_GT(session().replay().count(), 0);
 }
 
+TEST_F(LobbyLesson, TheRecordedAttackFollowsAlsoAHeldPressOnTheMinesNotice)
+{
+    enter();
+    choose(lobby::MineButton);
+    scene<LobbyScene>().getTutorial().showTutorialStep2();
+    choose(upgrade_mine::FirstPriceButton);
+    choose(upgrade_mine::FirstPriceButton);
+    waitForText(localized("upgrade_complete"));
+
+    const engine::Node& ok = node(DialogId::Close);
+    const engine::Vec2 middle = ok.toWorldSpace(ok.getContentSize().center());
+    input().touchBegan(middle);
+    stepFor(1000);
+    input().touchEnded(middle);
+    waitForText(tutorialScript({0}).front());
+}
+
 } // namespace

@@ -18,6 +18,8 @@ Panel* lobby::createMonsterNotice(int kind, int level)
     return createMonsterNotice(kind, level, level);
 }
 
+// The content shows the damage at the level that it is given and at the next one. Given the level reached, it
+// would promise a step beyond the one just taken, so it is given the level before.
 Panel* lobby::createMonsterNotice(int kind, int level, int pictureLevel)
 {
     return NodeBuilder::createCompletedDialog(

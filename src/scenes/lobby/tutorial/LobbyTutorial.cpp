@@ -251,7 +251,8 @@ void LobbyTutorial::showTutorialStep2()
 void LobbyTutorial::showTutorialStep3()
 {
     pointer.show(fromCentre(180, 60), {12, -12});
-    // The notice closes on the press, so no click would follow.
+    // The notice closes as the touch begins, so a touch held until it has gone ends on nothing: a hook on the
+    // click would then wait for ever, and the tour would stop under its pointer.
     once(dialogButton(DialogId::Close).on_pressed, [this] {
         pointer.hide();
         after(&scene, 250, [this] { showTutorialStep4(); });
