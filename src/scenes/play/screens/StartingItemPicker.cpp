@@ -62,6 +62,8 @@ void StartingItemPicker::showStock()
                     item == chosen ? starting_item_menu::Chosen : stockOf(item));
 }
 
+/// Redraws every badge, not only the one clicked: clearing the choice by an item whose record reads as
+/// chosen would otherwise leave the item that was chosen still marked.
 void StartingItemPicker::choose(int item)
 {
     chosen = item;
