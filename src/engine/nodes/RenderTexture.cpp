@@ -15,7 +15,10 @@ RenderTexture::RenderTexture(int width, int height, int density)
     : target(std::make_unique<RenderTarget>(PixelSize{width * density, height * density}))
 {
     target->getTexture().setDensity(static_cast<float>(density));
+    setContentSize({static_cast<float>(width), static_cast<float>(height)});
+    setAnchor(anchor::Center);
     sprite = Sprite::create(&target->getTexture());
+    sprite->setPosition(getContentCenter());
     Node::attachChild(sprite);
 }
 

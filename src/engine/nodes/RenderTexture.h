@@ -7,7 +7,8 @@ namespace engine {
 class Image;
 class RenderTarget;
 
-/// A canvas to draw nodes on, transparent at first. It shows its picture centred on its own origin.
+/// A canvas to draw nodes on, transparent at first. Its content size is the canvas in points, and like a
+/// sprite it is anchored at its centre, so it shows its picture centred on its position.
 class RenderTexture : public Node {
 public:
     /// The size is in points; `density` is pixels per point.

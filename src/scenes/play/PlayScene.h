@@ -115,6 +115,9 @@ private:
                const ResultHandler& onPaid);
     /// `then` also runs if the server refuses and the player stops trying.
     void uploadInvadeReplay(const InvasionResult& result, const Action& then);
+    /// For an invasion left from its ready screen, which stays after a refusal: `then` runs only once the
+    /// server has taken the upload.
+    void uploadAbandonedInvasion(const Action& then);
 
     // Leaving: PlaySceneLeaving.cpp
     void goBackFromScreen();

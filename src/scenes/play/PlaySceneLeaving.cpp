@@ -66,10 +66,12 @@ void PlayScene::goBackFromReadyScreen()
         navigate(Route::Editor);
     } else if (conf.mode == PlayMode::Invade) {
         const auto toLobby = [this] {
-            Plugin::instance()->checkPlay();
-            navigateWhenIdle(Route::Lobby);
+            whenIdle([this] {
+                Plugin::instance()->checkPlay();
+                navigate(Route::Lobby);
+            });
         };
-        pushConfirmDialog(quitQuestion(false), [this, toLobby] { uploadInvadeReplay({}, toLobby); });
+        pushConfirmDialog(quitQuestion(false), [this, toLobby] { uploadAbandonedInvasion(toLobby); });
     } else {
         pushConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::FirstLevelsDone),
                           [this] { whenIdle([this] { quit(); }); });

@@ -101,6 +101,13 @@ void PlayScene::claim(RemoteBindTakeCategory category, const libp::DynamicMap<st
         [this, wayOut] { navigate(wayOut); });
 }
 
+void PlayScene::uploadAbandonedInvasion(const Action& then)
+{
+    request(
+        RemoteBind::instance()->upload(RemoteBindUploadCategory::InvadeReplay, makeReplayUpload(conf, {})),
+        [then](ServerResult) { then(); });
+}
+
 void PlayScene::uploadInvadeReplay(const InvasionResult& result, const Action& then)
 {
     const auto upload = [this, result] {

@@ -272,6 +272,21 @@ TEST_F(Drawing, ARenderTextureIsUprightOnScreenAndWhenReadBack)
     EXPECT_TRUE(shows({55, 55}, {0, 128, 0}));
 }
 
+TEST_F(Drawing, ARenderTextureIsAsLargeAsItsCanvasInPointsAndCentredOnItsPosition)
+{
+    RenderTexture* canvas = place(RenderTexture::create(30, 20, 2), {50, 50});
+    EXPECT_EQ(canvas->getContentSize(), Size(30, 20));
+    const Rect box = canvas->getBoundingBox();
+    EXPECT_EQ(Vec2(box.x, box.y), Vec2(35, 40));
+    EXPECT_EQ(Size(box.width, box.height), Size(30, 20));
+
+    canvas->clear({255, 0, 0, 255});
+    EXPECT_TRUE(shows({36, 41}, Red));
+    EXPECT_TRUE(shows({64, 59}, Red));
+    EXPECT_FALSE(shows({33, 50}, Red));
+    EXPECT_FALSE(shows({50, 62}, Red));
+}
+
 /// A table with the one frame "gem.png", at two pixels per point.
 std::string sheetTable(const std::array<int, 8>& values)
 {

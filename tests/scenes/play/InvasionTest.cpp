@@ -8,6 +8,7 @@
 #include "scenes/play/dialogs/ClearDialogs.h"
 #include "scenes/play/dialogs/RubyRoulette.h"
 #include "scenes/play/dialogs/VideoOffers.h"
+#include "services/shell/ShellSignals.h"
 #include "support/SoundLog.h"
 #include "ui/widgets/Controls.h"
 
@@ -201,6 +202,28 @@ TEST_F(Invasion, LeavingTheReadyScreenClosesNoAttempt)
     tap(DialogId::Yes);
     waitForScene(Route::Lobby);
     EXPECT_EQ(lastUpload().death_count(), 0);
+}
+
+TEST_F(Invasion, ARefusedReportOnLeavingTheReadyScreenKeepsItAndTheEndIsReportedAsTheFadeBegins)
+{
+    openReadyScreen();
+    refuse(RemoteBindSignal::Upload, ReplayUpload);
+    tap(PlayId::BackButton);
+    tap(DialogId::Yes);
+    waitForText("An error occured");
+    pressBack();
+    settle();
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_NE(find(PlayId::OutfitButton), nullptr) << "the ready screen stays";
+
+    shell.clear();
+    tap(PlayId::BackButton);
+    tap(DialogId::Yes);
+    waitUntil([this] { return requests.of(ReplayUpload).size() == 2 && scene().getPendingStack() == 0; });
+    ASSERT_GT(scene().getAnimationStack(), 0) << "the question is still closing";
+    EXPECT_THAT(shell.sent(shell::code::PlayLeft), IsEmpty());
+    waitForScene(Route::Lobby);
+    EXPECT_THAT(shell.sent(shell::code::PlayLeft), SizeIs(1));
 }
 
 TEST_F(Invasion, ARevengeCannotBeAvenged)

@@ -4,11 +4,13 @@
 #include "builders/dialogs/StartingItemMenu.h"
 #include "game/rules/AppConst.h"
 #include "scenes/play/PlayFixture.h"
+#include "services/shell/ShellSignals.h"
 #include "support/ErrorMatchers.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PushButtonGroup.h"
 
 using starting_item_menu::slotButton;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -89,19 +91,28 @@ TEST_F(ReadyScreens, AMissingItemIsBoughtAndChosen)
     EXPECT_TRUE(showsText(std::to_string(rubies - AppConst::CostStartingItem(StartingItem::Shield))));
 }
 
-TEST_F(ReadyScreens, AVideoAskedForTwicePaysOneItem)
+TEST_F(ReadyScreens, TheVideoButtonAsksOnceWhateverTheAnswerAndAWatchedVideoPaysOneItem)
 {
     enter();
     openReadyScreen();
     tap(slotButton(StartingItem::Cloak));
-    shell.video = ScriptedShell::Answer::Never;
+    shell.video = ScriptedShell::Answer::No;
     tap(starting_item_purchase::VideoButton);
+    waitForText(localized("ad_is_aborted"));
+    pressBack();
     shell.video = ScriptedShell::Answer::Yes;
+    tap(starting_item_purchase::VideoButton);
+    settle();
+    EXPECT_THAT(shell.sent(shell::code::Advertisement), SizeIs(1));
+    EXPECT_THAT(requests.of(RemoteBindBuyCategory::StartingItemByAd), IsEmpty());
+
+    pressBack();
+    tap(slotButton(StartingItem::Cloak));
     tap(starting_item_purchase::VideoButton);
     waitForText(localized("purchase_complete"));
     settle();
-
     EXPECT_THAT(requests.of(RemoteBindBuyCategory::StartingItemByAd), SizeIs(1));
+    EXPECT_EQ(chosenItem(), StartingItem::Cloak);
 }
 
 TEST_F(ReadyScreens, AnOutfitThatWasTakenOffLeavesNoTrace)

@@ -89,6 +89,8 @@ void ReadyScreen::wear(int outfit)
     const int fullLife = conf.wornOutfit().hit_point;
     const auto payload = BaseScene::getNavigatePayload();
     payload->life_max(fullLife);
+    // An outfit with fewer hit points than the life already lost would otherwise start the attempt with no
+    // life left, or less than none.
     payload->life(std::max(fullLife - lifeLost, 1));
     showLifeBar();
     handlers.onOutfitChanged();

@@ -62,6 +62,8 @@ void StartingItemPicker::showStock()
                     item == chosen ? starting_item_menu::Chosen : stockOf(item));
 }
 
+/// Redraws every badge, not only the one clicked: clearing the choice by an item whose record reads as
+/// chosen would otherwise leave the item that was chosen still marked.
 void StartingItemPicker::choose(int item)
 {
     chosen = item;
@@ -108,6 +110,8 @@ void StartingItemPicker::bindStartingItemPurchase(Panel& dialog, int item)
                       {Refusal::NoGold, Refusal::NoRubies});
     });
     onClick(dialog, starting_item_purchase::VideoButton, [this, &dialog, item] {
+        // One video a dialog, watched or not: a new one comes with the dialog opened again.
+        marked<Button>(dialog, starting_item_purchase::VideoButton).setTouchable(false);
         BaseScene::playSound(Sound::Click);
         showVideo(scene, [this, held = engine::Ref<Panel>(&dialog), item] {
             scene.request(RemoteBind::instance()->buy(RemoteBindBuyCategory::StartingItemByAd, item),

@@ -349,12 +349,17 @@ TEST_F(PlayEffects, TheSaucerKeepsTheTiltOfItsLastFrameBeforeTheBeam)
     EXPECT_EQ(body->getRotation(), 10);
 }
 
-TEST_F(PlayEffects, TheLaserWarningReachesPastBothEdgesOfTheScreen)
+TEST_F(PlayEffects, TheLaserStripsReachPastBothEdgesOfTheScreen)
 {
     Node* warning = createLaserWarning();
     EXPECT_EQ(warning->getContentSize(), engine::Size(1434, 100));
     EXPECT_EQ(sprites(warning, "ani_laser_p1.png").size(), 144U);
     EXPECT_EQ(sprites(warning, "ani_laser_p0.png").size(), 16U);
+
+    // The shot is drawn once into a canvas, which keeps no tiles.
+    Node* shot = createLaser();
+    EXPECT_EQ(shot->getContentSize(), engine::Size(1434, 88));
+    EXPECT_THAT(sprites(shot, "ani_laser_p2.png"), IsEmpty());
 }
 
 TEST_F(PlayEffects, SlowFramesLoseNoCallback)
