@@ -312,3 +312,16 @@ Node* createParticleAccel1(Node& layer, const Node& followed, const CharacterObj
             dropDust(layer, followed);
     });
 }
+
+Node* createMonsterTrail(Node& layer, const Node& followed, const CharacterObject& monster)
+{
+    // Maps may hold this kind, which runs as fast as the sprinter, though the game has no pictures of it.
+    constexpr int SecondSprinter = 5;
+
+    switch (monster.info.monster_type()) {
+    case MonsterKind::Sprinter:
+    case SecondSprinter: return createParticleAccel0(layer, followed);
+    case MonsterKind::Charger: return createParticleAccel1(layer, followed, monster);
+    default: return nullptr;
+    }
+}

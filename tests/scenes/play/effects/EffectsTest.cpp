@@ -482,7 +482,7 @@ TEST_F(PlayEffects, TheClearEffectGoesOnFromTheStepItFinds)
 TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
 {
     const auto dust = [this] { return stage.underCharacters.getChildren().size(); };
-    actor->addChild(createParticleAccel1(stage.underCharacters, *actor, monster));
+    actor->addChild(createMonsterTrail(stage.underCharacters, *actor, monster));
     play(200);
     monster.setBuff(BuffType::Rush, 1500);
     monster.setBuff(BuffType::Halted, 500);
@@ -495,6 +495,26 @@ TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
     EXPECT_NEAR(static_cast<double>(dust()), 10, 1);
     play(420);
     EXPECT_EQ(dust(), 0U);
+}
+
+TEST_F(PlayEffects, BothSprintersRaiseDustAllTheTimeAndOtherSteadyMonstersNone)
+{
+    constexpr int SecondSprinter = 5;
+    const auto dust = [this] { return stage.underCharacters.getChildren().size(); };
+    for (const auto& [kind, dusty] :
+         {std::pair{MonsterKind::Sprinter, true}, std::pair{SecondSprinter, true},
+          std::pair{MonsterKind::Walker, false}, std::pair{MonsterKind::Hopper, false}}) {
+        SCOPED_TRACE(kind);
+        monster.info.type = monsterType(kind);
+        if (Node* trail = createMonsterTrail(stage.underCharacters, *actor, monster))
+            actor->addChild(trail);
+        play(1000);
+        EXPECT_NEAR(static_cast<double>(dust()), dusty ? 10 : 0, 1);
+        actor->removeFromParent();
+        actor = addActor();
+        play(420);
+        ASSERT_EQ(dust(), 0U);
+    }
 }
 
 TEST_F(PlayEffects, AMissilesTrailTakesItsOpacityAndOutlivesIt)
