@@ -314,7 +314,7 @@ TEST_F(TutorialPlay, TheFirstInvasionsClearDialogStandsOnItsOwnSurfaceAndLeavesO
         EXPECT_EQ(dialog->getScaleX(), 0);
         EXPECT_EQ(dialogCount(), 1);
         stepFor(1500);
-        EXPECT_THAT(visibleTexts(*dialog), Contains("120"));
+        EXPECT_THAT(visibleTexts(*dialog), IsSupersetOf({"120", "16"}));
         EXPECT_THAT(sounds.names(), testing::Not(Contains(Sound::Click.make_str())));
 
         if (byBack)

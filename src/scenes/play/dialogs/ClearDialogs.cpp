@@ -159,6 +159,8 @@ void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int
     playAnimationExtraGold(dialog, outfit.outfit, outfit.level, result.gold);
     stampStars(dialog, result.stars, [result, &dialog](int landed) {
         sendCommand(dialog, ShowGold, goldAfter(landed, result.stars, result.gold));
+        // One division, so that the last step shows the trophies that were won: stepping by thirds of
+        // 3 × trophies ÷ stars truncates twice, and ends one short for 7 trophies and two stars.
         sendCommand(dialog, ShowTrophies, result.trophies * landed / result.stars);
     });
 
