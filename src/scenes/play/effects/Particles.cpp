@@ -85,7 +85,7 @@ Node* createEmitter(Emitter emitter)
 
 chance::Spokes sparkSpokes()
 {
-    return {Pi / 5, Pi / 4};
+    return {std::numbers::pi / 5, Pi / 4};
 }
 
 /// The sprite shows once, briefly.

@@ -1,9 +1,11 @@
 #include "builders/NodeFixture.h"
 #include "builders/gauges/GoldGauge.h"
 #include "engine/effects/ParticleSystem.h"
+#include "foundation/geometry/random.h"
 #include "game/board/PlayBoard.h"
 #include "scenes/base/BaseScene.h"
 #include "scenes/play/effects/AttackEffects.h"
+#include "scenes/play/effects/Chance.h"
 #include "scenes/play/effects/CharacterEffects.h"
 #include "scenes/play/effects/DialogEffects.h"
 #include "scenes/play/effects/Particles.h"
@@ -558,6 +560,25 @@ TEST_F(PlayEffects, AnAnimatedNumberSettlesFromTheLeftIntoOneLabel)
     EXPECT_THAT(visibleTexts(*actor), ElementsAre(testing::MatchesRegex("12[0-9]\\.[0-9][0-9]")));
     play(510);
     EXPECT_THAT(visibleTexts(*actor), ElementsAre("123.45"));
+}
+
+TEST(Chance, SpokesAddEachStepInDoublePrecision)
+{
+    constexpr double Step = std::numbers::pi / 5;
+    constexpr float MostExtra = std::numbers::pi_v<float> / 4;
+    constexpr int Spokes = 50;
+    std::vector<float> extras;
+    libp::seed_random(11);
+    for (int i = 0; i < Spokes; ++i)
+        extras.push_back(libp::randf(MostExtra));
+
+    libp::seed_random(11);
+    chance::Spokes spokes(Step, MostExtra);
+    float angle = 0;
+    for (const float extra : extras) {
+        angle = static_cast<float>(angle + (Step + extra));
+        ASSERT_EQ(spokes.next(), angle);
+    }
 }
 
 } // namespace
