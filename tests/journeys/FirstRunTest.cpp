@@ -82,10 +82,13 @@ protected:
         }
     }
 
-    /// A dialog is answered yes if it may be, else closed.
+    /// A dialog is answered yes if it may be, else closed. The first invasion's clear dialog is put up by
+    /// hand, so that `dialog()` does not see it, and has only its OK button.
     void answerDialog()
     {
-        const auto* yes = dynamic_cast<const InteractiveNode*>(dialog().getMarkedNode(DialogId::Yes));
+        const InteractiveNode* top = scene().getDialog();
+        const auto* yes =
+            top ? dynamic_cast<const InteractiveNode*>(top->getMarkedNode(DialogId::Yes)) : nullptr;
         tap(yes && yes->isTouchable() ? DialogId::Yes : DialogId::Close);
     }
 
@@ -96,7 +99,7 @@ protected:
         } else if (const engine::Node* start = find(PlayId::StartButton); start && isShown(start)) {
             tap(*start);
         } else if (play.board().isFinished()) {
-            waitForDialog();
+            waitUntil([this] { return dialogCount() > 0; }, "the clear dialog");
         } else {
             playBoard();
         }

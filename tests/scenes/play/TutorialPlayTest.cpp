@@ -1,11 +1,16 @@
+#include "builders/dialogs/ResultDialogs.h"
 #include "builders/dialogs/UpperBar.h"
 #include "engine/text/Label.h"
 #include "scenes/play/PlayFixture.h"
+#include "scenes/play/dialogs/ClearDialogs.h"
 #include "scenes/play/tutorial/TutorialSigns.h"
 #include "services/shell/ShellSignals.h"
+#include "support/SoundLog.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/fonts/LabelText.h"
+#include "ui/widgets/Controls.h"
 
+using testing::Contains;
 using testing::IsSupersetOf;
 
 namespace {
@@ -66,6 +71,12 @@ protected:
                 found.push_back(panel);
         }
         return found;
+    }
+
+    /// Put up by hand rather than pushed, so that `dialog()` does not see it.
+    InteractiveNode* tutorialClearDialog()
+    {
+        return scene().getSurfaceCount() > 0 ? scene().getSurfaceBack().get(TutorialClearKey) : nullptr;
     }
 
     const libp::Point<float> firstStop{5, 4.5F};
@@ -277,12 +288,46 @@ TEST_F(TutorialPlay, TheFirstInvasionNeedsNoOpponentAndCannotBeLost)
     play.start();
     play.win("tutorial_3");
 
-    const Texts shown = finalFigures();
+    waitUntil([this] { return tutorialClearDialog() != nullptr; }, "the clear dialog");
+    stepFor(1500);
+    const Texts shown = visibleTexts(*tutorialClearDialog());
     const server::Account after = account();
     EXPECT_THAT(shown, IsSupersetOf({std::to_string(after.user().gold() - before.user().gold()),
                                      std::to_string(after.user().trophy() - before.user().trophy())}));
     pressBack();
     waitForScene(Route::Lobby);
+}
+
+TEST_F(TutorialPlay, TheFirstInvasionsClearDialogStandsOnItsOwnSurfaceAndLeavesOnceByOkOrBack)
+{
+    server.setFlag(player.id, UserFlag::Tutorial, false);
+    enter();
+    for (const bool byBack : {false, true}) {
+        SCOPED_TRACE(byBack ? "back" : "OK");
+        play.openTutorialInvasion();
+        const SoundLog sounds;
+        showTutorialExClearDialog(scene(), 2, 120);
+
+        InteractiveNode* dialog = tutorialClearDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getParent(), scene().getLayer(PlayZ::Top));
+        EXPECT_EQ(dialog->getScaleX(), 0);
+        EXPECT_EQ(dialogCount(), 1);
+        stepFor(1500);
+        EXPECT_THAT(visibleTexts(*dialog), IsSupersetOf({"120", "16"}));
+        EXPECT_THAT(sounds.names(), testing::Not(Contains(Sound::Click.make_str())));
+
+        if (byBack)
+            pressBack();
+        else
+            tap(marked(*dialog, result_dialog::OkButton));
+        EXPECT_EQ(dialogCount(), 0);
+        EXPECT_THAT(sounds.names(), Contains(Sound::Click.make_str()));
+        waitForScene(Route::Lobby);
+        const BaseSceneEx* lobby = &scene();
+        stepFor(1000);
+        EXPECT_EQ(&scene(), lobby);
+    }
 }
 
 } // namespace

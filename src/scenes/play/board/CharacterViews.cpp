@@ -66,10 +66,8 @@ void CharacterViews::addCharacterNode(const BoardLayers& layers, const Character
                                   at(toSpritePos(character.position)));
     nodes.emplace(character.index, node);
 
-    if (character.info.monster_type() == MonsterKind::Sprinter)
-        node->addChild(createParticleAccel0(layers.underCharacters, *node));
-    else if (character.info.monster_type() == MonsterKind::Charger)
-        node->addChild(createParticleAccel1(layers.underCharacters, *node, character));
+    if (engine::Node* trail = createMonsterTrail(layers.underCharacters, *node, character))
+        node->addChild(trail);
 }
 
 InteractiveNode* CharacterViews::find(const CharacterObject& character) const

@@ -47,18 +47,33 @@ int goldAfter(int landed, int stars, int reward)
                            : AppConst::ValueRewardFinal(AppConst::ValueRewardOrigin(reward, stars), landed);
 }
 
-void open(BaseSceneEx& scene, Panel& dialog, Route destination, Sound::File openingSound = Sound::Click)
+/// A dimmed screen behind the dialog, with fireworks until the scene is left.
+void addFireworks(Node& layer)
+{
+    playAnimationFirework(*layer.addChild(createScreenCover()), Pace());
+}
+
+void open(BaseSceneEx& scene, Panel& dialog, Route destination)
 {
     const auto onClosing = [&scene](Panel*) {
         BaseScene::playSound(Sound::Click);
         ruby_roulette::hideSpinCircle(scene);
     };
-    BaseScene::playSound(openingSound);
-    playAnimationFirework(*scene.getLayer(PlayZ::Top)->addChild(createScreenCover()), Pace());
+    BaseScene::playSound(Sound::Click);
+    addFireworks(*scene.getLayer(PlayZ::Top));
     scene.pushDialog({.panel = scene.closeOnClick(&dialog, OkButton),
                       .animation = DialogAnimation::Pop,
                       .onClosing = onClosing,
                       .onClosed = [&scene, destination](Panel*) { scene.navigate(destination); }});
+}
+
+/// Its entry is off the dialog stack by now, whichever way it was left.
+void closeTutorialExClearDialog(BaseSceneEx& scene, Panel& dialog)
+{
+    BaseScene::playSound(Sound::Click);
+    scene.playAnimation(&dialog, Tween::PopOut, AniParam::DialogMs,
+                        [&scene](Node*) { scene.navigate(Route::Lobby); });
+    ruby_roulette::hideSpinCircle(scene);
 }
 
 void stampPerfect(const Panel& dialog)
@@ -108,14 +123,28 @@ void showSingleClearDialog(BaseSceneEx& scene, int stars, int gold, const Outfit
 
 void showTutorialExClearDialog(BaseSceneEx& scene, int stars, int gold)
 {
+    Node& layer = *scene.getLayer(PlayZ::Top);
+    addFireworks(layer);
+
     Panel& dialog = *NodeBuilder::createClearDialog(
         stars, gold, AppConst::ValueTrophyChangedTutorialEx(stars), ClearDialogType::TutorialExClear);
+    dialog.setScale(0);
     sendCommand(dialog, ShowGold, 0);
+    layer.addChild(&dialog);
+    scene.pushSurface();
+    scene.addSurfaceNode(TutorialClearKey, &dialog);
+
+    onClick(dialog, OkButton, [&scene, &dialog] {
+        scene.getDialogFinalizer().pop_back();
+        closeTutorialExClearDialog(scene, dialog);
+    });
     stampStars(dialog, stars, [=, &dialog](int landed) {
         sendCommand(dialog, ShowGold, goldAfter(landed, stars, gold));
         sendCommand(dialog, ShowTrophies, AppConst::ValueTrophyChangedTutorialEx(landed));
     });
-    open(scene, dialog, Route::Lobby, Sound::None);
+    scene.playAnimation(&dialog, Tween::PopIn, AniParam::DialogMs);
+    scene.getDialogFinalizer().push_back(
+        {[&scene, &dialog] { closeTutorialExClearDialog(scene, dialog); }, nullptr});
 }
 
 void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int sector,
@@ -130,6 +159,8 @@ void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int
     playAnimationExtraGold(dialog, outfit.outfit, outfit.level, result.gold);
     stampStars(dialog, result.stars, [result, &dialog](int landed) {
         sendCommand(dialog, ShowGold, goldAfter(landed, result.stars, result.gold));
+        // One division, so that the last step shows the trophies that were won: stepping by thirds of
+        // 3 × trophies ÷ stars truncates twice, and ends one short for 7 trophies and two stars.
         sendCommand(dialog, ShowTrophies, result.trophies * landed / result.stars);
     });
 

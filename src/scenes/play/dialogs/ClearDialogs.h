@@ -9,7 +9,10 @@ struct OutfitData;
 
 void showSingleClearDialog(BaseSceneEx& scene, int stars, int gold, const OutfitData& outfit);
 
+/// Put up by hand on the top layer, not pushed: it stands on an input surface of its own under
+/// `TutorialClearKey`, and leaves the dialog stack once, by OK or by `popDialog` for the back key.
 void showTutorialExClearDialog(BaseSceneEx& scene, int stars, int gold);
+constexpr int TutorialClearKey = 1230000;
 
 /// Offers to double the gold for a video or, with all stars, spins the roulette to `sector`.
 void showInvadeClearDialog(BaseSceneEx& scene, const InvasionResult& result, int sector,

@@ -22,12 +22,13 @@ inline std::string frame(const char* pattern, int first, int last)
 /// Goes round a circle in uneven steps, so that things are scattered without clumping. Angles are in radians.
 class Spokes {
 public:
-    Spokes(float leastStep, float mostExtra) : step(leastStep), extra(mostExtra) {}
+    /// Each step is added in double precision; only the angle is kept in single.
+    Spokes(double leastStep, float mostExtra) : step(leastStep), extra(mostExtra) {}
 
-    float next() { return angle += step + libp::randf(extra); }
+    float next() { return angle = static_cast<float>(angle + (step + libp::randf(extra))); }
 
 private:
-    float step;
+    double step;
     float extra;
     float angle = 0;
 };

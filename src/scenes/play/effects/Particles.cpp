@@ -85,7 +85,7 @@ Node* createEmitter(Emitter emitter)
 
 chance::Spokes sparkSpokes()
 {
-    return {Pi / 5, Pi / 4};
+    return {std::numbers::pi / 5, Pi / 4};
 }
 
 /// The sprite shows once, briefly.
@@ -311,4 +311,17 @@ Node* createParticleAccel1(Node& layer, const Node& followed, const CharacterObj
         if (charger.hasBuff(BuffType::Rush) && !charger.hasBuff(BuffType::Halted))
             dropDust(layer, followed);
     });
+}
+
+Node* createMonsterTrail(Node& layer, const Node& followed, const CharacterObject& monster)
+{
+    // Maps may hold this kind, which runs as fast as the sprinter, though the game has no pictures of it.
+    constexpr int SecondSprinter = 5;
+
+    switch (monster.info.monster_type()) {
+    case MonsterKind::Sprinter:
+    case SecondSprinter: return createParticleAccel0(layer, followed);
+    case MonsterKind::Charger: return createParticleAccel1(layer, followed, monster);
+    default: return nullptr;
+    }
 }

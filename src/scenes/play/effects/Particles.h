@@ -39,6 +39,10 @@ engine::Node* createParticleRing(const std::string& frame, int count, float radi
 
 engine::Node* createParticleMissile(engine::Node& layer, const engine::Node& followed);
 engine::Node* createParticleAccel0(engine::Node& layer, const engine::Node& followed);
+/// The trail that a monster of that kind leaves, or null if it leaves none: the sprinters' all the time, the
+/// charger's while it rushes. `monster` is read on every drop, so it must stay where it is.
+engine::Node* createMonsterTrail(engine::Node& layer, const engine::Node& followed,
+                                 const CharacterObject& monster);
 /// Only while the charger rushes. `charger` is read on every drop, so it must stay where it is.
 engine::Node* createParticleAccel1(engine::Node& layer, const engine::Node& followed,
                                    const CharacterObject& charger);

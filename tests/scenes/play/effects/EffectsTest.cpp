@@ -1,9 +1,11 @@
 #include "builders/NodeFixture.h"
 #include "builders/gauges/GoldGauge.h"
 #include "engine/effects/ParticleSystem.h"
+#include "foundation/geometry/random.h"
 #include "game/board/PlayBoard.h"
 #include "scenes/base/BaseScene.h"
 #include "scenes/play/effects/AttackEffects.h"
+#include "scenes/play/effects/Chance.h"
 #include "scenes/play/effects/CharacterEffects.h"
 #include "scenes/play/effects/DialogEffects.h"
 #include "scenes/play/effects/Particles.h"
@@ -487,7 +489,7 @@ TEST_F(PlayEffects, TheClearEffectGoesOnFromTheStepItFinds)
 TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
 {
     const auto dust = [this] { return stage.underCharacters.getChildren().size(); };
-    actor->addChild(createParticleAccel1(stage.underCharacters, *actor, monster));
+    actor->addChild(createMonsterTrail(stage.underCharacters, *actor, monster));
     play(200);
     monster.setBuff(BuffType::Rush, 1500);
     monster.setBuff(BuffType::Halted, 500);
@@ -500,6 +502,26 @@ TEST_F(PlayEffects, TheChargerRaisesDustOnlyWhileItRushesAndTheDustOutlastsIt)
     EXPECT_NEAR(static_cast<double>(dust()), 10, 1);
     play(420);
     EXPECT_EQ(dust(), 0U);
+}
+
+TEST_F(PlayEffects, BothSprintersRaiseDustAllTheTimeAndOtherSteadyMonstersNone)
+{
+    constexpr int SecondSprinter = 5;
+    const auto dust = [this] { return stage.underCharacters.getChildren().size(); };
+    for (const auto& [kind, dusty] :
+         {std::pair{MonsterKind::Sprinter, true}, std::pair{SecondSprinter, true},
+          std::pair{MonsterKind::Walker, false}, std::pair{MonsterKind::Hopper, false}}) {
+        SCOPED_TRACE(kind);
+        monster.info.type = monsterType(kind);
+        if (Node* trail = createMonsterTrail(stage.underCharacters, *actor, monster))
+            actor->addChild(trail);
+        play(1000);
+        EXPECT_NEAR(static_cast<double>(dust()), dusty ? 10 : 0, 1);
+        actor->removeFromParent();
+        actor = addActor();
+        play(420);
+        ASSERT_EQ(dust(), 0U);
+    }
 }
 
 TEST_F(PlayEffects, AMissilesTrailTakesItsOpacityAndOutlivesIt)
@@ -543,6 +565,25 @@ TEST_F(PlayEffects, AnAnimatedNumberSettlesFromTheLeftIntoOneLabel)
     EXPECT_THAT(visibleTexts(*actor), ElementsAre(testing::MatchesRegex("12[0-9]\\.[0-9][0-9]")));
     play(510);
     EXPECT_THAT(visibleTexts(*actor), ElementsAre("123.45"));
+}
+
+TEST(Chance, SpokesAddEachStepInDoublePrecision)
+{
+    constexpr double Step = std::numbers::pi / 5;
+    constexpr float MostExtra = std::numbers::pi_v<float> / 4;
+    constexpr int Spokes = 50;
+    std::vector<float> extras;
+    libp::seed_random(11);
+    for (int i = 0; i < Spokes; ++i)
+        extras.push_back(libp::randf(MostExtra));
+
+    libp::seed_random(11);
+    chance::Spokes spokes(Step, MostExtra);
+    float angle = 0;
+    for (const float extra : extras) {
+        angle = static_cast<float>(angle + (Step + extra));
+        ASSERT_EQ(spokes.next(), angle);
+    }
 }
 
 } // namespace
