@@ -211,7 +211,7 @@ TEST_P(Pausing, SoundsBeforeItStopsTheBoardAndOpensTheMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByButtonAndByKey, Pausing, testing::Bool(),
-                         [](const auto& info) { return info.param ? "BackKey" : "PauseButton"; });
+                         [](const auto& suite) { return suite.param ? "BackKey" : "PauseButton"; });
 
 TEST_F(LevelPlay, TheControlsSitDockedAndComeBackThereAfterAPause)
 {
