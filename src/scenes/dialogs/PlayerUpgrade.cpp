@@ -11,12 +11,14 @@
 
 namespace {
 
-void announce(BaseSceneEx& scene, int outfit)
+void announce(BaseSceneEx& scene, int outfit, const std::function<void()>& onBought)
 {
     BaseScene::playSound(Sound::OutfitBuy);
     scene.refreshUpperBar();
     if (auto* picker = scene.getMarkedNode<Panel>(OutfitPickerMark))
         sendCommand(*picker, outfit_pick::RefreshOutfit, outfit);
+    if (onBought)
+        onBought();
     scene.swapDialog([&scene, outfit] {
         const int level = VolatileData::instance()->localuser().outfit().get(outfit);
         return scene.closeOnClick(NodeBuilder::createCompletedDialog(
@@ -28,11 +30,7 @@ void announce(BaseSceneEx& scene, int outfit)
 
 void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit, const std::function<void()>& onBought)
 {
-    const auto onOkay = [&scene, outfit, onBought](ServerResult) {
-        announce(scene, outfit);
-        if (onBought)
-            onBought();
-    };
+    const auto onOkay = [&scene, outfit, onBought](ServerResult) { announce(scene, outfit, onBought); };
     onClick(dialog, DialogId::Yes, [&scene, outfit, onOkay] {
         scene.requestQuietly(RemoteBind::instance()->buy(RemoteBindBuyCategory::OutfitUpgrade, outfit),
                              onOkay, {Refusal::NoGold, Refusal::NoRubies});

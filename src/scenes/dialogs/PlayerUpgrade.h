@@ -9,6 +9,7 @@ class Panel;
 constexpr int OutfitPickerMark = 2301;
 
 /// Makes the price button of an outfit's upgrade dialog buy the next level and refresh the scene's outfit
-/// picker. The close button is left to the caller.
+/// picker. `onBought` runs while the dialog is still open, before its notice takes its place. The close
+/// button is left to the caller.
 void bindUpgradePlayer(BaseSceneEx& scene, Panel& dialog, int outfit,
                        const std::function<void()>& onBought = {});

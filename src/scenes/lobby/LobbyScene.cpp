@@ -52,12 +52,14 @@ bool LobbyScene::init()
     setSheetSetOfPlanet(lobby::user().planet_level());
     initInterface();
     initMap();
+    playBackgroundMusic(Music::Lobby);
+    showNews();
     initFuelUpdator(getMarkedNode(UpperBarId));
     initHeartbeat();
-    playBackgroundMusic(Music::Lobby);
-    // Dialogs come last, because each opens an input surface above that of the controls.
-    showOpening();
-    showNews();
+    if (lobby::tutorialStage() == TutorialStage::None) {
+        showDefenceLog(*this, /*recentOnly=*/true);
+        lobby::showDeadStock(*this);
+    }
     return true;
 }
 
@@ -67,6 +69,7 @@ void LobbyScene::initInterface()
     addLayer(SceneZ::Dialogs);
     initBackground(*addLayer(lobby::PlanetLayer));
     initUserInterface(*addLayer(lobby::InterfaceLayer));
+    showOpening();
 }
 
 void LobbyScene::initBackground(Node& layer)
@@ -76,12 +79,13 @@ void LobbyScene::initBackground(Node& layer)
 
 void LobbyScene::initMap()
 {
-    planet.build();
-    monsterUpgrades.resume();
+    planet.build([this](const CharacterObject& character) { return monsterUpgrades.capsuleFor(character); });
     const int stage = lobby::tutorialStage();
-    if (stage == TutorialStage::None || stage == TutorialStage::MonsterUpgrade)
-        planet.initCharacterButtons(
-            [this](const CharacterObject& monster) { monsterUpgrades.offer(monster); });
+    if (stage != TutorialStage::None && stage != TutorialStage::MonsterUpgrade)
+        return;
+    planet.initCharacterButtons([this](const CharacterObject& monster) { monsterUpgrades.offer(monster); });
+    if (stage == TutorialStage::MonsterUpgrade)
+        tutorial.introduceMonsterUpgrade();
 }
 
 void LobbyScene::showOpening()
@@ -112,10 +116,6 @@ void LobbyScene::showNews()
         notices.showPromotion();
     }
     notices.initNoticePopup(/*overDialogs=*/false);
-    if (lobby::tutorialStage() == TutorialStage::None) {
-        showDefenceLog(*this, /*recentOnly=*/true);
-        lobby::showDeadStock(*this);
-    }
 }
 
 void LobbyScene::update(float seconds)
@@ -144,7 +144,7 @@ void LobbyScene::onCurrencyExchange(int amount)
 {
     requestQuietly(RemoteBind::instance()->take(RemoteBindTakeCategory::CurrencyExchange, int{amount}),
                    [this, amount](ServerResult) {
-                       refreshUpperBar();
+                       setUpperText(UpperTextType::Rubies, lobby::user().ruby());
                        Plugin::instance()->finalizeExchangeCurrency(amount);
                        pushDialog(closeOnClick(NodeBuilder::createCurrencyExchangeResult(amount)));
                    });

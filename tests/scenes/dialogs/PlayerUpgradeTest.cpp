@@ -3,7 +3,10 @@
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/UpgradePlayerDialog.h"
 #include "game/rules/AppConst.h"
+#include "scenes/dialogs/OutfitPicker.h"
 #include "scenes/dialogs/SharedDialogFixture.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/PushButtonGroup.h"
 
 namespace {
 
@@ -33,6 +36,36 @@ TEST_F(PlayerUpgrade, AnOutfitIsBoughtOnceTheRubiesSuffice)
     EXPECT_THAT(barTexts(), testing::Contains("17"));
     EXPECT_TRUE(dialogShows(localized("purchase_complete")));
     EXPECT_EQ(dialogCount(), 1);
+}
+
+TEST_F(PlayerUpgrade, ABoughtOutfitIsWornAndPressedBeforeItsNoticeTakesThePurchasesPlace)
+{
+    constexpr int Row = 1;
+    enter([](server::User user) { user.ruby(1000); });
+    struct Worn {
+        int outfit;
+        int dialogs;
+        int pressedRow;
+    };
+    std::vector<Worn> worn;
+    const auto pressedRow = [this] {
+        const auto* picker = scene().getMarkedNode<Panel>(OutfitPickerMark);
+        return marked<PushButtonGroup>(*picker, outfit_pick::WornGroup).getPressedButton();
+    };
+    showOutfitPick(scene(), [&](int outfit) { worn.push_back({outfit, dialogCount(), pressedRow()}); });
+    settle();
+    tap(marked(marked<InteractiveNode>(dialog(), outfit_pick::List), outfit_pick::FirstPriceButton + Row));
+    settle();
+    choose(DialogId::Yes);
+
+    const int outfit = AppConst::ListOutfitValid().at(Row);
+    ASSERT_EQ(worn.size(), 1U);
+    EXPECT_EQ(worn[0].outfit, outfit);
+    EXPECT_EQ(worn[0].dialogs, 2) << "the purchase dialog is still open over the list";
+    EXPECT_EQ(worn[0].pressedRow, 0) << "the row is pressed once the outfit is worn";
+    EXPECT_EQ(pressedRow(), Row);
+    EXPECT_EQ(dialogCount(), 2);
+    EXPECT_TRUE(dialogShows(localized("purchase_complete")));
 }
 
 } // namespace

@@ -87,6 +87,18 @@ TEST_F(Lobby, AnExchangeIsFinishedOnlyWhenTheServerHasPaid)
     expectBalance(Gold, Rubies + 30);
 }
 
+TEST_F(Lobby, AnExchangeSetsTheRubyCounterAlone)
+{
+    enter();
+    // As while the gold of the mine is counted in.
+    scene().setUpperText(UpperTextType::Gold, 4321);
+    ShellLog::answer(shell::code::CurrencyExchange, {{shell::key::Return, 30}});
+    step(3);
+    settle();
+    EXPECT_THAT(textsOf(BaseSceneEx::UpperBarId),
+                IsSupersetOf({std::string("4321"), std::to_string(Rubies + 30)}));
+}
+
 class LobbyGold : public LobbyFixture {
 protected:
     static constexpr int Capacity = 1000;

@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 #include "builders/dialogs/UpgradeMineDialog.h"
 #include "scenes/dialogs/Tutorial.h"
+#include "support/SoundLog.h"
 
 using namespace testing;
 
@@ -8,12 +9,14 @@ namespace {
 
 class LobbyLesson : public LobbyFixture {
 protected:
-    void enterAt(int stage)
+    void enterAt(int stage, const std::function<void()>& beforeEntering = {})
     {
         startEmpty();
         server.setFlag(player.id, UserFlag::Tutorial, false);
         user().flags().cast_mutable().tutorial(false);
         session().tutorial().stage = stage;
+        if (beforeEntering)
+            beforeEntering();
         goTo(Route::Lobby);
     }
 
@@ -81,6 +84,25 @@ TEST_F(LobbyLesson, LeadsFromTheMineToTheEditor)
     waitForScene(Route::Editor);
     EXPECT_EQ(session().tutorial().stage, TutorialStage::Editor);
     EXPECT_EQ(settings().tutostep(), 6);
+}
+
+TEST_F(LobbyLesson, OpensItsFirstPagesBeforeTheLobbysMusicStarts)
+{
+    SoundLog sounds;
+    enterAt(TutorialStage::Mine, [&sounds] {
+        BaseScene::playBackgroundMusic(Sound::None);
+        sounds.clear();
+    });
+    EXPECT_THAT(sounds.names(), ElementsAre("snd_click.mp3", "bgm_lobby.mp3"));
+}
+
+TEST_F(LobbyLesson, OpensTheMonstersPageAboveThePromotionOnTheNextFrame)
+{
+    payload().promoted(true);
+    enterAt(TutorialStage::MonsterUpgrade);
+    settle();
+    EXPECT_EQ(dialogCount(), 2);
+    EXPECT_TRUE(dialogShows(tutorialScript({16}).front()));
 }
 
 TEST_F(LobbyLesson, PointsAtTheEditorFromItsOwnPlace)

@@ -12,6 +12,18 @@ protected:
     static int gift(int kind) { return AppConst::ValueFloatingGift(AppConst::LowestLeague)[kind]; }
 };
 
+TEST_F(LobbyOffer, TheBadgesTakeTouchesButOnlyTheQuestIsMarked)
+{
+    enter();
+    skip(libp::MillisPerMinute);
+    revisit();
+    for (const int badge : {lobby::GiftButton, lobby::VideoButton, lobby::OfferButton}) {
+        EXPECT_NE(find(badge), nullptr) << badge;
+        EXPECT_EQ(scene().getMarkedNode(badge), nullptr) << badge;
+    }
+    EXPECT_NE(scene().getMarkedNode(lobby::QuestButton), nullptr);
+}
+
 TEST_F(LobbyOffer, TheGiftComesAfterAMinuteAndPaysOnceForAWholeVideo)
 {
     enter();

@@ -89,6 +89,43 @@ TEST_F(LobbyMonster, ThatTheMazePlacesTwiceUpgradesInTwoCapsulesOnTheNextVisit)
     EXPECT_EQ(capsules(), 2);
 }
 
+TEST_F(LobbyMonster, StandsInItsCapsuleInItsOwnPlaceAmongTheCharacters)
+{
+    prepare([](server::User account) {
+        account.monster_upgrade(
+            UpgradeBaseRef<false>::create(0, libp::now(), libp::now() + libp::MillisPerHour));
+    });
+    enter();
+    std::vector<std::string> order;
+    for (const auto& child : scene().getLayer(lobby::InterfaceLayer)->getChildren()) {
+        if (dynamic_cast<InteractiveNode*>(child.get()) && !dynamic_cast<Button*>(child.get()) &&
+            child.get() != find(lobby::Gauge) && child.get() != find(BaseSceneEx::UpperBarId))
+            order.emplace_back(dynamic_cast<Panel*>(child.get()) ? "capsule" : "character");
+    }
+    // The runner, then the two monsters of the maze.
+    EXPECT_THAT(order, ElementsAre("character", "capsule", "character"));
+}
+
+TEST_F(LobbyMonster, ComesOutOfItsCapsuleAtTheCapsulesScaleFacingItsWay)
+{
+    startUpgrade();
+    const engine::Vec2 place = node(monsterButton()).getPosition() + engine::Vec2{0, 30};
+    const auto standing = [&] {
+        for (const auto& child : scene().getLayer(lobby::InterfaceLayer)->getChildren()) {
+            if (child->getPosition() == place && !dynamic_cast<Button*>(child.get()))
+                return child.get();
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    const float capsuleScale = standing()->getScaleX();
+    skip(FirstUpgradeMs);
+    settle();
+    ASSERT_FALSE(showsCapsule());
+    EXPECT_FLOAT_EQ(standing()->getScaleX(), capsuleScale);
+    EXPECT_FLOAT_EQ(standing()->getScaleY(), capsuleScale);
+    EXPECT_FLOAT_EQ(standing()->getRotation(), -90);
+}
+
 TEST_F(LobbyMonster, IsReportedOnALaterVisitSoonAfterItsTimeIsUp)
 {
     startUpgrade();
@@ -122,6 +159,12 @@ TEST_F(LobbyMonster, OpensItsDialogAtATouchOnItsLevelPlateAlone)
 {
     enter();
     const engine::Node& plate = node(monsterButton());
+    EXPECT_EQ(std::ranges::count_if(plate.getChildren(),
+                                    [](const auto& child) {
+                                        return dynamic_cast<engine::Sprite*>(child.get()) &&
+                                               child->isVisible();
+                                    }),
+              1);
     const engine::Vec2 centre = plate.toWorldSpace(plate.getContentSize().center());
 
     // The monster stands 30 above the plate, which is 50 high.

@@ -81,6 +81,7 @@ def pictures():
     )
     yield "level_planet_f7", document(360, 360, atmosphere(MINT.base), skyline, globe(SEA, landscape()))
     yield "level_planet_b7", pulse(MINT.base)
+    # Soft-edged and a little thin, so that squashed and turned it reads as a wisp of mist, not a stroke.
     cloud = puffs(((22, -6, -8), (16, -32, 4), (18, 22, 0), (13, 42, 8), (16, -4, 8)), SNOW)
-    yield "level_ani_f7_p0", document(130, 80, cloud)
+    yield "level_ani_f7_p0", document(130, 80, place(glowing(cloud, SNOW.light, 3.5), opacity=0.88))
     yield "level_ani_f7_p1", document(44, 40, butterfly())

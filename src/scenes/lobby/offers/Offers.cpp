@@ -11,7 +11,6 @@
 #include "foundation/time/TimeSpan.h"
 #include "records/GiftKind.h"
 #include "scenes/dialogs/GuestSignIn.h"
-#include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "services/files/TextData.h"
 #include "services/remote/RemoteBind.h"
@@ -36,12 +35,14 @@ constexpr long long GiftFlightMs = 30'000;
 constexpr long long OfferOpenMs = 72 * libp::MillisPerHour;
 constexpr auto OfferProduct = "quantiver_special_offer";
 
-/// An empty button at the origin of a new holder, which is its parent.
-Button& addBadge(BaseSceneEx& scene, Node& hud, int id, const Place& where, const Action& onPressed)
+/// An empty button at the origin of a new holder, which is its parent. It takes touches, but is not marked.
+Button& addBadge(BaseSceneEx& scene, Node& hud, int id, const Place& where,
+                 const std::function<void(Button&)>& onPressed)
 {
-    Button* button =
-        addSceneControl(scene, id, *addGroup(hud, where), Button::create(engine::Size{80, 80}), centered());
-    button->on_pressed += [onPressed](Button*) { onPressed(); };
+    Button* button = Button::create(engine::Size{80, 80});
+    scene.addSurfaceNode(id, button);
+    place(*addGroup(hud, where), button);
+    button->on_pressed += [onPressed](Button* pressed) { onPressed(*pressed); };
     return *button;
 }
 
@@ -86,10 +87,10 @@ void bindVideo(BaseSceneEx& scene, Panel* dialog, int button, int placement, con
     });
 }
 
-void offerFloatingGift(BaseSceneEx& scene)
+void offerFloatingGift(BaseSceneEx& scene, Button& gift)
 {
     // A hidden button takes no touches, which hiding its holder would not achieve.
-    const Action hide = [&scene] { scene.getMarkedNode(lobby::GiftButton)->setVisible(false); };
+    const Action hide = [&gift] { gift.setVisible(false); };
     Panel* dialog = NodeBuilder::createFloatingGiftDialog(user().idx_league(), GiftKind::Gold, true);
     bindVideo(scene, dialog, DialogId::Yes, shell::placement::RewardVideo,
               [&scene, hide] { claimGift(scene, GiftKind::Gold, hide); });
@@ -119,7 +120,7 @@ void addFloatingGiftIfDue(BaseSceneEx& scene, Node& hud)
     const int leeway = std::max(static_cast<int>(hud.getContentSize().height) - 450, 0);
     const auto height = static_cast<float>(250 + libp::rand(leeway));
     Button& gift = addBadge(scene, hud, lobby::GiftButton, at(0, height).layered(100),
-                            [&scene] { offerFloatingGift(scene); });
+                            [&scene](Button& pressed) { offerFloatingGift(scene, pressed); });
     AniBuilder::playAnimationBlink(addSprite(gift, "lobby_event0_ani0.png"), 0, 3000);
     addSprite(gift, "lobby_event0_frame.png");
     lobby::pulse(addSprite(gift, "lobby_event0_ani1.png"), 1000, 0.8F, 1.1F);
@@ -138,7 +139,7 @@ void offerRubyVideos(BaseSceneEx& scene)
 void addVideoButton(BaseSceneEx& scene, Node& hud)
 {
     Button& button = addBadge(scene, hud, lobby::VideoButton, docked(Dock::Right | Dock::Top, -70, -160),
-                              [&scene] { offerRubyVideos(scene); });
+                              [&scene](Button&) { offerRubyVideos(scene); });
     AniBuilder::playAnimationBlink(addSprite(button, "lobby_event1_ani0.png"), 0, 2000);
     addSprite(button, "lobby_event1_frame.png");
 }
@@ -188,7 +189,7 @@ void addOfferButtonIfOpen(BaseSceneEx& scene, Node& hud)
     if (offerTimeLeft() <= 0)
         return;
     Button& button = addBadge(scene, hud, lobby::OfferButton, docked(Dock::Right | Dock::Top, -70, -290),
-                              [&scene] { showOffer(scene); });
+                              [&scene](Button&) { showOffer(scene); });
     AniBuilder::playAnimationRotate(addSprite(button, "lobby_event2_ani0.png"), 0, 10'000, true);
     addSprite(button, "lobby_event2_frame.png");
     lobby::pulse(addSprite(button, "lobby_event2_ani1.png", centered(0, 35)), 666, 0.8F, 1.1F);
@@ -219,7 +220,9 @@ void addQuestButtonIfOpen(BaseSceneEx& scene, Node& hud)
     if (!openQuest())
         return;
     Button& button = addBadge(scene, hud, lobby::QuestButton, docked(Dock::Left | Dock::Top, 80, -160),
-                              [&scene] { showQuest(scene); });
+                              [&scene](Button&) { showQuest(scene); });
+    // The tutorial points at it.
+    scene.addMarkedNode(lobby::QuestButton, &button);
     addSprite(button, "quest0_btn.png");
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/base/NavigatePayload.h"
 #include "scenes/dialogs/ScreenControls.h"
 #include "scenes/lobby/LobbyParts.h"
+#include "services/libgx/nodes.h"
 #include "services/session/AppConf.h"
 #include "ui/widgets/Controls.h"
 
@@ -30,6 +31,7 @@ int levelOf(const CharacterObject& character)
     return isMonster(character) ? lobby::user().monster_info().get(character.info.index).level() : 0;
 }
 
+/// The settings file may name an outfit that the table does not have.
 bool isOwned(int outfit)
 {
     return outfit >= 0 && outfit < Outfit::Count && lobby::user().outfit().get(outfit) >= 0;
@@ -56,7 +58,7 @@ Vec2 PlanetView::toSpritePos(libp::Point<float> point)
            path_node::toPosition(point);
 }
 
-void PlanetView::build()
+void PlanetView::build(const StandIn& standIn)
 {
     mapData = MapData::create();
     mapData->parse(VolatileData::instance()->localmap().make_str().c_str());
@@ -64,7 +66,7 @@ void PlanetView::build()
 
     addTracks();
     for (const CharacterObject& character : board.getCharacters())
-        addCharacterNode(character);
+        addCharacterNode(character, standIn);
 
     NavigatePayload& payload = *BaseScene::getNavigatePayload();
     restoreOutfit(payload);
@@ -96,10 +98,12 @@ void PlanetView::addItemNode(const ItemObject& item)
     itemNodes.try_emplace(item.index, node);
 }
 
-void PlanetView::addCharacterNode(const CharacterObject& character)
+void PlanetView::addCharacterNode(const CharacterObject& character, const StandIn& standIn)
 {
-    setCharacterNode(character,
-                     NodeBuilder::createCharacterNode(character, levelOf(character) + LevelsAhead));
+    InteractiveNode* node = standIn(character);
+    if (!node)
+        node = NodeBuilder::createCharacterNode(character, levelOf(character) + LevelsAhead);
+    setCharacterNode(character, node);
 }
 
 void PlanetView::setCharacterNode(const CharacterObject& character, InteractiveNode* node)
@@ -120,11 +124,12 @@ void PlanetView::initCharacterButtons(const MonsterHandler& onPressed)
 
 void PlanetView::addMonsterButton(const CharacterObject& monster, const MonsterHandler& onPressed)
 {
-    Node* plate = createSprite("lobby_btn_char_ex.png");
+    constexpr auto Plate = "lobby_btn_char_ex.png";
     // The plate hangs below the monster, and it alone takes the touch.
-    Button* button = addSceneControl(
-        scene, lobby::FirstMonsterButton + monster.index, *scene.getLayer(lobby::InterfaceLayer),
-        Button::create({70, 50}, plate, plate), at(toSpritePos(monster.position) + Vec2{0, -30}).layered(1));
+    Button* button = addSceneControl(scene, lobby::FirstMonsterButton + monster.index,
+                                     *scene.getLayer(lobby::InterfaceLayer),
+                                     Button::create({70, 50}, createSprite(Plate), createSprite(Plate)),
+                                     at(toSpritePos(monster.position) + Vec2{0, -30}).layered(1));
     button->on_pressed += [&monster, onPressed](Button*) { onPressed(monster); };
 
     Node* label = addNumber(*button, levelOf(monster) + 1, centered(10, 0));
@@ -138,16 +143,6 @@ const CharacterObject* PlanetView::findMonster(int slot) const
         return isMonster(character) && character.info.index == slot;
     });
     return found == board.getCharacters().end() ? nullptr : &*found;
-}
-
-std::vector<const CharacterObject*> PlanetView::monstersOf(int slot) const
-{
-    std::vector<const CharacterObject*> found;
-    for (const CharacterObject& character : board.getCharacters()) {
-        if (isMonster(character) && character.info.index == slot)
-            found.push_back(&character);
-    }
-    return found;
 }
 
 const CharacterObject* PlanetView::firstMonster() const
@@ -169,7 +164,12 @@ void PlanetView::applyMonsterNode(int slot, int level)
     for (const CharacterObject& character : board.getCharacters()) {
         if (character.info.index != slot)
             continue;
-        setCharacterNode(character, NodeBuilder::createCharacterNode(character, level));
+        InteractiveNode*& shown = characterNodes.at(character.index);
+        InteractiveNode* redrawn = NodeBuilder::createCharacterNode(character, level);
+        // Takes the place, scale and turn of what stood there, a capsule included; then faces the heading.
+        libgx::replaceNode(shown, redrawn);
+        shown = redrawn;
+        redrawn->setRotation(character_node::rotationFor(character.heading));
         if (auto* button = scene.getMarkedNode<Button>(lobby::FirstMonsterButton + character.index))
             replaceMarkedNode(*button, lobby::LevelLabel, createNumber(level + 1));
     }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 class BaseScene;
 class InteractiveNode;
@@ -20,6 +19,8 @@ class MapData;
 class PlanetView {
 public:
     using MonsterHandler = std::function<void(const CharacterObject& monster)>;
+    /// What stands for a character instead of its own picture; null for none.
+    using StandIn = std::function<InteractiveNode*(const CharacterObject& character)>;
 
     explicit PlanetView(BaseScene& scene) : scene(scene) {}
 
@@ -27,15 +28,13 @@ public:
     static engine::Vec2 toSpritePos(libp::Point<float> point);
 
     /// Draws the user's map, with the runner in the chosen outfit. Throws if the map is not usable.
-    void build();
+    void build(const StandIn& standIn);
     /// Gives every monster a button that shows its level.
     void initCharacterButtons(const MonsterHandler& onPressed);
 
     /// Both give null if the maze has no such monster.
     const CharacterObject* findMonster(int slot) const;
     const CharacterObject* firstMonster() const;
-    /// Every character of the maze that stands for that monster; a maze may place one monster more than once.
-    std::vector<const CharacterObject*> monstersOf(int slot) const;
 
     /// Dresses the runner and saves the choice. An outfit that is not owned counts as the starter.
     void applyOutfitNode(int outfit);
@@ -48,7 +47,7 @@ private:
     void addTracks();
     void addBridgeNode(int index, const BridgeObject* bridge);
     void addItemNode(const ItemObject& item);
-    void addCharacterNode(const CharacterObject& character);
+    void addCharacterNode(const CharacterObject& character, const StandIn& standIn);
     void addMonsterButton(const CharacterObject& monster, const MonsterHandler& onPressed);
 
     BaseScene& scene;

@@ -74,13 +74,16 @@ void LobbyTutorial::resume()
         break;
     case TutorialStage::Replay:
     case TutorialStage::ToEditor: introduceEditor(); break;
-    case TutorialStage::MonsterUpgrade:
-        saveStage(TutorialStage::MonsterUpgrade);
-        speak({Page::Monster}, [this] { showTutorialStep6(); });
-        break;
     case TutorialStage::Invasion: speak({Page::Loot, Page::Quests}, [this] { showTutorialStep7(); }); break;
     default: break;
     }
+}
+
+void LobbyTutorial::introduceMonsterUpgrade()
+{
+    saveStage(TutorialStage::MonsterUpgrade);
+    // On the next frame, so that the page lies above whatever the lobby opens as it starts.
+    after(&scene, 0, [this] { speak({Page::Monster}, [this] { showTutorialStep6(); }); });
 }
 
 void LobbyTutorial::announceNewPlanet()
@@ -120,6 +123,7 @@ void LobbyTutorial::showTutorialStep10()
 
 void LobbyTutorial::showTutorialStep6()
 {
+    // Not the button of board character 0: in the starter mazes that is the runner, which has none.
     const CharacterObject* monster = planet.firstMonster();
     if (!monster) {
         pointAtPlanets();

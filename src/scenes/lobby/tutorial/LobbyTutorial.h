@@ -19,8 +19,10 @@ public:
     {
     }
 
-    /// Starts the lesson of the session's `TutorialStage`, if that is one of the lobby's.
+    /// Starts the lesson of the session's `TutorialStage`, if the lobby's opening starts it.
     void resume();
+    /// The monster's lesson, which needs the monsters' buttons.
+    void introduceMonsterUpgrade();
     /// Leads to the editor, where the maze of the second planet waits.
     void announceNewPlanet();
 

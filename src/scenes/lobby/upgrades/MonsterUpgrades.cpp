@@ -43,13 +43,13 @@ MonsterUpgrades::MonsterUpgrades(BaseSceneEx& scene, PlanetView& planet, LobbyNo
     notices.on_monster_upgraded += [this](int slot, int level) { showLevel(slot, level); };
 }
 
-void MonsterUpgrades::resume()
+Panel* MonsterUpgrades::capsuleFor(const CharacterObject& monster)
 {
     const auto upgrade = user().monster_upgrade();
-    if (!lobby::isRunning(upgrade))
-        return;
-    for (const CharacterObject* monster : planet.monstersOf(upgrade.index()))
-        showCapsule(*monster, lobby::timeLeft(upgrade));
+    const bool upgrading =
+        monster.info.type != CharacterType::Player && upgrade.index() == monster.info.index;
+    return upgrading && lobby::isRunning(upgrade) ? createCapsule(monster, lobby::timeLeft(upgrade))
+                                                  : nullptr;
 }
 
 void MonsterUpgrades::offer(const CharacterObject& monster)
@@ -116,13 +116,17 @@ void MonsterUpgrades::showBought(const CharacterObject& monster, bool paidInGold
 
 void MonsterUpgrades::showCapsule(const CharacterObject& monster, long long timeLeft)
 {
-    const int slot = monster.info.index;
-    const long long duration = upgradeDuration(slot);
+    planet.setCharacterNode(monster, createCapsule(monster, timeLeft));
+}
+
+Panel* MonsterUpgrades::createCapsule(const CharacterObject& monster, long long timeLeft)
+{
+    const long long duration = upgradeDuration(monster.info.index);
     Panel* capsule = NodeBuilder::createUpgradingCapsule();
     upgrading_capsule::startCountdown(*capsule, duration, duration - timeLeft);
     capsule->addChild(createMonsterUpgradeCompleteTask(monster));
-    planet.setCharacterNode(monster, capsule);
     notices.expectUpgrade(timeLeft);
+    return capsule;
 }
 
 engine::Node* MonsterUpgrades::createMonsterUpgradeCompleteTask(const CharacterObject& monster)

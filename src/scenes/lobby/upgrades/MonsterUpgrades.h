@@ -19,8 +19,8 @@ public:
     MonsterUpgrades(const MonsterUpgrades&) = delete;
     MonsterUpgrades& operator=(const MonsterUpgrades&) = delete;
 
-    /// Shows the capsule of an upgrade that was started on an earlier visit.
-    void resume();
+    /// The capsule of the monster's upgrade, if one started on an earlier visit still runs; else null.
+    Panel* capsuleFor(const CharacterObject& monster);
     /// Opens the monster's dialog, or says that another one's upgrade is running.
     void offer(const CharacterObject& monster);
 
@@ -35,6 +35,7 @@ private:
     engine::Node* createMonsterUpgradeCompleteTask(const CharacterObject& monster);
     void showBought(const CharacterObject& monster, bool paidInGold);
     void showCapsule(const CharacterObject& monster, long long timeLeft);
+    Panel* createCapsule(const CharacterObject& monster, long long timeLeft);
     void showLevel(int slot, int level);
 
     BaseSceneEx& scene;
