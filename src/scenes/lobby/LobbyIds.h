@@ -26,6 +26,8 @@ constexpr int Gauge = 101600;
 constexpr int FirstMonsterButton = 10000;
 /// Marked on a monster's button.
 constexpr int LevelLabel = 1300000;
+/// The tag of the special offer's time label, beside its button.
+constexpr int OfferTimeLeft = 1300000;
 
 /// The tutorial's hand, while it is shown.
 constexpr int Pointer = 1107;

@@ -1,7 +1,9 @@
 #include "LobbyFixture.h"
 #include "builders/dialogs/Popups.h"
+#include "engine/effects/ParticleSystem.h"
 #include "services/shell/ShellSignals.h"
 #include "support/SoundLog.h"
+#include "ui/widgets/Controls.h"
 
 using namespace testing;
 
@@ -121,6 +123,54 @@ TEST_F(LobbyGold, AFullMineIsCollectedOnceAndFillsAgain)
     EXPECT_THAT(textsOf(lobby::Gauge), Contains("250/1000"));
     choose(lobby::Gauge);
     expectBalance(Gold + Capacity + 250, Rubies);
+}
+
+TEST_F(LobbyGold, TheGoldIconSparksEveryBeatWhileCoinsFlyAndItsFlashBlinksOnceMore)
+{
+    enter();
+    const engine::Node& icon =
+        marked(*scene().getMarkedNode<Panel>(BaseSceneEx::UpperBarId), upper_bar::GoldIcon);
+    std::set<const engine::Node*> bar;
+    for (const auto& child : icon.getParent()->getChildren())
+        bar.insert(child.get());
+    std::vector<long long> thrown;
+    long long replied = -1;
+    long long coinsLanded = -1;
+    long long flashGone = -1;
+    bool flashSeen = false;
+    watch = [&] {
+        const long long now = BaseScene::getGameTime();
+        if (replied < 0 && scene().getAnimationStack() == 1)
+            replied = now;
+        if (replied >= 0 && coinsLanded < 0 && scene().getAnimationStack() == 0)
+            coinsLanded = now - replied;
+        bool flash = false;
+        for (const auto& child : icon.getParent()->getChildren()) {
+            if (dynamic_cast<const engine::ParticleSystem*>(child.get())) {
+                // Marked as counted: a new spark may take the place of one that has just gone.
+                if (child->getUserData() == 0)
+                    thrown.push_back(now - replied);
+                child->setUserData(1);
+            } else {
+                flash = flash || (!bar.contains(child.get()) && child->getPosition() == icon.getPosition());
+            }
+        }
+        flashSeen = flashSeen || flash;
+        if (flashSeen && !flash && flashGone < 0)
+            flashGone = now - replied;
+    };
+    choose(lobby::Gauge);
+    stepFor(2000);
+    watch = {};
+
+    ASSERT_THAT(thrown, Not(IsEmpty()));
+    EXPECT_EQ(thrown.front(), 500);
+    for (std::size_t spark = 1; spark < thrown.size(); ++spark)
+        EXPECT_EQ(thrown[spark] - thrown[spark - 1], 100);
+    EXPECT_LT(thrown.back(), coinsLanded);
+    EXPECT_GE(thrown.back() + 100, coinsLanded);
+    // The beat after the last spark stops the flash, which goes at the end of the blink that follows.
+    EXPECT_EQ(flashGone, thrown.back() + 200);
 }
 
 TEST_F(LobbyGold, ARefusedCollectionIsSilentAndCanBeTriedAgain)

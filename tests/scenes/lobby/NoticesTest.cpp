@@ -66,7 +66,7 @@ TEST_F(LobbyNotice, StaysOpenWhenItsClaimIsRefused)
     expectBalance(Gold, Rubies + 50);
 }
 
-TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfThatMoment)
+TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfItsPass)
 {
     winAllStars(0);
     server.setFlag(player.id, UserFlag::Demoted);
@@ -76,7 +76,8 @@ TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfThatMoment)
 
     const auto uploads = requests.of(RemoteBindUploadCategory::Flags);
     ASSERT_THAT(uploads, SizeIs(1));
-    EXPECT_EQ(uploads[0].cast<long long>(), 1 << UserFlag::Tutorial | 1 << UserFlag::Quest0);
+    // The quest's claim, confirmed first, has set its flag since.
+    EXPECT_EQ(uploads[0].cast<long long>(), 1 << UserFlag::Tutorial);
     expectNoneOnTheNextVisit();
 }
 
@@ -120,6 +121,24 @@ TEST_F(LobbyNotice, OfTwoFinishedUpgradesEachVisitReportsOne)
     revisit();
     choose(DialogId::Close);
     EXPECT_EQ(user().monster_info().get(1).level(), 1);
+}
+
+TEST_F(LobbyNotice, TheFirstNoticeShownAfterAFinishedUpgradeWasQueuedSoundsIt)
+{
+    // The quest's notice waits behind the dead stock until the upgrade's end looks again, over dialogs: that
+    // pass queues the monster's notice behind it, and the quest's once more.
+    winAllStars(0);
+    prepare([](server::User account) {
+        account.mine_level().cast_mutable().set(MineKind::DeadStock, 2);
+        account.dead_pos({std::string("3.50#2.00")});
+        account.monster_upgrade(UpgradeBaseRef<false>::create(1, 0, libp::now() + 20'000));
+    });
+    enter();
+    ASSERT_EQ(dialogCount(), 1);
+    const SoundLog sounds;
+    waitUntil([&] { return dialogCount() == 4; }, "three notices over the dead stock");
+    EXPECT_THAT(sounds.names(),
+                ElementsAre("snd_click.mp3", "snd_outfit_buy.mp3", "snd_click.mp3", "snd_click.mp3"));
 }
 
 TEST_F(LobbyNotice, AFinishedMonsterIsPicturedAsTheRecordStillHasItAndTheRiseFromThere)

@@ -10,6 +10,16 @@ namespace {
 class LobbyOffer : public LobbyFixture {
 protected:
     static int gift(int kind) { return AppConst::ValueFloatingGift(AppConst::LowestLeague)[kind]; }
+
+    /// The label tagged beside the offer's button, on the button's holder.
+    std::vector<std::string> offerTimeLeft() const
+    {
+        for (const auto& group : node(lobby::OfferButton).getParent()->getChildren()) {
+            if (const engine::Node* label = group->getChildByTag(lobby::OfferTimeLeft))
+                return visibleTexts(*label);
+        }
+        return {};
+    }
 };
 
 TEST_F(LobbyOffer, TheBadgesTakeTouchesButOnlyTheQuestIsMarked)
@@ -96,11 +106,11 @@ TEST_F(LobbyOffer, TheSpecialOfferPaysOnlyForACompletedPurchase)
 TEST_F(LobbyOffer, TheSpecialOfferLastsThreeDays)
 {
     enter();
-    EXPECT_THAT(textsOf(lobby::OfferButton), Contains("71h"));
+    EXPECT_THAT(offerTimeLeft(), ElementsAre("71h"));
     close();
     clock.advance(71 * libp::MillisPerHour);
     enter();
-    EXPECT_THAT(textsOf(lobby::OfferButton), Contains("59m"));
+    EXPECT_THAT(offerTimeLeft(), ElementsAre("59m"));
     skip(libp::MillisPerHour);
     revisit();
     EXPECT_EQ(find(lobby::OfferButton), nullptr);

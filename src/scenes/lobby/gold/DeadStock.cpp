@@ -48,9 +48,12 @@ void flyCoins(BaseSceneEx& scene, Node* coins, int goldBefore, int deaths)
         coins->getParent(), coins, lobby::goldCounterPosition(), lobby::GoldTextOffset, level);
     lobby::countGoldUp(scene, CoinFlightMs, duration, goldBefore,
                        goldBefore + AppConst::ValueDeadStockGold(level, deaths));
-    lobby::sparkleGoldIcon(scene, CoinFlightMs, duration);
+    const auto stopSparkling = lobby::sparkleGoldIcon(scene, CoinFlightMs);
     scene.pushAnimationStack();
-    after(&scene, duration, [&scene] { scene.popAnimationStack(); });
+    after(&scene, duration, [&scene, stopSparkling] {
+        stopSparkling();
+        scene.popAnimationStack();
+    });
 }
 
 void takeDeadStock(BaseSceneEx& scene)

@@ -12,6 +12,7 @@
 #include "ui/widgets/Panel.h"
 
 #include <cmath>
+#include <cstdint>
 
 using engine::Node;
 
@@ -40,25 +41,41 @@ void throwSpark(const Node& icon)
     place(*icon.getParent(), createParticleAbsorb(), at(icon.getPosition() + motion::polar(20, angle)));
 }
 
-void flashWhile(const Node& icon, long long delay, const std::function<bool()>& condition)
+// The icon and its flash are running while their user data is set.
+constexpr std::intptr_t Running = 1;
+
+bool isRunning(const Node& node)
+{
+    return node.getUserData() != 0;
+}
+
+/// Blinks over the icon while running, and goes at the end of the blink in which that has stopped.
+Node* addFlash(const Node& icon, long long delay)
 {
     Node* flash = addSprite(*icon.getParent(), "lobby_top_gem_a0.png", at(icon.getPosition()));
     flash->setOpacity(0);
-    AniBuilder::playAnimationBlink(flash, delay, BeatMs, 0, 1, condition,
-                                   [flash] { flash->removeFromParent(); });
+    flash->setUserData(Running);
+    AniBuilder::playAnimationBlink(
+        flash, delay, BeatMs, 0, 1, [flash] { return isRunning(*flash); },
+        [flash] { flash->removeFromParent(); });
+    return flash;
 }
 
-void throbWhile(Node& icon, long long delay, const std::function<bool()>& condition)
+/// Beats while running, a spark at the end of each beat; the first beat that ends stopped stops the flash.
+void beat(Node& icon, long long delay, Node* flash)
 {
-    icon.addChild(
-        DependentRepeatTask::createLoop(delay, BeatMs, [&icon, condition](DependentRepeatTaskContext beat) {
+    icon.setUserData(Running);
+    icon.addChild(DependentRepeatTask::createLoop(
+        delay, BeatMs, [&icon, flash = engine::Ref(flash)](DependentRepeatTaskContext beat) {
             icon.setScale(libp::intpolu(1.4F, 1, beat.ratio()));
             if (!beat.last())
                 return;
-            if (condition())
+            if (isRunning(icon)) {
                 throwSpark(icon);
-            else
+            } else {
                 beat.terminate();
+                flash->setUserData(0);
+            }
         }));
 }
 
@@ -76,12 +93,9 @@ void lobby::countGoldUp(BaseSceneEx& scene, long long delay, long long duration,
     });
 }
 
-void lobby::sparkleGoldIcon(BaseSceneEx& scene, long long begin, long long end)
+std::function<void()> lobby::sparkleGoldIcon(BaseSceneEx& scene, long long delay)
 {
     Node& icon = marked(*scene.getMarkedNode<Panel>(BaseSceneEx::UpperBarId), upper_bar::GoldIcon);
-    const auto isArriving = [until = BaseScene::getGameTime() + end] {
-        return BaseScene::getGameTime() < until;
-    };
-    flashWhile(icon, begin, isArriving);
-    throbWhile(icon, begin, isArriving);
+    beat(icon, delay, addFlash(icon, delay));
+    return [&icon] { icon.setUserData(0); };
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Geometry.h"
 
+#include <functional>
+
 class BaseSceneEx;
 
 // How the upper bar greets collected gold. Times are milliseconds from now.
@@ -14,7 +16,8 @@ constexpr engine::Vec2 GoldTextOffset{0, -80};
 /// Lets the gold counter run evenly from one balance to the other.
 void countGoldUp(BaseSceneEx& scene, long long delay, long long duration, int before, int after);
 
-/// Makes the gold icon flash, throb and throw sparks between the two times.
-void sparkleGoldIcon(BaseSceneEx& scene, long long begin, long long end);
+/// Makes the gold icon flash, throb and throw sparks from then on. Returns what stops it: the throbbing at
+/// the end of its beat, and the flash at the end of the blink that follows.
+std::function<void()> sparkleGoldIcon(BaseSceneEx& scene, long long delay);
 
 } // namespace lobby

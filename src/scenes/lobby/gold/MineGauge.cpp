@@ -82,10 +82,12 @@ void MineGauge::onTouchAbsorb(const std::function<void(int, int)>& done, int gol
 
 void MineGauge::flyCoins(int goldBefore, int amount)
 {
+    sendCommand(*gauge, gold_gauge::Redraw);
+    const auto stopSparkling = lobby::sparkleGoldIcon(scene, CoinFlightMs);
     const engine::Vec2 from = gauge->getPosition() + engine::Vec2{-170, 0};
-    const int duration = AniBuilder::playAnimationGoldAbsorb(
-        gauge->getParent(), gauge, from, lobby::goldCounterPosition(), lobby::GoldTextOffset, amount, {});
-    lobby::sparkleGoldIcon(scene, CoinFlightMs, duration);
+    const int duration =
+        AniBuilder::playAnimationGoldAbsorb(gauge->getParent(), gauge, from, lobby::goldCounterPosition(),
+                                            lobby::GoldTextOffset, amount, stopSparkling);
     lobby::countGoldUp(scene, CoinFlightMs, duration - CoinFlightMs, goldBefore, goldBefore + amount);
     after(&scene, duration, [this] {
         libp::log("adsorb completed. %0", scene.getAnimationStack());

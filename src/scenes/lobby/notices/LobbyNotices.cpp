@@ -11,6 +11,7 @@
 #include "ui/widgets/Panel.h"
 
 #include <array>
+#include <utility>
 
 using lobby::user;
 
@@ -86,12 +87,7 @@ void LobbyNotices::queueUpgrade(const std::function<Panel*()>& createPanel, Prog
     upgradeNoticeQueued = true;
     noticeQueue.push_back({.createPanel = createPanel,
                            .onConfirm = [this, event](Panel* notice) { claim(notice, event); },
-                           .onShown =
-                               [this, announce] {
-                                   upgradeNoticeQueued = false;
-                                   BaseScene::playSound(Sound::OutfitBuy);
-                                   announce();
-                               }});
+                           .onShown = announce});
 }
 
 void LobbyNotices::queueQuests()
@@ -115,7 +111,8 @@ void LobbyNotices::queueDemotion()
     user().flags().cast_mutable().demoted(false);
     noticeQueue.push_back(
         {.createPanel = [league = user().idx_league()] { return NodeBuilder::createDemotionDialog(league); },
-         .onConfirm = [this](Panel* notice) { acknowledgeDemotion(notice); }});
+         .onConfirm = [this, flags = user().flags().get_rawdata()](
+                          Panel* notice) { acknowledgeDemotion(notice, flags); }});
 }
 
 void LobbyNotices::runQueue(bool overDialogs)
@@ -136,6 +133,9 @@ void LobbyNotices::showNext()
     Panel* panel = notice.createPanel();
     onClick(*panel, DialogId::Close, [panel, confirm = notice.onConfirm] { confirm(panel); });
     scene.pushDialog(panel);
+    // Whichever notice comes first after a finished upgrade was queued sounds it.
+    if (std::exchange(upgradeNoticeQueued, false))
+        BaseScene::playSound(Sound::OutfitBuy);
     if (notice.onShown)
         notice.onShown();
 }
@@ -150,11 +150,8 @@ void LobbyNotices::claim(Panel* notice, ProgressingEventType event)
                   });
 }
 
-void LobbyNotices::acknowledgeDemotion(Panel* notice)
+void LobbyNotices::acknowledgeDemotion(Panel* notice, long long flags)
 {
-    // A reply since the notice was queued may have set other flags, and has then brought this one back too.
-    user().flags().cast_mutable().demoted(false);
-    const long long flags = user().flags().get_rawdata();
     const auto close = [this, notice](ServerResult result) {
         scene.closeDialog(notice);
         if (!isOkay(result))

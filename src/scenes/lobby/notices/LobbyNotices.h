@@ -23,7 +23,9 @@ public:
     void showPromotion();
 
     /// The notice of a finished upgrade has opened: with the `MineKind` or the roster slot, and the new
-    /// level.
+    /// level. The open mine dialog redraws its line from the mine's own notice, not from whichever notice
+    /// comes first after a purchase: that one may be a quest's while the upgrade still runs, or come after a
+    /// purchase paid in rubies, and would draw the line as finished, or a level above the record's.
     libp::event<int, int> on_mine_upgraded;
     libp::event<int, int> on_monster_upgraded;
 
@@ -45,7 +47,8 @@ private:
     void runQueue(bool overDialogs);
     void showNext();
     void claim(Panel* notice, ProgressingEventType event);
-    void acknowledgeDemotion(Panel* notice);
+    /// Sends the flags as they were once the notice's pass had cleared the demotion.
+    void acknowledgeDemotion(Panel* notice, long long flags);
 
     BaseSceneEx& scene;
     std::deque<ScheduledNoticePopup> noticeQueue;

@@ -60,6 +60,8 @@ void showInterstitialIfDue(BaseSceneEx& scene)
 
 void showGiftReceived(BaseSceneEx& scene, int kind)
 {
+    // The gift's dialog knows only these kinds and throws on any other: a reply naming another would end the
+    // game in a frame task, after the server has paid.
     if (kind != GiftKind::Gold && kind != GiftKind::Ruby)
         return;
     Panel* dialog = NodeBuilder::createFloatingGiftDialog(user().idx_league(), kind, false);
@@ -176,6 +178,7 @@ void showOffer(BaseSceneEx& scene)
         askGuestToSignInAfterAPause(scene);
         return;
     }
+    // The offer may have run out while the lobby was shown; its dialog would count down from below zero.
     Panel* dialog = NodeBuilder::createEvent2Dialog(std::max(offerTimeLeft(), 0LL));
     onClick(*dialog, special_offer::BuyButton, [&scene, dialog] {
         scene.purchase(OfferProduct, [&scene, dialog] { claimOffer(scene, dialog); });
@@ -193,7 +196,9 @@ void addOfferButtonIfOpen(BaseSceneEx& scene, Node& hud)
     AniBuilder::playAnimationRotate(addSprite(button, "lobby_event2_ani0.png"), 0, 10'000, true);
     addSprite(button, "lobby_event2_frame.png");
     lobby::pulse(addSprite(button, "lobby_event2_ani1.png", centered(0, 35)), 666, 0.8F, 1.1F);
-    addText(button, FontId::SmallBlack, inLargestUnit(offerTimeLeft()), centered(0, -32).scaled(0.5F));
+    Node& timeLeft = *addGroup(*button.getParent(), at(0, -32).layered(1));
+    addText(timeLeft, FontId::SmallBlack, inLargestUnit(offerTimeLeft()), at(0, 0).scaled(0.5F))
+        ->setTag(lobby::OfferTimeLeft);
 }
 
 // The quests
