@@ -66,7 +66,7 @@ TEST_F(LobbyNotice, StaysOpenWhenItsClaimIsRefused)
     expectBalance(Gold, Rubies + 50);
 }
 
-TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfItsPass)
+TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfThatMoment)
 {
     winAllStars(0);
     server.setFlag(player.id, UserFlag::Demoted);
@@ -76,8 +76,8 @@ TEST_F(LobbyNotice, ADemotionIsAcknowledgedWithTheFlagsOfItsPass)
 
     const auto uploads = requests.of(RemoteBindUploadCategory::Flags);
     ASSERT_THAT(uploads, SizeIs(1));
-    // The quest's claim, confirmed first, has set its flag since.
-    EXPECT_EQ(uploads[0].cast<long long>(), 1 << UserFlag::Tutorial);
+    // The quest's claim, confirmed first, has set its flag since, and the upload keeps it.
+    EXPECT_EQ(uploads[0].cast<long long>(), 1 << UserFlag::Tutorial | 1 << UserFlag::Quest0);
     expectNoneOnTheNextVisit();
 }
 

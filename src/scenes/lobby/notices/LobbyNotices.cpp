@@ -111,8 +111,7 @@ void LobbyNotices::queueDemotion()
     user().flags().cast_mutable().demoted(false);
     noticeQueue.push_back(
         {.createPanel = [league = user().idx_league()] { return NodeBuilder::createDemotionDialog(league); },
-         .onConfirm = [this, flags = user().flags().get_rawdata()](
-                          Panel* notice) { acknowledgeDemotion(notice, flags); }});
+         .onConfirm = [this](Panel* notice) { acknowledgeDemotion(notice); }});
 }
 
 void LobbyNotices::runQueue(bool overDialogs)
@@ -150,8 +149,12 @@ void LobbyNotices::claim(Panel* notice, ProgressingEventType event)
                   });
 }
 
-void LobbyNotices::acknowledgeDemotion(Panel* notice, long long flags)
+void LobbyNotices::acknowledgeDemotion(Panel* notice)
 {
+    // A reply since the notice was queued may have set other flags, such as a claimed quest's, and has then
+    // brought this one back too: the flags are read as they are now, so that none set since is erased.
+    user().flags().cast_mutable().demoted(false);
+    const long long flags = user().flags().get_rawdata();
     const auto close = [this, notice](ServerResult result) {
         scene.closeDialog(notice);
         if (!isOkay(result))

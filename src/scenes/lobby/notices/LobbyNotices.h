@@ -47,8 +47,7 @@ private:
     void runQueue(bool overDialogs);
     void showNext();
     void claim(Panel* notice, ProgressingEventType event);
-    /// Sends the flags as they were once the notice's pass had cleared the demotion.
-    void acknowledgeDemotion(Panel* notice, long long flags);
+    void acknowledgeDemotion(Panel* notice);
 
     BaseSceneEx& scene;
     std::deque<ScheduledNoticePopup> noticeQueue;
