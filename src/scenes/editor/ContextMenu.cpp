@@ -65,10 +65,8 @@ void ContextMenu::addMoveGrip()
         showHeld(false);
         on_dropped(point);
     };
-    touches.on_canceled += [this, showHeld](Node*, Vec2) {
-        showHeld(false);
-        on_drag_canceled();
-    };
+    // A release off the grip drops nothing: the menu and the placing mark stay where the drag left them,
+    // until the grip is dragged again.
 
     InteractiveNode* grip = InteractiveNode::create(touches);
     grip->setContentSize(EntrySize);

@@ -29,8 +29,8 @@ public:
     libp::event<> on_touched_outside;
     /// The menu has followed the finger to this world point, and stays there until it is shown elsewhere.
     libp::event<engine::Vec2> on_dragged;
+    /// Only for a release on the grip.
     libp::event<engine::Vec2> on_dropped;
-    libp::event<> on_drag_canceled;
 
 private:
     void addEntry(int id, engine::Vec2 offset, const std::string& pressedIcon, const std::string& normalIcon,

@@ -33,7 +33,8 @@ CheckBox* createPlacingMark()
     return mark;
 }
 
-/// A monster that the roster doesn't know counts as a new one.
+/// A monster that the roster doesn't know counts as a new one. Failing instead would leave the whole maze
+/// unplayable, and the player kept out of the editor.
 int levelOf(const PlacedChar& monster)
 {
     const auto roster = VolatileData::instance()->localuser().monster_info();

@@ -47,7 +47,6 @@ private:
     void hideContextMenu();
     void rotateSelection();
     void dropSelection(engine::Vec2 point);
-    void endSelectionDrag();
     void askToStoreSelection();
     void storeSelection();
 

@@ -204,7 +204,7 @@ void EditScene::sellMonster(int slot)
                 pushAlertDialog(libp::make_str("An error occured.\n  %0", nameOf(code)));
                 return;
             }
-            updateCounters();
+            setUpperText(UpperTextType::Gold, VolatileData::instance()->localuser().gold());
             updateInventory();
         });
     };

@@ -38,7 +38,6 @@ void EditScene::initContextMenu(engine::Node& layer)
     });
     menu->on_dragged += [this](Vec2 point) { view.updatePlacingMark(point); };
     menu->on_dropped += [this](Vec2 point) { dropSelection(point); };
-    menu->on_drag_canceled += [this] { endSelectionDrag(); };
 }
 
 void EditScene::handleBoardTouch(Vec2 point)
@@ -96,18 +95,13 @@ void EditScene::rotateSelection()
 
 void EditScene::dropSelection(Vec2 point)
 {
+    view.hidePlacingMark();
     if (edit_board.placeFocusedObject(view.toBoardPoint(point))) {
         view.moveFocusedNode();
         // The board has let the tutorial's monster go nowhere but to its target.
         if (editor_tutorial::isRunning())
             continueTutorial(&EditScene::showTutorialStep5);
     }
-    endSelectionDrag();
-}
-
-void EditScene::endSelectionDrag()
-{
-    view.hidePlacingMark();
     showContextMenu();
 }
 

@@ -42,10 +42,10 @@ InteractiveNode* MonsterDrag::createCell(Node* card, const Source& source)
 void MonsterDrag::begin(Node& cell, const Source& source, Vec2 point)
 {
     end(); // The scene drops a touch without notice when a dialog opens over it.
-    if (source.intercept && source.intercept(cell.toNodeSpace(point)))
-        return;
     focus_frame = cell.getChildByTag(FocusFrameTag);
     focus_frame->setVisible(true);
+    if (source.intercept && source.intercept(cell.toNodeSpace(point)))
+        return;
     drag_node = addSprite(layer, source.picture, at(point).scaled(monster_card::PictureScale));
     drag_node->setOpacity(0);
 }
@@ -67,10 +67,10 @@ void MonsterDrag::follow(Vec2 point)
 
 bool MonsterDrag::end()
 {
-    if (drag_node) {
+    if (drag_node)
         std::exchange(drag_node, nullptr)->removeFromParent();
+    if (focus_frame)
         std::exchange(focus_frame, nullptr)->setVisible(false);
-    }
     view.hidePlacingMark();
     return std::exchange(lifted, false);
 }

@@ -15,7 +15,7 @@ public:
         /// Gets the world point of the release, wherever that is.
         std::function<void(engine::Vec2)> drop;
         /// May be empty. It is given the start of each touch, in the cell's space, and says whether it has
-        /// used the touch for something else.
+        /// used the touch for something else. The cell is shown touched either way.
         std::function<bool(engine::Vec2)> intercept;
         engine::Vec2 focusOffset;
     };
@@ -39,8 +39,9 @@ private:
 
     engine::Node& layer;
     EditBoardView& view;
-    /// These two are null while no cell is touched.
+    /// Null while no cell is touched, and while a touch serves for something else.
     engine::Ref<engine::Node> drag_node;
+    /// Of the touched cell.
     engine::Ref<engine::Node> focus_frame;
     bool lifted = false;
 };

@@ -29,31 +29,44 @@ TEST_F(Selection, AMonsterIsMovedTurnedAndStored)
     EXPECT_FALSE(menuIsOpen());
 }
 
-TEST_F(Selection, ARefusedDragPutsTheMenuBackAndACancelledOneLeavesIt)
+TEST_F(Selection, ARefusedDragPutsTheMenuBack)
 {
     enter();
     hands.select(Home);
-    const auto expectAtRest = [&] {
-        EXPECT_TRUE(characterAt(Home));
-        EXPECT_EQ(node(EditId::Menu).getPosition(), hands.onScreen(Home));
-        EXPECT_FALSE(placingMark().isVisible());
-    };
-
     hands.hold(hands.onScreen(Home), hands.onScreen(OffTrack) + engine::Vec2{9, 5});
     EXPECT_TRUE(placingMark().isVisible());
     EXPECT_FALSE(placingMark().isChecked());
     EXPECT_EQ(placingMark().getPosition(), hands.onScreen(OffTrack));
     input().touchEnded(hands.onScreen(OffTrack));
-    expectAtRest();
+    step(2);
+    EXPECT_TRUE(characterAt(Home));
+    EXPECT_EQ(node(EditId::Menu).getPosition(), hands.onScreen(Home));
+    EXPECT_FALSE(placingMark().isVisible());
+}
 
-    hands.hold(hands.onScreen(Home), hands.onScreen(MiddleTrack));
-    EXPECT_TRUE(placingMark().isChecked());
-    const engine::Vec2 leftAt = node(EditId::Menu).getPosition();
-    input().cancelTouches();
-    EXPECT_TRUE(characterAt(Home)) << "a cancelled drag moves nothing and leaves all as the drag left it";
-    EXPECT_EQ(node(EditId::Menu).getPosition(), leftAt);
-    EXPECT_TRUE(placingMark().isVisible());
-    EXPECT_TRUE(placingMark().isChecked());
+// The grip answers only a release on itself; a touch that the system cancels reaches no node at all.
+TEST_F(Selection, ADragThatEndsOffTheGripMovesNothingAndLeavesAllWhereTheDragLeftIt)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"cancelled", [this] { input().cancelTouches(); }},
+        {"released beside the grip",
+         [this] {
+             input().touchEnded(hands.onScreen(MiddleTrack) + engine::Vec2{0, 200});
+         }},
+    };
+    enter();
+    for (const auto& [ending, end] : endings) {
+        hands.openEditor();
+        hands.select(Home);
+        hands.hold(hands.onScreen(Home), hands.onScreen(MiddleTrack));
+        const engine::Vec2 leftAt = node(EditId::Menu).getPosition();
+        end();
+        step(2);
+        EXPECT_TRUE(characterAt(Home)) << ending;
+        EXPECT_EQ(node(EditId::Menu).getPosition(), leftAt) << ending;
+        EXPECT_TRUE(placingMark().isVisible()) << ending;
+        EXPECT_TRUE(placingMark().isChecked()) << ending;
+    }
 }
 
 TEST_F(Selection, TheRunnerAndAMonsterUnderUpgradeCannotBeStored)

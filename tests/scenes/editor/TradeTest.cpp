@@ -94,6 +94,20 @@ TEST_F(Trade, OnlyTheStripAtTheFootOfAStoredMonsterSellsIt)
     }
     hands.touchSellStrip(0);
     EXPECT_TRUE(showsText(localized("are_you_sure_to_sell")));
+    EXPECT_TRUE(row(MonsterTab::Inventory).getChildren().at(0)->getChildByTag(1530000)->isVisible())
+        << "the monster on sale is shown touched behind the question";
+}
+
+TEST_F(Trade, ASaleChangesOnlyTheGoldCounter)
+{
+    enter();
+    server.edit(player.id, [](server::User user) { user.ruby(80); });
+    hands.openPanel(MonsterTab::Inventory);
+    hands.touchSellStrip(0);
+    hands.choose(DialogId::Yes);
+    ASSERT_EQ(session().localuser().ruby(), 80);
+    EXPECT_THAT(barTexts(), AllOf(Contains(std::to_string(session().localuser().gold())), Contains("50"),
+                                  Not(Contains("80"))));
 }
 
 TEST_F(Trade, TheShopKeepsItsRowWhereItWasScrolled)
