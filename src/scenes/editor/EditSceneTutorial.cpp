@@ -43,7 +43,9 @@ void EditScene::initGuidance()
         setControlsTouchable(false);
         // A monster bought now would take the supply that the stored one needs.
         marked<InteractiveNode>(*monster_panel, MonsterPanel::tabId(MonsterTab::Shop)).setTouchable(false);
-        // With none in store, the lesson was finished before the game was last closed.
+        // With none in store, the lesson was finished before the game was last closed. Asking again for a
+        // stored monster to be placed would leave the player stuck: there is none to drag, and the way out is
+        // shut.
         if (getStoredMonsters().empty())
             showTutorialStep5();
         else
@@ -108,7 +110,6 @@ void EditScene::showTutorialStep5()
 
 void EditScene::showTutorialStep6()
 {
-    guide::clear(*this);
     VolatileData::instance()->tutorial().stage = TutorialStage::MonsterUpgrade;
     libp::shared_buf maze;
     edit_board.build(maze);

@@ -115,6 +115,25 @@ TEST_F(Guidance, ARefusedMazeStillHandsTheTutorialOn)
     EXPECT_TRUE(characterAt(session().localmap().make_str(), Home));
 }
 
+// The hand keeps pointing at the button that ended the lesson for as long as the scene stays.
+TEST_F(Guidance, AMazeThatTheServerCannotStoreEndsTheGameAtTheLessonsEnd)
+{
+    beginTutorial();
+    placeAndMove();
+    const engine::Node* hand = find(EditId::GuideCursor);
+    server.storage.database.runScript(
+        "CREATE TRIGGER broken BEFORE INSERT ON mazes BEGIN SELECT raise(ABORT, 'disk full'); END");
+    tap(EditId::TestButton);
+    waitForText("EditScene::showTutorialStep6() server internal issue.");
+    stepFor(1000);
+
+    EXPECT_EQ(route(), Route::Editor);
+    EXPECT_EQ(session().tutorial().stage, TutorialStage::MonsterUpgrade);
+    ASSERT_THAT(hand, NotNull());
+    ASSERT_EQ(find(EditId::GuideCursor), hand);
+    EXPECT_THAT(hand->getParent(), NotNull());
+}
+
 TEST_F(Guidance, ALessonThatWasSavedBeforeIsNotAskedForAgain)
 {
     server.setMaze(player.id, simpleMaze({MonsterKind::Walker, MonsterKind::Walker}));

@@ -9,6 +9,7 @@
 #include "ui/Layout.h"
 
 #include <array>
+#include <numbers>
 
 using namespace engine;
 using namespace motion;
@@ -75,7 +76,7 @@ Node* createBanishRing(Rgb tint)
 {
     constexpr int PiecesOfEachKind = 20;
     Node* ring = Node::create();
-    chance::Spokes spokes(Pi / 10, Pi / 10);
+    chance::Spokes spokes(std::numbers::pi / 10, Pi / 10);
 
     for (int i = 0; i < PiecesOfEachKind; ++i) {
         const float angle = spokes.next();
@@ -153,7 +154,8 @@ void playAnimationBanishOff(const EffectStage& stage, Node& monster, const Chara
 
 void playAnimationWarp(Node& character, libp::Point<float> heading, const Pace& pace)
 {
-    character.setRotation(toRotation(heading.angle()) - 90);
+    // The quarter turn is taken off before the turn is rounded to single precision.
+    character.setRotation(static_cast<float>(-heading.angle() * 180 / std::numbers::pi - 90));
     character.setOpacity(0);
     character.run(fadeIn(pace.seconds(0.5F)));
 }

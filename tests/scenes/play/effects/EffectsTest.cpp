@@ -15,6 +15,8 @@
 #include "ui/widgets/ClippingView.h"
 #include "ui/widgets/Panel.h"
 
+#include <numbers>
+
 namespace {
 
 using engine::Node;
@@ -261,6 +263,34 @@ TEST_F(PlayEffects, ABanishedMonsterIsTintedByItsKind)
     }
 }
 
+// Each step round the ring adds its least part in double precision; the angle is kept in single.
+TEST_F(PlayEffects, TheBanishRingStepsRoundInDoublePrecision)
+{
+    constexpr double LeastStep = std::numbers::pi / 10;
+    constexpr float MostExtra = std::numbers::pi_v<float> / 10;
+    // With these seeds, the single-precision addend rounds some angles the other way.
+    for (const unsigned seed : {2U, 14U, 25U}) {
+        SCOPED_TRACE(seed);
+        libp::seed_random(seed);
+        std::vector<Vec2> expected;
+        float angle = 0;
+        for (int i = 0; i < 40; ++i) {
+            angle = static_cast<float>(angle + (libp::randf(MostExtra) + LeastStep));
+            const float reach = i < 20 ? 70 + libp::randf(60) : 80 + 20 * libp::randf(1);
+            if (i < 20)
+                libp::randf(1);
+            expected.push_back(motion::polar(reach, angle));
+        }
+
+        libp::seed_random(seed);
+        playAnimationBanishOn(stage, *actor, monster.info);
+        const Node& ring = *stage.overCharacters.getChildren().at(0);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(ring.getChildren().at(i)->getPosition(), expected[i]) << i;
+        play(520);
+    }
+}
+
 TEST_F(PlayEffects, ABlastRemovesOneWarningAndShowsItsRingEvenWithoutOne)
 {
     const auto warnings = [this] { return visibleTexts(*actor).size(); };
@@ -336,6 +366,17 @@ TEST_F(PlayEffects, AWarpTurnsTheCharacterToItsHeadingAndFadesInItsOwnNodeOnly)
         EXPECT_EQ(body->getOpacity(), engine::Opaque);
         play(30);
         EXPECT_EQ(actor->getOpacity(), engine::Opaque);
+    }
+}
+
+// Only the product of the angle is in single precision; the turn is rounded once, after the quarter is taken.
+TEST_F(PlayEffects, AWarpRoundsItsTurnOnlyAtTheEnd)
+{
+    const std::vector<std::pair<libp::Point<float>, float>> turns{
+        {{-1, -1}, 0x1.680002p+5F}, {{3, 2}, -0x1.eec2a2p+6F}, {{0, -1}, 0x1.648468p-19F}};
+    for (const auto& [heading, rotation] : turns) {
+        playAnimationWarp(*actor, heading, stage.pace);
+        EXPECT_EQ(actor->getRotation(), rotation) << heading.x << ", " << heading.y;
     }
 }
 
