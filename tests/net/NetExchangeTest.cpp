@@ -282,7 +282,10 @@ TEST_F(Exchange, AMessageWhoseAcknowledgementWasLostHoldsUpNoOther)
 
 TEST_F(Exchange, FailuresToEncodeOrSendSpoilNothingElse)
 {
+    // A new endpoint is greeted before the message is encoded; the conversation stays open.
     EXPECT_THROW(send(libp::Point<float>()), libp::error);
+    EXPECT_EQ(wire(), "hello");
+    EXPECT_EQ(exchange.get_peers().size(), 1u);
     station.socketWorks = false;
     send(randomText(3000));
     EXPECT_EQ(wire(), "hello echo 1.0");
