@@ -371,6 +371,24 @@ TEST_F(Exchange, APartialMessageExpiresAfterNineIdleSeconds)
     EXPECT_EQ(exchange.buffered_bytes(), 0u);
 }
 
+TEST_F(Exchange, AHalfSentMessageGoesNineSecondsAfterItsLatestChunkThoughItsSenderOnlyKeepsAlive)
+{
+    // Were it dropped only at its sender's next chunk, a peer that goes on with keep-alives alone would hold
+    // it for as long as it stays.
+    station.conf.connective = true;
+    receive(third(1, 0));
+    for (int second = 0; second < 9; ++second) {
+        pass(1000);
+        signal(Signal::KeepAlive);
+    }
+    EXPECT_GT(exchange.buffered_bytes(), 0u);
+    pass(1000);
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+    wire();
+    receive(third(1, 1));
+    EXPECT_EQ(wire(), "got1");
+}
+
 TEST_F(Exchange, AnExpiringLeftoverDoesNotReopenLaterMessages)
 {
     receive(third(1, 0));
