@@ -282,7 +282,10 @@ TEST_F(Exchange, AMessageWhoseAcknowledgementWasLostHoldsUpNoOther)
 
 TEST_F(Exchange, FailuresToEncodeOrSendSpoilNothingElse)
 {
+    // A new endpoint is greeted before the message is encoded; the conversation stays open.
     EXPECT_THROW(send(libp::Point<float>()), libp::error);
+    EXPECT_EQ(wire(), "hello");
+    EXPECT_EQ(exchange.get_peers().size(), 1u);
     station.socketWorks = false;
     send(randomText(3000));
     EXPECT_EQ(wire(), "hello echo 1.0");
@@ -366,6 +369,24 @@ TEST_F(Exchange, APartialMessageExpiresAfterNineIdleSeconds)
     EXPECT_EQ(wire(), "got1.0 got1.1 got1");
     EXPECT_TRUE(station.delivered.empty());
     EXPECT_EQ(exchange.buffered_bytes(), 0u);
+}
+
+TEST_F(Exchange, AHalfSentMessageGoesNineSecondsAfterItsLatestChunkThoughItsSenderOnlyKeepsAlive)
+{
+    // Were it dropped only at its sender's next chunk, a peer that goes on with keep-alives alone would hold
+    // it for as long as it stays.
+    station.conf.connective = true;
+    receive(third(1, 0));
+    for (int second = 0; second < 9; ++second) {
+        pass(1000);
+        signal(Signal::KeepAlive);
+    }
+    EXPECT_GT(exchange.buffered_bytes(), 0u);
+    pass(1000);
+    EXPECT_EQ(exchange.buffered_bytes(), 0u);
+    wire();
+    receive(third(1, 1));
+    EXPECT_EQ(wire(), "got1");
 }
 
 TEST_F(Exchange, AnExpiringLeftoverDoesNotReopenLaterMessages)

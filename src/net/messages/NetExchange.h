@@ -147,6 +147,7 @@ private:
 
     // Sending: NetExchangeSend.cpp
     void handle_pending_message(const libp::IPEndPoint& to, const NetMessageBody& body);
+    NetContractPeer& open_conversation(const libp::IPEndPoint& to);
     void send_outgoing(NetContractPeer& peer);
     bool send_message(NetContractPeer& peer, NetOutgoingMessage& message);
     void greet(NetContractPeer& peer);

@@ -20,7 +20,18 @@ std::size_t costOf(const NetMessageBody& body)
 void NetExchange::send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time)
 {
     now = time;
-    const NetMessageBody body(payload);
+    // A new endpoint is greeted before its message is encoded, so a message that cannot be encoded still
+    // opens the conversation; the greeting is otherwise the first pass's.
+    const bool greeting = to.hash() != 0 && !peer_get(to) && !conf.answers_only;
+    std::optional<NetMessageBody> encoded;
+    try {
+        encoded.emplace(payload);
+    } catch (...) {
+        if (greeting)
+            send_hello(open_conversation(to));
+        throw;
+    }
+    const NetMessageBody& body = *encoded;
     if (to.hash() != 0) {
         handle_pending_message(to, body);
     } else if (conf.connective) {
@@ -44,9 +55,7 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
             libp::log("NetContract::send() no conversation with %0", to.make_str(true));
             return;
         }
-        peer = &peer_init(to);
-        peer_join(*peer);
-        greet(*peer);
+        peer = &open_conversation(to);
     }
 
     const bool exempt = peer->outgoing.empty() && body.chunk_count() == 1;
@@ -60,6 +69,15 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
     charge(*peer, costOf(body));
     requeue(*peer);
     send_outgoing(*peer);
+}
+
+/// A record of an endpoint that this side greets.
+NetContractPeer& NetExchange::open_conversation(const libp::IPEndPoint& to)
+{
+    NetContractPeer& peer = peer_init(to);
+    peer_join(peer);
+    greet(peer);
+    return peer;
 }
 
 /// Makes the passes that are due for the messages in flight, gives up those that have had all theirs, and
