@@ -1277,6 +1277,22 @@ TEST_F(Exchange, AGreetersRecordOfItsPeerHoldsTheSameWay)
     EXPECT_EQ(station.delivered.size(), 2u);
 }
 
+TEST_F(Exchange, ASignalOfNoKnownKindIsIgnoredAlsoWithTheConversationsValue)
+{
+    // Until the greeter hears from its peer in the conversation, each pass echoes the cookie again.
+    station.conf.connective = true;
+    send(randomText(3000));
+    EXPECT_EQ(wire(), "hello echo 1.0 1.1 1.2");
+    for (const int kind : {0, 7, 255})
+        signal(Signal{static_cast<std::uint8_t>(kind)}, 1);
+    pass(1000);
+    EXPECT_EQ(wire(), "echo 1.0 1.1 1.2");
+
+    signal(Signal::ChunkReceived, 1, 0);
+    pass(1000);
+    EXPECT_EQ(wire(), "1.1 1.2");
+}
+
 TEST_F(Exchange, ARestartedPeerThatForgotTheConversationIsGreetedAgainAndNothingIsTakenForACopy)
 {
     station.conf.connective = true;

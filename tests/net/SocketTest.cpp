@@ -44,6 +44,16 @@ TEST(IPEndPoint, RefusesAllButIpv4)
     EXPECT_ERROR(empty.get_ipv4_port(), "IPEndPoint::get_ipv4_port() type is not ipv4.");
 }
 
+TEST(IPEndPoint, TextThatCannotBeReadLeavesTheEndpointAsItWas)
+{
+    // Cleared before the text was read, it would go on as 0.0.0.0 at the new port.
+    IPEndPoint endpoint({10, 0, 0, 1}, 8080);
+    for (const char* text : {"10.0.0.x", "", static_cast<const char*>(nullptr)})
+        EXPECT_ERROR(endpoint.init(NetAddressType::IPv4, text, 9),
+                     "IPEndPoint::init() failed to parse address.");
+    EXPECT_EQ(endpoint.make_str(true), "10.0.0.1:8080");
+}
+
 TEST(UdpSocket, CarriesDatagramsUpToItsLimit)
 {
     const auto socket = UdpSocket::create(AnyLoopbackPort);
@@ -103,6 +113,46 @@ TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
         buffer.resize(sockets[receiver]->receive(from, buffer.data(), UdpSocket::Mtu));
         ASSERT_EQ(buffer, bytes);
     }
+}
+
+TEST(UdpSocket, AnEmptyDatagramIsPassedOverAndNotTakenForAFailure)
+{
+    // recvfrom() returns 0 for it and leaves errno as it was, which may hold any earlier failure.
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const IPEndPoint self = socket->local_endpoint();
+    Descriptor other;
+    other.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+    const auto sendTo = [&](std::string_view bytes) {
+        ASSERT_EQ(::sendto(other.get(), bytes.data(), bytes.size(), 0, &self.addr(), sizeof(sockaddr_in)),
+                  std::ssize(bytes));
+    };
+    for (const std::string_view bytes : {"", "a", "", "b"})
+        sendTo(bytes);
+
+    IPEndPoint from;
+    std::array<char, 8> buffer{};
+    ASSERT_TRUE(socket->wait(UdpSocket::Forever));
+    errno = EBADF;
+    EXPECT_EQ(socket->receive_nonblock(from, buffer.data(), buffer.size()), 0);
+    EXPECT_EQ(from.type(), NetAddressType::None);
+    EXPECT_EQ(socket->receive_nonblock(from, buffer.data(), buffer.size()), 1);
+    EXPECT_EQ(buffer[0], 'a');
+    errno = EBADF;
+    EXPECT_EQ(socket->receive(from, buffer.data(), buffer.size()), 1);
+    EXPECT_EQ(buffer[0], 'b');
+}
+
+TEST(UdpSocket, ClosesAtItsLastReleaseAndOutlivesItForCallsUnderWay)
+{
+    auto socket = UdpSocket::create(AnyLoopbackPort);
+    UdpSocket* const shared = socket.get();
+    socket.reset();
+
+    // Whoever still holds it, as another thread may, finds it closed: it is freed only later.
+    IPEndPoint from;
+    char byte = 0;
+    EXPECT_THROW(shared->receive_nonblock(from, &byte, 1), NullSocketException);
+    EXPECT_ERROR(shared->release(), "UdpSocket::release() trying to release again.");
 }
 
 TEST(UdpSocket, ShuttingDownEndsEveryCallAlsoThoseThatWait)

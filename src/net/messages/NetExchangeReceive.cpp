@@ -161,6 +161,8 @@ void NetExchange::receive_signal(NetContractPeer& peer, const NetMessageHeader& 
         receive_retry(peer, header);
         return;
     }
+    if (header.signal() < NetMessageSignal::Hello || header.signal() > NetMessageSignal::Disconnect)
+        return; // not a signal, so it tells nothing, also not that the peer has its value
     confirm(peer);
     // A newcomer has been sent nothing, and must send a whole message to stay.
     switch (header.signal()) {

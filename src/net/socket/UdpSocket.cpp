@@ -2,6 +2,7 @@
 
 #include "foundation/error.h"
 #include "foundation/text/make_str.h"
+#include "foundation/threads/thread.h"
 
 #include <netinet/udp.h>
 #include <poll.h>
@@ -136,8 +137,15 @@ int UdpSocket::release()
 {
     if (released.exchange(true))
         throw error("UdpSocket::release() trying to release again.");
+    if (!open)
+        return ReferenceObject::release();
     shutdown();
-    return ReferenceObject::release();
+    // Calls that other threads make on it meanwhile find it closed, not freed.
+    run([this] {
+        sleep(LingerMs);
+        ReferenceObject::release();
+    });
+    return 0;
 }
 
 std::shared_lock<std::shared_mutex> UdpSocket::use()

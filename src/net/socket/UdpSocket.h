@@ -25,6 +25,8 @@ public:
     /// The most datagrams that send_run() hands to the system at once.
     static constexpr std::size_t LongestRun = 40;
     static constexpr int Forever = -1;
+    /// How long an open socket outlives its last release.
+    static constexpr long long LingerMs = 500;
 
     /// The system picks the local port at the first send.
     static counted_ptr<UdpSocket> create(NetAddressType type);
@@ -57,6 +59,7 @@ public:
 
     /// Always throws: the reference that create() returns is the only one.
     int retain() override;
+    /// Closes an open socket at once and frees it LingerMs later, on a thread of its own.
     int release() override;
 
 private:
