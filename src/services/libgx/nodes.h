@@ -33,6 +33,8 @@ void replaceNode(engine::Node* oldNode, engine::Node* newNode);
 /// The new node takes over the parent alone.
 void replaceNodeSimple(engine::Node* oldNode, engine::Node* newNode);
 
+/// An opacity outside 0 to 255 is clamped, not cut to its low 8 bits: a fade whose curve overshoots to 256
+/// would otherwise turn a whole tree invisible for a frame.
 void setOpacityRecursively(engine::Node* node, int opacity);
 
 /// Whether a world point lies within the content size, counted from the node's origin with the edges

@@ -147,13 +147,15 @@ TEST_F(Libgx, AReplacementEntersItsParentAlreadyInPlace)
     EXPECT_EQ(fresh->placementOnEntry, std::tuple(Vec2(30, 40), 2.0f, 45.0f));
 }
 
-TEST_F(Libgx, OpacityReachesEveryDescendant)
+TEST_F(Libgx, OpacityReachesEveryDescendantAndIsClampedToItsRange)
 {
     const Node* grandchild = scene().addChild(Node::create())->addChild(Node::create());
 
-    setOpacityRecursively(&scene(), 40);
-
-    EXPECT_EQ(grandchild->getOpacity(), 40);
+    for (const auto& [given, held] :
+         {std::pair(40, 40), std::pair(256, 255), std::pair(300, 255), std::pair(-1, 0)}) {
+        setOpacityRecursively(&scene(), given);
+        EXPECT_EQ(grandchild->getOpacity(), held) << given;
+    }
 }
 
 TEST_F(Libgx, TheHitTestIncludesTheEdgesAndDoesNotScaleTheSize)
