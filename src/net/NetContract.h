@@ -15,6 +15,9 @@
 ///
 /// Its network thread sleeps until there is work. It keeps the system's time, not the clocks that tests set,
 /// so a game clock that stands still or jumps by days neither stalls nor drops a connection.
+///
+/// Its count is atomic: a callback may release it on the network thread while other owners hold it on
+/// theirs, and a plain count that two threads change at once loses a change.
 class NetContract final : public libp::ReferenceObject<true>, private NetExchange::Host {
 public:
     /// Opens the socket, or throws, and starts the network thread.

@@ -9,6 +9,9 @@ namespace libp {
 
 /// Work that yields one result at a time the caller does not control. One thread runs it, polls its state
 /// and invokes the completion, holding a counted_ptr meanwhile; any thread may report.
+///
+/// Its count is atomic: the worker thread and the reporter hold the task too, and a plain count that two
+/// threads change at once loses a change, freeing the task while it is still in use or never.
 class AsyncTask final : public ReferenceObject<true> {
 public:
     enum class State { Init, Running, Reported };

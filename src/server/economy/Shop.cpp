@@ -96,6 +96,10 @@ int planetThatSells(int kind)
 
 int buyMonster(User user, int kind)
 {
+    // No `SupplyNotEnough` here. The supply bounds the monsters that stand in the maze, and the editor puts
+    // a bought one on a board that reaches us only when the maze is stored, which `mazes::checkOwn` holds to
+    // the supply. Counted against the stored maze or the whole roster, a monster taken off the board in the
+    // same visit would still count, and a purchase that the edited board has room for would be refused.
     require(planetThatSells(kind) <= user.planet_level(), "the monster is not on offer");
     const int slot = user.monster_info().size();
     require(slot < MaxRosterSlots, "the roster is full");
