@@ -168,7 +168,14 @@ void LevelScene::addPageIndicator(Node& layer)
 
 void LevelScene::pointAtSearchButton(Node& layer)
 {
-    getSurfaceBack().set_focused(SearchButton);
+    // The hint at the second planet may have opened its dialog's surface above the interface's by now, and
+    // focusing the button there, where it is not, would throw while the scene is being built.
+    for (int level = getSurfaceCount() - 1; level >= 0; --level) {
+        if (getSurface(level).contains(SearchButton)) {
+            getSurface(level).set_focused(SearchButton);
+            break;
+        }
+    }
     addTutorialPointer(layer, centered(-235, 100), {-12, -12})->setScaleX(-1);
 }
 

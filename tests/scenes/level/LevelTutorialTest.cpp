@@ -102,6 +102,25 @@ TEST_F(LevelTutorial, TheHandPointsAtTheNextLevelAndTheGuidesButtonTakesItsTap)
     EXPECT_EQ(scene().getSurfaceBack().get_focused().key, SearchButton);
 }
 
+TEST_F(LevelTutorial, TheSearchIsFocusedBeneathTheHintAtTheSecondPlanet)
+{
+    // The hint's setting belongs to the device, so a new account can find it set by an earlier one.
+    clearPlanet(0);
+    player.prepareSettings = [](AppConf& stored) { stored.first10(true); };
+    payload().category(Planet::Meadow);
+    enterAt({.stage = TutorialStage::ToInvasion});
+    waitForText(localized("new_move"));
+
+    int holding = -1;
+    for (int level = 0; level < scene().getSurfaceCount(); ++level) {
+        if (scene().getSurface(level).contains(SearchButton))
+            holding = level;
+    }
+    ASSERT_GE(holding, 0);
+    EXPECT_LT(holding, scene().getSurfaceCount() - 1) << "the hint's dialog is on top";
+    EXPECT_EQ(scene().getSurface(holding).get_focused().key, SearchButton);
+}
+
 TEST_F(LevelTutorial, AfterTheThirdLevelTwoPagesLeadToTheLobby)
 {
     clearPlanet(0, 3);
