@@ -104,32 +104,33 @@ std::string waitText(libp::TimeSpanByMinutes wait)
     return make_str("%0%1", wait.seconds() + 1, localized("second_postfix"));
 }
 
-IFontLabel* replacePrice(Button& button, int font, float scale)
+/// In place of the label that the button shows, at its centre.
+void showPrice(Button& button, IFontLabel* label)
 {
-    IFontLabel* label = NodeBuilder::buildTextNode(font, "");
-    replaceMarkedNode(button, DialogId::PriceLabel, label);
-    label->setScale(scale);
-    return label;
+    if (Node* shown = button.getMarkedNode(DialogId::PriceLabel))
+        shown->removeFromParent();
+    button.removeMarkedNode(DialogId::PriceLabel);
+    button.addMarkedNode(DialogId::PriceLabel, place(button, label));
 }
 
+/// Each frame builds the label anew, from the setting and the clock, until the wait is over.
 void startCountdown(Button& button)
 {
-    // One countdown at a time: a second would write to the label that the first has replaced.
-    constexpr int CountdownTag = 1;
-    button.removeChildByTag(CountdownTag);
     button.setTouchable(false);
-
-    IFontLabel* clock = replacePrice(button, FontId::Small, 1);
-    const auto tick = [&button, clock](DependentRepeatTaskContext task) {
-        if (const long long wait = freePackWait(); wait > 0) {
-            clock->setTextFromUtf8(waitText(libp::TimeSpanByMinutes(wait)));
+    const auto tick = [&button](DependentRepeatTaskContext task) {
+        const long long wait = freePackWait();
+        if (wait > 0) {
+            showPrice(button,
+                      NodeBuilder::buildTextNode(FontId::Small, waitText(libp::TimeSpanByMinutes(wait))));
             return;
         }
-        replacePrice(button, FontId::Body, 0.8F)->setTextFromUtf8(localized("free"));
+        IFontLabel* available = NodeBuilder::buildLocalizedTextNode(FontId::Body, "free");
+        available->setScale(0.8F);
+        showPrice(button, available);
         button.setTouchable(true);
         task.terminate();
     };
-    place(button, DependentRepeatTask::createLoop(0, 0, tick), at(0, 0).tagged(CountdownTag));
+    place(button, DependentRepeatTask::createLoop(0, 0, tick), at(0, 0));
 }
 
 void fillRubyPage(Panel& dialog, Panel& page)

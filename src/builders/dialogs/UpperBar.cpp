@@ -28,16 +28,11 @@ Node* addCounterIcon(Node& frame, const std::string& picture, engine::Vec2 offse
                  at(libgx::getRelativePos(CounterSize, icon->getContentSize(), Dock::Left, offset)));
 }
 
-/// The fuel is set on every frame, so a label that is there already is kept, and rebuilt only if it changes.
+/// Built anew on every call, the fuel's on every frame too.
 void showText(Node& frame, const std::string& text, float dx)
 {
-    const Place where = centered(dx, 0).scaled(0.67F);
-    if (auto* label = dynamic_cast<IFontLabel*>(frame.getChildByTag(DisplayTag::Value))) {
-        label->setTextFromUtf8(text);
-        label->setPosition(frame.getContentCenter() + where.offset);
-        return;
-    }
-    replaceChild(frame, DisplayTag::Value, NodeBuilder::buildTextNode(FontId::Digits, text), where);
+    replaceChild(frame, DisplayTag::Value, NodeBuilder::buildTextNode(FontId::Digits, text),
+                 centered(dx, 0).scaled(0.67F));
 }
 
 void showScaledCount(Node& frame, std::intptr_t scaledCount)

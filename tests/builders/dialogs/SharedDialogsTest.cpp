@@ -80,6 +80,30 @@ TEST_F(SharedDialogs, TheFreePackCountsWholeMinutesThenTheLastMinuteInSeconds)
     EXPECT_TRUE(button.isTouchable());
 }
 
+TEST_F(SharedDialogs, TheFreePacksCountdownTakesOverItsLabelOnItsFirstFrameAndRebuildsItOnEach)
+{
+    Panel* shop = show(NodeBuilder::createShopDialog());
+    auto& button = marked<Button>(*shop, shop_dialog::FirstRubyButton + shop_dialog::FreeRubyPack);
+    const engine::Ref<engine::Node> free = &marked(button, DialogId::PriceLabel);
+    AppConf::instance()->last_freeruby(libp::now() + 900'000);
+    sendCommand(*shop, shop_dialog::StartCountdown);
+    EXPECT_FALSE(button.isTouchable());
+    EXPECT_EQ(&marked(button, DialogId::PriceLabel), free.get());
+    EXPECT_THAT(visibleTexts(button), ElementsAre("Free"));
+
+    std::vector<engine::Ref<engine::Node>> labels;
+    for (int frame = 0; frame < 2; ++frame) {
+        stepAfter(10);
+        labels.emplace_back(&marked(button, DialogId::PriceLabel));
+        EXPECT_THAT(visibleTexts(button), ElementsAre("14m"));
+    }
+    EXPECT_EQ(free->getParent(), nullptr);
+    EXPECT_EQ(labels.front()->getParent(), nullptr);
+    EXPECT_EQ(labels.back()->getParent(), &button);
+    EXPECT_EQ(labels.back()->getPosition(), button.getContentCenter());
+    EXPECT_EQ(labels.back()->getScaleX(), 1);
+}
+
 TEST_F(SharedDialogs, OnlyTheUncheckedShopTabSwitchesPagesAndSounds)
 {
     SoundLog sounds;

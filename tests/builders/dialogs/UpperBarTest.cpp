@@ -4,6 +4,7 @@
 #include "support/ErrorMatchers.h"
 #include "ui/widgets/Controls.h"
 
+#include <functional>
 #include <limits>
 
 using namespace NodeBuilder;
@@ -52,6 +53,29 @@ TEST_F(UpperBar, FuelShowsWhicheverCameLastOfCountCountdownAndInfinity)
     showCount(bar, Fuel, 3);
     EXPECT_THAT(visibleTexts(bar), ElementsAre("3"));
     EXPECT_FALSE(displays(&bar, "icon_inf.png"));
+}
+
+TEST_F(UpperBar, EveryUpdateBuildsANewLabelInPlaceOfTheOld)
+{
+    Panel& bar = *show(createLobbyMenu());
+    const auto shown = [&bar](int counter) {
+        return bar.getChildren().at(counter)->getChildByTag(DisplayTag::Value);
+    };
+    struct Case {
+        std::function<void()> update;
+        int counter;
+    };
+    for (const Case& step :
+         {Case{[&] { showCount(bar, Gold, 5); }, 0}, Case{[&] { showCount(bar, Rubies, 5); }, 1},
+          Case{[&] { showCount(bar, Fuel, 5); }, 3},
+          Case{[&] { sendCommand(bar, ShowFuelCountdown, 65'000); }, 3},
+          Case{[&] { sendCommand(bar, ShowStanding, {.league = 1, .trophies = 5}); }, 5}}) {
+        step.update();
+        const engine::Ref<engine::Node> before = shown(step.counter);
+        step.update();
+        EXPECT_EQ(before->getParent(), nullptr);
+        EXPECT_NE(shown(step.counter), before.get());
+    }
 }
 
 TEST_F(UpperBar, ANewStandingReplacesTrophiesAndBadge)
