@@ -8,11 +8,7 @@ void BaseSceneEx::showRewardedVideo(int placement, const Action& onWatched)
 {
     resetAdvertisementResult();
     Plugin::instance()->showAdvertisementVideo(placement);
-    // Acted on only once no blocking animation runs: the dialog that offered the video is then settled, so
-    // the reward lands on it once and cannot be paid again by a dialog still opening or closing.
-    const auto isAnswered = [this] {
-        return advertisementResult.key != NoAnswer && getAnimationStack() == 0;
-    };
+    const auto isAnswered = [this] { return advertisementResult.key != NoAnswer; };
     replaceWait(videoWait, isAnswered, [this, onWatched] {
         if (advertisementResult.watched)
             onWatched();

@@ -171,27 +171,26 @@ TEST_F(Scene, OneAnswerOfTheShellPaysOnce)
     scene().showRewardedVideo(shell::placement::RewardVideo, noting("video"));
     scene().purchase("second", noting("purchase"));
     settle();
-    EXPECT_THAT(takeEvents(), ElementsAre("purchase", "video"));
+    EXPECT_THAT(takeEvents(), ElementsAre("video", "purchase"));
 
     shell.video = shell.purchase = ScriptedShell::Answer::No;
     scene().showRewardedVideo(shell::placement::RewardVideo, noting("video"));
     scene().purchase("third", noting("purchase"));
     settle();
-    EXPECT_THAT(texts(), ElementsAre(localized("purchase_is_canceled"), localized("ad_is_aborted")));
+    EXPECT_THAT(texts(), ElementsAre(localized("ad_is_aborted"), localized("purchase_is_canceled")));
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(Scene, AVideoAnswerWaitsForTheBlockingAnimationsAndPaysOnce)
+TEST_F(Scene, AVideoAnswerIsActedOnAtOnceAlsoWhileAnAnimationRunsAndPaysOnce)
 {
     shell.video = ScriptedShell::Answer::Yes;
     scene().pushAnimationStack();
     scene().showRewardedVideo(shell::placement::RewardVideo, noting("video"));
     stepFor(1000);
-    EXPECT_THAT(events, IsEmpty());
-    scene().popAnimationStack();
-    settle();
-    stepFor(1000);
     EXPECT_THAT(takeEvents(), ElementsAre("video"));
+    scene().popAnimationStack();
+    stepFor(1000);
+    EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(Scene, TheDriverNoticesWhatAPlayerCouldNotSeeOrTap)
