@@ -110,7 +110,7 @@ private:
     void claimLevel(int stars, int gold);
     void claimTutorialInvasion(int stars, int gold);
     void claimInvasion(int stars, int gold);
-    void settleInvasion(const InvasionResult& result, int rouletteSector);
+    void settleInvasion(const InvasionResult& result, int rouletteSector, bool promoted);
     void claim(RemoteBindTakeCategory category, const libp::DynamicMap<std::string>& record,
                const ResultHandler& onPaid);
     /// `then` also runs if the server refuses and the player stops trying.

@@ -70,20 +70,21 @@ void PlayScene::claimInvasion(int stars, int gold)
 {
     const auto onPaid = [=, this](ServerResult result) {
         const InvasionRewardBaseRef<true> answer(result.ret().cast<libp::DynamicList>());
-        if (answer.promoted())
-            getNavigatePayload()->promoted(true);
         settleInvasion({.stars = stars, .gold = gold, .trophies = answer.trophy_changed()},
-                       answer.roulette_sector());
+                       answer.roulette_sector(), answer.promoted());
     };
     const OutfitData outfit = conf.wornOutfit();
     claim(RemoteBindTakeCategory::InvadeClear,
           Claim::create_invade(getNavigatePayload()->idx_user(), stars, outfit.outfit, outfit.level), onPaid);
 }
 
-void PlayScene::settleInvasion(const InvasionResult& result, int rouletteSector)
+void PlayScene::settleInvasion(const InvasionResult& result, int rouletteSector, bool promoted)
 {
+    // The lobby hears of a promotion together with the clear dialog, once the replay is settled.
     const auto showResult = [=, this] {
         showInvadeClearDialog(*this, result, rouletteSector, conf.wornOutfit());
+        if (promoted)
+            getNavigatePayload()->promoted(true);
     };
     if (isBuiltInUser(getNavigatePayload()->idx_user()))
         showResult();

@@ -277,6 +277,26 @@ TEST_F(Invasion, AWinIsShownAndClaimedOnceEvenIfItsReplayIsNeverAccepted)
     EXPECT_THAT(requests.of(RemoteBindTakeCategory::InvadeClear), SizeIs(1));
 }
 
+TEST_F(Invasion, APromotionIsNotedWithTheClearDialogOnceTheReplayIsAccepted)
+{
+    server.edit(player.id, [](server::User user) {
+        user.trophy(AppConst::ValueLeagueBoundary(user.idx_league() + 1) - 1);
+    });
+    const int league = account().user().idx_league();
+    openReadyScreen();
+    refuse(RemoteBindSignal::Upload, ReplayUpload);
+    win();
+    waitForText("An error occured");
+    EXPECT_FALSE(payload().promoted_safe());
+
+    pressBack();
+    waitForText(localized("send_again"));
+    tap(DialogId::Yes);
+    waitForText(localized("clear"));
+    ASSERT_EQ(account().user().idx_league(), league + 1);
+    EXPECT_TRUE(payload().promoted_safe());
+}
+
 TEST_F(Invasion, ASkipCostsGoldAndABuiltInOpponentGetsNoReplay)
 {
     enter();
@@ -309,6 +329,25 @@ TEST_F(Invasion, AVideoPaysForMissingFuel)
 
     EXPECT_EQ(payload().entry(), PlayScreen::Ready);
     EXPECT_EQ(user().fuel(), 1);
+}
+
+// Closing the offer clicks, as every dialog does; the video button clicks as well.
+TEST_F(Invasion, TheFuelOffersVideoButtonClicksBesidesTheOffersClosing)
+{
+    enter([](server::User user) {
+        user.fuel(1);
+        user.fuel_last(libp::now());
+    });
+    play.openInvasion();
+    for (const auto [answer, clicks] : {std::pair{DialogId::No, 1}, std::pair{DialogId::Yes, 2}}) {
+        SCOPED_TRACE(answer);
+        tap(PlayId::StartButton);
+        settle();
+        const SoundLog sounds;
+        tap(answer);
+        EXPECT_EQ(std::ranges::count(sounds.names(), Sound::Click.make_str()), clicks);
+    }
+    waitForScene(Route::Play);
 }
 
 TEST_F(Invasion, TheMonsterUnderUpgradeSitsThePlayOut)

@@ -49,7 +49,10 @@ void showFuelOffer(BaseSceneEx& scene, const BaseSceneEx::Action& onWatched)
     Panel* offer = createFuelOffer();
     scene.closeOnClick(offer, DialogId::No);
     scene.closeOnClick(offer, DialogId::Yes);
-    onClick(*offer, DialogId::Yes, [&scene, onWatched] { showVideo(scene, onWatched); });
+    onClick(*offer, DialogId::Yes, [&scene, onWatched] {
+        BaseScene::playSound(Sound::Click);
+        showVideo(scene, onWatched);
+    });
     scene.pushDialog(offer);
     BaseScene::playSound(Sound::Alert);
 }
