@@ -147,10 +147,14 @@ TEST_F(PlaySetUp, AtTheFirstInvasionAnyStartButtonIsPointedAt)
     ReplayContext replay;
     replay.begin(user().monster_info(), user().monster_upgrade());
     replay.map() = libp::shared_buf::create_from_string(simpleMaze().c_str());
+    replay.push({{ReplayEvent{10'000, ReplayEventType::AttemptEnd}}});
     libp::shared_buf text;
     replay.serialize(text);
     play.openReplay(text.make_str(), 1);
     EXPECT_THAT(cursors(), IsEmpty());
+    // Nor does it fail for want of one: it is played.
+    stepFor(1600);
+    EXPECT_TRUE(play.board().isEnabled());
 }
 
 TEST_F(PlaySetUp, TheTutorialsTapToStartLiesOnTheTopLayerHiddenUntilThePagesAreRead)

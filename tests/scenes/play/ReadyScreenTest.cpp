@@ -203,6 +203,22 @@ TEST_F(ReadyScreens, AnOutfitThatIsNotOwnedIsNeitherShownNorKeptForTheNextPlay)
     }
 }
 
+TEST_F(ReadyScreens, OnlyAnOutfitAboveTheStarterHangsAPortrait)
+{
+    enter();
+    // A later attempt keeps its life, so an outfit below the table is not looked up.
+    payload().category(0);
+    payload().index(0);
+    payload().gold_cansteal(AppConst::ValueRewardSingle(0, 0));
+    payload().choosePlay(PlayMode::Single);
+    payload().entry(PlayScreen::Ready);
+    payload().life(50);
+    payload().life_max(AppConst::MakeOutfitData(Outfit::Starter, 0).hit_point);
+    payload().outfit(-1);
+    goTo(Route::Play);
+    EXPECT_FALSE(wearsCostume());
+}
+
 TEST_F(ReadyScreens, EmptyAnchorsAboveAndBelowTheCharactersFollowThePlayer)
 {
     const auto anchorsIn = [this](int z) {

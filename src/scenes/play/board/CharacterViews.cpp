@@ -51,7 +51,6 @@ CharacterViews::CharacterViews(const BoardLayers& layers, PlayBoard& playBoard, 
         if (showsLevels && character.info.type != CharacterType::Player)
             addLevelLabel(layers.characters, character, level);
     }
-    player_node::wearOutfit(player(), conf.outfit);
 }
 
 void CharacterViews::addPlayerAnchors(const BoardLayers& layers)
