@@ -339,7 +339,7 @@ TEST_F(Invasion, TheFuelOffersVideoButtonClicksBesidesTheOffersClosing)
         user.fuel_last(libp::now());
     });
     play.openInvasion();
-    for (const auto [answer, clicks] : {std::pair{DialogId::No, 1}, std::pair{DialogId::Yes, 2}}) {
+    for (const auto& [answer, clicks] : {std::pair{DialogId::No, 1}, std::pair{DialogId::Yes, 2}}) {
         SCOPED_TRACE(answer);
         tap(PlayId::StartButton);
         settle();
