@@ -812,6 +812,57 @@ TEST_F(Exchange, ManyAddressesThatHoldLessThanALongMessageGiveWayToItOnceTheirSe
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
 }
 
+TEST_F(Exchange, UploadsInProgressLeaveRoomForRepliesAndGiveWayAmongThemselvesByWhoHoldsMost)
+{
+    // Room for 64 chunks of all, 48 of them half-received, 20 of an address and 10 of a peer.
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = 64 * Chunk;
+    limits.partial_bytes = 48 * Chunk;
+    limits.partial_bytes_per_address = 20 * Chunk;
+    limits.partial_bytes_per_peer = 10 * Chunk;
+    // Two peers at each of four addresses begin long messages, far more than the room, and none of them
+    // has been on its way long enough to be given up.
+    std::vector<libp::IPEndPoint> uploaders;
+    for (unsigned char host = 1; host <= 4; ++host) {
+        for (unsigned short port = 1; port <= 2; ++port)
+            uploaders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, port);
+    }
+    const auto sendChunks = [&](std::uint32_t message, std::uint16_t count) {
+        for (std::uint16_t index = 0; index < count; ++index) {
+            for (const libp::IPEndPoint& uploader : uploaders)
+                receive(chunk(message, index, 10, "x"), uploader);
+        }
+    };
+    sendChunks(1, 8);
+    EXPECT_EQ(exchange.buffered_bytes(), limits.partial_bytes);
+
+    // Players are answered with replies of three chunks all the same.
+    for (unsigned char host = 30; host < 34; ++host) {
+        const libp::IPEndPoint player({10, 9, host, 9}, 1);
+        receive(whole(1), player);
+        station.sent.clear();
+        send(randomText(3000), player);
+        EXPECT_EQ(wire(), "1.0 1.1 1.2") << int(host);
+    }
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
+
+    // Once the messages are old enough to have been given up, a long upload from another address takes the
+    // place of two of them, each of an address that held the most when it gave way.
+    pass(9000);
+    const NetMessageBody upload(randomText(12'000));
+    for (std::uint16_t index = 0; index < upload.chunk_count(); ++index)
+        receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
+    ASSERT_EQ(station.delivered.size(), 5u);
+    EXPECT_EQ(station.delivered.back().cast<std::string>(), randomText(12'000));
+    std::set<std::uint32_t> gaveWay;
+    for (const libp::IPEndPoint& uploader : uploaders) {
+        if (exchange.get_peers().at(uploader.hash()).partial_bytes == 0)
+            gaveWay.insert(uploader.get_ipv4_addr());
+    }
+    EXPECT_EQ(gaveWay.size(), 2u);
+}
+
 TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
 {
     station.accepting = false;

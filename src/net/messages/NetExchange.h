@@ -98,8 +98,9 @@ private:
     struct Address {
         std::size_t peers = 0;
         Newcomers newcomers;
-        /// What its peers' half-received messages count against the limits.
+        /// What its peers' half-received messages count against the limits, and by whom.
         std::size_t partial_bytes = 0;
+        Holders partial_holders;
         /// What its peers' queued and half-received messages count together, and by whom.
         std::size_t held_bytes = 0;
         Holders holders;
@@ -134,14 +135,17 @@ private:
     bool has_room(const NetContractPeer& peer, std::size_t bytes);
     bool give_way(const NetContractPeer& peer, std::size_t bytes);
     bool give_up_something(NetContractPeer& holder);
+    bool give_up_partial(NetContractPeer& holder);
     bool give_up_queued(const NetContractPeer& peer, std::size_t bytes);
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
     void requeue(NetContractPeer& peer);
     void rank_queued(NetContractPeer& peer, std::size_t spare);
     bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
+    bool give_way_partial(const NetContractPeer& peer);
     void charge_partial(NetContractPeer& peer, std::size_t bytes);
     void refund_partial(NetContractPeer& peer, std::size_t bytes);
+    void rank_partial(NetContractPeer& peer, std::size_t after);
     /// Whatever the peer holds goes: before its record is started over or dropped.
     void refund_all(NetContractPeer& peer);
 
@@ -204,6 +208,9 @@ private:
     std::size_t settled = 0;
     /// What the peers of each address hold, queued and half-received.
     Ranking holdings;
+    /// What the peers of each address hold half-received, and all of them together.
+    Ranking partial_holdings;
+    std::size_t partial = 0;
     /// What each peer holds queued behind the first of its messages.
     Holders queuers;
     /// What cookies are made with, chosen at random at the start: no one else can make them.
