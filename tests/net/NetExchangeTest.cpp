@@ -1097,6 +1097,38 @@ TEST_F(Table, RepliesQueuedByAFloodGiveWayToPlayersWhileMoreAddressesHoldUploads
         EXPECT_EQ(exchange.get_peers().at(uploader.hash()).partial_bytes, partials[uploader.hash()]);
 }
 
+TEST_F(Table, APeerThatDoesNotTakeItsAnswersIsNotTakenUntilItDoes)
+{
+    station.conf.answers_only = true;
+    ASSERT_TRUE(signIn(Other));
+    // A socket asks again and again, and acknowledges none of its answers.
+    const libp::IPEndPoint asker = socketAt(9, 0);
+    std::uint32_t asked = 0;
+    for (; asked < NetExchange::MaxAnswersAhead; ++asked) {
+        receive(whole(asked + 1), asker);
+        send(randomText(100), asker);
+    }
+    ASSERT_EQ(station.delivered.size(), 1 + NetExchange::MaxAnswersAhead);
+    station.sent.clear();
+
+    // Its next request is left as if it had not come: not unpacked, not handed on, not acknowledged.
+    const std::uint64_t bodies = exchange.unpacked().bodies;
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(station.delivered.size(), 1 + NetExchange::MaxAnswersAhead);
+    EXPECT_EQ(exchange.unpacked().bodies, bodies);
+    EXPECT_EQ(wire(), "");
+    // Anyone else is answered.
+    receive(whole(2), Other);
+    EXPECT_EQ(wire(), "got2");
+
+    // Once it takes an answer, its request is taken when it is resent.
+    receive(NetMessageHeader(Signal::MessageReceived, 1).bytes(), asker);
+    station.sent.clear();
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(station.delivered.size(), 3 + NetExchange::MaxAnswersAhead);
+    EXPECT_EQ(wire(), "got" + std::to_string(asked + 1));
+}
+
 TEST_F(Table, AnAnswerToAPeerThatWentTakesNoPlace)
 {
     station.conf.answers_only = true;

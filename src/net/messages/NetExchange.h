@@ -37,6 +37,10 @@ public:
     /// that fewer than four later ones have overtaken; in connection mode a peer that is not heard from for
     /// 12 seconds is dropped before more than eight can be. So honest traffic stays within 12.
     static constexpr std::uint32_t IndexWindow = 8 * MaxInFlight;
+    /// A contract that only answers takes no message from a peer that has this many of its answers waiting
+    /// unacknowledged. A game has one request in flight and takes each answer; a peer that asks without
+    /// taking its answers costs no more work until it does.
+    static constexpr std::size_t MaxAnswersAhead = 2 * MaxInFlight;
     static constexpr long long ResendMs = 1000;
     static constexpr long long KeepAliveMs = 1000;
     static constexpr long long PartialMessageMs = 9000;

@@ -355,12 +355,14 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
 }
 
 /// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged. One
-/// that the sender may not unpack yet, or that the host has no room for, gets no answer either, and is
-/// tried again when it is resent.
+/// that the sender may not unpack yet, that the host has no room for, or of a peer that does not take its
+/// answers, gets no answer either, and is tried again when it is resent.
 void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader& header,
                                    std::string_view body)
 {
     const std::uint32_t index = header.msg_index();
+    if (conf.answers_only && peer.outgoing.size() >= MaxAnswersAhead)
+        return;
     if (!can_unpack(peer, body))
         return;
     std::optional<Decoded> message = decode_message(peer, body);
