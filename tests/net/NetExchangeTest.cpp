@@ -1129,6 +1129,40 @@ TEST_F(Table, APeerThatDoesNotTakeItsAnswersIsNotTakenUntilItDoes)
     EXPECT_EQ(wire(), "got" + std::to_string(asked + 1));
 }
 
+TEST_F(Table, APeerThatAsksFasterThanItIsAnsweredIsTakenAsItIsAnswered)
+{
+    station.conf.answers_only = true;
+    ASSERT_TRUE(signIn(Other));
+    // A socket sends request after request without waiting for an answer, as no game does.
+    const libp::IPEndPoint asker = socketAt(9, 0);
+    std::uint32_t asked = 0;
+    while (asked < NetExchange::MaxAwaitingAnswers)
+        receive(whole(++asked), asker);
+    ASSERT_EQ(station.delivered.size(), 1 + NetExchange::MaxAwaitingAnswers);
+    station.sent.clear();
+
+    // Its next one is left as if it had not come, until it is answered; anyone else is taken.
+    const std::uint64_t bodies = exchange.unpacked().bodies;
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(exchange.unpacked().bodies, bodies);
+    EXPECT_EQ(wire(), "");
+    receive(whole(2), Other);
+    EXPECT_EQ(wire(), "got2");
+    send(2, asker);
+    station.sent.clear();
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(wire(), "got" + std::to_string(asked + 1));
+
+    // A request that is never answered, as one that the server drops, stops counting once the game would
+    // have given up on it.
+    receive(whole(asked + 2), asker);
+    EXPECT_EQ(wire(), "");
+    pass(NetExchange::AnswerWaitMs);
+    station.sent.clear();
+    receive(whole(asked + 2), asker);
+    EXPECT_EQ(wire(), "got" + std::to_string(asked + 2));
+}
+
 TEST_F(Table, AnAnswerToAPeerThatWentTakesNoPlace)
 {
     station.conf.answers_only = true;

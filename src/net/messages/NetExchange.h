@@ -41,6 +41,11 @@ public:
     /// unacknowledged. A game has one request in flight and takes each answer; a peer that asks without
     /// taking its answers costs no more work until it does.
     static constexpr std::size_t MaxAnswersAhead = 2 * MaxInFlight;
+    /// Nor from one that has had this many messages taken in the last `AnswerWaitMs` that are not yet
+    /// answered: a game has one request in flight, and the server holds no more of one sender at once.
+    static constexpr std::size_t MaxAwaitingAnswers = 16;
+    /// How long a game waits for an answer before it gives up on it.
+    static constexpr long long AnswerWaitMs = 9000;
     static constexpr long long ResendMs = 1000;
     static constexpr long long KeepAliveMs = 1000;
     static constexpr long long PartialMessageMs = 9000;
@@ -187,6 +192,7 @@ private:
     void receive_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void complete_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view body);
+    bool takes_more(NetContractPeer& peer) const;
     bool can_unpack(NetContractPeer& peer, std::string_view body);
     std::optional<Decoded> decode_message(NetContractPeer& peer, std::string_view body);
     bool check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const;
