@@ -29,11 +29,14 @@ struct NetContractLimits {
     /// the most, gives way.
     std::size_t buffered_bytes_per_peer = 8 << 20;
     std::size_t buffered_bytes = 64 << 20;
-    /// Of those, the half-received messages of one peer and of all the peers at one IPv4 address: a few
-    /// senders cannot keep the rest from sending long messages. A peer's bound holds the largest
-    /// message that the server takes, 3 MiB of text that does not compress.
+    /// Of those, the half-received messages of one peer, of all the peers at one IPv4 address, and of all
+    /// together: a few senders cannot keep the rest from sending long messages. A peer's bound holds the
+    /// largest message that the server takes, 3 MiB of text that does not compress. The bound of all lies
+    /// below `buffered_bytes`, so that replies have room however many uploads are in progress; when it is
+    /// short, the address that holds the most of it, and of it the peer that holds the most, gives way.
     std::size_t partial_bytes_per_peer = 4 << 20;
     std::size_t partial_bytes_per_address = 16 << 20;
+    std::size_t partial_bytes = 48 << 20;
     /// A received message's text once it is decompressed.
     int text_bytes = 8 << 20;
     /// A body whose length prefix claims more than this many times its block's length is refused before it

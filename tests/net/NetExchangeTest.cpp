@@ -833,6 +833,57 @@ TEST_F(Exchange, ManyAddressesThatHoldLessThanALongMessageGiveWayToItOnceTheirSe
     EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
 }
 
+TEST_F(Exchange, UploadsInProgressLeaveRoomForRepliesAndGiveWayAmongThemselvesByWhoHoldsMost)
+{
+    // Room for 64 chunks of all, 48 of them half-received, 20 of an address and 10 of a peer.
+    constexpr std::size_t Chunk = NetMessageBody::ChunkSize + 128;
+    auto& limits = station.conf.limits;
+    limits.buffered_bytes = 64 * Chunk;
+    limits.partial_bytes = 48 * Chunk;
+    limits.partial_bytes_per_address = 20 * Chunk;
+    limits.partial_bytes_per_peer = 10 * Chunk;
+    // Two peers at each of four addresses begin long messages, far more than the room, and none of them
+    // has been on its way long enough to be given up.
+    std::vector<libp::IPEndPoint> uploaders;
+    for (unsigned char host = 1; host <= 4; ++host) {
+        for (unsigned short port = 1; port <= 2; ++port)
+            uploaders.emplace_back(std::array<unsigned char, 4>{10, 9, host, 9}, port);
+    }
+    const auto sendChunks = [&](std::uint32_t message, std::uint16_t count) {
+        for (std::uint16_t index = 0; index < count; ++index) {
+            for (const libp::IPEndPoint& uploader : uploaders)
+                receive(chunk(message, index, 10, "x"), uploader);
+        }
+    };
+    sendChunks(1, 8);
+    EXPECT_EQ(exchange.buffered_bytes(), limits.partial_bytes);
+
+    // Players are answered with replies of three chunks all the same.
+    for (unsigned char host = 30; host < 34; ++host) {
+        const libp::IPEndPoint player({10, 9, host, 9}, 1);
+        receive(whole(1), player);
+        station.sent.clear();
+        send(randomText(3000), player);
+        EXPECT_EQ(wire(), "1.0 1.1 1.2") << int(host);
+    }
+    EXPECT_LE(exchange.buffered_bytes(), limits.buffered_bytes);
+
+    // Once the messages are old enough to have been given up, a long upload from another address takes the
+    // place of two of them, each of an address that held the most when it gave way.
+    pass(9000);
+    const NetMessageBody upload(randomText(12'000));
+    for (std::uint16_t index = 0; index < upload.chunk_count(); ++index)
+        receive(chunk(1, index, upload.chunk_count(), upload.chunk(index)), Other);
+    ASSERT_EQ(station.delivered.size(), 5u);
+    EXPECT_EQ(station.delivered.back().cast<std::string>(), randomText(12'000));
+    std::set<std::uint32_t> gaveWay;
+    for (const libp::IPEndPoint& uploader : uploaders) {
+        if (exchange.get_peers().at(uploader.hash()).partial_bytes == 0)
+            gaveWay.insert(uploader.get_ipv4_addr());
+    }
+    EXPECT_EQ(gaveWay.size(), 2u);
+}
+
 TEST_F(Exchange, AMessageTheHostRefusesIsLeftUnacknowledgedAndTakenOnItsResend)
 {
     station.accepting = false;
@@ -1065,6 +1116,72 @@ TEST_F(Table, RepliesQueuedByAFloodGiveWayToPlayersWhileMoreAddressesHoldUploads
     EXPECT_LT(floodQueued, 32u);
     for (const libp::IPEndPoint& uploader : uploaders)
         EXPECT_EQ(exchange.get_peers().at(uploader.hash()).partial_bytes, partials[uploader.hash()]);
+}
+
+TEST_F(Table, APeerThatDoesNotTakeItsAnswersIsNotTakenUntilItDoes)
+{
+    station.conf.answers_only = true;
+    ASSERT_TRUE(signIn(Other));
+    // A socket asks again and again, and acknowledges none of its answers.
+    const libp::IPEndPoint asker = socketAt(9, 0);
+    std::uint32_t asked = 0;
+    for (; asked < NetExchange::MaxAnswersAhead; ++asked) {
+        receive(whole(asked + 1), asker);
+        send(randomText(100), asker);
+    }
+    ASSERT_EQ(station.delivered.size(), 1 + NetExchange::MaxAnswersAhead);
+    station.sent.clear();
+
+    // Its next request is left as if it had not come: not unpacked, not handed on, not acknowledged.
+    const std::uint64_t bodies = exchange.unpacked().bodies;
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(station.delivered.size(), 1 + NetExchange::MaxAnswersAhead);
+    EXPECT_EQ(exchange.unpacked().bodies, bodies);
+    EXPECT_EQ(wire(), "");
+    // Anyone else is answered.
+    receive(whole(2), Other);
+    EXPECT_EQ(wire(), "got2");
+
+    // Once it takes an answer, its request is taken when it is resent.
+    receive(NetMessageHeader(Signal::MessageReceived, 1).bytes(), asker);
+    station.sent.clear();
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(station.delivered.size(), 3 + NetExchange::MaxAnswersAhead);
+    EXPECT_EQ(wire(), "got" + std::to_string(asked + 1));
+}
+
+TEST_F(Table, APeerThatAsksFasterThanItIsAnsweredIsTakenAsItIsAnswered)
+{
+    station.conf.answers_only = true;
+    ASSERT_TRUE(signIn(Other));
+    // A socket sends request after request without waiting for an answer, as no game does.
+    const libp::IPEndPoint asker = socketAt(9, 0);
+    std::uint32_t asked = 0;
+    while (asked < NetExchange::MaxAwaitingAnswers)
+        receive(whole(++asked), asker);
+    ASSERT_EQ(station.delivered.size(), 1 + NetExchange::MaxAwaitingAnswers);
+    station.sent.clear();
+
+    // Its next one is left as if it had not come, until it is answered; anyone else is taken.
+    const std::uint64_t bodies = exchange.unpacked().bodies;
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(exchange.unpacked().bodies, bodies);
+    EXPECT_EQ(wire(), "");
+    receive(whole(2), Other);
+    EXPECT_EQ(wire(), "got2");
+    send(2, asker);
+    station.sent.clear();
+    receive(whole(asked + 1), asker);
+    EXPECT_EQ(wire(), "got" + std::to_string(asked + 1));
+
+    // A request that is never answered, as one that the server drops, stops counting once the game would
+    // have given up on it.
+    receive(whole(asked + 2), asker);
+    EXPECT_EQ(wire(), "");
+    pass(NetExchange::AnswerWaitMs);
+    station.sent.clear();
+    receive(whole(asked + 2), asker);
+    EXPECT_EQ(wire(), "got" + std::to_string(asked + 2));
 }
 
 TEST_F(Table, AnAnswerToAPeerThatWentTakesNoPlace)

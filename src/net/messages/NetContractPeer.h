@@ -9,6 +9,7 @@
 #include <list>
 #include <optional>
 #include <set>
+#include <vector>
 
 /// All that is known about one other endpoint. Times are in milliseconds.
 struct NetContractPeer {
@@ -42,6 +43,9 @@ struct NetContractPeer {
     long long time_admitted = 0;
     /// What its messages may still unpack to; a greeting does not refill it.
     NetAllowance unpacking;
+    /// When each of its latest messages that a contract which only answers took, and has not answered yet,
+    /// was taken, oldest first: at most `NetExchange::MaxAwaitingAnswers`.
+    std::vector<long long> awaiting;
 
     std::uint32_t msg_index_next = 1;
     /// The first few are in flight (`NetExchange::MaxInFlight`); the others wait their turn.
@@ -66,6 +70,7 @@ struct NetContractPeer {
         completed = {0};
         buffered_bytes = 0;
         partial_bytes = 0;
+        awaiting.clear();
     }
 
     bool alive(long long now) const { return time_received + timeout > now; }

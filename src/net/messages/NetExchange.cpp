@@ -321,21 +321,29 @@ bool NetExchange::give_up_queued(const NetContractPeer& peer, std::size_t bytes)
     return false;
 }
 
-/// Its oldest half-received message, if its sender has made all its passes since its first chunk came;
-/// otherwise its latest queued message. A message that may still be on its way is never given up, so an
-/// upload in progress is not traded for one that starts after it. What is given up counts as done.
+/// Its oldest half-received message if that can be given up, otherwise its latest queued message. What is
+/// given up counts as done.
 bool NetExchange::give_up_something(NetContractPeer& holder)
+{
+    if (give_up_partial(holder))
+        return true;
+    if (holder.outgoing.empty())
+        return false;
+    finish_outgoing(holder, std::prev(holder.outgoing.end()));
+    return true;
+}
+
+/// Its oldest half-received message, if its sender has made all its passes since its first chunk came. A
+/// message that may still be on its way is never given up, so an upload in progress is not traded for one
+/// that starts after it.
+bool NetExchange::give_up_partial(NetContractPeer& holder)
 {
     constexpr long long ArrivingMs = (MaxPasses + 1) * ResendMs;
     const auto oldest = std::ranges::min_element(holder.ingoing, {},
                                                  [](const auto& entry) { return entry.second.time_first; });
-    if (oldest != holder.ingoing.end() && oldest->second.time_first + ArrivingMs <= now) {
-        finish_ingoing(holder, oldest->first);
-        return true;
-    }
-    if (holder.outgoing.empty())
+    if (oldest == holder.ingoing.end() || oldest->second.time_first + ArrivingMs > now)
         return false;
-    finish_outgoing(holder, std::prev(holder.outgoing.end()));
+    finish_ingoing(holder, oldest->first);
     return true;
 }
 
@@ -369,27 +377,63 @@ void NetExchange::refund(NetContractPeer& peer, std::size_t bytes)
 }
 
 /// Whether the peer may hold `bytes` more of half-received messages, within its own bound and its
-/// address's, and in the room of all once others have given way.
+/// address's, and in the half-received room of all and the room of all once others have given way. What
+/// the half-received room leaves of the room of all is for queued replies.
 bool NetExchange::make_partial_room(const NetContractPeer& peer, std::size_t bytes)
 {
     const NetContractLimits& limits = conf.limits;
     const Address& own = addresses.at(peer.endpoint.get_ipv4_addr());
-    return peer.partial_bytes + bytes <= limits.partial_bytes_per_peer &&
-           own.partial_bytes + bytes <= limits.partial_bytes_per_address && has_room(peer, bytes);
+    if (peer.partial_bytes + bytes > limits.partial_bytes_per_peer ||
+        own.partial_bytes + bytes > limits.partial_bytes_per_address)
+        return false;
+    while (partial + bytes > limits.partial_bytes) {
+        if (!give_way_partial(peer))
+            return false;
+    }
+    return has_room(peer, bytes);
+}
+
+/// Of the few addresses that hold the most half-received bytes, and of each the few peers that hold the
+/// most, the first that can gives up its oldest half-received message. A peer never gives way to itself.
+bool NetExchange::give_way_partial(const NetContractPeer& peer)
+{
+    constexpr int Tries = 4;
+    int addressesTried = 0;
+    for (auto address = partial_holdings.rbegin();
+         address != partial_holdings.rend() && addressesTried++ < Tries; ++address) {
+        const Holders& holders = addresses.at(address->second).partial_holders;
+        int peersTried = 0;
+        for (auto holder = holders.rbegin(); holder != holders.rend() && peersTried++ < Tries; ++holder) {
+            if (holder->second != peer.endpoint.hash() && give_up_partial(peers.at(holder->second)))
+                return true;
+        }
+    }
+    return false;
 }
 
 void NetExchange::charge_partial(NetContractPeer& peer, std::size_t bytes)
 {
     charge(peer, bytes);
-    peer.partial_bytes += bytes;
-    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes += bytes;
+    rank_partial(peer, peer.partial_bytes + bytes);
 }
 
 void NetExchange::refund_partial(NetContractPeer& peer, std::size_t bytes)
 {
     refund(peer, bytes);
-    peer.partial_bytes -= bytes;
-    addresses.at(peer.endpoint.get_ipv4_addr()).partial_bytes -= bytes;
+    rank_partial(peer, peer.partial_bytes - bytes);
+}
+
+/// The peer's half-received bytes become `after`, and so its address's and the count of all change too.
+void NetExchange::rank_partial(NetContractPeer& peer, std::size_t after)
+{
+    const std::uint32_t ip = peer.endpoint.get_ipv4_addr();
+    Address& address = addresses.at(ip);
+    const std::size_t addressAfter = address.partial_bytes - peer.partial_bytes + after;
+    rerank(address.partial_holders, peer.endpoint.hash(), peer.partial_bytes, after);
+    rerank(partial_holdings, ip, address.partial_bytes, addressAfter);
+    partial = partial - peer.partial_bytes + after;
+    address.partial_bytes = addressAfter;
+    peer.partial_bytes = after;
 }
 
 void NetExchange::refund_all(NetContractPeer& peer)

@@ -37,6 +37,15 @@ public:
     /// that fewer than four later ones have overtaken; in connection mode a peer that is not heard from for
     /// 12 seconds is dropped before more than eight can be. So honest traffic stays within 12.
     static constexpr std::uint32_t IndexWindow = 8 * MaxInFlight;
+    /// A contract that only answers takes no message from a peer that has this many of its answers waiting
+    /// unacknowledged. A game has one request in flight and takes each answer; a peer that asks without
+    /// taking its answers costs no more work until it does.
+    static constexpr std::size_t MaxAnswersAhead = 2 * MaxInFlight;
+    /// Nor from one that has had this many messages taken in the last `AnswerWaitMs` that are not yet
+    /// answered: a game has one request in flight, and the server holds no more of one sender at once.
+    static constexpr std::size_t MaxAwaitingAnswers = 16;
+    /// How long a game waits for an answer before it gives up on it.
+    static constexpr long long AnswerWaitMs = 9000;
     static constexpr long long ResendMs = 1000;
     static constexpr long long KeepAliveMs = 1000;
     static constexpr long long PartialMessageMs = 9000;
@@ -98,8 +107,9 @@ private:
     struct Address {
         std::size_t peers = 0;
         Newcomers newcomers;
-        /// What its peers' half-received messages count against the limits.
+        /// What its peers' half-received messages count against the limits, and by whom.
         std::size_t partial_bytes = 0;
+        Holders partial_holders;
         /// What its peers' queued and half-received messages count together, and by whom.
         std::size_t held_bytes = 0;
         Holders holders;
@@ -134,14 +144,17 @@ private:
     bool has_room(const NetContractPeer& peer, std::size_t bytes);
     bool give_way(const NetContractPeer& peer, std::size_t bytes);
     bool give_up_something(NetContractPeer& holder);
+    bool give_up_partial(NetContractPeer& holder);
     bool give_up_queued(const NetContractPeer& peer, std::size_t bytes);
     void charge(NetContractPeer& peer, std::size_t bytes);
     void refund(NetContractPeer& peer, std::size_t bytes);
     void requeue(NetContractPeer& peer);
     void rank_queued(NetContractPeer& peer, std::size_t spare);
     bool make_partial_room(const NetContractPeer& peer, std::size_t bytes);
+    bool give_way_partial(const NetContractPeer& peer);
     void charge_partial(NetContractPeer& peer, std::size_t bytes);
     void refund_partial(NetContractPeer& peer, std::size_t bytes);
+    void rank_partial(NetContractPeer& peer, std::size_t after);
     /// Whatever the peer holds goes: before its record is started over or dropped.
     void refund_all(NetContractPeer& peer);
 
@@ -180,6 +193,7 @@ private:
     void receive_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void collect_chunk(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
     void complete_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view body);
+    bool takes_more(NetContractPeer& peer) const;
     bool can_unpack(NetContractPeer& peer, std::string_view body);
     std::optional<Decoded> decode_message(NetContractPeer& peer, std::string_view body);
     bool check_message_duplicated(const NetContractPeer& peer, std::uint32_t index) const;
@@ -205,6 +219,9 @@ private:
     std::size_t settled = 0;
     /// What the peers of each address hold, queued and half-received.
     Ranking holdings;
+    /// What the peers of each address hold half-received, and all of them together.
+    Ranking partial_holdings;
+    std::size_t partial = 0;
     /// What each peer holds queued behind the first of its messages.
     Holders queuers;
     /// What cookies are made with, chosen at random at the start: no one else can make them.

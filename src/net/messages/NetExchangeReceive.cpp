@@ -357,12 +357,14 @@ void NetExchange::collect_chunk(NetContractPeer& peer, const NetMessageHeader& h
 }
 
 /// A body that cannot be decoded gets no answer now, but counts as done: its resend is acknowledged. One
-/// that the sender may not unpack yet, or that the host has no room for, gets no answer either, and is
-/// tried again when it is resent.
+/// that the sender may not unpack yet, that the host has no room for, or of a peer that does not take its
+/// answers or asks faster than it is answered, gets no answer either, and is tried again when it is resent.
 void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader& header,
                                    std::string_view body)
 {
     const std::uint32_t index = header.msg_index();
+    if (conf.answers_only && !takes_more(peer))
+        return;
     if (!can_unpack(peer, body))
         return;
     std::optional<Decoded> message = decode_message(peer, body);
@@ -373,9 +375,21 @@ void NetExchange::complete_message(NetContractPeer& peer, const NetMessageHeader
     if (!host.deliver(peer.endpoint, std::move(message->value), message->held_bytes))
         return;
     finish_ingoing(peer, index);
+    if (conf.answers_only)
+        peer.awaiting.push_back(now);
     peer_settle(peer);
     peer_active(peer);
     send_signal(peer, NetMessageHeader(NetMessageSignal::MessageReceived, index));
+}
+
+/// Whether a contract that only answers takes another message of the peer: not while eight of its answers
+/// wait for it, nor while sixteen that it took in the last nine seconds wait for their answers. Before
+/// anything of the message is unpacked, so that a peer that asks faster than it is answered costs nothing
+/// more.
+bool NetExchange::takes_more(NetContractPeer& peer) const
+{
+    std::erase_if(peer.awaiting, [&](long long taken) { return taken + AnswerWaitMs <= now; });
+    return peer.outgoing.size() < MaxAnswersAhead && peer.awaiting.size() < MaxAwaitingAnswers;
 }
 
 /// Whether the peer's allowance holds the message's text and all the binary values it may carry, so that

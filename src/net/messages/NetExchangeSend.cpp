@@ -58,6 +58,9 @@ void NetExchange::handle_pending_message(const libp::IPEndPoint& to, const NetMe
         peer = &open_conversation(to);
     }
 
+    // What a contract that only answers sends a peer answers its oldest message that waits.
+    if (conf.answers_only && !peer->awaiting.empty())
+        peer->awaiting.erase(peer->awaiting.begin());
     const bool exempt = peer->outgoing.empty() && body.chunk_count() == 1;
     if (!exempt && !has_room(*peer, costOf(body))) {
         libp::log("NetContract::send() no room for a message to %0", to.make_str(true));
