@@ -178,6 +178,21 @@ TEST(ReplayPlayback, RecordsNothingOfItsOwn)
     EXPECT_THAT(play.recorded(), ElementsAre("102#1000#"));
 }
 
+/// Durations are divided by the factor, so a factor of 0 would end the process and one below it would run
+/// board time backwards.
+TEST(ReplayPlayback, AFactorBelowOneIsRefusedAndChangesNothing)
+{
+    PlayBoard board = replayOf(TwoRings, {"102#100000#"});
+    board.setReplayFactor(2);
+    board.update(0.01f);
+    for (const int factor : {0, -1})
+        EXPECT_ERROR(board.setReplayFactor(factor), "PlayBoard::setReplayFactor() factor is not valid.");
+
+    EXPECT_EQ(board.getReplayFactor(), 2.0f);
+    board.update(0.01f);
+    EXPECT_EQ(board.getBoardTime(), 40);
+}
+
 /// A record need not close its attempt; one that doesn't must still end it, or the watcher waits for ever.
 TEST(ReplayPlayback, AnAttemptEndsOnceWithOrWithoutAClosingEvent)
 {
