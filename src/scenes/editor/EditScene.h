@@ -42,7 +42,8 @@ private:
     // Selecting, and the context menu
     void initContextMenu(engine::Node& layer);
     void handleBoardTouch(engine::Vec2 point);
-    bool pickObject(EditBoard::Point point);
+    bool pickOnOtherLayer(EditBoard::Point point);
+    void openContextMenu();
     void showContextMenu();
     void hideContextMenu();
     void rotateSelection();

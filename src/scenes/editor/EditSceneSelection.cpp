@@ -44,24 +44,31 @@ void EditScene::handleBoardTouch(Vec2 point)
 {
     if (!editor_tutorial::awaits(Step::PlaceMonster))
         hideInventory();
-    if (!pickObject(view.toBoardPoint(point)))
+    const EditBoard::Point place = view.toBoardPoint(point);
+    if (edit_board.pickObject(place) == EditBoard::NoKey) {
+        // An object found on another layer has its menu opened, during the tutorial too.
+        if (pickOnOtherLayer(place))
+            openContextMenu();
         return;
-
-    if (!editor_tutorial::isRunning()) {
-        showContextMenu();
-    } else if (editor_tutorial::awaits(Step::SelectMonster) &&
-               edit_board.getFocusedPosition() == editor_tutorial::FirstMonsterPlace) {
-        showContextMenu();
-        showTutorialStep4();
     }
+
+    if (!editor_tutorial::isRunning() ||
+        (editor_tutorial::awaits(Step::SelectMonster) &&
+         edit_board.getFocusedPosition() == editor_tutorial::FirstMonsterPlace))
+        openContextMenu();
 }
 
-/// Looks on the current layer first, and changes to another only for an object that is found there.
-bool EditScene::pickObject(EditBoard::Point point)
+void EditScene::openContextMenu()
 {
-    if (edit_board.pickObject(point) != EditBoard::NoKey)
-        return true;
+    const bool guided = editor_tutorial::awaits(Step::SelectMonster);
+    showContextMenu();
+    if (guided)
+        showTutorialStep4();
+}
 
+/// Tries the characters and then the items, and stays on the first layer where an object is found.
+bool EditScene::pickOnOtherLayer(EditBoard::Point point)
+{
     const EditLayer current = edit_board.getFocusedLayer();
     for (const EditLayer other : {EditLayer::Characters, EditLayer::Items}) {
         if (other == current)

@@ -90,6 +90,8 @@ void EditScene::reportSupplyExtended()
 {
     playSound(Sound::OutfitBuy);
     updateSupply();
+    // The rubies too: the last extensions are paid in rubies, and a counter left as it was would show rubies
+    // that the player no longer has.
     updateCounters();
     swapDialog(
         [this] { return createSupplyDialog(*this, supplyCap() - AppConst::SupplyStep, /*offered=*/false); });

@@ -99,6 +99,30 @@ TEST_F(Selection, AMonsterOnTheLowestTrackIsNotCoveredByTheClosedPanel)
     EXPECT_TRUE(menuIsOpen());
 }
 
+TEST_F(Selection, ATapBesideTheCurrentLayerSelectsAnItemThereAndOpensItsMenuDuringTheLessonToo)
+{
+    constexpr Point Star{9.5F, 3};
+    std::string maze = maps::readMap("basic0");
+    maze.insert(maze.rfind("</MapData>"), R"(  <Item pos="9#5" ori="0" type="1" dur="4" />
+)");
+    server.setMaze(player.id, maze);
+    const auto layer = [this] { return scene<EditScene>().getBoard().getFocusedLayer(); };
+
+    for (const bool lesson : {false, true}) {
+        signIn();
+        if (lesson)
+            session().tutorial().stage = TutorialStage::Editor;
+        hands.openEditor();
+        hands.select(OffTrack);
+        EXPECT_EQ(layer(), EditLayer::Characters);
+        EXPECT_FALSE(menuIsOpen());
+
+        hands.select(Star);
+        EXPECT_EQ(layer(), EditLayer::Items) << lesson;
+        EXPECT_TRUE(menuIsOpen()) << lesson;
+    }
+}
+
 TEST_F(Selection, AMonsterThatTheRosterLacksIsDrawnAsANewOne)
 {
     signIn([](server::User user) { user.monster_info({RosterEntry::create(MonsterKind::Walker, 6)}); });
