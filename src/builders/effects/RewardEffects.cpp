@@ -9,6 +9,7 @@
 #include "foundation/text/make_str.h"
 #include "game/rules/AppConst.h"
 #include "services/libgx/nodes.h"
+#include "services/tasks/DependentRepeatTask.h"
 #include "services/tasks/FrameTasks.h"
 #include "ui/Layout.h"
 #include "ui/widgets/Panel.h"
@@ -61,28 +62,35 @@ struct Delivery {
     int worth = 0;
 };
 
-void deliver(Node* piece, const Delivery& delivery, float startScale, float endScale)
+/// Flies the piece from where it stands, on a task of `owner`, the piece's parent by the time it lands.
+/// `depart` runs on the flight's first frame.
+void deliver(Node* owner, const Ref<Node>& piece, const Delivery& delivery, float startScale, float endScale,
+             const std::function<void()>& depart = {})
 {
     const Vec2 start = piece->getPosition();
-    const auto fly = [=](float ratio) {
-        piece->setPosition(between(start, delivery.target, ratio, EaseIn));
-        piece->setScale(libp::intpold(startScale, endScale, ratio));
-    };
-    animateAndRemove(piece, 0, FlightMs, fly, [=] {
+    owner->addChild(DependentRepeatTask::create(0, FlightMs, [=](DependentRepeatTaskContext flight) {
+        if (flight.first() && depart)
+            depart();
+        if (!flight.last()) {
+            piece->setPosition(between(start, delivery.target, flight.ratio(), EaseIn));
+            piece->setScale(libp::intpold(startScale, endScale, flight.ratio()));
+            return;
+        }
         AniBuilder::playAnimationFloatingText(piece->getParent(), delivery.target + delivery.textOffset,
                                               delivery.worth, FloatingTextType::TextOnly);
-    });
+        piece->removeFromParent();
+    }));
 }
 
 void launchCoin(Node* parent, Vec2 from, const Delivery& delivery)
 {
-    Sprite* coin = addSprite(*parent, "icon_gold_floating.png", at(from).scaled(CoinScale));
+    const Ref<Node> coin = addSprite(*parent, "icon_gold_floating.png", at(from).scaled(CoinScale));
 
     const auto distance = static_cast<float>(libp::rand(20) + 20);
     const Vec2 scattered = from + polar(distance, libp::randf(2 * Pi));
-    animate(coin, ScatterMs, [=](float ratio, bool last) {
+    animate(parent, ScatterMs, [=](float ratio, bool last) {
         if (last)
-            deliver(coin, delivery, CoinScale, 0.4F);
+            deliver(parent, coin, delivery, CoinScale, 0.4F);
         else
             coin->setPosition(between(from, scattered, ratio, EaseOut));
     });
@@ -198,10 +206,8 @@ int AniBuilder::playAnimationDeadStock(Node* parent, Node* container, Vec2 to, V
     const std::vector<Ref<Node>> icons = container->getChildren();
     int launchTime = 0;
     for (const Ref<Node>& icon : icons) {
-        after(parent, launchTime, [=] {
-            icon->moveToParent(*parent);
-            deliver(icon, delivery, 0.5F, 0.2F);
-        });
+        after(parent, launchTime,
+              [=] { deliver(parent, icon, delivery, 0.5F, 0.2F, [=] { icon->moveToParent(*parent); }); });
         launchTime += CoinGapMs;
     }
     return launchTime + FlightMs;
@@ -215,8 +221,10 @@ int AniBuilder::playAnimationExtraGold(Node* parent, Vec2 position, int value)
     addNumber(*banner, value, centered().scaled(0.8F));
     libgx::setOpacityRecursively(banner, 0);
 
-    animate(banner, BannerMs, [=](float ratio, bool) { poseBanner(banner, plus, position.y, ratio); });
-    after(banner, 1050, [=] { playAnimationExtraGoldParticle(banner, plus->getPosition()); });
+    const Ref<Node> posed = banner;
+    const Ref<Node> pumped = plus;
+    animate(parent, BannerMs, [=](float ratio, bool) { poseBanner(posed, pumped, position.y, ratio); });
+    after(parent, 1050, [=] { playAnimationExtraGoldParticle(posed, pumped->getPosition()); });
     return BannerMs;
 }
 

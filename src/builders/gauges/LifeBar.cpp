@@ -38,14 +38,14 @@ Panel* NodeBuilder::createLifeBar(int maximum)
     addSprite(*gauge, "play_lifebar_back.png");
     ClippingView* bar = place(*gauge, createBar("play_lifebar_front.png"), centered(3, 0));
     Sprite* heart = addSprite(*gauge, "icon_heart_ex.png", at(30, 42).scaled(1 / Scale));
-    IFontLabel* label =
-        addText(*heart, FontId::Small, "", centered(0, 4).scaled(0.8F).tagged(DisplayTag::Value));
     addStars(*gauge);
 
     addCommand(*gauge, Redraw, [=](int life) {
         fillBar(*bar, BarWidth, life, maximum);
         showStars(*gauge, life, maximum);
-        label->setTextFromUtf8(std::to_string(life));
+        replaceChild(*heart, DisplayTag::Value,
+                     NodeBuilder::buildTextNode(FontId::Small, std::to_string(life)),
+                     centered(0, 4).scaled(0.8F));
     });
     return gauge;
 }

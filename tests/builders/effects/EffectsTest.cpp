@@ -4,9 +4,11 @@
 #include "builders/gauges/GoldGauge.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/rules/AppConst.h"
+#include "services/tasks/DependentTask.h"
 #include "ui/widgets/Panel.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 using namespace AniBuilder;
@@ -173,6 +175,25 @@ TEST_F(Effects, TheExtraGoldBannerLandsInFullViewHoweverSlowTheFrames)
     EXPECT_EQ(banner->getPosition().y, 50);
     EXPECT_EQ(banner->getScaleY(), 1);
     EXPECT_EQ(all<ParticleSystem>(node).size(), 1U);
+}
+
+TEST_F(Effects, TheTasksOfARewardRunOnItsParentAndNotOnThePiecesThatFly)
+{
+    Panel* gauge = put(NodeBuilder::createGoldGauge(2000, 1000, true));
+    Node* container = put(Node::create());
+    addSprite(*container, "icon_ruby.png");
+    playAnimationGoldAbsorb(node, gauge, {}, {300, 200}, {}, 2, {});
+    playAnimationDeadStock(node, container, {300, 0}, {}, 2);
+    playAnimationExtraGold(node, {0, 50}, 9);
+    int passed = 0;
+    for (const int ms : {0, 100, 200, 250, 1100}) {
+        stepAfter(ms - std::exchange(passed, ms));
+        for (const char* frame : {"icon_gold_floating.png", "icon_ruby.png", "play_clear_extra_frame.png"})
+            for (const Node* piece : sprites(node, frame))
+                for (const Node* child : piece->getChildren())
+                    EXPECT_EQ(dynamic_cast<const DependentTask*>(child), nullptr) << frame << " at " << ms;
+    }
+    EXPECT_FALSE(all<DependentTask>(node).empty());
 }
 
 TEST_F(Effects, AFireworkBurstsAndRemovesItself)

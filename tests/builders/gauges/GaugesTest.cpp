@@ -90,7 +90,11 @@ TEST_F(Gauges, TheLifeBarAlwaysKeepsOneStar)
                              {0, 0, 1, 0},
                              {5, 0, 1, 0}}) {
         Panel* bar = NodeBuilder::createLifeBar(life.maximum);
+        const Node* heart = sprite(bar, "icon_heart_ex.png");
+        EXPECT_TRUE(heart->getChildren().empty()) << "the number is made by the first redraw";
+        sendCommand(*bar, life_bar::Redraw, life.maximum);
         sendCommand(*bar, life_bar::Redraw, life.life);
+        EXPECT_EQ(heart->getChildren().size(), 1U);
         EXPECT_THAT(visibleTexts(*bar), ElementsAre(std::to_string(life.life)));
         EXPECT_NEAR(fill(bar, "play_lifebar_front.png"), life.fill, 0.001);
         EXPECT_EQ(std::ranges::count_if(sprites(bar, "play_lifebar_star.png"), &Node::isVisible), life.stars);
