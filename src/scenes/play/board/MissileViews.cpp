@@ -43,6 +43,8 @@ engine::Node* MissileViews::addLauncherMissile()
 
 void MissileViews::remove(const MissileObject& missile)
 {
+    // From the layer that holds it: a cannon shot lies beneath the characters, and taken only from the
+    // layer above them it would stay where it stopped for the rest of the play.
     if (const auto entry = nodes.extract(missile.id))
         entry.mapped()->removeFromParent();
 }

@@ -3,6 +3,7 @@
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/board/BoardSpace.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -104,6 +105,63 @@ TEST_F(BoardViews, TheStartingItemsStopTheBoardWhileTheSaucerComesAndGoesButTheS
         board().on_buff_expired(runner, item.buff);
         EXPECT_EQ(stoppedFor(), item.stopsWhenItEnds ? 1600 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardViews, ABridgeTurnedAgainInTheStepThatEndsItsTurnComesToRest)
+{
+    enter();
+    std::deque<ReplayEvent> events;
+    // Each turn begins as the one before ends, which a fast replay brings into the same step.
+    for (const long long time : {500, 600, 700, 800})
+        events.emplace_back(time, ReplayEventType::RotateBridge);
+    events.emplace_back(3000, 1, ReplayEventFlag::Dead, ReplayEventType::Collision);
+    ReplayContext replay;
+    replay.begin(user().monster_info(), user().monster_upgrade());
+    replay.map() = libp::shared_buf::create_from_string(simpleMaze().c_str());
+    replay.push({events});
+    libp::shared_buf text;
+    replay.serialize(text);
+    play.openReplay(text.make_str(), 3);
+    int turns = 0;
+    board().on_bridge_rotated += [&turns](int) { ++turns; };
+    for (int frame = 0; turns < 4 || board().getRotatingBridge() != NoBridge; ++frame) {
+        ASSERT_LT(frame, 600) << "the turns";
+        step();
+        // A turn is drawn from a bridge at rest, at a whole number of quarters.
+        if (const int turning = board().getRotatingBridge(); turning != NoBridge) {
+            const float rotation = scene().getLayer(PlayZ::Bridges)->getChildren().at(turning)->getRotation();
+            const double base = rotation + 90 * board().getRotationAngle() / (std::numbers::pi / 2);
+            EXPECT_NEAR(std::remainder(base, 90), 0, 1e-3) << "turn " << turns;
+        }
+    }
+    step();
+    for (const BridgeObject& bridge : board().getBridges())
+        EXPECT_EQ(scene().getLayer(PlayZ::Bridges)->getChildren().at(bridge.index)->getRotation(),
+                  bridge.horizontal ? 0 : 90)
+            << bridge.index;
+}
+
+TEST_F(BoardViews, ThePlayersShotsGoWithTheirMissiles)
+{
+    enter();
+    play.openLevel(0, 0);
+    play.payFuel();
+    play.start();
+    board().addBuff(const_cast<CharacterObject&>(board().getPlayer()), BuffType::Cannon, 1000);
+    std::vector<int> fired;
+    board().on_missile_created +=
+        [&fired](const CharacterObject&, const MissileObject& shot) { fired.push_back(shot.id); };
+    engine::Node& layer = *scene().getLayer(PlayZ::UnderCharacters);
+    const std::size_t before = layer.getChildren().size();
+    waitUntil([&fired] { return fired.size() >= 2; }, "two shots");
+    EXPECT_GT(layer.getChildren().size(), before);
+    waitUntil([&] { return board().getMissiles().empty(); }, "the shots' end", 20'000);
+    step();
+    EXPECT_EQ(layer.getChildren().size(), before);
 }
 
 } // namespace
