@@ -1,4 +1,5 @@
 #include "engine/nodes/Sprite.h"
+#include "foundation/geometry/intpol.h"
 #include "maps/MapFiles.h"
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/board/BoardSpace.h"
@@ -73,6 +74,40 @@ TEST_F(BoardViews, AMissileIsTurnedByItsAngleInQuartersOfMinus90InDouble)
         EXPECT_EQ(node->getRotation(),
                   static_cast<float>(missile.heading.angle() / (std::numbers::pi / 2) * -90));
     }
+}
+
+TEST_F(BoardViews, ALaunchersMissileSwellsAsItFadesInAndDwindlesAtTheOpacityItHadReached)
+{
+    enter();
+    play.openTest(maps::readMap("opponents/opponent_09"));
+    play.start();
+    int id = -1;
+    board().on_missile_created += [this, &id](const CharacterObject& shooter, const MissileObject& missile) {
+        if (shooter.index != board().getPlayerIdx() && id < 0)
+            id = missile.id;
+    };
+    waitUntil([&id] { return id >= 0; }, "a missile");
+    const MissileObject& missile = board().getMissile(id);
+    const engine::Node* node = nodeAt(PlayZ::OverCharacters, missile.position);
+    ASSERT_NE(node, nullptr);
+    const auto age = [&missile] { return 1 - missile.life / missile.lifetime; };
+
+    while (age() < 0.25F)
+        stepAfter(20);
+    const float u = age() / 0.3F;
+    EXPECT_FLOAT_EQ(node->getScaleX(), libp::intpol(0.3F, 0.5F, u));
+    EXPECT_FLOAT_EQ(node->getScaleY(), libp::intpol(0.4F, 0.5F, u));
+    EXPECT_EQ(node->getOpacity(), static_cast<int>(255 * u));
+
+    // A frame that steps over the end of the fade-in leaves the opacity where the last one put it.
+    const int reached = node->getOpacity();
+    ASSERT_LT(reached, 255);
+    stepAfter(200);
+    ASSERT_GE(age(), 0.3F);
+    EXPECT_EQ(node->getOpacity(), reached);
+    const float v = (age() - 0.3F) / 0.7F;
+    EXPECT_FLOAT_EQ(node->getScaleX(), libp::intpold(0.5F, 0.3F, v));
+    EXPECT_FLOAT_EQ(node->getScaleY(), libp::intpold(0.5F, 0.4F, v));
 }
 
 } // namespace
