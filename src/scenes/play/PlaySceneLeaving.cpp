@@ -1,3 +1,4 @@
+#include "builders/dialogs/Popups.h"
 #include "engine/app/Director.h"
 #include "scenes/play/PlayRecords.h"
 #include "scenes/play/PlayScene.h"
@@ -5,6 +6,7 @@
 #include "services/files/TextData.h"
 #include "services/session/VolatileData.h"
 #include "services/shell/Plugin.h"
+#include "ui/widgets/Controls.h"
 
 namespace {
 
@@ -90,8 +92,16 @@ void PlayScene::goBackFromPause()
 
 void PlayScene::showQuitDialog()
 {
-    pushDialog(makeConfirmDialog(quitQuestion(tutorialStage() > TutorialStage::None),
-                                 [this] { whenIdle([this] { quit(); }); }));
+    // Yes only closes the question's picture: it stays on the dialog stack, with its shadow, while the play
+    // is left.
+    Panel* question = NodeBuilder::createConfirmPopup(quitQuestion(tutorialStage() > TutorialStage::None),
+                                                      NodeBuilder::PopupTextSize, {});
+    closeOnClick(question, DialogId::No);
+    onClick(*question, DialogId::Yes, [this, question] {
+        playSound(Sound::Click);
+        playAnimation(question, Tween::PopOut, AniParam::DialogMs, [this](engine::Node*) { quit(); });
+    });
+    pushDialog(question);
 }
 
 void PlayScene::quit()

@@ -6,6 +6,8 @@
 #include "scenes/play/dialogs/VideoOffers.h"
 #include "services/shell/ShellSignals.h"
 
+#include <optional>
+
 using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -250,6 +252,35 @@ TEST_F(LevelPlay, ThePauseMenuStopsWithPartOfItsFrameBeyondTheEdgeAndAllItsButto
         SCOPED_TRACE(id);
         const engine::Node& control = *find(id);
         EXPECT_GE(middleOf(control).x - control.getContentSize().width / 2, 0);
+    }
+}
+
+TEST_F(LevelPlay, QuittingAsksByTheTutorialStageAndLeavesWithTheQuestionStillOnTheStack)
+{
+    struct Case {
+        int stage;
+        const char* question;
+        std::optional<Route> to; ///< None: the game ends.
+    };
+    for (const Case row :
+         {Case{0, "are_you_sure_to_quit", Route::Lobby}, Case{3, "are_you_sure_to_quit_game", Route::Level},
+          Case{5, "are_you_sure_to_quit_game", std::nullopt}}) {
+        SCOPED_TRACE(row.stage);
+        startLevel();
+        session().tutorial().stage = row.stage;
+        user().flags().cast_mutable().tutorial(true);
+        tap(PlayId::PauseButton);
+        tap(pause_menu::BackButton);
+        waitForText(localized(row.question));
+        settle();
+        tap(DialogId::Yes);
+        stepFor(200);
+        EXPECT_EQ(dialogCount(), 2) << "the question is closed but not taken off";
+        if (row.to)
+            waitForScene(*row.to);
+        else
+            waitUntil([this] { return hasEnded(); }, "the end of the game");
+        close();
     }
 }
 

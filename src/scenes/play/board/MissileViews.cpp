@@ -8,13 +8,15 @@
 
 namespace {
 
-/// A launcher's missile fades in as it swells, and then dwindles. `age` runs from 0 to 1.
+/// A launcher's missile fades in as it swells, and then dwindles at the opacity that its last frame of
+/// swelling gave it. `age` runs from 0 to 1.
 void showAge(engine::Node& missile, float age)
 {
     constexpr float Grown = 0.3F;
     missile.setScale(motion::follow(age, 0.3F, {{Grown, 0.5F}, {1, 0.3F, motion::EaseIn}}),
                      motion::follow(age, 0.4F, {{Grown, 0.5F}, {1, 0.4F, motion::EaseIn}}));
-    missile.setOpacity(motion::opacity(motion::follow(age, 0, {{Grown, engine::Opaque}})));
+    if (age < Grown)
+        missile.setOpacity(motion::opacity(motion::follow(age, 0, {{Grown, engine::Opaque}})));
 }
 
 } // namespace
@@ -37,12 +39,16 @@ engine::Node* MissileViews::addCannonShot()
 engine::Node* MissileViews::addLauncherMissile()
 {
     engine::Node* missile = addSprite(layers.overCharacters, "ani_wizard_missile.png");
+    missile->setScale(0.3F, 0.4F);
+    missile->setOpacity(0);
     missile->addChild(createParticleMissile(layers.underCharacters, *missile));
     return missile;
 }
 
 void MissileViews::remove(const MissileObject& missile)
 {
+    // From the layer that holds it: a cannon shot lies beneath the characters, and taken only from the
+    // layer above them it would stay where it stopped for the rest of the play.
     if (const auto entry = nodes.extract(missile.id))
         entry.mapped()->removeFromParent();
 }
