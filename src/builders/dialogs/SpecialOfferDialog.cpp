@@ -40,6 +40,17 @@ void addBuyButton(const Dialog& dialog, long long remainingMs)
     addSprite(*button, "dlg_icon_time.png", centered(-80, 50));
 }
 
+/// A group of the frame that holds one part of the pack: its icon at the group's origin, and "+N" ending
+/// `width` to the right of it.
+void addPackPart(Node& frame, const std::string& icon, engine::Vec2 offset, float iconScale, float width,
+                 int amount)
+{
+    Node* group = addGroup(frame, centered(offset.x, offset.y));
+    addSprite(*group, icon, at(0, 0).scaled(iconScale));
+    addText(*group, FontId::Body, libp::make_str("+%0", amount),
+            at(width, 0).scaled(0.7F).anchored(engine::anchor::Right));
+}
+
 } // namespace
 
 Panel* NodeBuilder::createEvent2Dialog(long long remainingMs)
@@ -64,12 +75,12 @@ Panel* NodeBuilder::createSpecialOfferRewardDialog()
     dialog.addCloseButton(-30, -30);
 
     const auto [gold, rubies, itemsOfEachKind] = AppConst::ValueSpecialOffer();
-    addPrize(dialog.frame, "icon_gold.png", centered(-150, 10), 150, gold);
-    addPrize(dialog.frame, "icon_ruby.png", centered(80, 10).scaled(0.5F), 140, rubies);
+    addPackPart(dialog.frame, "icon_gold.png", {-150, 10}, 1, 150, gold);
+    addPackPart(dialog.frame, "icon_ruby.png", {80, 10}, 0.5F, 140, rubies);
     for (int item = StartingItem::First; item <= StartingItem::Last; ++item) {
         const float x = 150 * static_cast<float>(item - StartingItem::First) - 245;
-        addPrize(dialog.frame, AppConst::IconStartingItem(item).make_str(), centered(x, -70).scaled(0.9F),
-                 100, itemsOfEachKind);
+        addPackPart(dialog.frame, AppConst::IconStartingItem(item).make_str(), {x, -70}, 0.9F, 100,
+                    itemsOfEachKind);
     }
     return &dialog.panel;
 }

@@ -62,6 +62,43 @@ TEST_F(Offers, TheSpecialOffersRewardListsTheWholePack)
     EXPECT_THAT(workingButtons(dialog), ElementsAre(DialogId::Close));
 }
 
+TEST_F(Offers, EachPartOfTheSpecialOffersRewardIsAGroupOfItsIconAndItsAmount)
+{
+    struct Part {
+        const char* icon;
+        engine::Vec2 offset;
+        float iconScale;
+        float amountX;
+        const char* amount;
+    };
+    const Part parts[]{
+        {"icon_gold.png", {-150, 10}, 1, 150, "+20000"},
+        {"icon_ruby.png", {80, 10}, 0.5F, 140, "+1000"},
+        {"icon_starting_blade.png", {-245, -70}, 0.9F, 100, "+10"},
+        {"icon_starting_cannon.png", {-95, -70}, 0.9F, 100, "+10"},
+        {"icon_starting_cloak.png", {55, -70}, 0.9F, 100, "+10"},
+        {"icon_starting_shield.png", {205, -70}, 0.9F, 100, "+10"},
+    };
+    Panel* dialog = createSpecialOfferRewardDialog();
+    const engine::Node& frame = *sprite(dialog, "dlg_frame_alert.png");
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.icon);
+        const engine::Node* icon = sprite(dialog, part.icon);
+        const engine::Node& group = *icon->getParent();
+        ASSERT_EQ(group.getParent(), &frame);
+        EXPECT_EQ(group.getPosition(), frame.getContentCenter() + part.offset);
+        ASSERT_EQ(group.getChildren().size(), 2U);
+        EXPECT_EQ(group.getChildren()[0], icon);
+        EXPECT_EQ(icon->getPosition(), engine::Vec2());
+        EXPECT_EQ(icon->getScaleX(), part.iconScale);
+        const engine::Node& amount = *group.getChildren()[1];
+        EXPECT_THAT(visibleTexts(amount), ElementsAre(part.amount));
+        EXPECT_EQ(amount.getPosition(), engine::Vec2(part.amountX, 0));
+        EXPECT_EQ(amount.getAnchor(), engine::anchor::Right);
+        EXPECT_EQ(amount.getScaleX(), 0.7F);
+    }
+}
+
 TEST_F(Offers, AQuestShowsItsPlanetProgressAndReward)
 {
     Panel* first = createQuestDialog(0, 7);
