@@ -40,9 +40,11 @@ void addTierTabs(Node& background, int league)
 {
     float x = 120;
     const float y = background.getContentSize().height - 207;
+    // By integer division, as the tiers are numbered.
+    const int ownTier = (league - 1) / LeaguesPerTier;
     for (int first = AppConst::LowestLeague; first <= AppConst::HighestLeague; first += LeaguesPerTier) {
         const int last = first + LeaguesPerTier - 1;
-        const bool own = first <= league && league <= last;
+        const bool own = (first - 1) / LeaguesPerTier == ownTier;
         const std::string badge = AppConst::IconLeague(last);
         Node* tab = own ? createOwnTab(badge) : createOtherTab(badge, AppConst::ValueLeagueBoundary(first));
         const Place where = own ? at(x, y).layered(OverPage) : at(x, y - 2).layered(BehindPage);

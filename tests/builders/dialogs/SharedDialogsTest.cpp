@@ -325,6 +325,47 @@ TEST_F(SharedDialogs, ARewardsAmountsEndAFixedWayRightOfTheirIcons)
     EXPECT_NEAR(gap("icon_starting_shield.png", u"+5"), 80, 0.01);
 }
 
+TEST_F(SharedDialogs, TheLeaguesRaisedTabIsReckonedFromThePlayersLeagueEvenWhenTheHeaderRefusesIt)
+{
+    const char* outOfRange = "AppConst::IconLeague() index is out of range.";
+    const char* none = "(nothing was thrown)";
+    struct Case {
+        int league;
+        int raisedTab; // from the left; -1 for none
+        const char* error;
+    };
+    // A league below the table still raises the first tab, as (league - 1) / 3 + 1 gives, before the header
+    // fails.
+    for (const auto& [league, raisedTab, error] : {Case{1, 0, none},
+                                                   {3, 0, none},
+                                                   {4, 1, none},
+                                                   {12, 3, none},
+                                                   {15, 4, none},
+                                                   {0, 0, outOfRange},
+                                                   {16, -1, outOfRange}}) {
+        SCOPED_TRACE(league);
+        auto user = sampleUser();
+        user.insert_override("idx_league", league);
+        VolatileData::instance()->localuser_update(user);
+        Panel* dialog = NodeBuilder::createLeagueDialog();
+        EXPECT_ERROR(sendCommand(*dialog, league_dialog::Fill, {}), error);
+
+        const auto raised = NodeFixture::sprites(dialog, "dlg_league_tab_focused.png");
+        const auto others = NodeFixture::sprites(dialog, "dlg_league_tab_other.png");
+        EXPECT_EQ(raised.size() + others.size(), 5U);
+        if (raisedTab < 0) {
+            EXPECT_TRUE(raised.empty());
+            continue;
+        }
+        ASSERT_EQ(raised.size(), 1U);
+        EXPECT_EQ(std::ranges::count_if(others,
+                                        [&raised](const engine::Node* tab) {
+                                            return tab->getPosition().x < raised[0]->getPosition().x;
+                                        }),
+                  raisedTab);
+    }
+}
+
 TEST_F(SharedDialogs, TheLeagueLeavesOutMalformedRows)
 {
     Panel* dialog = NodeBuilder::createLeagueDialog();
