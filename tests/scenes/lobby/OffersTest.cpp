@@ -112,6 +112,10 @@ TEST_F(LobbyOffer, TheSpecialOfferLastsThreeDays)
     enter();
     EXPECT_THAT(offerTimeLeft(), ElementsAre("59m"));
     skip(libp::MillisPerHour);
+    // Still shown until the lobby is built again, it opens an offer with no time left.
+    choose(lobby::OfferButton);
+    EXPECT_TRUE(dialogShows("0" + localized("minute_postfix")));
+    choose(DialogId::Close);
     revisit();
     EXPECT_EQ(find(lobby::OfferButton), nullptr);
 }

@@ -178,8 +178,8 @@ void showOffer(BaseSceneEx& scene)
         askGuestToSignInAfterAPause(scene);
         return;
     }
-    // The offer may have run out while the lobby was shown; its dialog would count down from below zero.
-    Panel* dialog = NodeBuilder::createEvent2Dialog(std::max(offerTimeLeft(), 0LL));
+    // The offer may have run out while the lobby was shown; the dialog shows that as no time left.
+    Panel* dialog = NodeBuilder::createEvent2Dialog(offerTimeLeft());
     onClick(*dialog, special_offer::BuyButton, [&scene, dialog] {
         scene.purchase(OfferProduct, [&scene, dialog] { claimOffer(scene, dialog); });
         BaseScene::playSound(Sound::Click);
