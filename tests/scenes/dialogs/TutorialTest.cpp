@@ -1,6 +1,7 @@
 #include "scenes/dialogs/Tutorial.h"
 
 #include "scenes/dialogs/SharedDialogFixture.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -27,6 +28,28 @@ TEST_F(TutorialDialog, EachPressTurnsAPageAndTheLastHandsOverOnceClosed)
     settle();
     EXPECT_EQ(dialogCount(), 0);
     EXPECT_EQ(finished, 1);
+}
+
+// The back key clicks a dialog's button 1220000 at most, and the popup listens to its presses only.
+TEST_F(TutorialDialog, APageTurnsSilentlyAsATouchBeginsAndNeverByTheBackKey)
+{
+    enter();
+    scene().backClosesDialog(true);
+    showTutorialDialog(scene(), TutorialSpeaker::Coach, {"One", "Two"}, {});
+    waitForDialog();
+    settle();
+    pressBack();
+    settle();
+    EXPECT_TRUE(dialogShows("One"));
+
+    const SoundLog sounds;
+    input().touchBegan({1333, 749});
+    step();
+    EXPECT_TRUE(dialogShows("Two"));
+    EXPECT_THAT(sounds.names(), testing::IsEmpty());
+    input().touchEnded({1333, 749});
+    step();
+    EXPECT_TRUE(dialogShows("Two"));
 }
 
 TEST_F(TutorialDialog, NeedsASpeakerAndAPage)

@@ -2,6 +2,8 @@
 
 #include "scenes/level/LevelFixture.h"
 #include "services/shell/ShellSignals.h"
+#include "support/LogCapture.h"
+#include "support/ReplyRelay.h"
 
 using namespace preview_scene;
 using testing::Contains;
@@ -149,5 +151,52 @@ TEST_F(Preview, ABrokenMazeIsNotForSale)
     pressBack();
     waitForScene(Route::Level);
 }
+
+struct Refused {
+    int code;
+    /// The alert's text key; without one, its text.
+    std::string key;
+    std::string text;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out)
+{
+    *out << "code " << refused.code;
+}
+
+/// The server sells the planet; the relay turns its answer into a refusal.
+class RefusedPreview : public Preview, public testing::WithParamInterface<Refused> {
+protected:
+    RefusedPreview() { serverRoute = relay.endpoint(); }
+
+    ReplyRelay relay{server.endpoint()};
+};
+
+TEST_P(RefusedPreview, ARefusalIsShownAndLoggedAndTheMazeStays)
+{
+    preview(Planet::Halo, 12000);
+    const std::string maze = session().localmap().make_str();
+    const Refused refused = GetParam();
+    relay.damageNext(requestsOf(RemoteBindSignal::Buy, RemoteBindBuyCategory::Planet),
+                     [refused](libp::Dynamic& reply) {
+                         auto& record = reply.cast<server::Record>();
+                         record.insert_override("code", refused.code);
+                         record.insert_override("errorinfo", std::string("the server's own words"));
+                     });
+    const LogCapture log;
+    buy();
+    waitUntil([&] { return relay.hasDamaged(); }, "the refusal");
+    settle();
+
+    EXPECT_TRUE(showsText(refused.key.empty() ? refused.text : localized(refused.key)));
+    EXPECT_THAT(log.lines(), Contains(HasSubstr("the server's own words")));
+    expectToStay();
+    EXPECT_EQ(session().localmap().make_str(), maze);
+    EXPECT_THAT(shell.sent(shell::code::PlanetBought), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, RefusedPreview,
+                         testing::Values(Refused{.code = 121, .key = "you_need_more_golds"},
+                                         Refused{.code = 101, .text = "An error occured:\n  ItemOwned"}));
 
 } // namespace
