@@ -38,6 +38,8 @@ std::string localIdText()
 
 void InitScene::initLocalUser()
 {
+    // Left armed, the last attempt's waits would shake hands again for a player id that comes late, and the
+    // login kind of one of the two sign-ins is then refused (LoginBlocked), which ends the start-up.
     resetSignInWaits();
     session().localmap({});
     if (!login_mode_chosen)
@@ -91,6 +93,8 @@ void InitScene::awaitGameService()
 void InitScene::onPlayerIdKnown()
 {
     resetSignInWaits();
+    // Left up, the alert's OK would forget the signed-in player's link and shake hands again as a guest with
+    // that player's index, which the server refuses.
     closeDialog(std::exchange(signInAlert, nullptr));
     use_game_service = !session().native_id().empty();
     if (use_game_service)
@@ -101,6 +105,7 @@ void InitScene::onPlayerIdKnown()
 
 void InitScene::showSignInAlert()
 {
+    // One alert: the guest's sign-in that its OK starts would leave a second one behind.
     if (signInAlert || session().native_id_loaded())
         return;
     signInAlert = NodeBuilder::createAlertPopup(localized("sign_google"), AlertTextSize, {-10, 35});
@@ -189,6 +194,7 @@ void InitScene::onSignedIn()
     requestOrFail("initLocalUser() #3",
                   RemoteBind::instance()->upload(RemoteBindUploadCategory::LoginKind,
                                                  use_game_service ? GameServiceLogin : GuestLogin));
+    login_finished = false;
     settleNickname();
 }
 
