@@ -5,6 +5,7 @@
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/dialogs/VideoOffers.h"
 #include "services/shell/ShellSignals.h"
+#include "support/ErrorMatchers.h"
 
 #include <optional>
 
@@ -146,6 +147,19 @@ TEST_F(LevelPlay, AVideoThatEndsAfterTheLevelWasGivenUpRetriesNothing)
     waitForScene(Route::Level);
     EXPECT_EQ(session().replay().count(), attempts);
     EXPECT_EQ(user().statistics().play(), plays);
+}
+
+TEST_F(LevelPlay, OnlyAPlayWithLivesHasAFailDialog)
+{
+    enter();
+    play.openLevel(0, 0);
+    for (const PlayMode mode :
+         {PlayMode::Test, PlayMode::Replay, PlayMode::Tutorial, PlayMode::InvadeTutorial}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_THAT([&] { showFailDialog(scene(), mode, {}, {}); },
+                    FailsWith("PlayScene::showFailDialog() Unexpected mode."));
+        EXPECT_EQ(dialogCount(), 0);
+    }
 }
 
 TEST_F(LevelPlay, TheFailDialogsVideoButtonStandsRightOfTheOkAtItsOwnSize)
