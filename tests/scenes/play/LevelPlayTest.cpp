@@ -5,6 +5,7 @@
 #include "scenes/play/PlayFixture.h"
 #include "scenes/play/dialogs/VideoOffers.h"
 #include "services/shell/ShellSignals.h"
+#include "support/ErrorMatchers.h"
 
 #include <optional>
 
@@ -129,6 +130,36 @@ TEST_F(LevelPlay, TheBackKeyGivesUpALostLevelEvenUnderTheAlertOfABrokenOffVideo)
     waitForScene(Route::Level);
     EXPECT_EQ(session().replay().count(), attempts);
     EXPECT_EQ(shell.sent(shell::code::PlayLeft).size(), reports) << "only the OK button reports the end";
+}
+
+// Giving up has been reported to the shell and the level scene is on its way: a video that is watched only
+// then must not start the play again, nor record another attempt.
+TEST_F(LevelPlay, AVideoThatEndsAfterTheLevelWasGivenUpRetriesNothing)
+{
+    failHardLevel();
+    const int attempts = session().replay().count();
+    const int plays = user().statistics().play();
+    shell.video = ScriptedShell::Answer::Never;
+    tap(*dynamic_cast<Panel&>(dialog()).getInteractiveNode(FailDialogVideoButton));
+    tap(DialogId::Close);
+    scene().onAdvertisementWatched(shell::placement::RewardVideo, /*watched=*/true);
+
+    waitForScene(Route::Level);
+    EXPECT_EQ(session().replay().count(), attempts);
+    EXPECT_EQ(user().statistics().play(), plays);
+}
+
+TEST_F(LevelPlay, OnlyAPlayWithLivesHasAFailDialog)
+{
+    enter();
+    play.openLevel(0, 0);
+    for (const PlayMode mode :
+         {PlayMode::Test, PlayMode::Replay, PlayMode::Tutorial, PlayMode::InvadeTutorial}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_THAT([&] { showFailDialog(scene(), mode, {}, {}); },
+                    FailsWith("PlayScene::showFailDialog() Unexpected mode."));
+        EXPECT_EQ(dialogCount(), 0);
+    }
 }
 
 TEST_F(LevelPlay, TheFailDialogsVideoButtonStandsRightOfTheOkAtItsOwnSize)
