@@ -44,6 +44,29 @@ TEST_F(Scene, ATouchReachesTheNewestTouchableNodeOfTheTopSurface)
     EXPECT_THAT([&] { scene().getSurfaceBack().set_focused(9); }, FailsWith("Key is not found!"));
 }
 
+// Were the entry removed by its node, the other key's entry would go, and the touch would reach the node
+// under the removed key, whose end then finds no node.
+TEST_F(Scene, ANodeUnderTwoKeysKeepsTheOtherWhenOneIsRemoved)
+{
+    Button* button = addButton(1, Here);
+    scene().addSurfaceNode(2, button);
+    scene().removeSurfaceNode(1);
+    tapAt(Here);
+    EXPECT_THAT(takeEvents(), ElementsAre("click 1"));
+    EXPECT_EQ(scene().getSurfaceBack().get(1), nullptr);
+    EXPECT_EQ(scene().getSurfaceBack().get(2), button);
+}
+
+// The shell's callbacks look the current scene up on their own thread: one that is gone must not be found.
+TEST_F(Scene, ASceneThatIsGoneIsNoLongerTheCurrentOne)
+{
+    struct Bare : BaseScene {};
+    const BaseScene* bare = engine::create<Bare>();
+    EXPECT_EQ(BaseScene::getCurrentScene(), bare);
+    step();
+    EXPECT_EQ(BaseScene::getCurrentScene(), nullptr);
+}
+
 TEST_F(Scene, ACancelledTouchReachesNoNode)
 {
     addButton(1, Here);
