@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -1464,7 +1465,8 @@ Record playAtHome(ProtocolClient& player, int sent, const ServerReply& /*last*/)
 }
 
 struct Member {
-    enum Role { Honest, Attacker, Witness, Resident, Newcomer };
+    /// `Closed` is an honest game that was restarted while a request of its was in flight.
+    enum Role { Honest, Attacker, Witness, Resident, Newcomer, Closed };
     Role role;
     std::string nativeId;
     LoadClient::Script script;
@@ -1605,12 +1607,25 @@ public:
                     member.client->keepAlive();
                     member.client->resendIfLate(now);
                 }
+                // Those answered are no longer watched, and their sockets are closed now.
+                std::erase_if(closedGames,
+                              [](const ClosedGame& closed) { return closed.member.client->idle(); });
+                for (ClosedGame& closed : closedGames) {
+                    closed.member.client->keepAlive();
+                    closed.member.client->resendIfLate(now);
+                }
                 watchMemory();
             }
         }
         attacking = false;
         for (const Member* member : honest)
             latencies.unanswered += static_cast<long>(member->client->waiting());
+        for (const ClosedGame& closed : closedGames) {
+            if (closed.member.client->idle())
+                continue;
+            latencies.unanswered += static_cast<long>(closed.member.client->waiting());
+            unansweredClosed.push_back(format("%.0f s", closed.at));
+        }
         for (const Member* member : residents)
             householdLatencies.unanswered += static_cast<long>(member->client->waiting());
         rawAttacks.join();
@@ -1685,6 +1700,23 @@ public:
         printFigure("  99th percentile", milliseconds(latencies.percentile(0.99)), "under 100 ms");
         for (const auto& [code, count] : latencies.refused)
             std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
+        std::string closedCodes;
+        for (const auto& [code, count] : closedAnswers)
+            closedCodes += format("%s%s %ld", closedCodes.empty() ? "" : ", ", nameOf(code).get(), count);
+        printFigure("  in flight as their game restarted, answered all the same",
+                    format("%ld of %ld%s", inFlightAtRestart - static_cast<long>(unansweredClosed.size()),
+                           inFlightAtRestart, closedCodes.empty() ? "" : (" (" + closedCodes + ")").c_str()),
+                    "all");
+        if (!unansweredClosed.empty()) {
+            std::string times;
+            for (const std::string& time : unansweredClosed)
+                times += " " + time;
+            std::printf("  never answered (counted above), the requests of the games restarted at%s\n",
+                        times.c_str());
+        }
+        if (queuedAtRestart > 0)
+            std::printf("  waiting their turn as their game restarted, and so never sent: %ld\n",
+                        queuedAtRestart);
         printFigure("restarted games signed in before the game gives up (9 s)",
                     format("%d of %d", restartsSignedIn, restarts), "all");
         for (const auto& [client, at] : restarted)
@@ -1922,14 +1954,26 @@ private:
         }
     }
 
+    /// The game is closed and opened again. What it had in flight is no longer waited for, but the server
+    /// is to answer it all the same: so it is heard on the closed game's socket until it is, and counts as
+    /// unanswered if it never is. Each game's requests fall due a second apart, as its restarts do and as a
+    /// lost datagram is sent again: so a game restarts just before the second pass of a request whose first
+    /// was lost.
     void restart(Member& member)
     {
-        latencies.unanswered += static_cast<long>(member.client->waiting());
         if (const auto unanswered = restarted.find(member.client.get()); unanswered != restarted.end()) {
             lateRestarts.push_back(format("%.0f s (unanswered)", unanswered->second));
             restarted.erase(unanswered);
         }
         poller.forget(member.client->descriptor());
+        queuedAtRestart += static_cast<long>(member.client->dropQueued());
+        if (!member.client->idle()) {
+            ClosedGame& closed = closedGames.emplace_back(
+                Member{Member::Closed, member.nativeId, member.script, std::move(member.client)},
+                secondsSince(start));
+            poller.watch(closed.member.client->descriptor(), &closed.member);
+            ++inFlightAtRestart;
+        }
         member.client = std::make_unique<LoadClient>(server, member.nativeId, member.script, HonestHost);
         member.client->underAttack = true;
         poller.watch(member.client->descriptor(), &member);
@@ -2072,6 +2116,11 @@ private:
         const auto latency = member.client->receive();
         if (!latency)
             return;
+        if (member.role == Member::Closed) {
+            ++closedAnswers[member.client->lastReply().code()];
+            poller.forget(member.client->descriptor());
+            return;
+        }
         if (member.role == Member::Honest) {
             latencies.answeredMs.push_back(latency->count() * 1000);
             const Code code = member.client->lastReply().code();
@@ -2119,7 +2168,9 @@ private:
 
     bool allAnswered() const
     {
-        return std::ranges::all_of(honest, [](const Member* member) { return member->client->idle(); });
+        return std::ranges::all_of(honest, [](const Member* member) { return member->client->idle(); }) &&
+               std::ranges::all_of(closedGames,
+                                   [](const ClosedGame& closed) { return closed.member.client->idle(); });
     }
 
     void watchMemory()
@@ -2191,6 +2242,16 @@ private:
     int restartsSignedIn = 0;
     /// When the others restarted, in seconds of the soak.
     std::vector<std::string> lateRestarts;
+    /// Honest games restarted with a request in flight, heard until it is answered, and when they restarted.
+    struct ClosedGame {
+        Member member;
+        double at;
+    };
+    std::list<ClosedGame> closedGames;
+    long inFlightAtRestart = 0;
+    std::map<Code, long> closedAnswers;
+    std::vector<std::string> unansweredClosed;
+    long queuedAtRestart = 0;
     Latencies latencies;
     RawResults rawResults;
 
