@@ -215,6 +215,29 @@ long dueBy(Clock::time_point start, double perSecond)
     return std::lround(std::floor(secondsSince(start) * perSecond));
 }
 
+/// What the system's socket bound to the endpoint, of 127.0.0.1, has dropped for want of room in its
+/// receive buffer since it was opened; nothing when it is not found.
+std::optional<long> socketDrops(const IPEndPoint& endpoint)
+{
+    const std::string local = format("0100007F:%04X", endpoint.get_ipv4_port());
+    std::FILE* table = std::fopen("/proc/net/udp", "r");
+    if (!table)
+        return std::nullopt;
+    std::optional<long> drops;
+    std::array<char, 512> line{};
+    while (!drops && std::fgets(line.data(), line.size(), table)) {
+        // The slot, the local and remote endpoints, and 10 more fields before the count of drops.
+        std::array<char, 64> address{};
+        long count = 0;
+        if (std::sscanf(line.data(), "%*s %63s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %ld", address.data(),
+                        &count) == 2 &&
+            local == address.data())
+            drops = count;
+    }
+    std::fclose(table);
+    return drops;
+}
+
 std::size_t fileBytes(const std::string& file)
 {
     std::error_code missing;
@@ -1645,6 +1668,7 @@ public:
     void report(const std::string& databaseFile, std::size_t databaseBefore)
     {
         const long peakKb = process.peakMemoryKb();
+        const std::optional<long> drops = socketDrops(server);
         const auto stopStart = Clock::now();
         process.stop(SIGTERM);
         const double stopSeconds = secondsSince(stopStart);
@@ -1728,6 +1752,8 @@ public:
             std::printf("  later, refused or unanswered, the games restarted at%s\n", times.c_str());
         }
         printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
+        printFigure("datagrams that the server's socket had no room for",
+                    drops ? format("%ld", *drops) : std::string("unknown"));
         printFigure("one request from an address that never acknowledges",
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
