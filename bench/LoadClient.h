@@ -79,6 +79,14 @@ public:
     bool idle() const { return due.empty(); }
     /// Requests that have fallen due and are not answered yet.
     std::size_t waiting() const { return due.size(); }
+    /// As the game is closed: the requests that wait their turn are never sent. The one in flight, if any,
+    /// stays, so that its answer can still be heard. Returns how many were dropped.
+    std::size_t dropQueued()
+    {
+        const std::size_t queued = due.empty() ? 0 : due.size() - 1;
+        due.resize(due.size() - queued);
+        return queued;
+    }
     const ServerReply& lastReply() const { return last; }
     const ProtocolClient& game() const { return player; }
     /// Those of the script, resends not counted.

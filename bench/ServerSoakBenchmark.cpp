@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -212,6 +213,29 @@ double secondsSince(Clock::time_point start)
 long dueBy(Clock::time_point start, double perSecond)
 {
     return std::lround(std::floor(secondsSince(start) * perSecond));
+}
+
+/// What the system's socket bound to the endpoint, of 127.0.0.1, has dropped for want of room in its
+/// receive buffer since it was opened; nothing when it is not found.
+std::optional<long> socketDrops(const IPEndPoint& endpoint)
+{
+    const std::string local = format("0100007F:%04X", endpoint.get_ipv4_port());
+    std::FILE* table = std::fopen("/proc/net/udp", "r");
+    if (!table)
+        return std::nullopt;
+    std::optional<long> drops;
+    std::array<char, 512> line{};
+    while (!drops && std::fgets(line.data(), line.size(), table)) {
+        // The slot, the local and remote endpoints, and 10 more fields before the count of drops.
+        std::array<char, 64> address{};
+        long count = 0;
+        if (std::sscanf(line.data(), "%*s %63s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %ld", address.data(),
+                        &count) == 2 &&
+            local == address.data())
+            drops = count;
+    }
+    std::fclose(table);
+    return drops;
 }
 
 std::size_t fileBytes(const std::string& file)
@@ -1464,7 +1488,8 @@ Record playAtHome(ProtocolClient& player, int sent, const ServerReply& /*last*/)
 }
 
 struct Member {
-    enum Role { Honest, Attacker, Witness, Resident, Newcomer };
+    /// `Closed` is an honest game that was restarted while a request of its was in flight.
+    enum Role { Honest, Attacker, Witness, Resident, Newcomer, Closed };
     Role role;
     std::string nativeId;
     LoadClient::Script script;
@@ -1605,12 +1630,25 @@ public:
                     member.client->keepAlive();
                     member.client->resendIfLate(now);
                 }
+                // Those answered are no longer watched, and their sockets are closed now.
+                std::erase_if(closedGames,
+                              [](const ClosedGame& closed) { return closed.member.client->idle(); });
+                for (ClosedGame& closed : closedGames) {
+                    closed.member.client->keepAlive();
+                    closed.member.client->resendIfLate(now);
+                }
                 watchMemory();
             }
         }
         attacking = false;
         for (const Member* member : honest)
             latencies.unanswered += static_cast<long>(member->client->waiting());
+        for (const ClosedGame& closed : closedGames) {
+            if (closed.member.client->idle())
+                continue;
+            latencies.unanswered += static_cast<long>(closed.member.client->waiting());
+            unansweredClosed.push_back(format("%.0f s", closed.at));
+        }
         for (const Member* member : residents)
             householdLatencies.unanswered += static_cast<long>(member->client->waiting());
         rawAttacks.join();
@@ -1630,6 +1668,7 @@ public:
     void report(const std::string& databaseFile, std::size_t databaseBefore)
     {
         const long peakKb = process.peakMemoryKb();
+        const std::optional<long> drops = socketDrops(server);
         const auto stopStart = Clock::now();
         process.stop(SIGTERM);
         const double stopSeconds = secondsSince(stopStart);
@@ -1685,6 +1724,23 @@ public:
         printFigure("  99th percentile", milliseconds(latencies.percentile(0.99)), "under 100 ms");
         for (const auto& [code, count] : latencies.refused)
             std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
+        std::string closedCodes;
+        for (const auto& [code, count] : closedAnswers)
+            closedCodes += format("%s%s %ld", closedCodes.empty() ? "" : ", ", nameOf(code).get(), count);
+        printFigure("  in flight as their game restarted, answered all the same",
+                    format("%ld of %ld%s", inFlightAtRestart - static_cast<long>(unansweredClosed.size()),
+                           inFlightAtRestart, closedCodes.empty() ? "" : (" (" + closedCodes + ")").c_str()),
+                    "all");
+        if (!unansweredClosed.empty()) {
+            std::string times;
+            for (const std::string& time : unansweredClosed)
+                times += " " + time;
+            std::printf("  never answered (counted above), the requests of the games restarted at%s\n",
+                        times.c_str());
+        }
+        if (queuedAtRestart > 0)
+            std::printf("  waiting their turn as their game restarted, and so never sent: %ld\n",
+                        queuedAtRestart);
         printFigure("restarted games signed in before the game gives up (9 s)",
                     format("%d of %d", restartsSignedIn, restarts), "all");
         for (const auto& [client, at] : restarted)
@@ -1696,6 +1752,8 @@ public:
             std::printf("  later, refused or unanswered, the games restarted at%s\n", times.c_str());
         }
         printFigure("server's peak memory (VmHWM)", format("%ld MB", peakKb / 1024), "under 200 MB");
+        printFigure("datagrams that the server's socket had no room for",
+                    drops ? format("%ld", *drops) : std::string("unknown"));
         printFigure("one request from an address that never acknowledges",
                     format("%ld chunks in %ld datagrams, %zu B", r.reflected.chunks, r.reflected.datagrams,
                            r.reflected.total),
@@ -1922,14 +1980,26 @@ private:
         }
     }
 
+    /// The game is closed and opened again. What it had in flight is no longer waited for, but the server
+    /// is to answer it all the same: so it is heard on the closed game's socket until it is, and counts as
+    /// unanswered if it never is. Each game's requests fall due a second apart, as its restarts do and as a
+    /// lost datagram is sent again: so a game restarts just before the second pass of a request whose first
+    /// was lost.
     void restart(Member& member)
     {
-        latencies.unanswered += static_cast<long>(member.client->waiting());
         if (const auto unanswered = restarted.find(member.client.get()); unanswered != restarted.end()) {
             lateRestarts.push_back(format("%.0f s (unanswered)", unanswered->second));
             restarted.erase(unanswered);
         }
         poller.forget(member.client->descriptor());
+        queuedAtRestart += static_cast<long>(member.client->dropQueued());
+        if (!member.client->idle()) {
+            ClosedGame& closed = closedGames.emplace_back(
+                Member{Member::Closed, member.nativeId, member.script, std::move(member.client)},
+                secondsSince(start));
+            poller.watch(closed.member.client->descriptor(), &closed.member);
+            ++inFlightAtRestart;
+        }
         member.client = std::make_unique<LoadClient>(server, member.nativeId, member.script, HonestHost);
         member.client->underAttack = true;
         poller.watch(member.client->descriptor(), &member);
@@ -2072,6 +2142,11 @@ private:
         const auto latency = member.client->receive();
         if (!latency)
             return;
+        if (member.role == Member::Closed) {
+            ++closedAnswers[member.client->lastReply().code()];
+            poller.forget(member.client->descriptor());
+            return;
+        }
         if (member.role == Member::Honest) {
             latencies.answeredMs.push_back(latency->count() * 1000);
             const Code code = member.client->lastReply().code();
@@ -2119,7 +2194,9 @@ private:
 
     bool allAnswered() const
     {
-        return std::ranges::all_of(honest, [](const Member* member) { return member->client->idle(); });
+        return std::ranges::all_of(honest, [](const Member* member) { return member->client->idle(); }) &&
+               std::ranges::all_of(closedGames,
+                                   [](const ClosedGame& closed) { return closed.member.client->idle(); });
     }
 
     void watchMemory()
@@ -2191,6 +2268,16 @@ private:
     int restartsSignedIn = 0;
     /// When the others restarted, in seconds of the soak.
     std::vector<std::string> lateRestarts;
+    /// Honest games restarted with a request in flight, heard until it is answered, and when they restarted.
+    struct ClosedGame {
+        Member member;
+        double at;
+    };
+    std::list<ClosedGame> closedGames;
+    long inFlightAtRestart = 0;
+    std::map<Code, long> closedAnswers;
+    std::vector<std::string> unansweredClosed;
+    long queuedAtRestart = 0;
     Latencies latencies;
     RawResults rawResults;
 
