@@ -11,6 +11,7 @@
 #include "scenes/play/effects/Particles.h"
 #include "scenes/play/effects/PowerUpEffects.h"
 #include "scenes/play/effects/StakeEffects.h"
+#include "services/tasks/FrameTasks.h"
 #include "support/SoundLog.h"
 #include "ui/widgets/ClippingView.h"
 #include "ui/widgets/Panel.h"
@@ -403,6 +404,50 @@ TEST_F(PlayEffects, TheLaserStripsReachPastBothEdgesOfTheScreen)
     Node* shot = createLaser();
     EXPECT_EQ(shot->getContentSize(), engine::Size(1434, 88));
     EXPECT_THAT(sprites(shot, "ani_laser_p2.png"), IsEmpty());
+}
+
+// The muzzle flattens over the last 0.35 of the warning and the strip's last blink takes its last 0.34: each
+// stretch is divided by its own length, which in single precision is not the difference of its ends.
+TEST_F(PlayEffects, TheLaserWarningDividesEachStretchByItsLength)
+{
+    playAnimationAttackLinear(stage, *actor, Warning);
+    const Node* muzzle = sprite(actor, "ani_laser_a0.png");
+    const Node* strip = stage.overCharacters.getChildren().at(0);
+    float ratio = 0;
+    animate(actor, 1500, [&ratio](float now, bool) { ratio = now; });
+    for (int ms = 10; ms < 1500; ms += 10) {
+        stepAfter(10);
+        SCOPED_TRACE(ms);
+        const float flatness = (ratio - 0.65F) / 0.35F;
+        ASSERT_EQ(muzzle->getScaleX(), ratio < 0.65F ? 1 : libp::intpol(1, 5, flatness));
+        ASSERT_EQ(muzzle->getScaleY(), ratio < 0.65F ? 1 : libp::intpol(1, 0, flatness));
+        if (ratio >= 0.66F) {
+            ASSERT_EQ(strip->getOpacity(), static_cast<int>(libp::intpol(0, 255, (ratio - 0.66F) / 0.34F)));
+        }
+    }
+}
+
+// The saucer's call after 250 ms of its beam and the end of the ice's sparkles after 2480 ms are divided by
+// the replay factor in double precision: with these factors, single precision makes each a millisecond later.
+TEST_F(PlayEffects, TheBeamsCallAndTheSparklesEndAreDividedInDoublePrecision)
+{
+    factor = 0x1.7f61b4p+1F;
+    playAnimationFreezeBridge(stage, *actor, 0);
+    stepAfter(826);
+    EXPECT_EQ(stage.underCharacters.getChildren().size(), 2U);
+    stepAfter(1);
+    EXPECT_EQ(stage.underCharacters.getChildren().size(), 1U);
+    play(3100);
+
+    factor = 0x1.7cf3dp+1F;
+    playAnimationUfo(stage, *actor, noting("beamed"), [] {});
+    while (all<ClippingView>(&characters).empty())
+        stepAfter(1);
+    stepAfter(82);
+    EXPECT_THAT(events, IsEmpty());
+    stepAfter(1);
+    EXPECT_THAT(events, ElementsAre("beamed"));
+    play(1000);
 }
 
 TEST_F(PlayEffects, SlowFramesLoseNoCallback)
