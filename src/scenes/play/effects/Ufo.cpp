@@ -112,7 +112,7 @@ private:
         removeChildByTag(BodyTag);
         Node* flash = addSprite(*this, "play_ufo_fade_out.png");
         animate(flash, pace.ms(300), [this, flash](float ratio, bool last) {
-            flash->setScale(1 + ratio, 1 - ratio);
+            flash->setScale(libp::intpol(1, 2, ratio), libp::intpol(1, 0, ratio));
             if (last) {
                 removeFromParent();
                 inputHold.release();

@@ -16,6 +16,7 @@
 #include "ui/widgets/ClippingView.h"
 #include "ui/widgets/Panel.h"
 
+#include <array>
 #include <numbers>
 
 namespace {
@@ -269,15 +270,16 @@ TEST_F(PlayEffects, TheBanishRingStepsRoundInDoublePrecision)
 {
     constexpr double LeastStep = std::numbers::pi / 10;
     constexpr float MostExtra = std::numbers::pi_v<float> / 10;
-    // With these seeds, the single-precision addend rounds some angles the other way.
-    for (const unsigned seed : {2U, 14U, 25U}) {
+    // With the first three seeds, the single-precision addend rounds some angles the other way; with the
+    // last, an inner piece's reach taken as 80 + 20h rather than 100 less 20 (1 - h) lies elsewhere.
+    for (const unsigned seed : {2U, 14U, 25U, 7U}) {
         SCOPED_TRACE(seed);
         libp::seed_random(seed);
         std::vector<Vec2> expected;
         float angle = 0;
         for (int i = 0; i < 40; ++i) {
             angle = static_cast<float>(angle + (libp::randf(MostExtra) + LeastStep));
-            const float reach = i < 20 ? 70 + libp::randf(60) : 80 + 20 * libp::randf(1);
+            const float reach = i < 20 ? 70 + libp::randf(60) : 100 + libp::intpol(-20, 0, libp::randf(1));
             if (i < 20)
                 libp::randf(1);
             expected.push_back(motion::polar(reach, angle));
@@ -448,6 +450,55 @@ TEST_F(PlayEffects, TheBeamsCallAndTheSparklesEndAreDividedInDoublePrecision)
     stepAfter(1);
     EXPECT_THAT(events, ElementsAre("beamed"));
     play(1000);
+}
+
+// Each quarter of the pulse runs between the scale and the opacity written for its ends, on its own curve,
+// and the shield's nodes are anchored at their middles.
+TEST_F(PlayEffects, TheShieldPulsesBetweenTheEndsOfEachQuarter)
+{
+    playAnimationShieldOn(*actor);
+    Node* shield = actor->getChildByTag(1330152);
+    Node* bubble = shield->getChildByTag(1300000);
+    play(1200);
+    ASSERT_EQ(bubble->getScaleX(), 0.8F);
+    float ratio = 0;
+    animateLoop(actor, 2000, [&ratio](float now, bool) { ratio = now; });
+
+    constexpr std::array<float, 5> Scales{0.8F, 0.85F, 0.8F, 0.75F, 0.8F};
+    constexpr std::array<float, 5> Opacities{223, 255, 223, 191, 223};
+    for (int ms = 10; ms < 2000; ms += 10) {
+        stepAfter(10);
+        SCOPED_TRACE(ms);
+        const auto quarter = static_cast<std::size_t>(std::min(3.F, ratio * 4));
+        const float t = (ratio - 0.25F * static_cast<float>(quarter)) / 0.25F;
+        const auto curve = quarter % 2 == 0 ? libp::intpolu : libp::intpold;
+        ASSERT_EQ(bubble->getScaleX(), curve(Scales.at(quarter), Scales.at(quarter + 1), t));
+        ASSERT_EQ(bubble->getOpacity(),
+                  static_cast<int>(curve(Opacities.at(quarter), Opacities.at(quarter + 1), t)));
+    }
+
+    playAnimationShieldOff(*actor);
+    Node* breaking = actor->getChildren().back();
+    for (const Node* node : {shield, breaking, breaking->getChildren().at(0).get()})
+        EXPECT_EQ(node->getAnchor(), engine::anchor::Center);
+}
+
+TEST_F(PlayEffects, TheSaucerLeavesWidthwaysOnALinearCurve)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    Node* ufo = characters.getChildren().back();
+    while (!displays(ufo, "play_ufo_fade_out.png"))
+        stepAfter(10);
+    const Node* flash = sprite(ufo, "play_ufo_fade_out.png");
+    float ratio = 0;
+    animate(ufo, 300, [&ratio](float now, bool) { ratio = now; });
+    for (int ms = 10; ms < 300; ms += 10) {
+        stepAfter(10);
+        SCOPED_TRACE(ms);
+        ASSERT_EQ(flash->getScaleX(), libp::intpol(1, 2, ratio));
+        ASSERT_EQ(flash->getScaleY(), libp::intpol(1, 0, ratio));
+    }
 }
 
 TEST_F(PlayEffects, SlowFramesLoseNoCallback)
