@@ -90,7 +90,6 @@ void warnOfLaser(const EffectStage& stage, Node& monster)
     });
 
     Node* strip = aim(stage.overCharacters, createLaserWarning(), monster);
-    libgx::setOpacityRecursively(strip, 0);
     animateAndRemove(strip, 0, stage.pace.ms(WarningMs), [strip](float ratio) {
         libgx::setOpacityRecursively(strip, opacity(warningOpacity(ratio)));
     });

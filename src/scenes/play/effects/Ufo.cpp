@@ -100,9 +100,12 @@ private:
 
         // Not under the view: one slow frame could remove that before this is due.
         after(this, pace.preciseMs(250), onBeamed);
+        // The window stays where the last frame of the first half left it while the beam narrows.
         const auto reachDownAndNarrow = [view, ray](float ratio) {
-            view->setClippingPos({0, follow(ratio, Length, {{0.5F, 0}})});
-            ray->setScaleX(1 - within(ratio, 0.5F, 1));
+            if (ratio < 0.5F)
+                view->setClippingPos({0, libp::intpol(Length, 0, 2 * ratio)});
+            else
+                ray->setScaleX(libp::intpol(1, 0, 2 * (ratio - 0.5F)));
         };
         animateAndRemove(view, 0, pace.ms(500), reachDownAndNarrow, [this] { leave(); });
     }

@@ -395,6 +395,23 @@ TEST_F(PlayEffects, TheSaucerKeepsTheTiltOfItsLastFrameBeforeTheBeam)
     EXPECT_EQ(body->getRotation(), 10);
 }
 
+TEST_F(PlayEffects, TheBeamsWindowStaysWhereTheFirstHalfLeftItWhileTheBeamNarrows)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    while (all<ClippingView>(&characters).empty())
+        stepAfter(10);
+    const ClippingView* view = all<ClippingView>(&characters).at(0);
+    const Node* beam = view->getContentNode();
+    const auto window = [beam] { return Vec2{} - beam->getPosition(); };
+    ASSERT_EQ(window(), Vec2(0, 180));
+    play(240);
+    ASSERT_NEAR(window().y, 7.2, 1e-3);
+    play(20);
+    EXPECT_NEAR(window().y, 7.2, 1e-3);
+    EXPECT_NEAR(beam->getScaleX(), 0.96, 1e-3);
+}
+
 TEST_F(PlayEffects, TheLaserStripsReachPastBothEdgesOfTheScreen)
 {
     Node* warning = createLaserWarning();
@@ -415,6 +432,8 @@ TEST_F(PlayEffects, TheLaserWarningDividesEachStretchByItsLength)
     playAnimationAttackLinear(stage, *actor, Warning);
     const Node* muzzle = sprite(actor, "ani_laser_a0.png");
     const Node* strip = stage.overCharacters.getChildren().at(0);
+    // Until its first step the strip is as it was built.
+    EXPECT_EQ(strip->getOpacity(), engine::Opaque);
     float ratio = 0;
     animate(actor, 1500, [&ratio](float now, bool) { ratio = now; });
     for (int ms = 10; ms < 1500; ms += 10) {
