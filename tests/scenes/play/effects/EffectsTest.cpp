@@ -158,7 +158,14 @@ TEST_F(PlayEffects, TheNinjaBringsTheRunnerBackBeforeItLetsGo)
 {
     playAnimationNinja(stage, *actor, noting("vanish"), noting("reappear"));
     EXPECT_THAT(events, ElementsAre("vanish"));
-    play(1290);
+    // The first smoke is no stand-in: the decoy takes that mark only when it replaces the smoke.
+    Node* ninja = characters.getChildren().back();
+    EXPECT_EQ(ninja->getChildByTag(1310000), nullptr);
+    EXPECT_TRUE(displays(ninja, "play_ninja_a0.png"));
+    play(110);
+    EXPECT_FALSE(displays(ninja, "play_ninja_a0.png"));
+    EXPECT_TRUE(displays(ninja->getChildByTag(1310000), "play_ninja_c0.png"));
+    play(1180);
     EXPECT_THAT(events, ElementsAre("vanish"));
     play(20);
     EXPECT_THAT(events, ElementsAre("vanish", "reappear"));
