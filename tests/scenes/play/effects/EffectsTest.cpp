@@ -419,6 +419,31 @@ TEST_F(PlayEffects, TheBeamsWindowStaysWhereTheFirstHalfLeftItWhileTheBeamNarrow
     EXPECT_NEAR(beam->getScaleX(), 0.96, 1e-3);
 }
 
+// The lights that wait first wait 0.1333332 s and 0.2666664 s, a little less than a third and two thirds of
+// their 0.4 s fade: in 10 ms frames that puts them a step further into their fade-in 200 and 280 ms on.
+TEST_F(PlayEffects, TheSaucersLightsWaitTheirWrittenRests)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    Node* body = nullptr;
+    while (!body || body->getChildren().size() < 6) {
+        stepAfter(10);
+        if (!sprites(&characters, "play_ufo.png").empty())
+            body = sprite(&characters, "play_ufo.png");
+    }
+    std::vector<Node*> lights;
+    for (Node* child : body->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(child))
+            lights.push_back(child);
+    }
+    ASSERT_EQ(lights.size(), 6U);
+    play(200);
+    EXPECT_EQ(lights[2]->getOpacity(), 43);
+    play(80);
+    EXPECT_EQ(lights[2]->getOpacity(), 94);
+    EXPECT_EQ(lights[3]->getOpacity(), 9);
+}
+
 TEST_F(PlayEffects, TheLaserStripsReachPastBothEdgesOfTheScreen)
 {
     Node* warning = createLaserWarning();
