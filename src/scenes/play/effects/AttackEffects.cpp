@@ -35,7 +35,7 @@ struct IceSparkle {
     Vec2 position;
     float scale = 1;
     /// In spreading times.
-    float wait = 0;
+    double wait = 0;
 };
 
 constexpr std::array<IceSparkle, 3> IceSparkles{{
@@ -69,19 +69,29 @@ Node* aim(Node& layer, Node* strip, const Node& monster)
     return strip;
 }
 
+/// Blinks twice and ends lit; each third is measured by its own length.
+float warningOpacity(float ratio)
+{
+    if (ratio < 0.33F)
+        return libp::intpol(0, Opaque, ratio / 0.33F);
+    if (ratio < 0.66F)
+        return libp::intpol(Opaque, 0, (ratio - 0.33F) / 0.33F);
+    return libp::intpol(0, Opaque, (ratio - 0.66F) / 0.34F);
+}
+
 void warnOfLaser(const EffectStage& stage, Node& monster)
 {
     Node* muzzle = addSprite(monster, "ani_laser_a0.png", centered(0, 40));
     animateAndRemove(muzzle, 0, stage.pace.ms(WarningMs), [muzzle](float ratio) {
-        const float flatness = within(ratio, 0.65F, 1);
-        muzzle->setScale(libp::intpol(1, 5, flatness), 1 - flatness);
+        if (ratio < 0.65F)
+            return;
+        const float flatness = (ratio - 0.65F) / 0.35F;
+        muzzle->setScale(libp::intpol(1, 5, flatness), libp::intpol(1, 0, flatness));
     });
 
     Node* strip = aim(stage.overCharacters, createLaserWarning(), monster);
-    libgx::setOpacityRecursively(strip, 0);
     animateAndRemove(strip, 0, stage.pace.ms(WarningMs), [strip](float ratio) {
-        libgx::setOpacityRecursively(strip,
-                                     opacity(follow(ratio, 0, {{0.33F, Opaque}, {0.66F, 0}, {1, Opaque}})));
+        libgx::setOpacityRecursively(strip, opacity(warningOpacity(ratio)));
     });
 }
 
@@ -111,15 +121,16 @@ void addIceSparkles(const EffectStage& stage, const Node& bridge, int entryCorne
     Node* group = addGroup(stage.underCharacters, at(bridge.getPosition()));
     group->setRotation(-90 * static_cast<float>(entryCorner));
 
-    const float spreading = stage.pace.seconds(IceSpreads * IceMs / 1000);
-    const float fade = 0.3F * spreading;
+    // The sparkles blink in step with the spreading of the ice, 15 % of its 3100 ms.
+    const double spreading = stage.pace.preciseSeconds(0.465);
+    const auto fade = static_cast<float>(0.3 * spreading);
     for (const IceSparkle& sparkle : IceSparkles) {
         Node* sprite = addSprite(*group, "ani_freeze_p0.png", at(sparkle.position).scaled(sparkle.scale));
         sprite->setOpacity(0);
-        sprite->run(repeatForever(
-            sequence(delay(sparkle.wait * spreading), fadeIn(fade), fadeOut(fade), delay(spreading))));
+        sprite->run(repeatForever(sequence(delay(static_cast<float>(sparkle.wait * spreading)), fadeIn(fade),
+                                           fadeOut(fade), delay(static_cast<float>(spreading)))));
     }
-    after(group, stage.pace.ms(2480), [group] { group->removeFromParent(); });
+    after(group, stage.pace.preciseMs(2480), [group] { group->removeFromParent(); });
 }
 
 void addIce(const EffectStage& stage, const Node& bridge, int entryCorner)

@@ -88,7 +88,7 @@ Node* createBanishRing(Rgb tint)
         const float angle = spokes.next();
         const float reach = libp::randf(1);
         Node* streak = place(*ring, createTwoTone("ani_banish_p1.png", "ani_banish_q1.png", tint),
-                             at(polar(80 + 20 * reach, angle)).scaled(0.5F + 0.5F * reach));
+                             at(polar(100 + libp::intpol(-20, 0, reach), angle)).scaled(0.5F + 0.5F * reach));
         streak->setRotation(toRotation(angle));
     }
     addSprite(*ring, "ani_banish_a1.png")->setColor(tint);

@@ -25,8 +25,12 @@ public:
 
     void flash()
     {
-        addSprite(*showStandIn("play_ninja_a0.png"), "play_ninja_a1.png");
-        after(this, pace.ms(FrameMs), [this] { leaveDecoy(); });
+        Node* smoke = addSprite(*this, "play_ninja_a0.png");
+        addSprite(*smoke, "play_ninja_a1.png");
+        after(smoke, pace.ms(FrameMs), [this, smoke] {
+            smoke->removeFromParent();
+            leaveDecoy();
+        });
     }
 
 private:

@@ -15,6 +15,10 @@ public:
     /// For actions.
     float seconds(float normalSeconds) const { return normalSeconds / factor(); }
 
+    /// The same, for the few times that are divided in double precision.
+    long long preciseMs(double normalMs) const { return static_cast<long long>(normalMs / factor()); }
+    double preciseSeconds(double normalSeconds) const { return normalSeconds / factor(); }
+
     /// The pace as it is now, which later changes of speed leave alone.
     Pace frozen() const
     {

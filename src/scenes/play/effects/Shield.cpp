@@ -23,10 +23,14 @@ constexpr int BubbleOpacity = 223;
 void pulse(Node* bubble)
 {
     loopMotion(bubble, 0, 2000, [bubble](float ratio) {
-        const float swell =
-            follow(ratio, 0, {{0.25F, 1, EaseOut}, {0.5F, 0, EaseIn}, {0.75F, -1, EaseOut}, {1, 0, EaseIn}});
-        bubble->setScale(BubbleScale + 0.05F * swell);
-        bubble->setOpacity(opacity(BubbleOpacity + 32 * swell));
+        bubble->setScale(follow(ratio, BubbleScale,
+                                {{0.25F, 0.85F, EaseOut},
+                                 {0.5F, BubbleScale, EaseIn},
+                                 {0.75F, 0.75F, EaseOut},
+                                 {1, BubbleScale, EaseIn}}));
+        bubble->setOpacity(opacity(
+            follow(ratio, BubbleOpacity,
+                   {{0.25F, 255, EaseOut}, {0.5F, 223, EaseIn}, {0.75F, 191, EaseOut}, {1, 223, EaseIn}})));
     });
 }
 
@@ -44,7 +48,7 @@ Node* findBubble(const Node& anchor)
 
 void playAnimationShieldOn(Node& anchor)
 {
-    Node* shield = addGroup(anchor, at(0, 0).tagged(ShieldTag));
+    Node* shield = addGroup(anchor, at(0, 0).anchored(anchor::Center).tagged(ShieldTag));
     shield->addChild(createParticleShieldOn());
     Node* bubble = addSprite(*shield, "ani_shield_a0.png", centered().scaled(0).tagged(BubbleTag));
     bubble->setOpacity(BubbleOpacity);
@@ -65,8 +69,8 @@ void playAnimationShieldOff(Node& anchor)
     DrawNode* hole = DrawNode::create();
     hole->drawCircle({}, 100, 40);
     hole->setScale(0);
-    Node* breaking = addGroup(anchor, at(0, 0).tagged(ShieldTag));
-    StencilClipNode* rim = breaking->addChild(StencilClipNode::create(hole));
+    Node* breaking = addGroup(anchor, at(0, 0).anchored(anchor::Center).tagged(ShieldTag));
+    StencilClipNode* rim = place(*breaking, StencilClipNode::create(hole), at(0, 0).anchored(anchor::Center));
     rim->setInverted(true);
     breaking->addChild(createParticleShieldOff());
 

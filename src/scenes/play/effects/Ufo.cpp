@@ -7,6 +7,7 @@
 #include "ui/widgets/ClippingView.h"
 
 #include <array>
+#include <vector>
 
 using namespace engine;
 using namespace motion;
@@ -16,24 +17,25 @@ namespace {
 /// The saucer itself, with its lights.
 constexpr int BodyTag = 1300000;
 
-/// A light fades in, fades out and rests, each for this long.
+/// A light fades in and fades out, each for this long, in a beat of 1.2 s.
 constexpr float LightSeconds = 0.4F;
 
 struct Light {
     const char* frame = "";
     Vec2 offset;
-    /// How many thirds of its rest come before it lights up.
-    int lag = 0;
+    /// Seconds of its beat before it lights up, and after it has gone out.
+    float before = 0;
+    float after = 0;
 };
 
 /// Those on the right are mirror images.
 constexpr std::array<Light, 6> Lights{{
-    {"play_ufo_a0.png", {0, 48}, 0},
-    {"play_ufo_a3.png", {-40, 15}, 0},
-    {"play_ufo_a2.png", {-47, -10}, 1},
-    {"play_ufo_a1.png", {0, -25}, 2},
-    {"play_ufo_a2.png", {47, -10}, 3},
-    {"play_ufo_a3.png", {40, 15}, 1},
+    {"play_ufo_a0.png", {0, 48}, 0, 0.4F},
+    {"play_ufo_a3.png", {-40, 15}, 0, 0.4F},
+    {"play_ufo_a2.png", {-47, -10}, 0.1333332F, 0.2666664F},
+    {"play_ufo_a1.png", {0, -25}, 0.2666664F, 0.1333332F},
+    {"play_ufo_a2.png", {47, -10}, 0.4F, 0},
+    {"play_ufo_a3.png", {40, 15}, 0.1333332F, 0.2666664F},
 }};
 
 /// One visit. Each step starts the next when it ends.
@@ -72,13 +74,19 @@ private:
 
     void switchLightsOn(Node& body)
     {
-        const float beat = pace.seconds(LightSeconds);
+        const float fade = pace.seconds(LightSeconds);
         for (const Light& light : Lights) {
             Node* lamp = addSprite(body, light.frame, centered(light.offset.x, light.offset.y));
             lamp->setScaleX(light.offset.x > 0 ? -1 : 1);
             lamp->setOpacity(0);
-            const float wait = beat * static_cast<float>(light.lag) / 3;
-            lamp->run(repeatForever(sequence(delay(wait), fadeIn(beat), fadeOut(beat), delay(beat - wait))));
+            std::vector<Action> blink;
+            if (light.before > 0)
+                blink.push_back(delay(pace.seconds(light.before)));
+            blink.push_back(fadeIn(fade));
+            blink.push_back(fadeOut(fade));
+            if (light.after > 0)
+                blink.push_back(delay(pace.seconds(light.after)));
+            lamp->run(repeatForever(sequence(std::move(blink))));
         }
     }
 
@@ -91,10 +99,13 @@ private:
         view->setClippingPos({0, Length});
 
         // Not under the view: one slow frame could remove that before this is due.
-        after(this, pace.ms(250), onBeamed);
+        after(this, pace.preciseMs(250), onBeamed);
+        // The window stays where the last frame of the first half left it while the beam narrows.
         const auto reachDownAndNarrow = [view, ray](float ratio) {
-            view->setClippingPos({0, follow(ratio, Length, {{0.5F, 0}})});
-            ray->setScaleX(1 - within(ratio, 0.5F, 1));
+            if (ratio < 0.5F)
+                view->setClippingPos({0, libp::intpol(Length, 0, 2 * ratio)});
+            else
+                ray->setScaleX(libp::intpol(1, 0, 2 * (ratio - 0.5F)));
         };
         animateAndRemove(view, 0, pace.ms(500), reachDownAndNarrow, [this] { leave(); });
     }
@@ -104,7 +115,7 @@ private:
         removeChildByTag(BodyTag);
         Node* flash = addSprite(*this, "play_ufo_fade_out.png");
         animate(flash, pace.ms(300), [this, flash](float ratio, bool last) {
-            flash->setScale(1 + ratio, 1 - ratio);
+            flash->setScale(libp::intpol(1, 2, ratio), libp::intpol(1, 0, ratio));
             if (last) {
                 removeFromParent();
                 inputHold.release();

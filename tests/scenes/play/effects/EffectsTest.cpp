@@ -11,10 +11,12 @@
 #include "scenes/play/effects/Particles.h"
 #include "scenes/play/effects/PowerUpEffects.h"
 #include "scenes/play/effects/StakeEffects.h"
+#include "services/tasks/FrameTasks.h"
 #include "support/SoundLog.h"
 #include "ui/widgets/ClippingView.h"
 #include "ui/widgets/Panel.h"
 
+#include <array>
 #include <numbers>
 
 namespace {
@@ -156,7 +158,14 @@ TEST_F(PlayEffects, TheNinjaBringsTheRunnerBackBeforeItLetsGo)
 {
     playAnimationNinja(stage, *actor, noting("vanish"), noting("reappear"));
     EXPECT_THAT(events, ElementsAre("vanish"));
-    play(1290);
+    // The first smoke is no stand-in: the decoy takes that mark only when it replaces the smoke.
+    Node* ninja = characters.getChildren().back();
+    EXPECT_EQ(ninja->getChildByTag(1310000), nullptr);
+    EXPECT_TRUE(displays(ninja, "play_ninja_a0.png"));
+    play(110);
+    EXPECT_FALSE(displays(ninja, "play_ninja_a0.png"));
+    EXPECT_TRUE(displays(ninja->getChildByTag(1310000), "play_ninja_c0.png"));
+    play(1180);
     EXPECT_THAT(events, ElementsAre("vanish"));
     play(20);
     EXPECT_THAT(events, ElementsAre("vanish", "reappear"));
@@ -268,15 +277,16 @@ TEST_F(PlayEffects, TheBanishRingStepsRoundInDoublePrecision)
 {
     constexpr double LeastStep = std::numbers::pi / 10;
     constexpr float MostExtra = std::numbers::pi_v<float> / 10;
-    // With these seeds, the single-precision addend rounds some angles the other way.
-    for (const unsigned seed : {2U, 14U, 25U}) {
+    // With the first three seeds, the single-precision addend rounds some angles the other way; with the
+    // last, an inner piece's reach taken as 80 + 20h rather than 100 less 20 (1 - h) lies elsewhere.
+    for (const unsigned seed : {2U, 14U, 25U, 7U}) {
         SCOPED_TRACE(seed);
         libp::seed_random(seed);
         std::vector<Vec2> expected;
         float angle = 0;
         for (int i = 0; i < 40; ++i) {
             angle = static_cast<float>(angle + (libp::randf(MostExtra) + LeastStep));
-            const float reach = i < 20 ? 70 + libp::randf(60) : 80 + 20 * libp::randf(1);
+            const float reach = i < 20 ? 70 + libp::randf(60) : 100 + libp::intpol(-20, 0, libp::randf(1));
             if (i < 20)
                 libp::randf(1);
             expected.push_back(motion::polar(reach, angle));
@@ -392,6 +402,48 @@ TEST_F(PlayEffects, TheSaucerKeepsTheTiltOfItsLastFrameBeforeTheBeam)
     EXPECT_EQ(body->getRotation(), 10);
 }
 
+TEST_F(PlayEffects, TheBeamsWindowStaysWhereTheFirstHalfLeftItWhileTheBeamNarrows)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    while (all<ClippingView>(&characters).empty())
+        stepAfter(10);
+    const ClippingView* view = all<ClippingView>(&characters).at(0);
+    const Node* beam = view->getContentNode();
+    const auto window = [beam] { return Vec2{} - beam->getPosition(); };
+    ASSERT_EQ(window(), Vec2(0, 180));
+    play(240);
+    ASSERT_NEAR(window().y, 7.2, 1e-3);
+    play(20);
+    EXPECT_NEAR(window().y, 7.2, 1e-3);
+    EXPECT_NEAR(beam->getScaleX(), 0.96, 1e-3);
+}
+
+// The lights that wait first wait 0.1333332 s and 0.2666664 s, a little less than a third and two thirds of
+// their 0.4 s fade: in 10 ms frames that puts them a step further into their fade-in 200 and 280 ms on.
+TEST_F(PlayEffects, TheSaucersLightsWaitTheirWrittenRests)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    Node* body = nullptr;
+    while (!body || body->getChildren().size() < 6) {
+        stepAfter(10);
+        if (!sprites(&characters, "play_ufo.png").empty())
+            body = sprite(&characters, "play_ufo.png");
+    }
+    std::vector<Node*> lights;
+    for (Node* child : body->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(child))
+            lights.push_back(child);
+    }
+    ASSERT_EQ(lights.size(), 6U);
+    play(200);
+    EXPECT_EQ(lights[2]->getOpacity(), 43);
+    play(80);
+    EXPECT_EQ(lights[2]->getOpacity(), 94);
+    EXPECT_EQ(lights[3]->getOpacity(), 9);
+}
+
 TEST_F(PlayEffects, TheLaserStripsReachPastBothEdgesOfTheScreen)
 {
     Node* warning = createLaserWarning();
@@ -403,6 +455,101 @@ TEST_F(PlayEffects, TheLaserStripsReachPastBothEdgesOfTheScreen)
     Node* shot = createLaser();
     EXPECT_EQ(shot->getContentSize(), engine::Size(1434, 88));
     EXPECT_THAT(sprites(shot, "ani_laser_p2.png"), IsEmpty());
+}
+
+// The muzzle flattens over the last 0.35 of the warning and the strip's last blink takes its last 0.34: each
+// stretch is divided by its own length, which in single precision is not the difference of its ends.
+TEST_F(PlayEffects, TheLaserWarningDividesEachStretchByItsLength)
+{
+    playAnimationAttackLinear(stage, *actor, Warning);
+    const Node* muzzle = sprite(actor, "ani_laser_a0.png");
+    const Node* strip = stage.overCharacters.getChildren().at(0);
+    // Until its first step the strip is as it was built.
+    EXPECT_EQ(strip->getOpacity(), engine::Opaque);
+    float ratio = 0;
+    animate(actor, 1500, [&ratio](float now, bool) { ratio = now; });
+    for (int ms = 10; ms < 1500; ms += 10) {
+        stepAfter(10);
+        SCOPED_TRACE(ms);
+        const float flatness = (ratio - 0.65F) / 0.35F;
+        ASSERT_EQ(muzzle->getScaleX(), ratio < 0.65F ? 1 : libp::intpol(1, 5, flatness));
+        ASSERT_EQ(muzzle->getScaleY(), ratio < 0.65F ? 1 : libp::intpol(1, 0, flatness));
+        if (ratio >= 0.66F) {
+            ASSERT_EQ(strip->getOpacity(), static_cast<int>(libp::intpol(0, 255, (ratio - 0.66F) / 0.34F)));
+        }
+    }
+}
+
+// The saucer's call after 250 ms of its beam and the end of the ice's sparkles after 2480 ms are divided by
+// the replay factor in double precision: with these factors, single precision makes each a millisecond later.
+TEST_F(PlayEffects, TheBeamsCallAndTheSparklesEndAreDividedInDoublePrecision)
+{
+    factor = 0x1.7f61b4p+1F;
+    playAnimationFreezeBridge(stage, *actor, 0);
+    stepAfter(826);
+    EXPECT_EQ(stage.underCharacters.getChildren().size(), 2U);
+    stepAfter(1);
+    EXPECT_EQ(stage.underCharacters.getChildren().size(), 1U);
+    play(3100);
+
+    factor = 0x1.7cf3dp+1F;
+    playAnimationUfo(stage, *actor, noting("beamed"), [] {});
+    while (all<ClippingView>(&characters).empty())
+        stepAfter(1);
+    stepAfter(82);
+    EXPECT_THAT(events, IsEmpty());
+    stepAfter(1);
+    EXPECT_THAT(events, ElementsAre("beamed"));
+    play(1000);
+}
+
+// Each quarter of the pulse runs between the scale and the opacity written for its ends, on its own curve,
+// and the shield's nodes are anchored at their middles.
+TEST_F(PlayEffects, TheShieldPulsesBetweenTheEndsOfEachQuarter)
+{
+    playAnimationShieldOn(*actor);
+    Node* shield = actor->getChildByTag(1330152);
+    Node* bubble = shield->getChildByTag(1300000);
+    play(1200);
+    ASSERT_EQ(bubble->getScaleX(), 0.8F);
+    float ratio = 0;
+    animateLoop(actor, 2000, [&ratio](float now, bool) { ratio = now; });
+
+    constexpr std::array<float, 5> Scales{0.8F, 0.85F, 0.8F, 0.75F, 0.8F};
+    constexpr std::array<float, 5> Opacities{223, 255, 223, 191, 223};
+    for (int ms = 10; ms < 2000; ms += 10) {
+        stepAfter(10);
+        SCOPED_TRACE(ms);
+        const auto quarter = static_cast<std::size_t>(std::min(3.F, ratio * 4));
+        const float t = (ratio - 0.25F * static_cast<float>(quarter)) / 0.25F;
+        const auto curve = quarter % 2 == 0 ? libp::intpolu : libp::intpold;
+        ASSERT_EQ(bubble->getScaleX(), curve(Scales.at(quarter), Scales.at(quarter + 1), t));
+        ASSERT_EQ(bubble->getOpacity(),
+                  static_cast<int>(curve(Opacities.at(quarter), Opacities.at(quarter + 1), t)));
+    }
+
+    playAnimationShieldOff(*actor);
+    Node* breaking = actor->getChildren().back();
+    for (const Node* node : {shield, breaking, breaking->getChildren().at(0).get()})
+        EXPECT_EQ(node->getAnchor(), engine::anchor::Center);
+}
+
+TEST_F(PlayEffects, TheSaucerLeavesWidthwaysOnALinearCurve)
+{
+    playAnimationUfo(
+        stage, *actor, [] {}, [] {});
+    Node* ufo = characters.getChildren().back();
+    while (!displays(ufo, "play_ufo_fade_out.png"))
+        stepAfter(10);
+    const Node* flash = sprite(ufo, "play_ufo_fade_out.png");
+    float ratio = 0;
+    animate(ufo, 300, [&ratio](float now, bool) { ratio = now; });
+    for (int ms = 10; ms < 300; ms += 10) {
+        stepAfter(10);
+        SCOPED_TRACE(ms);
+        ASSERT_EQ(flash->getScaleX(), libp::intpol(1, 2, ratio));
+        ASSERT_EQ(flash->getScaleY(), libp::intpol(1, 0, ratio));
+    }
 }
 
 TEST_F(PlayEffects, SlowFramesLoseNoCallback)
