@@ -30,12 +30,12 @@ void DependentRepeatTask::update_internal(long long gameTime)
         throw libp::error("DependentTask::update() unexpected terminated state!");
 
     currentProgress = progressAt(gameTime);
-    const engine::Node* owner = getParent();
     handler(DependentRepeatTaskContext(this));
     called = true;
 
-    // A handler that took the task away from its owner has decided what becomes of it.
-    if (getParent() != owner)
+    // A handler that took the task away has decided what becomes of it. One that moved it to another node has
+    // only changed its owner: the run goes on, and ends, there.
+    if (!getParent())
         return;
     if (terminated || (last() && !looping)) {
         removeFromParent();

@@ -74,19 +74,35 @@ TEST_F(FrameTasks, AHandlerMayEndItsLoopOrRemoveItsOwner)
     EXPECT_THAT(scene().getChildren(), IsEmpty());
 }
 
-TEST_F(FrameTasks, AHandlerThatMovesItsTaskLeavesItWhereItPutIt)
+TEST_F(FrameTasks, AHandlerThatMovesItsTaskGoesOnWithTheRunWhereItPutIt)
 {
     engine::Node* other = scene().addChild(engine::Node::create());
-    DependentRepeatTask* task = nullptr;
-    task = owner->addChild(DependentRepeatTask::create(0, 0, [&](DependentRepeatTaskContext) {
-        if (task->getParent() == owner)
-            task->moveToParent(*other);
+    DependentRepeatTask* loop = nullptr;
+    DependentRepeatTask* once = nullptr;
+    DependentRepeatTask* ending = nullptr;
+    loop = owner->addChild(
+        DependentRepeatTask::createLoop(0, 100, [&, record = recorder()](DependentRepeatTaskContext run) {
+            record(run);
+            if (run.last())
+                loop->moveToParent(*other);
+        }));
+    once = owner->addChild(DependentRepeatTask::create(0, 0, [&](DependentRepeatTaskContext) {
+        ++calls;
+        once->moveToParent(*other);
     }));
-    step();
+    ending = owner->addChild(DependentRepeatTask::createLoop(0, 100, [&](DependentRepeatTaskContext run) {
+        run.terminate();
+        ending->moveToParent(*other);
+    }));
 
+    stepAfterEach({100, 10});
+
+    // The loop starts its next run there; the others end there after their last call.
+    EXPECT_THAT(seen, ElementsAre("<10000>", "<1000"));
+    EXPECT_EQ(calls, 1);
     EXPECT_THAT(owner->getChildren(), IsEmpty());
     ASSERT_EQ(other->getChildren().size(), 1u);
-    EXPECT_EQ(other->getChildren().front().get(), task);
+    EXPECT_EQ(other->getChildren().front().get(), loop);
 }
 
 TEST_F(FrameTasks, TimeStandsStillWithTheGameClock)
