@@ -213,6 +213,7 @@ TEST_F(MonsterDialog, TheMonsterComesOutOfItsCapsuleWhenTheTimeIsUp)
     EXPECT_THAT(textsOf(Price), UnorderedElementsAre("3", "20m 59s"));
     EXPECT_THAT(info(), ElementsAre("Upgrading to level 12...", "60", "63"));
     EXPECT_FALSE(displays(dialog, "char_enemy2_1.png"));
+    EXPECT_EQ(all<Panel>(slot(1)).at(0)->getScaleX(), 1);
 
     stepAfter(21 * MillisPerMinute);
     EXPECT_THAT(textsOf(Price), UnorderedElementsAre("39000", "5h"));
