@@ -75,16 +75,18 @@ void poseFlame(Node* flame, float side, float ratio)
     if (ratio == Lit)
         return;
 
+    flame->setScale(side * follow(ratio, 1, {{Lit, 1}, {Thrown, Swollen.x}, {1, 1 / Swollen.x}}),
+                    follow(ratio, 1, {{Lit, 1}, {Thrown, Swollen.y}, {1, 1 / Swollen.y}}));
+    // While it swells, only its size changes: it keeps the light and the place that it had.
+    if (ratio > Lit && ratio < Thrown)
+        return;
+
     // A thrown flame shrinks towards its far corner, so that corner becomes its anchor.
     const bool thrown = ratio >= Thrown;
     const Vec2 spot = thrown ? between({88, 40.4F}, {158, 80.4F}, within(ratio, Thrown, 1)) : Vec2{-24, -52};
     flame->setAnchor(thrown ? anchor::TopRight : anchor::BottomLeft);
     flame->setPosition(side * spot.x, spot.y);
-    flame->setScale(side * follow(ratio, 1, {{Lit, 1}, {Thrown, Swollen.x}, {1, 1 / Swollen.x}}),
-                    follow(ratio, 1, {{Lit, 1}, {Thrown, Swollen.y}, {1, 1 / Swollen.y}}));
-    // While it swells, it keeps the light that its fade in left it.
-    if (ratio < Lit || thrown)
-        flame->setOpacity(opacity(follow(ratio, 0, {{Lit, Opaque}, {Thrown, Opaque}, {0.8F, 0, EaseOut}})));
+    flame->setOpacity(opacity(follow(ratio, 0, {{Lit, Opaque}, {Thrown, Opaque}, {0.8F, 0, EaseOut}})));
 }
 
 Node* createOutfitNode12a()

@@ -34,7 +34,8 @@ bool showRefusal(Panel& panel, const State& state)
     return false;
 }
 
-void showState(Panel& panel, const State& state, long long remaining)
+/// The texts, the price and the glow of the running line.
+void showLine(Panel& panel, const State& state)
 {
     const auto [line, level, running] = state;
     marked<IFontLabel>(panel, FirstTitle + line)
@@ -43,14 +44,35 @@ void showState(Panel& panel, const State& state, long long remaining)
         .setTextFromUtf8(NodeBuilder::createMineUpgradeDesc(line, level));
     buttonOf(panel, line).showPrice(AppConst::CostMineUpgrade(line, level, running), running);
     sendCommand(panel, ShowRunning + line, running);
+}
 
-    panel.removeChildByTag(FirstCountdownTag + line);
+/// As the line is found on opening, with `remaining` left of its upgrade if that runs.
+void showFirstState(Panel& panel, const State& state, long long remaining)
+{
+    showLine(panel, state);
     if (showRefusal(panel, state))
         return;
-    if (running)
-        sendCommand(panel, StartCountdown, {line, level, remaining});
+    if (state.running)
+        sendCommand(panel, StartCountdown, {state.line, state.level, remaining});
     else
-        sendCommand(panel, ShowDuration, {line, AppConst::TimeMineUpgrade(line, level), true});
+        sendCommand(panel, ShowDuration,
+                    {state.line, AppConst::TimeMineUpgrade(state.line, state.level), true});
+}
+
+void refresh(Panel& panel, const State& state)
+{
+    const auto [line, level, running] = state;
+    showLine(panel, state);
+    const long long time = AppConst::TimeMineUpgrade(line, level);
+    // An upgrade that has just begun counts down whatever its level: why the line cannot rise further is
+    // shown once it has ended.
+    if (running) {
+        sendCommand(panel, StartCountdown, {line, level, time});
+        return;
+    }
+    panel.removeChildByTag(FirstCountdownTag + line);
+    if (!showRefusal(panel, state))
+        sendCommand(panel, ShowDuration, {line, time, true});
 }
 
 void startCountdown(Panel& panel, const Countdown& countdown)
@@ -67,9 +89,7 @@ void startCountdown(Panel& panel, const Countdown& countdown)
 
 void addCommands(Panel& panel)
 {
-    addCommand(panel, Refresh, [&panel](const State& state) {
-        showState(panel, state, AppConst::TimeMineUpgrade(state.line, state.level));
-    });
+    addCommand(panel, Refresh, [&panel](const State& state) { refresh(panel, state); });
     addCommand(panel, ShowDuration, [&panel](const Duration& duration) {
         buttonOf(panel, duration.line).showDuration(duration.time, duration.shortForm);
     });
@@ -101,7 +121,7 @@ Node& addIcon(const Dialog& dialog, int line)
     return *frame;
 }
 
-/// Its texts are left for `showState`.
+/// Its texts are left for `showLine`.
 void addLine(const Dialog& dialog, const State& state)
 {
     const auto [line, level, running] = state;
@@ -137,7 +157,7 @@ Panel* NodeBuilder::createUpgradeMineDialog(LocalUserDataBaseRef<true> user)
     for (int line = 0; line < MineKind::Count; ++line) {
         const State state{line, user.mine_level().get(line), upgrade.index() == line && remaining > 0};
         addLine(dialog, state);
-        showState(dialog.panel, state, remaining);
+        showFirstState(dialog.panel, state, remaining);
     }
 
     addLocalizedText(dialog.frame, FontId::Title, "gemmine_upgrade", centered(0, 220).scaled(0.9F));

@@ -48,7 +48,7 @@ Node* createStage(const State& state, int stage)
     const bool current = stage == AppConst::ValueSpriteIndex(state.kind, state.level);
     Node* frame = createSprite(current ? "dlg_upgm_frame1_on.png" : "dlg_upgm_frame1_off.png");
     if (current && state.running)
-        place(*frame, createCapsule());
+        place(*frame, createCapsule(), centered().scaled(1));
     else
         addSprite(*frame, AppConst::IconMonster(state.kind, firstLevel));
     addText(*frame, FontId::Small, make_str("LV %0", firstLevel + 1), at(frame->getContentCenter().x, 25));

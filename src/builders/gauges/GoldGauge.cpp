@@ -76,9 +76,10 @@ void addSpinningOverlay(Panel& gauge, const Place& icon)
         ->run(repeatForever(rotateBy(1, 270)));
 }
 
-void bump(Node* box)
+/// The step runs on the icon holder, while the box is what squashes and stretches.
+void bump(Node* holder, Node* box)
 {
-    animate(box, 500, [box](float ratio, bool last) {
+    animate(holder, 500, [box](float ratio, bool last) {
         const float stretch = ratio < 0.5F ? 1.1F : 0.9F;
         box->setScaleY(last ? 1 : stretch);
     });
@@ -99,7 +100,7 @@ void createGoldGaugeIconInvade(Node& holder, Panel& gauge)
         for (int i = 0; i < std::ssize(piles); ++i)
             piles[i]->setVisible(i == shown);
     });
-    addCommand(gauge, Bump, [box] { bump(box); });
+    addCommand(gauge, Bump, [holder = &holder, box] { bump(holder, box); });
 }
 
 } // namespace
@@ -135,14 +136,17 @@ Panel* NodeBuilder::createGoldGauge(int maximum, int current, bool local)
         createGoldGaugeIconInvade(*addGroup(*gauge, at(44, 52)), *gauge);
     }
 
-    IFontLabel* label = addText(*addGroup(*gauge, centered(30, 0)), FontId::Digits, "",
-                                centered().scaled(0.5F).tagged(DisplayTag::Value));
+    Node* text = addGroup(*gauge, centered(30, 0));
     addControl(*gauge, GaugeButton, *gauge, Button::create(GaugeSize));
 
     gauge->addFunc(GetValues, [](InteractiveNode* self, void*) { return &self->getExtra<Values>(); });
-    addCommand(*gauge, Redraw, [gauge, bar, label] {
+    // Each redraw takes the old label away and builds the new one.
+    addCommand(*gauge, Redraw, [gauge, bar, text] {
         const Values& gold = values(*gauge);
-        label->setTextFromUtf8(libp::make_str("%0/%1", gold[Current], gold[Maximum]));
+        replaceChild(
+            *text, DisplayTag::Value,
+            NodeBuilder::buildTextNode(FontId::Digits, libp::make_str("%0/%1", gold[Current], gold[Maximum])),
+            centered().scaled(0.5F));
         fillBar(*bar, BarWidth, gold[Current], gold[Maximum]);
     });
     sendCommand(*gauge, Redraw);

@@ -249,6 +249,22 @@ TEST_F(CharacterNodes, ThePhoenixFlamesSwellInTheLightThatTheirFadeInLeftThem)
     EXPECT_EQ(flames[1]->getOpacity(), lit);
 }
 
+TEST_F(CharacterNodes, AFlameThatSkipsItsFadeInSwellsWhereItsThrowLeftIt)
+{
+    Node* portrait = put(NodeBuilder::createMergedPortrait(Outfit::Legend));
+    const auto flames = sprites(portrait, "char_outfit12b_ex0.png");
+    stepAfter(1400);
+    stepAfter(925); // ends the first burst late
+    stepAfter(1);   // and lands in the second one's swelling
+    for (const int i : {0, 1}) {
+        const float side = i == 0 ? -1 : 1;
+        EXPECT_EQ(flames.at(i)->getAnchor(), Vec2(1, 1));
+        EXPECT_EQ(flames[i]->getPosition(), Vec2(side * 158, 80.4F));
+        EXPECT_EQ(flames[i]->getOpacity(), 0);
+        EXPECT_GT(std::abs(flames[i]->getScaleX()), 1);
+    }
+}
+
 TEST_F(CharacterNodes, TheTestSpriteIsRedderToTheRightAndBluerUpwards)
 {
     const Node* ramp = put(NodeBuilder::createDynamicSpriteTest());

@@ -123,6 +123,20 @@ TEST_F(MineDialog, AnUpgradeThatIsFinishedAtOnceStopsCountingDown)
     EXPECT_THAT(textsOf(upgrade_mine::FirstTitle + MineKind::Speed), ElementsAre("Mine Speed LV2"));
 }
 
+TEST_F(MineDialog, AStartedUpgradeCountsDownAndOnlyThenShowsWhyItsLineCannotRise)
+{
+    open(0, 29, 3, 0);
+    sendCommand(*dialog, upgrade_mine::Refresh, {MineKind::Capacity, 29, true});
+    refreshSpeed(3, true);
+    stepAfter(1000);
+    EXPECT_THAT(textsOf(Capacity), UnorderedElementsAre("144", "23h 59m 59s"));
+    EXPECT_THAT(textsOf(Speed), UnorderedElementsAre("3", "29m 59s"));
+
+    stepAfter(30 * MillisPerMinute);
+    EXPECT_THAT(textsOf(Speed), ElementsAre("Halo", "Reach planet:"));
+    EXPECT_FALSE(answersTap(Speed));
+}
+
 TEST_F(MineDialog, RepeatedCommandsReplaceTheirLabels)
 {
     open(0, 0, 3, 0);
@@ -199,6 +213,7 @@ TEST_F(MonsterDialog, TheMonsterComesOutOfItsCapsuleWhenTheTimeIsUp)
     EXPECT_THAT(textsOf(Price), UnorderedElementsAre("3", "20m 59s"));
     EXPECT_THAT(info(), ElementsAre("Upgrading to level 12...", "60", "63"));
     EXPECT_FALSE(displays(dialog, "char_enemy2_1.png"));
+    EXPECT_EQ(all<Panel>(slot(1)).at(0)->getScaleX(), 1);
 
     stepAfter(21 * MillisPerMinute);
     EXPECT_THAT(textsOf(Price), UnorderedElementsAre("39000", "5h"));

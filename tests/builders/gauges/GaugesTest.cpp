@@ -77,6 +77,29 @@ TEST_F(Gauges, OnlyTheInvadeLookHasPilesAndBumps)
     }
 }
 
+TEST_F(Gauges, AGoldRedrawBuildsANewLabelAndABumpStepsOnTheIconHolder)
+{
+    Panel* gauge = put(NodeBuilder::createGoldGauge(100, 5, false));
+    Node* text = gauge->getChildren().at(3);
+    ASSERT_EQ(text->getChildren().size(), 1U);
+    const engine::Ref<Node> first = text->getChildByTag(DisplayTag::Value);
+    ASSERT_NE(first.get(), nullptr);
+    sendCommand(*gauge, gold_gauge::Redraw);
+    ASSERT_EQ(text->getChildren().size(), 1U);
+    EXPECT_NE(text->getChildByTag(DisplayTag::Value), first.get());
+    EXPECT_EQ(text->getChildByTag(DisplayTag::Value)->getScaleX(), 0.5F);
+
+    Node* box = sprite(gauge, "lobby_bar_box.png");
+    Node* holder = box->getParent();
+    const std::size_t held = holder->getChildren().size();
+    const std::size_t inBox = box->getChildren().size();
+    sendCommand(*gauge, gold_gauge::Bump);
+    EXPECT_EQ(holder->getChildren().size(), held + 1);
+    EXPECT_EQ(box->getChildren().size(), inBox);
+    stepAfter(600);
+    EXPECT_EQ(holder->getChildren().size(), held);
+}
+
 TEST_F(Gauges, TheLifeBarAlwaysKeepsOneStar)
 {
     struct Case {

@@ -38,6 +38,26 @@ TEST_F(PlayerUpgrade, AnOutfitIsBoughtOnceTheRubiesSuffice)
     EXPECT_EQ(dialogCount(), 1);
 }
 
+/// The server has taken the price by then: with no picker open to refresh, the purchase is still announced,
+/// at the level that the reply left.
+TEST_F(PlayerUpgrade, AnUpgradeBoughtWithNoPickerOpenIsAnnouncedAtItsNewLevel)
+{
+    enter([](server::User user) {
+        user.gold(AppConst::CostOutfitUpgrade(Outfit::Starter, 3));
+        user.outfit().cast_mutable().set(Outfit::Starter, 2);
+    });
+    Panel* offer = NodeBuilder::createUpgradePlayerDialog(AppConst::MakeOutfitData(Outfit::Starter, 2),
+                                                          AppConst::MakeOutfitData(Outfit::Starter, 3));
+    bindUpgradePlayer(scene(), *offer, Outfit::Starter);
+    scene().pushDialog(offer);
+
+    choose(DialogId::Yes);
+    EXPECT_EQ(user().outfit().get(Outfit::Starter), 3);
+    EXPECT_TRUE(dialogShows(localized("purchase_complete")));
+    EXPECT_TRUE(dialogShows(std::to_string(AppConst::MakeOutfitData(Outfit::Starter, 3).hit_point)));
+    EXPECT_EQ(dialogCount(), 1);
+}
+
 TEST_F(PlayerUpgrade, ABoughtOutfitIsWornAndPressedBeforeItsNoticeTakesThePurchasesPlace)
 {
     constexpr int Row = 1;
