@@ -25,6 +25,11 @@ int oriNumber(QuadDirection direction)
     return libp::is_horizontal(direction) ? map_format::Horizontal : map_format::Vertical;
 }
 
+int oriNumber(libp::Orientation ori)
+{
+    return ori == libp::Orientation::Horizontal ? map_format::Horizontal : map_format::Vertical;
+}
+
 int dirNumber(QuadDirection heading)
 {
     const auto found = std::ranges::find(map_format::Headings, heading);
@@ -33,9 +38,10 @@ int dirNumber(QuadDirection heading)
     return static_cast<int>(found - map_format::Headings.begin());
 }
 
-void printPath(libp::shared_buf& text, EditBoard::Point edge, PathType type)
+/// A bridge's halves lie on the edges that it covers, and so share its orientation.
+void printPath(libp::shared_buf& text, EditBoard::Point edge, libp::Orientation ori, PathType type)
 {
-    text.printf("  <Path pos=\"%0\" ori=\"%1\" type=\"%2\" />\n", posText(edge), oriNumber(grid::along(edge)),
+    text.printf("  <Path pos=\"%0\" ori=\"%1\" type=\"%2\" />\n", posText(edge), oriNumber(ori),
                 static_cast<int>(type));
 }
 
@@ -84,10 +90,10 @@ void EditBoard::build(libp::shared_buf& out) const
     text.printf("<MapData rows=\"%0\" cols=\"%1\" version=\"%2\">\n", map_format::Rows, map_format::Cols,
                 map_format::Version);
     for (const auto& [key, path] : placed_paths)
-        printPath(text, path.pos, PathType::Path);
+        printPath(text, path.pos, path.ori, PathType::Path);
     for (const auto& [key, bridge] : placed_bridges) {
         for (const Point arm : coveredEdges(bridge.pos, bridge.ori))
-            printPath(text, arm, PathType::Bridge);
+            printPath(text, arm, bridge.ori, PathType::Bridge);
     }
     for (const auto& [key, item] : placed_items)
         printItem(text, item);

@@ -350,6 +350,14 @@ TEST_F(Editor, WritesEachLayerInKeyOrder)
     EXPECT_EQ(textOf(board), MazeText);
 }
 
+TEST_F(Editor, APathPieceIsWrittenWithTheOrientationThatItHolds)
+{
+    const int piece = board.addPath({0.5, 8});
+    board.getPath(piece).ori = Orientation::Vertical;
+
+    EXPECT_NE(textOf(board).find(R"(<Path pos="0#0" ori="1" type="1" />)"), std::string::npos);
+}
+
 TEST_F(Editor, LoadingAnnouncesEachObjectUnderItsLayerAndLosesNothing)
 {
     std::vector<int> layers;
