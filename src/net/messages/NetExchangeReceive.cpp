@@ -99,13 +99,17 @@ void NetExchange::receive(const libp::IPEndPoint& sender, std::string_view datag
     }
 }
 
-/// Who a relayed datagram is from, if it came through this side's own broker.
+/// Who a relayed datagram is from, if it came through this side's own broker. Believed from anyone, it would
+/// let any sender name whom this side answers, and so bounce its answers at any address without forging its
+/// own.
 std::optional<libp::IPEndPoint> NetExchange::relayed_sender(const libp::IPEndPoint& broker,
                                                             const NetMessageHeader& header) const
 {
     return conf.broker() && broker == conf.broker_addr ? header.redirect_endpoint() : std::nullopt;
 }
 
+/// Only a contract made to be a broker forwards: any other, the game's and the server's, would be an open
+/// relay that sends anyone's bytes, from its own address, to any address and port that they name.
 void NetExchange::redirect_packet(const libp::IPEndPoint& sender, NetMessageHeader header,
                                   std::string_view payload)
 {
@@ -314,6 +318,8 @@ void NetExchange::receive_message(NetContractPeer& peer, const NetMessageHeader&
                                   std::string_view payload)
 {
     const std::uint32_t index = header.msg_index();
+    // A chunk beyond its message's count would complete the message without one of its own chunks, and one
+    // of a message that counts none would be kept, with up to 65536 others, by one that never completes.
     if (header.chunk_index() >= header.chunk_count() ||
         index > std::uint64_t{*peer.completed.begin()} + IndexWindow)
         return;

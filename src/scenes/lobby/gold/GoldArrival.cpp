@@ -86,6 +86,8 @@ engine::Vec2 lobby::goldCounterPosition()
     return {45, BaseScene::getVisibleSize().height - 43};
 }
 
+/// In double precision: a float holds every whole number only up to 16,777,216, and a larger balance would be
+/// left on the counter off by some gold.
 void lobby::countGoldUp(BaseSceneEx& scene, long long delay, long long duration, int before, int after)
 {
     animateAfter(&scene, delay, duration, [&scene, before, after](float ratio, bool /*last*/) {
