@@ -2,6 +2,7 @@
 #include "builders/dialogs/Popups.h"
 #include "engine/effects/ParticleSystem.h"
 #include "services/shell/ShellSignals.h"
+#include "services/tasks/DependentRepeatTask.h"
 #include "support/SoundLog.h"
 #include "ui/widgets/Controls.h"
 
@@ -210,6 +211,37 @@ TEST_F(LobbyGold, AnyTouchCollectsTheDeadStockMalformedPositionsIncluded)
     expectBalance(Gold + 4 * 100, Rubies);
     revisit();
     EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(LobbyGold, TheGoldCounterCountsUpOnTheUpperBarForTheMineAndTheDeadStock)
+{
+    prepare([](server::User account) {
+        account.mine_level().cast_mutable().set(MineKind::DeadStock, 2);
+        account.dead_pos({std::string("3.50#2.00")});
+    });
+    enter();
+    const auto tasksOn = [](const engine::Node& node) {
+        return std::ranges::count_if(node.getChildren(), [](const auto& child) {
+            return dynamic_cast<const DependentRepeatTask*>(child.get()) != nullptr;
+        });
+    };
+    const engine::Node& bar = *scene().getMarkedNode(BaseSceneEx::UpperBarId);
+    for (const int collection : {lobby::InvadeButton, lobby::Gauge}) {
+        const auto onBar = tasksOn(bar);
+        const auto onScene = tasksOn(scene());
+        long long mostOnBar = 0;
+        long long mostOnScene = 0;
+        watch = [&] {
+            mostOnBar = std::max<long long>(mostOnBar, tasksOn(bar));
+            mostOnScene = std::max<long long>(mostOnScene, tasksOn(scene()));
+        };
+        choose(collection);
+        skip(3000);
+        watch = {};
+        EXPECT_EQ(mostOnBar, onBar + 1) << collection;
+        EXPECT_EQ(mostOnScene, onScene) << collection;
+        EXPECT_EQ(tasksOn(bar), onBar) << collection;
+    }
 }
 
 } // namespace

@@ -90,7 +90,8 @@ engine::Vec2 lobby::goldCounterPosition()
 /// left on the counter off by some gold.
 void lobby::countGoldUp(BaseSceneEx& scene, long long delay, long long duration, int before, int after)
 {
-    animateAfter(&scene, delay, duration, [&scene, before, after](float ratio, bool /*last*/) {
+    Node* bar = scene.getMarkedNode<Panel>(BaseSceneEx::UpperBarId);
+    animateAfter(bar, delay, duration, [&scene, before, after](float ratio, bool /*last*/) {
         scene.setUpperText(UpperTextType::Gold, static_cast<int>(std::lerp(before, after, ratio)));
     });
 }

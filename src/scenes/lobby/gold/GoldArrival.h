@@ -13,7 +13,7 @@ namespace lobby {
 engine::Vec2 goldCounterPosition();
 constexpr engine::Vec2 GoldTextOffset{0, -80};
 
-/// Lets the gold counter run evenly from one balance to the other.
+/// Lets the gold counter run evenly from one balance to the other, by a task on the upper bar.
 void countGoldUp(BaseSceneEx& scene, long long delay, long long duration, int before, int after);
 
 /// Makes the gold icon flash, throb and throw sparks from then on. Returns what stops it: the throbbing at
