@@ -14,6 +14,14 @@ bool lobby::isRunning(UpgradeBaseRef<true> upgrade)
     return upgrade.index() != NoUpgrade && timeLeft(upgrade) > 0;
 }
 
+void lobby::showPaidBalance(BaseSceneEx& scene, bool paidInGold)
+{
+    if (paidInGold)
+        scene.setUpperText(UpperTextType::Gold, user().gold());
+    else
+        scene.setUpperText(UpperTextType::Rubies, user().ruby());
+}
+
 void lobby::pulse(engine::Node* node, long long period, float from, float to)
 {
     node->setScale(from);

@@ -22,6 +22,9 @@ inline int tutorialStage()
 long long timeLeft(UpgradeBaseRef<true> upgrade);
 bool isRunning(UpgradeBaseRef<true> upgrade);
 
+/// Shows the balance that a purchase has paid, gold or rubies; the other counter is left as it is.
+void showPaidBalance(BaseSceneEx& scene, bool paidInGold);
+
 /// Swells the node from one scale to another and back, for ever.
 void pulse(engine::Node* node, long long period, float from, float to);
 

@@ -261,6 +261,34 @@ TEST_F(LobbyMine, AnotherNoticeLeavesTheRunningLineAlone)
     EXPECT_TRUE(lineShows(MineKind::Speed, 0));
 }
 
+class LobbyUpgrade : public LobbyFixture {};
+
+TEST_F(LobbyUpgrade, ShowsTheBalanceOfTheCurrencyThatItsPurchasePaidAlone)
+{
+    // The counter of the currency that was not paid keeps whatever it shows.
+    const std::string shown = "4321";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        int priceButton;
+    } upgrades[] = {{"monster", [this] { choose(monsterButton()); }, DialogId::Yes},
+                    {"mine", [this] { choose(lobby::MineButton); }, upgrade_mine::FirstPriceButton}};
+    for (const auto& upgrade : upgrades) {
+        SCOPED_TRACE(upgrade.name);
+        enter();
+        upgrade.open();
+
+        scene().setUpperText(UpperTextType::Rubies, std::stoi(shown));
+        choose(upgrade.priceButton);
+        EXPECT_THAT(textsOf(BaseSceneEx::UpperBarId), IsSupersetOf({std::to_string(user().gold()), shown}));
+
+        scene().setUpperText(UpperTextType::Gold, std::stoi(shown));
+        choose(upgrade.priceButton);
+        EXPECT_TRUE(showsText(localized("upgrade_complete")));
+        EXPECT_THAT(textsOf(BaseSceneEx::UpperBarId), IsSupersetOf({shown, std::to_string(user().ruby())}));
+    }
+}
+
 class LobbyOutfit : public LobbyFixture {};
 
 TEST_F(LobbyOutfit, IsBoughtUpgradedAndStillWornAfterARestart)

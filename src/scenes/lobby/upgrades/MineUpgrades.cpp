@@ -45,7 +45,7 @@ void MineUpgrades::buy(int kind)
 void MineUpgrades::showPurchase(int kind, bool started)
 {
     const int level = user().mine_level().get(kind);
-    scene.refreshUpperBar();
+    lobby::showPaidBalance(scene, started);
     if (!started)
         BaseScene::playSound(Sound::OutfitBuy);
     refreshLine(kind, level, started);

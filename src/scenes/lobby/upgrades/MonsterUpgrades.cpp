@@ -77,7 +77,7 @@ void MonsterUpgrades::bindUpgradeMonster(const Panel& panel, const CharacterObje
     const int slot = monster.info.index;
     const auto showPurchase = [this, slot](ServerResult result) {
         const bool paidInGold = result.ret().cast<bool>();
-        scene.refreshUpperBar();
+        lobby::showPaidBalance(scene, paidInGold);
         BaseScene::playSound(paidInGold ? Sound::Click : Sound::OutfitBuy);
         if (const CharacterObject* bought = planet.findMonster(slot))
             showBought(*bought, paidInGold);
