@@ -2,6 +2,7 @@
 
 #include "foundation/error.h"
 #include "foundation/log.h"
+#include "foundation/threads/thread.h"
 #include "foundation/time/Clock.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ NetContract::NetContract(NetContractConf settings)
 NetContract::~NetContract()
 {
     shutdown();
+    if (!thread.joinable())
+        return;
     if (onNetworkThread())
         thread.detach();
     else
@@ -98,10 +101,18 @@ int NetContract::release()
         return ReferenceObject::release();
 
     released = true;
+    const bool running = alive();
     shutdown();
-    if (!onNetworkThread())
-        return ReferenceObject::release();
-    deleteWhenDone = true;
+    if (!onNetworkThread()) {
+        thread.join();
+        if (!running)
+            return ReferenceObject::release();
+    }
+    // From a callback, the network thread still has to leave it: the destructor waits for that.
+    libp::run([this] {
+        libp::sleep(LingerMs);
+        ReferenceObject::release();
+    });
     return 0;
 }
 
@@ -130,8 +141,6 @@ void NetContract::process()
     exchange.disconnect_all();
     outbox.flush();
     socket->shutdown();
-    if (deleteWhenDone)
-        ReferenceObject::release();
 }
 
 bool NetContract::wait()

@@ -20,6 +20,9 @@
 /// theirs, and a plain count that two threads change at once loses a change.
 class NetContract final : public libp::ReferenceObject<true>, private NetExchange::Host {
 public:
+    /// How long a contract that was running outlives its last release.
+    static constexpr long long LingerMs = 1000;
+
     /// Opens the socket, or throws, and starts the network thread.
     static libp::counted_ptr<NetContract> create(NetContractConf conf);
 
@@ -31,8 +34,10 @@ public:
     void shutdown();
     bool alive() const { return !stopped; }
 
-    /// The last one shuts down and waits for the network thread, so no callback runs afterwards. From inside
-    /// a callback it takes effect when that returns.
+    /// The last one shuts down and waits for the network thread, so no callback runs afterwards; from inside
+    /// a callback that happens when the callback returns. The memory goes LingerMs later, so that a release
+    /// too many meanwhile is refused; at once if the contract had been shut down before, unless this is one
+    /// of its callbacks, which the network thread has yet to leave.
     int release() override;
 
     /// Where a contract with a `bind_addr` listens.
@@ -81,7 +86,6 @@ private:
     libp::Dynamic extra_contract;
     libp::DatagramBatch outbox{*socket};
     NetExchange exchange;
-    bool deleteWhenDone = false;
 
     mutable std::mutex mutex; // guards the next two
     std::vector<NetPendingMessage> pending;

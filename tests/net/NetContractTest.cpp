@@ -137,6 +137,37 @@ TEST(NetContract, CanBeReleasedFromItsOwnCallback)
     EXPECT_EQ(secondRelease.get_future().get(), "NetContract::release() trying to release again.");
 }
 
+TEST(NetContract, SaysFarewellAtItsLastReleaseAndOutlivesItByASecondSoThatOneTooManyIsRefused)
+{
+    Party server;
+    const auto callbacks = std::make_shared<int>();
+    auto client = NetContract::create({.connective = true,
+                                       .addr_type = libp::NetAddressType::IPv4,
+                                       .message_callback = [callbacks](const NetContractResponse&) {}});
+    client->send(server.endpoint(), std::string("ping"));
+    ASSERT_EQ(server.next(), "ping");
+
+    NetContract* const last = client.get();
+    last->retain();
+    client.reset();
+    EXPECT_EQ(last->release(), 0);
+    EXPECT_EQ(server.next(), "bye");
+    ASSERT_EQ(callbacks.use_count(), 2);
+    EXPECT_ERROR(last->release(), "NetContract::release() trying to release again.");
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (callbacks.use_count() > 1 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(callbacks.use_count(), 1);
+
+    // One that was shut down before goes at once.
+    auto stopped = NetContract::create({.addr_type = libp::NetAddressType::IPv4,
+                                        .message_callback = [callbacks](const NetContractResponse&) {}});
+    stopped->shutdown();
+    stopped.reset();
+    EXPECT_EQ(callbacks.use_count(), 1);
+}
+
 TEST(NetContract, RefusesWhatItsSettingsDoNotAllow)
 {
     const Party plain(NetContractConf{});
