@@ -80,6 +80,30 @@ TEST_F(LobbyOffer, TheGiftFliesAcrossInHalfAMinuteAndIsThenHidden)
     EXPECT_EQ(dialogCount(), 0);
 }
 
+TEST_F(LobbyOffer, AGiftsVideoIsAnsweredOnlyOnceItsDialogHasClosed)
+{
+    enter();
+    skip(libp::MillisPerMinute);
+    revisit();
+    for (const auto answer : {ScriptedShell::Answer::No, ScriptedShell::Answer::Yes}) {
+        shell.video = answer;
+        requests.clear();
+        choose(lobby::GiftButton);
+        bool answeredUnderTheDialog = false;
+        watch = [&] {
+            const bool answered = showsText(localized("ad_is_aborted")) ||
+                                  !requests.of(RemoteBindTakeCategory::AdReward).empty();
+            answeredUnderTheDialog |= answered && showsText(localized("watch_ads"));
+        };
+        tap(DialogId::Yes);
+        settle();
+        watch = {};
+        EXPECT_FALSE(answeredUnderTheDialog);
+        choose(answer == ScriptedShell::Answer::No ? DialogId::Close : DialogId::Yes);
+    }
+    expectBalance(Gold + gift(GiftKind::Gold), Rubies);
+}
+
 TEST_F(LobbyOffer, EitherVideoPaysRubies)
 {
     enter();

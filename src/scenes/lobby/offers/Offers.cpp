@@ -85,7 +85,7 @@ void bindVideo(BaseSceneEx& scene, Panel* dialog, int button, int placement, con
 {
     onClick(*dialog, button, [&scene, dialog, placement, onWatched] {
         scene.closeDialog(dialog);
-        scene.showRewardedVideo(placement, onWatched);
+        scene.showRewardedVideo(placement, onWatched, /*untilIdle=*/true);
     });
 }
 
