@@ -235,8 +235,9 @@ public:
     // The shell's services. A scene waits for one video and one purchase at most: asking again ends the
     // earlier wait, so that one answer never pays twice.
 
-    /// `onWatched` runs on the first frame after the answer. A video that was broken off ends in an alert.
-    void showRewardedVideo(int placement, const Action& onWatched);
+    /// `onWatched` runs on the first frame after the answer or, with `untilIdle`, on the first one after it
+    /// on which no blocking animation runs. A video that was broken off ends in an alert.
+    void showRewardedVideo(int placement, const Action& onWatched, bool untilIdle = false);
     /// Refuses input until the store has answered. Anything but a purchase ends in an alert.
     void purchase(const std::string& product, const Action& onPurchased);
 

@@ -4,11 +4,13 @@
 #include "services/shell/ShellSignals.h"
 #include "services/tasks/FrameTasks.h"
 
-void BaseSceneEx::showRewardedVideo(int placement, const Action& onWatched)
+void BaseSceneEx::showRewardedVideo(int placement, const Action& onWatched, bool untilIdle)
 {
     resetAdvertisementResult();
     Plugin::instance()->showAdvertisementVideo(placement);
-    const auto isAnswered = [this] { return advertisementResult.key != NoAnswer; };
+    const auto isAnswered = [this, untilIdle] {
+        return advertisementResult.key != NoAnswer && (!untilIdle || getAnimationStack() == 0);
+    };
     replaceWait(videoWait, isAnswered, [this, onWatched] {
         if (advertisementResult.watched)
             onWatched();

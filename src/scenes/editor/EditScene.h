@@ -43,7 +43,7 @@ private:
     void initContextMenu(engine::Node& layer);
     void handleBoardTouch(engine::Vec2 point);
     bool pickOnOtherLayer(EditBoard::Point point);
-    void openContextMenu();
+    /// Opens the menu on the focused object, or moves it there.
     void showContextMenu();
     void hideContextMenu();
     void rotateSelection();

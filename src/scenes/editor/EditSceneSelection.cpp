@@ -48,22 +48,14 @@ void EditScene::handleBoardTouch(Vec2 point)
     if (edit_board.pickObject(place) == EditBoard::NoKey) {
         // An object found on another layer has its menu opened, during the tutorial too.
         if (pickOnOtherLayer(place))
-            openContextMenu();
+            showContextMenu();
         return;
     }
 
     if (!editor_tutorial::isRunning() ||
         (editor_tutorial::awaits(Step::SelectMonster) &&
          edit_board.getFocusedPosition() == editor_tutorial::FirstMonsterPlace))
-        openContextMenu();
-}
-
-void EditScene::openContextMenu()
-{
-    const bool guided = editor_tutorial::awaits(Step::SelectMonster);
-    showContextMenu();
-    if (guided)
-        showTutorialStep4();
+        showContextMenu();
 }
 
 /// Tries the characters and then the items, and stays on the first layer where an object is found.
@@ -83,7 +75,15 @@ bool EditScene::pickOnOtherLayer(EditBoard::Point point)
 
 void EditScene::showContextMenu()
 {
-    menu->showAt(view.toWorldPoint(edit_board.getFocusedPosition()));
+    const EditBoard::Point place = edit_board.getFocusedPosition();
+    const bool opens = !menu->isOpen();
+    // During the lesson the menu can neither be closed nor move anything but to one place, so it must not
+    // open on the new monster's place, whatever is found there.
+    if (opens && editor_tutorial::isRunning() && place == editor_tutorial::NewMonsterPlace)
+        return;
+    menu->showAt(view.toWorldPoint(place));
+    if (opens && editor_tutorial::awaits(Step::SelectMonster))
+        showTutorialStep4();
 }
 
 void EditScene::hideContextMenu()

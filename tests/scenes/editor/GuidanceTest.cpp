@@ -75,6 +75,29 @@ TEST_F(Guidance, TheTutorialCannotBeLedAstray)
     EXPECT_TRUE(awaits(Step::Finish));
 }
 
+// The lesson's menu only moves, and only to one place: opened on the new monster's place, it could not be
+// closed again.
+TEST_F(Guidance, NoMenuOpensOnTheNewMonstersPlaceEvenForAnItemThere)
+{
+    const auto map = MapData::create();
+    map->parse(maps::readMap("basic0").c_str());
+    EditBoard board;
+    board.load(map.get());
+    board.setFocusedLayer(EditLayer::Items);
+    ASSERT_NE(board.addItem(UpperTrack, ItemType::Star, 4), EditBoard::NoKey);
+    libp::shared_buf maze;
+    board.build(maze);
+    server.setMaze(player.id, maze.make_str());
+
+    beginTutorial();
+    hands.select(UpperTrack);
+    EXPECT_FALSE(menuIsOpen());
+    EXPECT_TRUE(awaits(Step::OpenInventory));
+
+    hands.openPanel(MonsterTab::Inventory);
+    EXPECT_TRUE(awaits(Step::PlaceMonster));
+}
+
 // A monster bought during the lesson would take the supply that the stored one needs, and the lesson asks
 // for the stored one to be placed: so the shop stays shut until the lesson ends.
 TEST_F(Guidance, NoMonsterCanBeBoughtDuringTheLessonSoTheStoredOneAlwaysFits)

@@ -56,10 +56,52 @@ TEST_F(LobbyOffer, TheGiftComesAfterAMinuteAndPaysOnceForAWholeVideo)
     expectBalance(Gold + gift(GiftKind::Gold), Rubies);
 
     const engine::Node& claimed = node(lobby::GiftButton);
+    EXPECT_FALSE(claimed.getParent()->isVisible());
     tapAt(claimed.toWorldSpace(claimed.getContentCenter()));
     EXPECT_FALSE(showsText(localized("watch_ads")));
     revisit();
     EXPECT_EQ(find(lobby::GiftButton), nullptr);
+}
+
+TEST_F(LobbyOffer, TheGiftFliesAcrossInHalfAMinuteAndIsThenHidden)
+{
+    enter();
+    skip(libp::MillisPerMinute);
+    revisit();
+    engine::Node& gift = node(lobby::GiftButton);
+    engine::Node& holder = *gift.getParent();
+    const engine::Size visible = BaseScene::getVisibleSize();
+    EXPECT_EQ(holder.getZOrder(), 100);
+    EXPECT_THAT(holder.getPosition().y, AllOf(Ge(250), Le(visible.height - 200)));
+    stepFor(30'000);
+    EXPECT_FLOAT_EQ(holder.getPosition().x, visible.width + 150);
+    EXPECT_FALSE(holder.isVisible());
+    tapAt(gift.toWorldSpace(gift.getContentCenter()));
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(LobbyOffer, AGiftsVideoIsAnsweredOnlyOnceItsDialogHasClosed)
+{
+    enter();
+    skip(libp::MillisPerMinute);
+    revisit();
+    for (const auto answer : {ScriptedShell::Answer::No, ScriptedShell::Answer::Yes}) {
+        shell.video = answer;
+        requests.clear();
+        choose(lobby::GiftButton);
+        bool answeredUnderTheDialog = false;
+        watch = [&] {
+            const bool answered = showsText(localized("ad_is_aborted")) ||
+                                  !requests.of(RemoteBindTakeCategory::AdReward).empty();
+            answeredUnderTheDialog |= answered && showsText(localized("watch_ads"));
+        };
+        tap(DialogId::Yes);
+        settle();
+        watch = {};
+        EXPECT_FALSE(answeredUnderTheDialog);
+        choose(answer == ScriptedShell::Answer::No ? DialogId::Close : DialogId::Yes);
+    }
+    expectBalance(Gold + gift(GiftKind::Gold), Rubies);
 }
 
 TEST_F(LobbyOffer, EitherVideoPaysRubies)

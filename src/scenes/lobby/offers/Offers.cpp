@@ -85,27 +85,34 @@ void bindVideo(BaseSceneEx& scene, Panel* dialog, int button, int placement, con
 {
     onClick(*dialog, button, [&scene, dialog, placement, onWatched] {
         scene.closeDialog(dialog);
-        scene.showRewardedVideo(placement, onWatched);
+        scene.showRewardedVideo(placement, onWatched, /*untilIdle=*/true);
     });
+}
+
+/// The holder goes out of sight, and the button with it: a hidden button takes no touches, which hiding its
+/// holder alone would not achieve.
+void hideGift(Button& gift)
+{
+    gift.getParent()->setVisible(false);
+    gift.setVisible(false);
 }
 
 void offerFloatingGift(BaseSceneEx& scene, Button& gift)
 {
-    // A hidden button takes no touches, which hiding its holder would not achieve.
-    const Action hide = [&gift] { gift.setVisible(false); };
+    const Action hide = [&gift] { hideGift(gift); };
     Panel* dialog = NodeBuilder::createFloatingGiftDialog(user().idx_league(), GiftKind::Gold, true);
     bindVideo(scene, dialog, DialogId::Yes, shell::placement::RewardVideo,
               [&scene, hide] { claimGift(scene, GiftKind::Gold, hide); });
     scene.pushDialog(scene.closeOnClick(dialog, DialogId::No));
 }
 
-void floatAcross(Node& gift)
+void floatAcross(Button& gift)
 {
     const float goal = BaseScene::getVisibleSize().width + 150;
     animate(&gift, GiftFlightMs, [&gift, goal](float ratio, bool last) {
         gift.getParent()->setPositionX(goal * ratio);
         if (last)
-            gift.setVisible(false);
+            hideGift(gift);
     });
     loopMotion(&gift, 0, 3000, [&gift](float ratio) {
         gift.setPositionY(motion::thereAndBack(ratio, 0, 40, motion::EaseInOut));
