@@ -45,13 +45,10 @@ void EditScene::handleBoardTouch(Vec2 point)
     if (!editor_tutorial::awaits(Step::PlaceMonster))
         hideInventory();
     const EditBoard::Point place = view.toBoardPoint(point);
-    if (edit_board.pickObject(place) == EditBoard::NoKey) {
-        // An object found on another layer has its menu opened, during the tutorial too.
-        if (pickOnOtherLayer(place))
-            showContextMenu();
+    if (edit_board.pickObject(place) == EditBoard::NoKey && !pickOnOtherLayer(place))
         return;
-    }
-
+    // An object found on another layer is held to the lesson's rule too: its menu could not be closed during
+    // the lesson, and the inventory that the lesson asks for would stay out of reach.
     if (!editor_tutorial::isRunning() ||
         (editor_tutorial::awaits(Step::SelectMonster) &&
          edit_board.getFocusedPosition() == editor_tutorial::FirstMonsterPlace))

@@ -98,6 +98,31 @@ TEST_F(Guidance, NoMenuOpensOnTheNewMonstersPlaceEvenForAnItemThere)
     EXPECT_TRUE(awaits(Step::PlaceMonster));
 }
 
+// Found on another layer, a star would open a menu that the lesson cannot close, and the inventory that it
+// asks for would stay shut.
+TEST_F(Guidance, AnObjectOfAnotherLayerOpensNoMenuDuringTheLesson)
+{
+    constexpr Point Star{1.5F, 1};
+    const auto map = MapData::create();
+    map->parse(maps::readMap("basic0").c_str());
+    EditBoard board;
+    board.load(map.get());
+    board.setFocusedLayer(EditLayer::Items);
+    ASSERT_NE(board.addItem(Star, ItemType::Star, 4), EditBoard::NoKey);
+    libp::shared_buf maze;
+    board.build(maze);
+    server.setMaze(player.id, maze.make_str());
+
+    beginTutorial();
+    hands.select(Star);
+    EXPECT_FALSE(menuIsOpen());
+    hands.openPanel(MonsterTab::Inventory);
+    EXPECT_TRUE(awaits(Step::PlaceMonster));
+    hands.dragFromPanel(MonsterTab::Inventory, 0, UpperTrack);
+    hands.select(Home);
+    EXPECT_TRUE(menuIsOpen()) << "the monster is found from the star's layer";
+}
+
 // A monster bought during the lesson would take the supply that the stored one needs, and the lesson asks
 // for the stored one to be placed: so the shop stays shut until the lesson ends.
 TEST_F(Guidance, NoMonsterCanBeBoughtDuringTheLessonSoTheStoredOneAlwaysFits)

@@ -99,7 +99,7 @@ TEST_F(Selection, AMonsterOnTheLowestTrackIsNotCoveredByTheClosedPanel)
     EXPECT_TRUE(menuIsOpen());
 }
 
-TEST_F(Selection, ATapBesideTheCurrentLayerSelectsAnItemThereAndOpensItsMenuDuringTheLessonToo)
+TEST_F(Selection, ATapBesideTheCurrentLayerSelectsAnItemThereAndOpensItsMenuOutsideTheLesson)
 {
     constexpr Point Star{9.5F, 3};
     std::string maze = maps::readMap("basic0");
@@ -119,7 +119,7 @@ TEST_F(Selection, ATapBesideTheCurrentLayerSelectsAnItemThereAndOpensItsMenuDuri
 
         hands.select(Star);
         EXPECT_EQ(layer(), EditLayer::Items) << lesson;
-        EXPECT_TRUE(menuIsOpen()) << lesson;
+        EXPECT_EQ(menuIsOpen(), !lesson);
     }
 }
 

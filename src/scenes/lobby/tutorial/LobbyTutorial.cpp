@@ -276,8 +276,8 @@ void LobbyTutorial::speak(const std::vector<int>& pages, const Action& done)
 Button& LobbyTutorial::focus(int id)
 {
     // On the lobby's own surface, which holds every button that the lesson points at: the top surface is a
-    // dialog's while one is open (a promotion still shown under the last page, say), and focusing a key that it
-    // lacks would throw.
+    // dialog's while one is open (a promotion still shown under the last page, say), and focusing a key that
+    // it lacks would throw.
     scene.getSurface(lobby::ControlSurface).set_focused(id);
     return *scene.getMarkedNode<Button>(id);
 }
