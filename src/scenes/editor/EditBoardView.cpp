@@ -126,8 +126,9 @@ void EditBoardView::addCharNode(int key)
     } else {
         const int level = levelOf(character);
         node = createFigure(AppConst::IconMonster(character.monster_type(), level), monster_node::BodyScale);
+        const Vec2 beside = toNodePoint(character.pos) + LevelLabelOffset;
         level_labels.emplace(key,
-                             addNumber(*touch_area, level + 1, at(0, 0).scaled(0.6F).layered(CharacterZ)));
+                             addNumber(*touch_area, level + 1, at(beside).scaled(0.6F).layered(CharacterZ)));
     }
     poseCharacter(key, *node);
     addPlacedNode(key, node, CharacterZ);

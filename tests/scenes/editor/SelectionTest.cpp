@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/ErrorMatchers.h"
 
 namespace {
 
@@ -129,6 +130,22 @@ TEST_F(Selection, AMonsterThatTheRosterLacksIsDrawnAsANewOne)
     hands.openEditor(simpleMaze({MonsterKind::Walker, MonsterKind::Sprinter}));
     EXPECT_THAT(textsOf(EditId::Board), UnorderedElementsAre("7", "1"));
     EXPECT_EQ(dialogCount(), 0);
+}
+
+// Neither a map nor a purchase hands the view such a heading; a caller that does gets the reason, and no
+// monster.
+TEST_F(Selection, AMonsterThatFacesNoWayIsRefusedWithItsLabelAlreadyBesideItsPlace)
+{
+    enter();
+    EditBoard board;
+    EditBoardView view(board, TouchHandler());
+    board.setFocusedLayer(EditLayer::Characters);
+    const int key =
+        board.addCharacter(Home, {monsterType(MonsterKind::Walker), static_cast<QuadDirection>(4), 0});
+    EXPECT_ERROR(view.addCharNode(key), "EditScene::addCharNode() Unexpected direction is caught.");
+    ASSERT_EQ(view.area()->getChildren().size(), 1U);
+    const engine::Vec2 besideHome = EditBoardView::toNodePoint(Home) + engine::Vec2{40, -40};
+    EXPECT_EQ(view.area()->getChildren().front()->getPosition(), besideHome);
 }
 
 } // namespace
