@@ -92,6 +92,8 @@ void ContextMenu::hide()
 {
     if (!isOpen())
         return;
+    // Its own surface, not the top one: the dialog whose answer closes the menu is still closing above it,
+    // and the catcher left on top would keep every touch from the scene.
     scene.popSurface(surface);
     menu_panel->setVisible(false);
 }
