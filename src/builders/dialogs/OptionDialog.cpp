@@ -68,10 +68,9 @@ void addSettings(const Dialog& dialog)
                       createRowButton(session.gamecenter() ? "sign_out" : "sign_in"));
 }
 
-void addLink(const Dialog& dialog, int id, const std::string& text, float y)
+void addLink(const Dialog& dialog, int id, IFontLabel* text, float y)
 {
-    addText(*dialog.add(id, createButton("dlg_btn_play", {290, 120}), at(LinkColumn, y)), FontId::Small,
-            text);
+    place(*dialog.add(id, createButton("dlg_btn_play", {290, 120}), at(LinkColumn, y)), text);
 }
 
 void addAudioSwitch(const Dialog& dialog, int id, const std::string& stem, float dx)
@@ -86,9 +85,11 @@ void addAudioSwitch(const Dialog& dialog, int id, const std::string& stem, float
 void addLinks(const Dialog& dialog)
 {
     addLocalizedText(dialog.frame, FontId::Title, "helpful_links", at(LinkColumn, 600).scaled(0.75F));
-    addLink(dialog, SupportButton, localized("homepage"), 480);
-    addLink(dialog, PromotionCodeButton, localized("promotion_code"), 380);
-    addLink(dialog, MoreGamesButton, "MORE GAMES", 280);
+    addLink(dialog, SupportButton, NodeBuilder::buildLocalizedTextNode(FontId::Small, "homepage"), 480);
+    addLink(dialog, PromotionCodeButton, NodeBuilder::buildLocalizedTextNode(FontId::Small, "promotion_code"),
+            380);
+    // The same in every language.
+    addLink(dialog, MoreGamesButton, NodeBuilder::buildTextNode(FontId::Small, "MORE GAMES"), 280);
     addAudioSwitch(dialog, SoundSwitch, "menu_sound", -80);
     addAudioSwitch(dialog, MusicSwitch, "menu_music", 80);
 }

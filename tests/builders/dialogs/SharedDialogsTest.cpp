@@ -6,14 +6,17 @@
 #include "builders/dialogs/PromotionCodeDialog.h"
 #include "builders/dialogs/PromotionRewardDialog.h"
 #include "builders/dialogs/ShopDialog.h"
+#include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "foundation/time/Clock.h"
+#include "services/files/ResourceBank.h"
 #include "services/files/TextData.h"
 #include "services/session/AppConf.h"
 #include "services/session/VolatileData.h"
 #include "support/SampleLists.h"
 #include "support/SampleUser.h"
 #include "support/SoundLog.h"
+#include "support/TempFolder.h"
 #include "support/UiFixture.h"
 #include "ui/fonts/IFontLabel.h"
 #include "ui/widgets/Controls.h"
@@ -181,6 +184,29 @@ TEST_F(SharedDialogs, TheOptionsSoundSwitchesShowTheirTwoFacesAsTheyAre)
             EXPECT_EQ(NodeFixture::displays(&box, std::string(stem) + "_off.png"), !checked) << stem;
             EXPECT_FALSE(NodeFixture::displays(&box, "menu_unchecked.png")) << stem;
         }
+    }
+}
+
+TEST_F(SharedDialogs, TheOptionsLinksFailOnABrokenTextOfThePackageAsTheirOtherTextsDo)
+{
+    AppConf::instance()->loginid("G-1234");
+    // The package's English texts, shadowed by a file that holds just the one key, with a byte that is not
+    // UTF-8.
+    for (const std::string key : {"homepage", "promotion_code"}) {
+        const TempFolder texts;
+        texts.write("locale_en.ns", "[smap:[:" + key + "][as:Help\xff]]");
+        std::vector<std::string> folders = engine::Files::instance().getSearchPaths();
+        folders.insert(folders.begin(), texts.path());
+        engine::Files::instance().setSearchPaths(folders);
+        ResourceBank::instance()->reset();
+        TextData::instance()->load("en");
+
+        EXPECT_THAT([] { NodeBuilder::createOptionDialog(); },
+                    FailsWith("libp::conv_to_u16() input is not valid"))
+            << key;
+        folders.erase(folders.begin());
+        engine::Files::instance().setSearchPaths(folders);
+        ResourceBank::instance()->reset();
     }
 }
 
