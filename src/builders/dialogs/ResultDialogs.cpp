@@ -2,6 +2,8 @@
 
 #include "builders/dialogs/Dialog.h"
 
+#include <functional>
+
 using engine::Node;
 using namespace result_dialog;
 
@@ -31,10 +33,11 @@ Place inFrame(const Dialog& dialog, float dx, float y)
     return at(dialog.frame.getContentCenter().x + dx, y);
 }
 
-Dialog createTitleAndStars(IFontLabel* title)
+/// The title is made once the frame stands.
+Dialog createTitleAndStars(const std::function<IFontLabel*()>& makeTitle)
 {
     const Dialog dialog(Dialog::PlayFrame);
-    place(dialog.frame, title, centered(0, 220).scaled(0.85F));
+    place(dialog.frame, makeTitle(), centered(0, 220).scaled(0.85F));
     int id = FirstLitStar;
     for (const Place& where : {at(225, 370).scaled(0.9F), at(340, 420), at(455, 370).scaled(0.9F)}) {
         Node* unlit = addSprite(dialog.frame, "dlg_star_off.png", where);
@@ -104,7 +107,7 @@ void addVideoBonus(const Dialog& dialog)
 
 Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophies*/, ClearDialogType type)
 {
-    const Dialog dialog = createTitleAndStars(buildLocalizedTextNode(FontId::Title, "clear"));
+    const Dialog dialog = createTitleAndStars([] { return buildLocalizedTextNode(FontId::Title, "clear"); });
     if (isInvasion(type)) {
         addRouletteIcon(dialog);
         addVideoBonus(dialog);
@@ -122,7 +125,7 @@ Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophie
 
 Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 {
-    const Dialog dialog = createTitleAndStars(buildLocalizedTextNode(FontId::Title, "fail"));
+    const Dialog dialog = createTitleAndStars([] { return buildLocalizedTextNode(FontId::Title, "fail"); });
     Node& band = addBand(dialog);
     for (const Figure& figure : figuresOf(type)) {
         addFigure(dialog.panel, band, figure, 1);
@@ -134,7 +137,7 @@ Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 
 Panel* NodeBuilder::createDeadDialog()
 {
-    const Dialog dialog = createTitleAndStars(buildTextNode(FontId::Title, "FAIL"));
+    const Dialog dialog = createTitleAndStars([] { return buildTextNode(FontId::Title, "FAIL"); });
     addNote(addBand(dialog), "You failed to eat all the cubics.", 24, 0);
     dialog.add(dead_dialog::QuitButton, createActionButton("icon_action_quit.png"),
                inFrame(dialog, -145, ButtonY));
