@@ -48,12 +48,14 @@ Dialog createTitleAndStars(const std::function<IFontLabel*()>& makeTitle)
     return dialog;
 }
 
-/// Returns the inner band, which carries the figures.
-Node& addBand(const Dialog& dialog)
-{
-    Node* border = addSprite(dialog.frame, "dlg_border_a1.png", inFrame(dialog, 0, BandY));
-    return *addSprite(*border, "dlg_border_c.png");
-}
+/// The band below the stars, still outside the frame. Its inner part carries the figures.
+struct Band {
+    Node& border = *createSprite("dlg_border_a1.png");
+    Node& inner = *addSprite(border, "dlg_border_c.png");
+
+    /// After whatever the band is to cover.
+    void addTo(const Dialog& dialog) const { place(dialog.frame, &border, inFrame(dialog, 0, BandY)); }
+};
 
 struct Figure {
     Command<int> command;
@@ -108,17 +110,18 @@ void addVideoBonus(const Dialog& dialog)
 Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophies*/, ClearDialogType type)
 {
     const Dialog dialog = createTitleAndStars([] { return buildLocalizedTextNode(FontId::Title, "clear"); });
+    const Band band;
+    for (const Figure& figure : figuresOf(type))
+        addFigure(dialog.panel, band.inner, figure, hasTrophies(type) ? 0.9F : 1);
+    if (type == ClearDialogType::TutorialClear) {
+        addNote(band.inner, localized("tutorial_clear1"), 20, 18);
+        addNote(band.inner, localized("tutorial_clear2"), 16, -18);
+    }
     if (isInvasion(type)) {
         addRouletteIcon(dialog);
         addVideoBonus(dialog);
     }
-    Node& band = addBand(dialog);
-    for (const Figure& figure : figuresOf(type))
-        addFigure(dialog.panel, band, figure, hasTrophies(type) ? 0.9F : 1);
-    if (type == ClearDialogType::TutorialClear) {
-        addNote(band, localized("tutorial_clear1"), 20, 18);
-        addNote(band, localized("tutorial_clear2"), 16, -18);
-    }
+    band.addTo(dialog);
     dialog.add(OkButton, createOkButton(), inFrame(dialog, 0, ButtonY));
     return &dialog.panel;
 }
@@ -126,11 +129,12 @@ Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophie
 Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 {
     const Dialog dialog = createTitleAndStars([] { return buildLocalizedTextNode(FontId::Title, "fail"); });
-    Node& band = addBand(dialog);
+    const Band band;
     for (const Figure& figure : figuresOf(type)) {
-        addFigure(dialog.panel, band, figure, 1);
+        addFigure(dialog.panel, band.inner, figure, 1);
         sendCommand(dialog.panel, figure.command, 0);
     }
+    band.addTo(dialog);
     dialog.add(OkButton, createOkButton(), inFrame(dialog, 0, ButtonY));
     return &dialog.panel;
 }
@@ -138,7 +142,9 @@ Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 Panel* NodeBuilder::createDeadDialog()
 {
     const Dialog dialog = createTitleAndStars([] { return buildTextNode(FontId::Title, "FAIL"); });
-    addNote(addBand(dialog), "You failed to eat all the cubics.", 24, 0);
+    const Band band;
+    addNote(band.inner, "You failed to eat all the cubics.", 24, 0);
+    band.addTo(dialog);
     dialog.add(dead_dialog::QuitButton, createActionButton("icon_action_quit.png"),
                inFrame(dialog, -145, ButtonY));
     dialog.add(dead_dialog::RetryButton, createActionButton("icon_action_retry.png"),

@@ -172,6 +172,14 @@ TEST_F(PlayDialogs, OnlyTheFiguresOfAClearWithTrophiesAreShrunk)
     }
 }
 
+TEST_F(PlayDialogs, AClearFillsItsBandBeforeItsBonus)
+{
+    TextureBank::instance()->unload("sheet_shared_ui.plist");
+    TextureBank::instance()->unload("sheet_play_clear.plist");
+    EXPECT_ERROR(createClearDialog(3, 0, 0, InvadeClear),
+                 "TextureBank:make() sprite icon_gold.png is not exists!");
+}
+
 TEST_F(PlayDialogs, AResultIsBuiltFromItsFrameOnward)
 {
     // Without a frame and a title font, each result stops at its frame, which is made before its title.
