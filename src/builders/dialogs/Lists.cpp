@@ -6,9 +6,11 @@
 ScrollView& addList(const Dialog& dialog, int id, engine::Node* content, float height, const Place& where)
 {
     const engine::Size size = content->getContentSize();
-    ScrollView* list = ScrollView::create({size.width, height}, content, {0, height - size.height});
+    ScrollView* list = place(
+        dialog.frame, ScrollView::create({size.width, height}, content, {0, height - size.height}), where);
+    // Registered once it is in the frame, so that a refused id leaves the list where it was put.
     dialog.panel.addInteractiveNode(id, list);
-    return *place(dialog.frame, list, where);
+    return *list;
 }
 
 void addScrollBar(ScrollView& list, float dx, float height)

@@ -115,7 +115,9 @@ Panel* NodeBuilder::createUpgradingCapsule()
     addProgressBar(*capsule);
 
     addCommand(*capsule, StartCountdown, [capsule](const libp::DynamicList& times) {
-        countDown(capsule, times.get<long long>(0), times.get<long long>(1));
+        // In this order, so that a list that is wrong in both places fails on its duration.
+        const auto duration = times.get<long long>(0);
+        countDown(capsule, duration, times.get<long long>(1));
     });
     sendCommand(*capsule, ShowProgress, 0);
     return capsule;

@@ -472,6 +472,20 @@ TEST_F(SharedDialogs, DefenceRowsKeepTheirNumbersAroundMalformedOnes)
         EXPECT_EQ(dialog->getMarkedNode(FirstReplayButton + row), nullptr);
 }
 
+TEST_F(SharedDialogs, ASecondDefenceFillFailsOnItsListOnceTheListIsInTheFrame)
+{
+    using namespace defence_dialog;
+    Panel* dialog = NodeBuilder::createDefenceDialog();
+    sendCommand(*dialog, Fill, {sampleAttack({})});
+    EXPECT_THAT([dialog] { sendCommand(*dialog, Fill, {sampleAttack({})}); },
+                FailsWith("ContainerNode::addInteractiveNode() Same key exists!"));
+    // The second list is in the frame by the time its id is refused, and no row has been added to it.
+    const auto lists = NodeFixture::all<ScrollView>(dialog);
+    ASSERT_EQ(lists.size(), 2U);
+    EXPECT_EQ(lists[0], dialog->getInteractiveNode(List));
+    EXPECT_THAT(lists[1]->getContentNode()->getChildren(), testing::IsEmpty());
+}
+
 TEST_F(SharedDialogs, AnAttackersNameStandsUnscaledWithItsLeftEdgeAtTheSameSpotWhateverItsLength)
 {
     using namespace defence_dialog;

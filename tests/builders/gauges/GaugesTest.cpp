@@ -5,6 +5,7 @@
 #include "builders/gauges/SpinCircle.h"
 #include "builders/gauges/SupplyBar.h"
 #include "builders/gauges/UpgradingCapsule.h"
+#include "foundation/values/DynamicList.h"
 #include "ui/widgets/Controls.h"
 
 using namespace engine;
@@ -175,6 +176,16 @@ TEST_F(Gauges, TheCapsuleCountsByTheWallClockAndStopsAtTheEnd)
     capsule = put(NodeBuilder::createUpgradingCapsule());
     upgrading_capsule::startCountdown(*capsule, -1000, -2000);
     EXPECT_NEAR(fillAfter(0), 1, 0.001);
+}
+
+TEST_F(Gauges, ACountdownReadsItsDurationBeforeTheTimeElapsed)
+{
+    Panel* capsule = put(NodeBuilder::createUpgradingCapsule());
+    // A duration of the wrong kind is what fails, though the time elapsed is missing too.
+    EXPECT_THROW(sendCommand(*capsule, upgrading_capsule::StartCountdown, libp::DynamicList{5}),
+                 std::bad_cast);
+    EXPECT_THROW(sendCommand(*capsule, upgrading_capsule::StartCountdown, libp::DynamicList{5LL}),
+                 std::out_of_range);
 }
 
 } // namespace
