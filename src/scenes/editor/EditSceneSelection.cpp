@@ -47,9 +47,9 @@ void EditScene::handleBoardTouch(Vec2 point)
     const EditBoard::Point place = view.toBoardPoint(point);
     if (edit_board.pickObject(place) == EditBoard::NoKey && !pickOnOtherLayer(place))
         return;
-    // During the lesson only the tap that it asks for opens a menu, in its later steps and for an object found
-    // on another layer too: the lesson gives its menu no way to close, so any other menu would stay open over
-    // the controls that the lesson points at.
+    // During the lesson only the tap that it asks for opens a menu, in its later steps and for an object
+    // found on another layer too: the lesson gives its menu no way to close, so any other menu would stay
+    // open over the controls that the lesson points at.
     if (!editor_tutorial::isRunning() ||
         (editor_tutorial::awaits(Step::SelectMonster) &&
          edit_board.getFocusedPosition() == editor_tutorial::FirstMonsterPlace))
