@@ -53,18 +53,19 @@ void addPriceButton(const Dialog& dialog, const OutfitData& offered, const char*
                      at(size.width - 30, size.height - 30).anchored(engine::anchor::BottomRight));
 }
 
-Panel* createOffer(const OutfitData& offered, const char* actionKey, Node* content,
+/// `shown` is the outfit in the portrait, `priced` what the price button pays for.
+Panel* createOffer(const OutfitData& shown, const OutfitData& priced, const char* actionKey, Node* content,
                    const std::string& question)
 {
     const Dialog dialog(Dialog::PlayFrame);
     addLocalizedText(dialog.frame, FontId::Title, actionKey, centered(0, 220));
     dialog.addCloseButton(-20, -20);
-    addPriceButton(dialog, offered, actionKey);
+    addPriceButton(dialog, priced, actionKey);
 
     Node* plate = addSprite(dialog.frame, "dlg_upgp_frame0.png", centered(0, 30));
     place(*plate, content);
     Node* portraitPlate = addSprite(*plate, "dlg_upgp_frame1.png", centered(-134, 0));
-    place(*portraitPlate, NodeBuilder::createMergedPortrait(offered.outfit));
+    place(*portraitPlate, NodeBuilder::createMergedPortrait(shown.outfit));
     addText(dialog.frame, FontId::Body, question, centered(0, -120).scaled(0.6F));
     return &dialog.panel;
 }
@@ -75,10 +76,11 @@ Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& current, const O
 {
     // Players count levels from 1.
     const std::string question = libp::make_str(localized("upgrade_to"), next.level + 1);
-    return createOffer(next, "upgrade", createUpgradePlayerContent(current, next), question);
+    return createOffer(current, next, "upgrade", createUpgradePlayerContent(current, next), question);
 }
 
 Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& offered)
 {
-    return createOffer(offered, "buy", createBuyPlayerContent(offered), localized("are_you_sure_to_buy"));
+    return createOffer(offered, offered, "buy", createBuyPlayerContent(offered),
+                       localized("are_you_sure_to_buy"));
 }

@@ -1,4 +1,5 @@
 #include "builders/NodeFixture.h"
+#include "builders/board/OutfitNodes.h"
 #include "builders/dialogs/OutfitDataDialog.h"
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/TextNodes.h"
@@ -132,6 +133,24 @@ TEST_F(OutfitDialogs, AnUpgradeComparesTwoLevelsAndAPurchaseShowsOne)
                             "Upgrade to level 2"));
     EXPECT_THAT(visibleTexts(*createUpgradePlayerDialog(first)),
                 ElementsAre("Buy", "2000", "Buy", "400", "30%", "20%", localized("are_you_sure_to_buy")));
+}
+
+/// The frames that a portrait draws, to tell one outfit's from another's.
+std::vector<std::pair<float, float>> framesOf(engine::Node* portrait)
+{
+    std::vector<std::pair<float, float>> frames;
+    for (const engine::Sprite* sprite : NodeFixture::all<engine::Sprite>(portrait))
+        frames.emplace_back(sprite->getTextureRect().x, sprite->getTextureRect().y);
+    return frames;
+}
+
+TEST_F(OutfitDialogs, AnUpgradeShowsTheOutfitAsItIsAndPricesTheLevelItGoesTo)
+{
+    Panel* dialog = createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0),
+                                              AppConst::MakeOutfitData(Outfit::Legend, 1));
+    engine::Node* portrait = sprite(dialog, "dlg_upgp_frame1.png")->getChildren().at(0);
+    EXPECT_EQ(framesOf(portrait), framesOf(createMergedPortrait(Knight)));
+    EXPECT_THAT(visibleTexts(marked(*dialog, DialogId::Yes)), ElementsAre("750", "Upgrade"));
 }
 
 } // namespace
