@@ -153,4 +153,23 @@ TEST_F(OutfitDialogs, AnUpgradeShowsTheOutfitAsItIsAndPricesTheLevelItGoesTo)
     EXPECT_THAT(visibleTexts(marked(*dialog, DialogId::Yes)), ElementsAre("750", "Upgrade"));
 }
 
+TEST_F(OutfitDialogs, AnUpgradeIsPricedBeforeItsLevelsAreCompared)
+{
+    // An outfit outside the table, which has none of the attributes that the current one has.
+    OutfitData unknown;
+    unknown.outfit = Outfit::Count;
+    unknown.level = 1;
+    EXPECT_THAT([&] { createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0), unknown); },
+                FailsWith("AppConst::CostOutfitUpgrade() index is out of range."));
+}
+
+TEST_F(OutfitDialogs, EachLineOfAnUpgradeComparesOneAttributeAtBothLevels)
+{
+    OutfitData next = AppConst::MakeOutfitData(Knight, 1);
+    next.attribute1 = {};
+    Panel* dialog = createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0), next);
+    EXPECT_THAT(visibleTexts(*sprite(dialog, "dlg_upgp_frame0.png")->getChildren().at(0)),
+                ElementsAre("200", "230", "10%", "0%", "10%", "20%"));
+}
+
 } // namespace
