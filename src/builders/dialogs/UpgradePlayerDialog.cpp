@@ -98,5 +98,5 @@ Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& offered)
 {
     return createOffer(
         offered, offered, "buy", [&] { return createBuyPlayerContent(offered); },
-        [] { return buildTextNode(FontId::Body, localized("are_you_sure_to_buy")); });
+        [] { return buildLocalizedTextNode(FontId::Body, "are_you_sure_to_buy"); });
 }

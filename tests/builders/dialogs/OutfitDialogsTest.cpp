@@ -4,9 +4,12 @@
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/TextNodes.h"
 #include "builders/dialogs/UpgradePlayerDialog.h"
+#include "engine/files/Files.h"
 #include "game/rules/AppConst.h"
+#include "services/files/ResourceBank.h"
 #include "support/ErrorMatchers.h"
 #include "support/SampleUser.h"
+#include "support/TempFolder.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PushButton.h"
 #include "ui/widgets/PushButtonGroup.h"
@@ -170,6 +173,25 @@ TEST_F(OutfitDialogs, EachLineOfAnUpgradeComparesOneAttributeAtBothLevels)
     Panel* dialog = createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0), next);
     EXPECT_THAT(visibleTexts(*sprite(dialog, "dlg_upgp_frame0.png")->getChildren().at(0)),
                 ElementsAre("200", "230", "10%", "0%", "10%", "20%"));
+}
+
+TEST_F(OutfitDialogs, APurchaseFailsOnABrokenQuestionOfThePackage)
+{
+    // The package's English texts, shadowed by a file that holds just the question, with a byte that is not
+    // UTF-8.
+    const TempFolder texts;
+    texts.write("locale_en.ns", "[smap:[:are_you_sure_to_buy][as:Buy it?\xff]]");
+    std::vector<std::string> folders = engine::Files::instance().getSearchPaths();
+    folders.insert(folders.begin(), texts.path());
+    engine::Files::instance().setSearchPaths(folders);
+    ResourceBank::instance()->reset();
+    TextData::instance()->load("en");
+
+    EXPECT_THAT([] { createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, Outfit::NotOwned)); },
+                FailsWith("libp::conv_to_u16() input is not valid"));
+    folders.erase(folders.begin());
+    engine::Files::instance().setSearchPaths(folders);
+    ResourceBank::instance()->reset();
 }
 
 } // namespace
