@@ -20,23 +20,25 @@ constexpr Prize Blades{"icon_starting_blade.png", 0.9F, 90, 90};
 constexpr Prize Shields{"icon_starting_shield.png", 0.9F, 250, 80};
 constexpr Prize RubiesAlone{"icon_ruby.png", 0.5F, -40, 130};
 
-void addPrize(engine::Node& line, const Prize& prize, int amount)
+/// Each prize stands in a row of its own, its icon at the row's origin.
+void addPrize(engine::Node& frame, float shift, const Prize& prize, int amount)
 {
-    ::addPrize(line, prize.icon, at(prize.x, 0).scaled(prize.iconScale), prize.width, amount);
+    engine::Node& row = *addGroup(frame, centered(shift + prize.x, -30));
+    ::addPrize(row, prize.icon, at(0, 0).scaled(prize.iconScale), prize.width, amount);
 }
 
 void addPrizes(engine::Node& frame, const AppConst::PromotionReward& reward)
 {
     if (reward.gold == 0) {
-        addPrize(*addGroup(frame, centered(0, -30)), RubiesAlone, reward.rubies);
+        addPrize(frame, 0, RubiesAlone, reward.rubies);
         return;
     }
-    engine::Node& line = *addGroup(frame, centered(reward.shields > 0 ? 0 : 80, -30));
-    addPrize(line, Gold, reward.gold);
-    addPrize(line, Rubies, reward.rubies);
-    addPrize(line, Blades, reward.blades);
+    const float shift = reward.shields > 0 ? 0 : 80;
+    addPrize(frame, shift, Gold, reward.gold);
+    addPrize(frame, shift, Rubies, reward.rubies);
+    addPrize(frame, shift, Blades, reward.blades);
     if (reward.shields > 0)
-        addPrize(line, Shields, reward.shields);
+        addPrize(frame, shift, Shields, reward.shields);
 }
 
 } // namespace

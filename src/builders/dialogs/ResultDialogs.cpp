@@ -2,6 +2,8 @@
 
 #include "builders/dialogs/Dialog.h"
 
+#include <functional>
+
 using engine::Node;
 using namespace result_dialog;
 
@@ -31,10 +33,11 @@ Place inFrame(const Dialog& dialog, float dx, float y)
     return at(dialog.frame.getContentCenter().x + dx, y);
 }
 
-Dialog createTitleAndStars(IFontLabel* title)
+/// The title is made once the frame stands.
+Dialog createTitleAndStars(const std::function<IFontLabel*()>& makeTitle)
 {
     const Dialog dialog(Dialog::PlayFrame);
-    place(dialog.frame, title, centered(0, 220).scaled(0.85F));
+    place(dialog.frame, makeTitle(), centered(0, 220).scaled(0.85F));
     int id = FirstLitStar;
     for (const Place& where : {at(225, 370).scaled(0.9F), at(340, 420), at(455, 370).scaled(0.9F)}) {
         Node* unlit = addSprite(dialog.frame, "dlg_star_off.png", where);
@@ -45,12 +48,14 @@ Dialog createTitleAndStars(IFontLabel* title)
     return dialog;
 }
 
-/// Returns the inner band, which carries the figures.
-Node& addBand(const Dialog& dialog)
-{
-    Node* border = addSprite(dialog.frame, "dlg_border_a1.png", inFrame(dialog, 0, BandY));
-    return *addSprite(*border, "dlg_border_c.png");
-}
+/// The band below the stars, still outside the frame. Its inner part carries the figures.
+struct Band {
+    Node& border = *createSprite("dlg_border_a1.png");
+    Node& inner = *addSprite(border, "dlg_border_c.png");
+
+    /// After whatever the band is to cover.
+    void addTo(const Dialog& dialog) const { place(dialog.frame, &border, inFrame(dialog, 0, BandY)); }
+};
 
 struct Figure {
     Command<int> command;
@@ -104,38 +109,42 @@ void addVideoBonus(const Dialog& dialog)
 
 Panel* NodeBuilder::createClearDialog(int /*stars*/, int /*gold*/, int /*trophies*/, ClearDialogType type)
 {
-    const Dialog dialog = createTitleAndStars(buildLocalizedTextNode(FontId::Title, "clear"));
+    const Dialog dialog = createTitleAndStars([] { return buildLocalizedTextNode(FontId::Title, "clear"); });
+    const Band band;
+    for (const Figure& figure : figuresOf(type))
+        addFigure(dialog.panel, band.inner, figure, hasTrophies(type) ? 0.9F : 1);
+    if (type == ClearDialogType::TutorialClear) {
+        addNote(band.inner, localized("tutorial_clear1"), 20, 18);
+        addNote(band.inner, localized("tutorial_clear2"), 16, -18);
+    }
     if (isInvasion(type)) {
         addRouletteIcon(dialog);
         addVideoBonus(dialog);
     }
-    Node& band = addBand(dialog);
-    for (const Figure& figure : figuresOf(type))
-        addFigure(dialog.panel, band, figure, hasTrophies(type) ? 0.9F : 1);
-    if (type == ClearDialogType::TutorialClear) {
-        addNote(band, localized("tutorial_clear1"), 20, 18);
-        addNote(band, localized("tutorial_clear2"), 16, -18);
-    }
+    band.addTo(dialog);
     dialog.add(OkButton, createOkButton(), inFrame(dialog, 0, ButtonY));
     return &dialog.panel;
 }
 
 Panel* NodeBuilder::createFailDialog(ClearDialogType type)
 {
-    const Dialog dialog = createTitleAndStars(buildLocalizedTextNode(FontId::Title, "fail"));
-    Node& band = addBand(dialog);
+    const Dialog dialog = createTitleAndStars([] { return buildLocalizedTextNode(FontId::Title, "fail"); });
+    const Band band;
     for (const Figure& figure : figuresOf(type)) {
-        addFigure(dialog.panel, band, figure, 1);
+        addFigure(dialog.panel, band.inner, figure, 1);
         sendCommand(dialog.panel, figure.command, 0);
     }
+    band.addTo(dialog);
     dialog.add(OkButton, createOkButton(), inFrame(dialog, 0, ButtonY));
     return &dialog.panel;
 }
 
 Panel* NodeBuilder::createDeadDialog()
 {
-    const Dialog dialog = createTitleAndStars(buildTextNode(FontId::Title, "FAIL"));
-    addNote(addBand(dialog), "You failed to eat all the cubics.", 24, 0);
+    const Dialog dialog = createTitleAndStars([] { return buildTextNode(FontId::Title, "FAIL"); });
+    const Band band;
+    addNote(band.inner, "You failed to eat all the cubics.", 24, 0);
+    band.addTo(dialog);
     dialog.add(dead_dialog::QuitButton, createActionButton("icon_action_quit.png"),
                inFrame(dialog, -145, ButtonY));
     dialog.add(dead_dialog::RetryButton, createActionButton("icon_action_retry.png"),

@@ -8,6 +8,8 @@
 #include "game/rules/AppConst.h"
 #include "game/rules/StartingItem.h"
 #include "support/ErrorMatchers.h"
+#include "ui/fonts/FontBank.h"
+#include "ui/textures/TextureBank.h"
 #include "ui/widgets/Controls.h"
 
 using namespace NodeBuilder;
@@ -168,6 +170,25 @@ TEST_F(PlayDialogs, OnlyTheFiguresOfAClearWithTrophiesAreShrunk)
             EXPECT_EQ(figure->getPosition(), engine::Vec2(0, 0));
         }
     }
+}
+
+TEST_F(PlayDialogs, AClearFillsItsBandBeforeItsBonus)
+{
+    TextureBank::instance()->unload("sheet_shared_ui.plist");
+    TextureBank::instance()->unload("sheet_play_clear.plist");
+    EXPECT_ERROR(createClearDialog(3, 0, 0, InvadeClear),
+                 "TextureBank:make() sprite icon_gold.png is not exists!");
+}
+
+TEST_F(PlayDialogs, AResultIsBuiltFromItsFrameOnward)
+{
+    // Without a frame and a title font, each result stops at its frame, which is made before its title.
+    TextureBank::instance()->unload("sheet_dlg_shared_frame.plist");
+    FontBank::instance()->remove(FontId::Title);
+    using Build = std::function<Panel*()>;
+    for (const Build& build : {Build([] { return createClearDialog(0, 0, 0, SingleClear); }),
+                               Build([] { return createFailDialog(SingleClear); }), Build(createDeadDialog)})
+        EXPECT_THAT(build, FailsWith("TextureBank:make() sprite dlg_frame_play.png is not exists!"));
 }
 
 TEST_F(PlayDialogs, TheDeadDialogSpeaksEnglishInEveryLanguage)

@@ -316,6 +316,10 @@ TEST_F(SharedDialogs, ARewardOfThreeRowsMovesThemRightToStayCentred)
             const engine::Vec2 at = middleOf(*NodeFixture::sprite(dialog, icon)) - centre;
             EXPECT_NEAR(at.x, x, 0.01) << reward.type << icon;
             EXPECT_NEAR(at.y, -30, 0.01) << reward.type << icon;
+            // Each prize has a row of its own on the frame, with its icon at the row's origin.
+            const engine::Node* picture = NodeFixture::sprite(dialog, icon);
+            EXPECT_EQ(picture->getPosition(), engine::Vec2()) << reward.type << icon;
+            EXPECT_EQ(picture->getParent()->getParent(), dialog->getChildren().front().get()) << icon;
         }
         EXPECT_EQ(NodeFixture::sprites(dialog, "icon_starting_shield.png").size(),
                   reward.type == 2 ? 1U : 0U);

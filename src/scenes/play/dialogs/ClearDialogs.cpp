@@ -88,6 +88,8 @@ void stampPerfect(const Panel& dialog)
 void bindVideoBonus(BaseSceneEx& scene, Panel& dialog, const InvasionResult& result)
 {
     const auto showDoubled = [&dialog, result](ServerResult) {
+        // The server pays the reward once more. Going back through the star ratio instead would show another
+        // figure than was paid for rewards of some millions, which a float does not hold exactly.
         sendCommand(dialog, ShowGold, 2 * result.gold);
         sendCommand(dialog, HideBonus);
     };

@@ -712,6 +712,82 @@ TEST_F(PlayEffects, BothSprintersRaiseDustAllTheTimeAndOtherSteadyMonstersNone)
     }
 }
 
+TEST_F(PlayEffects, EachParticleRecipeFliesAsWrittenAndEndsOnTime)
+{
+    using engine::ParticleMotion;
+    using engine::Varying;
+    struct Recipe {
+        const char* name;
+        Node* (*create)();
+        int count;
+        float life;
+        Varying speed;
+        float radial;
+        Varying tangential;
+        Varying size;
+        ParticleMotion motion;
+        bool tinted;
+        /// Until it removes itself; 0 for never.
+        int ms;
+    };
+    constexpr auto Free = ParticleMotion::Free;
+    constexpr auto Relative = ParticleMotion::Relative;
+    const std::array recipes{
+        Recipe{"absorb", createParticleAbsorb, 15, 0.7F, {300, 100}, -500, {-80}, {40}, Free, true, 600},
+        Recipe{"gem",
+               createParticleTakeGold,
+               40,
+               0.6F,
+               {350, 50},
+               -1000,
+               {-160, -40},
+               {76},
+               Relative,
+               true,
+               450},
+        Recipe{
+            "shield", createParticleShieldOn, 20, 1.2F, {165, 15}, -150, {}, {40, 12}, Relative, false, 1100},
+        Recipe{"broken shield",
+               createParticleShieldOff,
+               20,
+               1,
+               {200, 15},
+               -130,
+               {},
+               {40, 12},
+               Relative,
+               false,
+               900},
+        Recipe{"test", createParticleTest, 15, 0.65F, {300, 100}, -500, {-80}, {76}, Free, true, 0},
+        Recipe{"jump", createParticleJump, 15, 0.65F, {300, 100}, -500, {-80}, {40, 16}, Free, true, 600},
+    };
+    for (const Recipe& recipe : recipes) {
+        SCOPED_TRACE(recipe.name);
+        auto& system = *place(stage.overCharacters, dynamic_cast<engine::ParticleSystem*>(recipe.create()));
+        const engine::ParticleSettings& settings = system.getSettings();
+        EXPECT_EQ(settings.count, recipe.count);
+        EXPECT_EQ(settings.life.mean, recipe.life);
+        EXPECT_EQ(settings.speed.mean, recipe.speed.mean);
+        EXPECT_EQ(settings.speed.variance, recipe.speed.variance);
+        EXPECT_EQ(settings.radialAcceleration.mean, recipe.radial);
+        EXPECT_EQ(settings.tangentialAcceleration.mean, recipe.tangential.mean);
+        EXPECT_EQ(settings.tangentialAcceleration.variance, recipe.tangential.variance);
+        EXPECT_EQ(settings.size.mean, recipe.size.mean);
+        EXPECT_EQ(settings.size.variance, recipe.size.variance);
+        EXPECT_EQ(settings.motion, recipe.motion);
+        EXPECT_EQ(settings.startColorVariance.g, recipe.tinted ? 0.75F : 0);
+
+        const engine::Ref<Node> kept(&system);
+        play(recipe.ms == 0 ? 3000 : recipe.ms - 20);
+        EXPECT_NE(system.getParent(), nullptr);
+        if (recipe.ms > 0) {
+            play(40);
+            EXPECT_EQ(system.getParent(), nullptr);
+        }
+        system.removeFromParent();
+    }
+}
+
 TEST_F(PlayEffects, AMissilesTrailTakesItsOpacityAndOutlivesIt)
 {
     const auto sparks = [this] { return stage.underCharacters.getChildren(); };
