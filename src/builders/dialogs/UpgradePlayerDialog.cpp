@@ -5,6 +5,8 @@
 #include "builders/dialogs/OutfitParts.h"
 #include "foundation/text/make_str.h"
 
+#include <functional>
+
 using engine::Node;
 
 namespace {
@@ -16,17 +18,25 @@ Node& addStatLine(Node& content, std::size_t index, std::size_t count)
     return *addGroup(content, at(0, Heights[count - 1][index]));
 }
 
+/// The hit points and each attribute that the outfit has now, beside the same at the next level.
 Node* createUpgradePlayerContent(const OutfitData& current, const OutfitData& next)
 {
+    std::vector<std::pair<OutfitStat, OutfitStat>> changes{
+        {OutfitStat::life(current), OutfitStat::life(next)}};
+    const std::pair<OutfitAttribute, OutfitAttribute> attributes[]{{current.attribute1, next.attribute1},
+                                                                   {current.attribute2, next.attribute2}};
+    for (const auto& [now, later] : attributes) {
+        if (now.type != OutfitAttributeType::None)
+            changes.emplace_back(OutfitStat::of(now), OutfitStat::of({now.type, later.value}));
+    }
     Node* content = Node::create();
-    const std::vector<OutfitStat> before = listOutfitStats(current);
-    const std::vector<OutfitStat> after = listOutfitStats(next);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        Node& line = addStatLine(*content, i, before.size());
-        addSprite(line, before[i].icon, at(0, 0).scaled(0.6F));
-        addText(line, FontId::Body, before[i].text, at(40, -10).anchored(engine::anchor::Left).scaled(0.6F));
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto& [before, after] = changes[i];
+        Node& line = addStatLine(*content, i, changes.size());
+        addSprite(line, before.icon, at(0, 0).scaled(0.6F));
+        addText(line, FontId::Body, before.text, at(40, -10).anchored(engine::anchor::Left).scaled(0.6F));
         addSprite(line, "dlg_upgp_arrow.png", at(115, 0));
-        addText(line, FontId::Body, after.at(i).text, at(140, 0).anchored(engine::anchor::Left));
+        addText(line, FontId::Body, after.text, at(140, 0).anchored(engine::anchor::Left));
     }
     return content;
 }
@@ -53,19 +63,22 @@ void addPriceButton(const Dialog& dialog, const OutfitData& offered, const char*
                      at(size.width - 30, size.height - 30).anchored(engine::anchor::BottomRight));
 }
 
-Panel* createOffer(const OutfitData& offered, const char* actionKey, Node* content,
-                   const std::string& question)
+/// `shown` is the outfit in the portrait, `priced` what the price button pays for. The comparison and the
+/// question are made in their turn, after the price.
+Panel* createOffer(const OutfitData& shown, const OutfitData& priced, const char* actionKey,
+                   const std::function<Node*()>& makeContent,
+                   const std::function<IFontLabel*()>& makeQuestion)
 {
     const Dialog dialog(Dialog::PlayFrame);
     addLocalizedText(dialog.frame, FontId::Title, actionKey, centered(0, 220));
     dialog.addCloseButton(-20, -20);
-    addPriceButton(dialog, offered, actionKey);
+    addPriceButton(dialog, priced, actionKey);
 
     Node* plate = addSprite(dialog.frame, "dlg_upgp_frame0.png", centered(0, 30));
-    place(*plate, content);
+    place(*plate, makeContent());
     Node* portraitPlate = addSprite(*plate, "dlg_upgp_frame1.png", centered(-134, 0));
-    place(*portraitPlate, NodeBuilder::createMergedPortrait(offered.outfit));
-    addText(dialog.frame, FontId::Body, question, centered(0, -120).scaled(0.6F));
+    place(*portraitPlate, NodeBuilder::createMergedPortrait(shown.outfit));
+    place(dialog.frame, makeQuestion(), centered(0, -120).scaled(0.6F));
     return &dialog.panel;
 }
 
@@ -73,12 +86,17 @@ Panel* createOffer(const OutfitData& offered, const char* actionKey, Node* conte
 
 Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& current, const OutfitData& next)
 {
-    // Players count levels from 1.
-    const std::string question = libp::make_str(localized("upgrade_to"), next.level + 1);
-    return createOffer(next, "upgrade", createUpgradePlayerContent(current, next), question);
+    return createOffer(
+        current, next, "upgrade", [&] { return createUpgradePlayerContent(current, next); },
+        [&] {
+            // Players count levels from 1.
+            return buildTextNode(FontId::Body, libp::make_str(localized("upgrade_to"), next.level + 1));
+        });
 }
 
 Panel* NodeBuilder::createUpgradePlayerDialog(const OutfitData& offered)
 {
-    return createOffer(offered, "buy", createBuyPlayerContent(offered), localized("are_you_sure_to_buy"));
+    return createOffer(
+        offered, offered, "buy", [&] { return createBuyPlayerContent(offered); },
+        [] { return buildLocalizedTextNode(FontId::Body, "are_you_sure_to_buy"); });
 }

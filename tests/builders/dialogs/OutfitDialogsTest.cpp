@@ -1,11 +1,15 @@
 #include "builders/NodeFixture.h"
+#include "builders/board/OutfitNodes.h"
 #include "builders/dialogs/OutfitDataDialog.h"
 #include "builders/dialogs/OutfitPickDialog.h"
 #include "builders/dialogs/TextNodes.h"
 #include "builders/dialogs/UpgradePlayerDialog.h"
+#include "engine/files/Files.h"
 #include "game/rules/AppConst.h"
+#include "services/files/ResourceBank.h"
 #include "support/ErrorMatchers.h"
 #include "support/SampleUser.h"
+#include "support/TempFolder.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PushButton.h"
 #include "ui/widgets/PushButtonGroup.h"
@@ -132,6 +136,62 @@ TEST_F(OutfitDialogs, AnUpgradeComparesTwoLevelsAndAPurchaseShowsOne)
                             "Upgrade to level 2"));
     EXPECT_THAT(visibleTexts(*createUpgradePlayerDialog(first)),
                 ElementsAre("Buy", "2000", "Buy", "400", "30%", "20%", localized("are_you_sure_to_buy")));
+}
+
+/// The frames that a portrait draws, to tell one outfit's from another's.
+std::vector<std::pair<float, float>> framesOf(engine::Node* portrait)
+{
+    std::vector<std::pair<float, float>> frames;
+    for (const engine::Sprite* sprite : NodeFixture::all<engine::Sprite>(portrait))
+        frames.emplace_back(sprite->getTextureRect().x, sprite->getTextureRect().y);
+    return frames;
+}
+
+TEST_F(OutfitDialogs, AnUpgradeShowsTheOutfitAsItIsAndPricesTheLevelItGoesTo)
+{
+    Panel* dialog = createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0),
+                                              AppConst::MakeOutfitData(Outfit::Legend, 1));
+    engine::Node* portrait = sprite(dialog, "dlg_upgp_frame1.png")->getChildren().at(0);
+    EXPECT_EQ(framesOf(portrait), framesOf(createMergedPortrait(Knight)));
+    EXPECT_THAT(visibleTexts(marked(*dialog, DialogId::Yes)), ElementsAre("750", "Upgrade"));
+}
+
+TEST_F(OutfitDialogs, AnUpgradeIsPricedBeforeItsLevelsAreCompared)
+{
+    // An outfit outside the table, which has none of the attributes that the current one has.
+    OutfitData unknown;
+    unknown.outfit = Outfit::Count;
+    unknown.level = 1;
+    EXPECT_THAT([&] { createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0), unknown); },
+                FailsWith("AppConst::CostOutfitUpgrade() index is out of range."));
+}
+
+TEST_F(OutfitDialogs, EachLineOfAnUpgradeComparesOneAttributeAtBothLevels)
+{
+    OutfitData next = AppConst::MakeOutfitData(Knight, 1);
+    next.attribute1 = {};
+    Panel* dialog = createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, 0), next);
+    EXPECT_THAT(visibleTexts(*sprite(dialog, "dlg_upgp_frame0.png")->getChildren().at(0)),
+                ElementsAre("200", "230", "10%", "0%", "10%", "20%"));
+}
+
+TEST_F(OutfitDialogs, APurchaseFailsOnABrokenQuestionOfThePackage)
+{
+    // The package's English texts, shadowed by a file that holds just the question, with a byte that is not
+    // UTF-8.
+    const TempFolder texts;
+    texts.write("locale_en.ns", "[smap:[:are_you_sure_to_buy][as:Buy it?\xff]]");
+    std::vector<std::string> folders = engine::Files::instance().getSearchPaths();
+    folders.insert(folders.begin(), texts.path());
+    engine::Files::instance().setSearchPaths(folders);
+    ResourceBank::instance()->reset();
+    TextData::instance()->load("en");
+
+    EXPECT_THAT([] { createUpgradePlayerDialog(AppConst::MakeOutfitData(Knight, Outfit::NotOwned)); },
+                FailsWith("libp::conv_to_u16() input is not valid"));
+    folders.erase(folders.begin());
+    engine::Files::instance().setSearchPaths(folders);
+    ResourceBank::instance()->reset();
 }
 
 } // namespace
