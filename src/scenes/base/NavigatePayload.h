@@ -42,6 +42,13 @@ enum class PlayScreen {
         insert_override(#name, std::move(value));                                                            \
     }
 
+/// A key that is written for the next scene and read by none.
+#define PAYLOAD_WRITTEN_KEY(name, ...)                                                                       \
+    void name(libp::field_traits<__VA_ARGS__>::argument value)                                               \
+    {                                                                                                        \
+        insert_override(#name, std::move(value));                                                            \
+    }
+
 /// The same with `name_safe()`, which gives the default instead of throwing.
 #define PAYLOAD_SAFE_KEY(name, Type, fallback)                                                               \
     PAYLOAD_KEY(name, Type)                                                                                  \
@@ -93,7 +100,7 @@ public:
     PAYLOAD_KEY(nickname, std::string)
     PAYLOAD_KEY(idx_user, long long)
     PAYLOAD_KEY(idx_league, int)
-    PAYLOAD_KEY(trophy, int)
+    PAYLOAD_WRITTEN_KEY(trophy, int)
     PAYLOAD_SAFE_KEY(revenge_mode, bool, false)
 
 private:
@@ -104,5 +111,6 @@ private:
     }
 };
 
+#undef PAYLOAD_WRITTEN_KEY
 #undef PAYLOAD_KEY
 #undef PAYLOAD_SAFE_KEY

@@ -243,4 +243,19 @@ TEST(NavigatePayload, SafeGettersFallBackAndBitsAreSetInPlace)
     EXPECT_EQ(payload.get<int>("starting_item"), 0b101);
 }
 
+template <typename Payload>
+concept ReadsTrophies = requires(const Payload& payload)
+{
+    payload.trophy();
+};
+
+TEST(NavigatePayload, TheTrophiesAreOnlyWrittenForTheNextScene)
+{
+    NavigatePayload payload;
+    payload.trophy(1200);
+    EXPECT_EQ(payload.get<int>("trophy"), 1200);
+    // No scene reads them back from the hand-over; the opponent's record holds them.
+    static_assert(!ReadsTrophies<NavigatePayload>);
+}
+
 } // namespace
