@@ -75,18 +75,10 @@ void BaseSceneEx::setSheetSet(int set)
     if (session->sheets_set() == set)
         return;
     unloadSet(session->sheets_set());
-    // The set counts only once both of its textures are in, and a half load is undone: had the number been
-    // stored first, a failed load would make the next call for the same set return at once and leave the
-    // boards without their tiles.
-    session->sheets_set(VolatileData::NoSheetSet);
-    try {
-        for (const std::string& key : texturesOfSet(set))
-            TextureBank::instance()->load(key);
-    } catch (...) {
-        unloadSet(set);
-        throw;
-    }
+    // Counted before it loads: a failed load ends the scene that asked for it, and nothing asks again.
     session->sheets_set(set);
+    for (const std::string& key : texturesOfSet(set))
+        TextureBank::instance()->load(key);
 }
 
 void BaseSceneEx::setSheetSetOfPlanet(int planet)

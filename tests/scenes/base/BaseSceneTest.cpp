@@ -168,7 +168,7 @@ TEST_F(Scene, ANavigationFadesOutAndKeepsMusicAndPayload)
     EXPECT_THAT(sounds.names(), ElementsAre("bgm_play.mp3", "bgm_play.mp3"));
 }
 
-TEST_F(Scene, ASheetSetCountsOnlyOnceItHasLoaded)
+TEST_F(Scene, ASheetSetIsCountedBeforeItLoads)
 {
     TextureBank& bank = *TextureBank::instance();
     BaseSceneEx::setSheetSet(1);
@@ -177,7 +177,8 @@ TEST_F(Scene, ASheetSetCountsOnlyOnceItHasLoaded)
     EXPECT_FALSE(bank.get("bg_play_set1.jpg"));
 
     EXPECT_THAT([] { BaseSceneEx::setSheetSet(3); }, FailsWith("bg_play_set3.jpg"));
-    EXPECT_THAT([] { BaseSceneEx::setSheetSet(3); }, FailsWith("bg_play_set3.jpg"));
+    EXPECT_EQ(session().sheets_set(), 3);
+    EXPECT_FALSE(bank.get("sheet_play_path_set2.plist"));
     BaseSceneEx::setSheetSet(2);
     EXPECT_TRUE(bank.get("sheet_play_path_set2.plist"));
 }
