@@ -30,6 +30,15 @@ TEST_F(Helpers, TweensActOnlyWithinTheirWindowsAndTheLaterOneDecides)
     }
 }
 
+TEST_F(Helpers, ATweenWithoutAnApplierIsPassedOverRatherThanCalled)
+{
+    Node* node = Node::create();
+    Helper::transform({.now = 500,
+                       .node = node,
+                       .units = {Unit(0, 1000, {}), Unit::make_scale(0, 1000, 1, 3, intpol_linear)}});
+    EXPECT_EQ(node->getScaleX(), 2);
+}
+
 TEST_F(Helpers, TweensSetEachProperty)
 {
     Node* node = Node::create();
