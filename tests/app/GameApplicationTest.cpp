@@ -4,6 +4,7 @@
 #include "game/rules/AppConst.h"
 #include "services/shell/ShellSignals.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 using libp::MillisPerDay;
 using libp::MillisPerMinute;
@@ -68,6 +69,27 @@ TEST_F(Application, TheBackgroundStopsTimeAndSoundOnce)
     EXPECT_EQ(BaseScene::getRealTime(), before + MillisPerMinute + 10);
     EXPECT_EQ(engine::Audio::instance().getEffectsVolume(), 0.5F);
     EXPECT_THAT(shell.sent(shell::code::Notification), SizeIs(2));
+}
+
+TEST_F(Application, ANoticeOfTheStateItIsInIsLoggedAndChangesNothing)
+{
+    launch();
+    const LogCapture log;
+    quantiver_on_foreground();
+    quantiver_on_background();
+    quantiver_on_background();
+    quantiver_on_foreground();
+    std::vector<std::string> steps;
+    for (const std::string& line : log.lines()) {
+        const bool activation = line.starts_with("BaseScene::invokeActivation() ") && !line.ends_with("ret");
+        if (line.starts_with("GameApplication::") || activation)
+            steps.push_back(line);
+    }
+    EXPECT_THAT(steps, ElementsAre("GameApplication::onStart() ent", "GameApplication::onStart() ret",
+                                   "GameApplication::onStop() ent", "BaseScene::invokeActivation() 0",
+                                   "GameApplication::onStop() ret", "GameApplication::onStop() ent",
+                                   "GameApplication::onStop() ret", "GameApplication::onStart() ent",
+                                   "BaseScene::invokeActivation() 1", "GameApplication::onStart() ret"));
 }
 
 TEST(EngineHooks, TheFirstMakesTheOneApplication)

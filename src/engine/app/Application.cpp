@@ -139,8 +139,7 @@ void Application::shutDown()
 
 void Application::enterBackground()
 {
-    if (std::exchange(inBackground, true))
-        return;
+    inBackground = true;
     if (director)
         director->getEventDispatcher().cancelTouches();
     onBackground();
@@ -148,8 +147,8 @@ void Application::enterBackground()
 
 void Application::enterForeground()
 {
-    if (std::exchange(inBackground, false))
-        onForeground();
+    inBackground = false;
+    onForeground();
 }
 
 void Application::handleEvents()
@@ -179,8 +178,15 @@ void Application::handle(const WindowEvent& event)
     case Kind::TouchEnded: input.touchEnded(location, event.touchId); break;
     case Kind::KeyPressed: input.keyPressed(event.key); break;
     case Kind::KeyReleased: input.keyReleased(event.key); break;
-    case Kind::Hidden: enterBackground(); break;
-    case Kind::Shown: enterForeground(); break;
+    // The window tells of every gain of focus; only a change of state reaches the delegate.
+    case Kind::Hidden:
+        if (!inBackground)
+            enterBackground();
+        break;
+    case Kind::Shown:
+        if (inBackground)
+            enterForeground();
+        break;
     case Kind::Closed: director->end(); break;
     }
 }

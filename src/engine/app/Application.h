@@ -32,7 +32,8 @@ public:
     /// Destroys the director with its scene and window. `launch` may follow again.
     void shutDown();
 
-    /// Each calls its hook only if the program is in the other state, so the hooks strictly alternate.
+    /// Each calls its hook whatever the state, as a host's notices come, so a delegate that acts only on a
+    /// change keeps its own state. The window's notices call them only on a change, so those alternate.
     void enterBackground();
     void enterForeground();
 

@@ -157,6 +157,14 @@ TEST_F(Applications, MinimisingCancelsTouchesAndTheHooksAlternate)
     EXPECT_EQ(app.log, "down(0, 0) cancel(0, 0) background foreground ");
 }
 
+TEST_F(Applications, AHostsNoticesReachTheHooksWhateverTheState)
+{
+    app.enterForeground();
+    app.enterBackground();
+    app.enterBackground();
+    EXPECT_EQ(app.log, "foreground background background ");
+}
+
 TEST_F(Applications, AWindowCanBeClosedFromTheBackground)
 {
     app.enterBackground();
