@@ -84,20 +84,32 @@ void PendingRequests::receive(const libp::IPEndPoint& sender, libp::Dynamic mess
     if (!record.contains("errorinfo"))
         reply.errorinfo(NoErrorInfo);
 
-    const std::scoped_lock lock(mutex);
-    auto [entry, end] = requests.equal_range(reply.msgkey());
-    if (entry == end || entry->second.server != sender)
+    const long long key = reply.msgkey();
+    const std::optional<ReplyShape> shape = shapeAwaited(key, sender);
+    if (!shape)
         return;
-    // The failure names no field, so that the log names it once, here.
-    const ReplyShape& shape = entry->second.shape;
-    if (const std::string fault = shape.faultOf(record); !fault.empty()) {
-        libp::log("RemoteBind: the reply to %0 does not fit: %1", requestNameOf(shape.signal()), fault);
-        const long long key = reply.msgkey();
+    // Checked and logged without the lock, which the engine's thread needs to send. The failure names no
+    // field, so that the log names it once, here.
+    if (const std::string fault = shape->faultOf(record); !fault.empty()) {
+        libp::log("RemoteBind: the reply to %0 does not fit: %1", requestNameOf(shape->signal()), fault);
         record = failure(RemoteBindResultCode::MalformedReply, "the reply does not fit");
         reply.msgkey(key);
     }
+
+    // The watchdog may have failed the request meanwhile; then the reply comes too late.
+    const std::scoped_lock lock(mutex);
+    auto [entry, end] = requests.equal_range(key);
     while (entry != end)
-        entry = complete(entry, record);
+        entry = entry->second.server == sender ? complete(entry, record) : std::next(entry);
+}
+
+std::optional<ReplyShape> PendingRequests::shapeAwaited(long long key, const libp::IPEndPoint& sender) const
+{
+    const std::scoped_lock lock(mutex);
+    const auto [entry, end] = requests.equal_range(key);
+    if (entry == end || entry->second.server != sender)
+        return std::nullopt;
+    return entry->second.shape;
 }
 
 void PendingRequests::expireOverdue()

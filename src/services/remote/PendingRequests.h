@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 /// The requests that wait for a reply. Each gets exactly one result, posted to the engine's thread: its
@@ -46,6 +47,8 @@ private:
     using Table = std::multimap<long long, Request>;
 
     void watch();
+    /// The shape of the reply that the request under `key` waits for from `sender`, if one does.
+    std::optional<ReplyShape> shapeAwaited(long long key, const libp::IPEndPoint& sender) const;
     /// Needs the lock. Returns the next entry.
     Table::iterator complete(Table::iterator entry, const libp::DynamicMap<std::string>& result);
 

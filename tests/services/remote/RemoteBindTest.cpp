@@ -1,5 +1,6 @@
 #include "services/remote/RemoteBind.h"
 
+#include "foundation/log_sink.h"
 #include "net/NetContract.h"
 #include "services/tasks/DependentAsyncTask.h"
 #include "support/ErrorMatchers.h"
@@ -12,6 +13,8 @@
 
 #include <condition_variable>
 #include <deque>
+#include <future>
+#include <thread>
 
 using libp::Dynamic;
 using libp::DynamicList;
@@ -333,6 +336,32 @@ TEST_F(ServerCalls, RepliesThatLackWhatTheGameReadsFailTheirRequest)
     std::vector<std::string> expected(malformed.size(), describe(Code::MalformedReply));
     expected.push_back("[i4:42]");
     EXPECT_EQ(results, expected);
+}
+
+TEST_F(ServerCalls, NoCallWaitsWhileAReplyThatDoesNotFitIsLogged)
+{
+    // The log may write to a slow device: the engine's thread must still be able to send meanwhile.
+    std::promise<void> counted;
+    std::thread counter;
+    bool countedWhileLogging = false;
+    const libp::log_sink previous = libp::set_log_sink([&](std::string_view line) {
+        if (line.find("does not fit") == std::string_view::npos || counter.joinable())
+            return;
+        counter = std::thread([&] {
+            remote.requestsInFlight();
+            counted.set_value();
+        });
+        countedWhileLogging =
+            counted.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    });
+    run(remote.makeid());
+    server.reply(server.nextRequest(), {{"code", Code::Okay}, {"ret", 0LL}});
+    awaitResults();
+    libp::set_log_sink(previous);
+    counter.join();
+
+    EXPECT_TRUE(countedWhileLogging);
+    EXPECT_THAT(results, ElementsAre(describe(Code::MalformedReply)));
 }
 
 TEST_F(ServerCalls, AHandshakeNeedsTheUsersRecordButARefusalOnlyItsCode)
