@@ -122,13 +122,15 @@ void NetContract::process()
 {
     contractOfThisThread = this;
     while (!stopped) {
-        if (wait())
+        if (wait()) {
             attempt([this] { receive(); });
+            outbox.flush(); // What was acknowledged does not wait for the replies below.
+        }
         send();
         outbox.flush();
     }
     exchange.disconnect_all();
-    outbox.flush();
+    outbox.finish();
     socket->shutdown();
     if (deleteWhenDone)
         ReferenceObject::release();
@@ -176,14 +178,15 @@ void NetContract::notify(const std::function<void(NetContractResponse)>& callbac
                          const libp::IPEndPoint& peer, libp::Dynamic payload, std::size_t bytes,
                          bool* refused)
 {
-    outbox.flush(); // What was acknowledged before doesn't wait for the callback.
     if (callback && !stopped)
         attempt([&] { callback(NetContractResponse(peer, std::move(payload), this, bytes, refused)); });
 }
 
+/// The sending thread sends it soon; one that the socket refuses then is lost, as on the wire.
 bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram)
 {
-    return outbox.add(to, datagram);
+    outbox.add(to, datagram);
+    return true;
 }
 
 bool NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes)

@@ -3,7 +3,7 @@
 #include "foundation/containers/StandardContainerRef.h"
 #include "net/NetContractConf.h"
 #include "net/messages/NetExchange.h"
-#include "net/socket/DatagramBatch.h"
+#include "net/socket/DatagramSender.h"
 
 #include <mutex>
 #include <thread>
@@ -79,7 +79,7 @@ private:
 
     // The network thread's own.
     libp::Dynamic extra_contract;
-    libp::DatagramBatch outbox{*socket};
+    libp::DatagramSender outbox{*socket};
     NetExchange exchange;
     bool deleteWhenDone = false;
 

@@ -84,6 +84,40 @@ void UdpSocket::send(const IPEndPoint& to, const void* data, int length)
         throw error("UdpSocket::send() failed to send.");
 }
 
+std::size_t UdpSocket::send_each(std::span<const Outgoing> datagrams)
+{
+    constexpr std::size_t MostAtOnce = 64;
+    const auto inUse = use();
+    std::array<mmsghdr, MostAtOnce> messages{};
+    std::array<iovec, MostAtOnce> data{};
+    std::size_t sent = 0;
+    for (std::size_t first = 0; first < datagrams.size();) {
+        // Those that send() would refuse are left out.
+        std::size_t count = 0;
+        for (; first < datagrams.size() && count < MostAtOnce; ++first) {
+            const auto& [to, bytes] = datagrams[first];
+            if (to->type() != type || bytes.empty() || bytes.size() > static_cast<std::size_t>(Mtu))
+                continue;
+            data[count] = {const_cast<char*>(bytes.data()), bytes.size()};
+            messages[count].msg_hdr = {.msg_name = const_cast<sockaddr*>(&to->addr()),
+                                       .msg_namelen = sizeof(sockaddr_in),
+                                       .msg_iov = &data[count],
+                                       .msg_iovlen = 1};
+            ++count;
+        }
+        for (std::size_t next = 0; next < count;) {
+            const int result = ::sendmmsg(descriptor.get(), &messages[next], count - next, 0);
+            if (result > 0) {
+                next += static_cast<std::size_t>(result);
+                sent += static_cast<std::size_t>(result);
+            } else if (errno != EINTR) {
+                ++next; // refused: dropped, as on the wire
+            }
+        }
+    }
+    return sent;
+}
+
 void UdpSocket::send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length)
 {
     if (bytes.size() > length && length > 0 && length <= Mtu && sendSegmented(to, bytes, length))

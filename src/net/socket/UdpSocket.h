@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <shared_mutex>
+#include <span>
 #include <string_view>
 
 namespace libp {
@@ -40,7 +41,16 @@ public:
     /// Asks for room for bursts of datagrams; the system may grant less.
     void reserve_receive_buffer(int bytes);
 
+    /// A datagram for send_each().
+    struct Outgoing {
+        const IPEndPoint* to;
+        std::string_view bytes;
+    };
+
     void send(const IPEndPoint& to, const void* data, int length);
+    /// Sends each datagram, handing many to the system at once. One that it refuses, or that send() would
+    /// refuse, is dropped, and the others are sent all the same. Returns how many were sent.
+    std::size_t send_each(std::span<const Outgoing> datagrams);
     /// Sends `bytes` cut into datagrams of `length` each, with one system call where that is possible.
     void send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length);
 
