@@ -12,7 +12,7 @@ namespace {
 constexpr int ReceiveBufferBytes = 4 << 20;
 
 /// Keeps a flood of datagrams from holding up the send step.
-constexpr int DatagramsPerStep = 256;
+constexpr std::size_t DatagramsPerStep = 256;
 
 thread_local const NetContract* contractOfThisThread = nullptr;
 
@@ -146,13 +146,18 @@ bool NetContract::wait()
 
 void NetContract::receive()
 {
-    std::array<char, libp::UdpSocket::Mtu> buffer;
-    libp::IPEndPoint sender;
-    for (int count = 0; count < DatagramsPerStep && !stopped; ++count) {
-        const int length = socket->receive_nonblock(sender, buffer.data(), buffer.size());
-        if (length == 0)
+    for (std::size_t count = 0; count < DatagramsPerStep && !stopped;) {
+        const std::size_t taken = socket->receive_each(inbox);
+        if (taken == 0)
             return;
-        exchange.receive(sender, std::string_view(buffer.data(), length), libp::system_monotonic_now());
+        count += taken;
+        for (const libp::UdpSocket::Incoming& datagram : std::span(inbox).first(taken)) {
+            if (datagram.length > 0)
+                attempt([&] {
+                    exchange.receive(datagram.from, std::string_view(datagram.bytes.data(), datagram.length),
+                                     libp::system_monotonic_now());
+                });
+        }
     }
 }
 

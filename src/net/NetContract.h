@@ -80,6 +80,8 @@ private:
     // The network thread's own.
     libp::Dynamic extra_contract;
     libp::DatagramSender outbox{*socket};
+    /// What one system call takes of the datagrams that wait.
+    std::vector<libp::UdpSocket::Incoming> inbox = std::vector<libp::UdpSocket::Incoming>(32);
     NetExchange exchange;
     bool deleteWhenDone = false;
 

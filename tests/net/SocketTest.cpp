@@ -93,6 +93,33 @@ TEST(UdpSocket, ADatagramLongerThanTheLimitArrivesCutToIt)
     EXPECT_EQ(buffer.find('b'), std::string::npos);
 }
 
+TEST(UdpSocket, TakesWhatWaitsInFewCallsCutToTheLimitAndEmptyOnesWithoutSender)
+{
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const IPEndPoint self = socket->local_endpoint();
+    const auto other = UdpSocket::create(AnyLoopbackPort);
+    Descriptor raw;
+    raw.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+    std::vector<UdpSocket::Incoming> room(3);
+    EXPECT_EQ(socket->receive_each(room), 0U);
+
+    other->send(self, "a", 1);
+    ASSERT_EQ(::sendto(raw.get(), "", 0, 0, &self.addr(), sizeof(sockaddr_in)), 0);
+    const std::string longer(2000, 'c');
+    ASSERT_EQ(::sendto(raw.get(), longer.data(), longer.size(), 0, &self.addr(), sizeof(sockaddr_in)), 2000);
+    other->send(self, "b", 1);
+
+    ASSERT_EQ(socket->receive_each(room), 3U);
+    EXPECT_EQ(std::string_view(room[0].bytes.data(), room[0].length), "a");
+    EXPECT_EQ(room[0].from, other->local_endpoint());
+    EXPECT_EQ(room[1].length, 0);
+    EXPECT_EQ(room[1].from.type(), NetAddressType::None);
+    EXPECT_EQ(std::string_view(room[2].bytes.data(), room[2].length), longer.substr(0, UdpSocket::Mtu));
+    ASSERT_EQ(socket->receive_each(std::span(room).first(1)), 1U);
+    EXPECT_EQ(std::string_view(room[0].bytes.data(), room[0].length), "b");
+    EXPECT_EQ(socket->receive_each(room), 0U);
+}
+
 TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
 {
     const std::array sockets{UdpSocket::create(AnyLoopbackPort), UdpSocket::create(AnyLoopbackPort)};

@@ -142,6 +142,34 @@ int UdpSocket::receive_nonblock(IPEndPoint& from, char* buffer, int size)
     return receiveWaiting(from, buffer, size);
 }
 
+std::size_t UdpSocket::receive_each(std::span<Incoming> into)
+{
+    constexpr std::size_t MostAtOnce = 64;
+    const auto inUse = use();
+    const std::size_t count = std::min(into.size(), MostAtOnce);
+    std::array<mmsghdr, MostAtOnce> messages{};
+    std::array<iovec, MostAtOnce> data{};
+    std::array<sockaddr_in, MostAtOnce> senders{};
+    for (std::size_t index = 0; index < count; ++index) {
+        data[index] = {into[index].bytes.data(), into[index].bytes.size()};
+        messages[index].msg_hdr = {.msg_name = &senders[index],
+                                   .msg_namelen = sizeof(sockaddr_in),
+                                   .msg_iov = &data[index],
+                                   .msg_iovlen = 1};
+    }
+    const int taken = ::recvmmsg(descriptor.get(), messages.data(), count, MSG_DONTWAIT, nullptr);
+    if (taken < 0 && errno != EAGAIN && errno != EINTR)
+        throw error("UdpSocket::receive() failed to receive.");
+    for (int index = 0; index < taken; ++index) {
+        Incoming& datagram = into[index];
+        datagram.length = static_cast<int>(std::min<unsigned>(messages[index].msg_len, Mtu));
+        datagram.from.init();
+        if (datagram.length > 0)
+            datagram.from.init(type, reinterpret_cast<const sockaddr&>(senders[index]));
+    }
+    return taken < 0 ? 0 : static_cast<std::size_t>(taken);
+}
+
 bool UdpSocket::wait(int timeoutMs)
 {
     const auto inUse = use();
