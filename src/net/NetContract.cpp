@@ -74,10 +74,14 @@ void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload)
 {
     if (stopped)
         return;
+    // Encoded here, so that the network thread has only to send it.
+    std::optional<NetMessageBody> body;
+    attempt([&] { body.emplace(payload); });
+    payload = {};
     const long long time = libp::system_monotonic_now();
     std::unique_lock lock(mutex);
     const bool stepIsDue = !pending.empty() || onNetworkThread();
-    pending.push_back({to, std::move(payload), time});
+    pending.push_back({to, std::move(body), time});
     lock.unlock();
 
     if (!stepIsDue)
@@ -171,7 +175,10 @@ void NetContract::send()
     lock.unlock();
 
     for (const NetPendingMessage& request : requests)
-        attempt([&] { exchange.send(request.endpoint, request.payload, libp::system_monotonic_now()); });
+        attempt([&] {
+            exchange.send(request.endpoint, request.body ? &*request.body : nullptr,
+                          libp::system_monotonic_now());
+        });
 }
 
 bool NetContract::onNetworkThread() const
