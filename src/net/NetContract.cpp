@@ -126,10 +126,8 @@ void NetContract::process()
 {
     contractOfThisThread = this;
     while (!stopped) {
-        if (wait()) {
+        if (wait())
             attempt([this] { receive(); });
-            outbox.flush(); // What was acknowledged does not wait for the replies below.
-        }
         send();
         outbox.flush();
     }

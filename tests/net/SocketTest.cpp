@@ -165,7 +165,7 @@ TEST(DatagramSender, HasSentAllInOrderOnceFinishedAndWhenItGoes)
     {
         DatagramSender sender(*socket);
         // More than one hand-over, runs of one length among single datagrams.
-        constexpr std::size_t Count = 3 * DatagramSender::HandOverCount;
+        constexpr std::size_t Count = DatagramSender::HandOverCount + 16;
         for (std::size_t index = 0; index < Count; ++index)
             sender.add(to, std::to_string(index % 7 < 3 ? 100 : index));
         sender.finish();

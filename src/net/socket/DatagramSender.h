@@ -13,8 +13,9 @@ namespace libp {
 /// Only one thread adds.
 class DatagramSender {
 public:
-    /// Hands over what has gathered once it is this many, without waiting for flush().
-    static constexpr std::size_t HandOverCount = 64;
+    /// Hands over what has gathered once it is this many, without waiting for flush(). Each hand-over to a
+    /// sending thread that waits wakes it, which costs the adding thread too.
+    static constexpr std::size_t HandOverCount = 256;
     /// While more than this waits to be sent, flush() waits, as a socket with a full buffer does.
     static constexpr std::size_t MaxWaitingBytes = 1 << 20;
 
