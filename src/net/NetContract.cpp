@@ -74,14 +74,15 @@ void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload)
 {
     if (stopped)
         return;
-    // Encoded here, so that the network thread has only to send it.
     std::optional<NetMessageBody> body;
-    attempt([&] { body.emplace(payload); });
-    payload = {};
+    if (conf.encode_on_send) {
+        attempt([&] { body.emplace(payload); });
+        payload = {};
+    }
     const long long time = libp::system_monotonic_now();
     std::unique_lock lock(mutex);
     const bool stepIsDue = !pending.empty() || onNetworkThread();
-    pending.push_back({to, std::move(body), time});
+    pending.push_back({to, std::move(payload), std::move(body), time});
     lock.unlock();
 
     if (!stepIsDue)
@@ -174,8 +175,11 @@ void NetContract::send()
 
     for (const NetPendingMessage& request : requests)
         attempt([&] {
-            exchange.send(request.endpoint, request.body ? &*request.body : nullptr,
-                          libp::system_monotonic_now());
+            const long long now = libp::system_monotonic_now();
+            if (conf.encode_on_send)
+                exchange.send(request.endpoint, request.body ? &*request.body : nullptr, now);
+            else
+                exchange.send(request.endpoint, request.payload, now);
         });
 }
 

@@ -23,8 +23,9 @@ public:
     /// Opens the socket, or throws, and starts the network thread.
     static libp::counted_ptr<NetContract> create(NetContractConf conf);
 
-    /// Encodes a message on the calling thread and queues it, from any thread; one that cannot be encoded is
-    /// logged and dropped. In connection mode an empty endpoint means every peer.
+    /// Queues a message, from any thread; one that cannot be encoded is logged and dropped. In connection
+    /// mode an empty endpoint means every peer. Buffers inside `payload` must not be written to afterwards,
+    /// unless the contract encodes on send.
     void send(const libp::IPEndPoint& to, libp::Dynamic payload);
 
     /// Asks the network thread to take leave of its peers and end, and returns at once.
@@ -50,7 +51,8 @@ public:
 private:
     struct NetPendingMessage {
         libp::IPEndPoint endpoint;
-        /// Nothing when the payload could not be encoded.
+        libp::Dynamic payload;
+        /// With `encode_on_send`, the payload encoded, or nothing if it could not be.
         std::optional<NetMessageBody> body;
         /// When send() was called, on the network thread's clock.
         long long time = 0;
