@@ -101,7 +101,11 @@ void* shared_buf::unlink()
 
 std::string shared_buf::make_str() const
 {
-    return std::string(view());
+    // Room for one character more, so a caller can end the text without moving it.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(length()) + 1);
+    text.append(view());
+    return text;
 }
 
 void shared_buf::ensure_capacity(int n)

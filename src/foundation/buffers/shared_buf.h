@@ -50,6 +50,7 @@ public:
 
     /// The content in place, valid until the next write.
     std::string_view view() const { return {get(), static_cast<std::size_t>(length())}; }
+    /// A copy of the content, with room for one character more.
     std::string make_str() const;
 
     /// Unless the capacity exceeds `n`, moves the block to the smallest power of two, from `MinCapacity` on,

@@ -86,6 +86,17 @@ TEST(SharedBuf, CopiesShareBytesAndCursorButClonesDoNot)
     EXPECT_FALSE(copy);
 }
 
+TEST(SharedBuf, ItsTextKeepsZerosAndHasRoomForOneMoreCharacter)
+{
+    shared_buf buffer;
+    buffer.print(std::string(100, 'x'));
+    buffer.print('\0');
+    buffer.print('y');
+    const std::string text = buffer.make_str();
+    EXPECT_EQ(text, std::string(100, 'x') + '\0' + 'y');
+    EXPECT_GT(text.capacity(), text.size());
+}
+
 TEST(SharedBuf, CanAppendItsOwnContentWhileGrowing)
 {
     shared_buf buffer = shared_buf::create_from_string("x");
