@@ -13,7 +13,7 @@ namespace {
 constexpr int ReceiveBufferBytes = 4 << 20;
 
 /// Keeps a flood of datagrams from holding up the send step.
-constexpr int DatagramsPerStep = 256;
+constexpr std::size_t DatagramsPerStep = 256;
 
 thread_local const NetContract* contractOfThisThread = nullptr;
 
@@ -77,10 +77,15 @@ void NetContract::send(const libp::IPEndPoint& to, libp::Dynamic payload)
 {
     if (stopped)
         return;
+    std::optional<NetMessageBody> body;
+    if (conf.encode_on_send) {
+        attempt([&] { body.emplace(payload); });
+        payload = {};
+    }
     const long long time = libp::system_monotonic_now();
     std::unique_lock lock(mutex);
     const bool stepIsDue = !pending.empty() || onNetworkThread();
-    pending.push_back({to, std::move(payload), time});
+    pending.push_back({to, std::move(payload), std::move(body), time});
     lock.unlock();
 
     if (!stepIsDue)
@@ -139,7 +144,7 @@ void NetContract::process()
         outbox.flush();
     }
     exchange.disconnect_all();
-    outbox.flush();
+    outbox.finish();
     socket->shutdown();
 }
 
@@ -153,13 +158,18 @@ bool NetContract::wait()
 
 void NetContract::receive()
 {
-    std::array<char, libp::UdpSocket::Mtu> buffer;
-    libp::IPEndPoint sender;
-    for (int count = 0; count < DatagramsPerStep && !stopped; ++count) {
-        const int length = socket->receive_nonblock(sender, buffer.data(), buffer.size());
-        if (length == 0)
+    for (std::size_t count = 0; count < DatagramsPerStep && !stopped;) {
+        const std::size_t taken = socket->receive_each(inbox);
+        if (taken == 0)
             return;
-        exchange.receive(sender, std::string_view(buffer.data(), length), libp::system_monotonic_now());
+        count += taken;
+        for (const libp::UdpSocket::Incoming& datagram : std::span(inbox).first(taken)) {
+            if (datagram.length > 0)
+                attempt([&] {
+                    exchange.receive(datagram.from, std::string_view(datagram.bytes.data(), datagram.length),
+                                     libp::system_monotonic_now());
+                });
+        }
     }
 }
 
@@ -173,7 +183,13 @@ void NetContract::send()
     lock.unlock();
 
     for (const NetPendingMessage& request : requests)
-        attempt([&] { exchange.send(request.endpoint, request.payload, libp::system_monotonic_now()); });
+        attempt([&] {
+            const long long now = libp::system_monotonic_now();
+            if (conf.encode_on_send)
+                exchange.send(request.endpoint, request.body ? &*request.body : nullptr, now);
+            else
+                exchange.send(request.endpoint, request.payload, now);
+        });
 }
 
 bool NetContract::onNetworkThread() const
@@ -185,14 +201,15 @@ void NetContract::notify(const std::function<void(NetContractResponse)>& callbac
                          const libp::IPEndPoint& peer, libp::Dynamic payload, std::size_t bytes,
                          bool* refused)
 {
-    outbox.flush(); // What was acknowledged before doesn't wait for the callback.
     if (callback && !stopped)
         attempt([&] { callback(NetContractResponse(peer, std::move(payload), this, bytes, refused)); });
 }
 
+/// The sending thread sends it soon; one that the socket refuses then is lost, as on the wire.
 bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram)
 {
-    return outbox.add(to, datagram);
+    outbox.add(to, datagram);
+    return true;
 }
 
 bool NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes)

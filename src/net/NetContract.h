@@ -3,7 +3,7 @@
 #include "foundation/containers/StandardContainerRef.h"
 #include "net/NetContractConf.h"
 #include "net/messages/NetExchange.h"
-#include "net/socket/DatagramBatch.h"
+#include "net/socket/DatagramSender.h"
 
 #include <mutex>
 #include <thread>
@@ -27,7 +27,8 @@ public:
     static libp::counted_ptr<NetContract> create(NetContractConf conf);
 
     /// Queues a message, from any thread; one that cannot be encoded is logged and dropped. In connection
-    /// mode an empty endpoint means every peer. Buffers inside `payload` must not be written to afterwards.
+    /// mode an empty endpoint means every peer. Buffers inside `payload` must not be written to afterwards,
+    /// unless the contract encodes on send.
     void send(const libp::IPEndPoint& to, libp::Dynamic payload);
 
     /// Asks the network thread to take leave of its peers and end, and returns at once.
@@ -56,6 +57,8 @@ private:
     struct NetPendingMessage {
         libp::IPEndPoint endpoint;
         libp::Dynamic payload;
+        /// With `encode_on_send`, the payload encoded, or nothing if it could not be.
+        std::optional<NetMessageBody> body;
         /// When send() was called, on the network thread's clock.
         long long time = 0;
     };
@@ -84,7 +87,9 @@ private:
 
     // The network thread's own.
     libp::Dynamic extra_contract;
-    libp::DatagramBatch outbox{*socket};
+    libp::DatagramSender outbox{*socket};
+    /// What one system call takes of the datagrams that wait.
+    std::vector<libp::UdpSocket::Incoming> inbox = std::vector<libp::UdpSocket::Incoming>(32);
     NetExchange exchange;
 
     mutable std::mutex mutex; // guards the next two

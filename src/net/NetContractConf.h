@@ -74,6 +74,10 @@ struct NetContractConf {
     /// For a server, which only answers. A message to an endpoint without a conversation is a reply to a
     /// peer that has gone, and is dropped: the server greets nobody.
     bool answers_only = false;
+    /// Whether send() encodes a message on the thread that calls it, as a server's worker may, so that the
+    /// network thread has only to send it. Otherwise the network thread encodes it, and a game's thread does
+    /// not wait for a long upload to be encoded.
+    bool encode_on_send = false;
     NetContractLimits limits;
     /// Fills the random numbers of greetings; the system's secure source when empty. Cookies are always
     /// made with a key from that source.

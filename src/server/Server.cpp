@@ -58,7 +58,9 @@ std::optional<std::uint32_t> limitedAddress(const libp::IPEndPoint& sender, bool
 libp::counted_ptr<NetContract> listenOn(const ServerOptions& options, Inbox& inbox)
 {
     const libp::IPEndPoint& endpoint = options.listen;
-    NetContractConf conf{.connective = true, .bind_addr = endpoint, .answers_only = true};
+    // The worker encodes its replies, so that the network thread has only to send them.
+    NetContractConf conf{
+        .connective = true, .bind_addr = endpoint, .answers_only = true, .encode_on_send = true};
     conf.message_callback = [&inbox, trust = options.trustLoopback](NetContractResponse heard) {
         // Refused, it is sent again.
         if (!inbox.post(

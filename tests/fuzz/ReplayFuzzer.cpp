@@ -1,4 +1,5 @@
-// Any replay is either refused, or plays with no worse than a `libp::error`.
+// Any replay is either refused, or plays with no worse than a `libp::error`, or a `std::out_of_range` once a
+// walk runs off a loose end of its map that leads nowhere.
 // Each input is tried as a whole replay text, and as one attempt on a full maze with an event on each line;
 // few changes to a whole text get past its compressed map.
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,6 +27,7 @@ void play(PlayBoard board, const ReplayEventList& attempt, int factor)
         for (int frame = 0; frame < Frames; ++frame)
             board.update(FrameSeconds);
     } catch (const libp::error&) {
+    } catch (const std::out_of_range&) {
     }
 }
 

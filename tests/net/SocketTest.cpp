@@ -1,5 +1,5 @@
 #include "foundation/buffers/shared_buf.h"
-#include "net/socket/DatagramBatch.h"
+#include "net/socket/DatagramSender.h"
 #include "support/ErrorMatchers.h"
 
 #include <gtest/gtest.h>
@@ -93,19 +93,52 @@ TEST(UdpSocket, ADatagramLongerThanTheLimitArrivesCutToIt)
     EXPECT_EQ(buffer.find('b'), std::string::npos);
 }
 
+TEST(UdpSocket, TakesWhatWaitsInFewCallsCutToTheLimitAndEmptyOnesWithoutSender)
+{
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const IPEndPoint self = socket->local_endpoint();
+    const auto other = UdpSocket::create(AnyLoopbackPort);
+    Descriptor raw;
+    raw.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+    std::vector<UdpSocket::Incoming> room(3);
+    EXPECT_EQ(socket->receive_each(room), 0U);
+
+    other->send(self, "a", 1);
+    ASSERT_EQ(::sendto(raw.get(), "", 0, 0, &self.addr(), sizeof(sockaddr_in)), 0);
+    const std::string longer(2000, 'c');
+    ASSERT_EQ(::sendto(raw.get(), longer.data(), longer.size(), 0, &self.addr(), sizeof(sockaddr_in)), 2000);
+    other->send(self, "b", 1);
+
+    ASSERT_EQ(socket->receive_each(room), 3U);
+    EXPECT_EQ(std::string_view(room[0].bytes.data(), room[0].length), "a");
+    EXPECT_EQ(room[0].from, other->local_endpoint());
+    EXPECT_EQ(room[1].length, 0);
+    EXPECT_EQ(room[1].from.type(), NetAddressType::None);
+    EXPECT_EQ(std::string_view(room[2].bytes.data(), room[2].length), longer.substr(0, UdpSocket::Mtu));
+    ASSERT_EQ(socket->receive_each(std::span(room).first(1)), 1U);
+    EXPECT_EQ(std::string_view(room[0].bytes.data(), room[0].length), "b");
+    EXPECT_EQ(socket->receive_each(room), 0U);
+}
+
 TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
 {
     const std::array sockets{UdpSocket::create(AnyLoopbackPort), UdpSocket::create(AnyLoopbackPort)};
-    std::vector<std::pair<int, std::string>> datagrams{{0, "aaa"}, {0, "bbb"}, {0, "c"},
-                                                       {0, "d"},   {0, "ee"},  {1, "ff"}};
+    std::vector<std::pair<int, std::string>> datagrams{{0, "aaa"}, {0, "bbb"}, {0, "c"}, {1, "d"},
+                                                       {0, "ee"},  {1, "ff"},  {1, "ff"}};
     for (char letter = 'A'; letter <= 'z'; ++letter)
         datagrams.emplace_back(1, std::string(UdpSocket::Mtu, letter));
+    datagrams.emplace_back(0, "g");
 
-    DatagramBatch batch(*sockets[0]);
-    batch.add({}, "for nobody");
-    for (const auto& [receiver, bytes] : datagrams)
-        EXPECT_TRUE(batch.add(sockets[receiver]->local_endpoint(), bytes));
-    ASSERT_TRUE(batch.flush());
+    DatagramBatch batch;
+    for (const auto& [receiver, bytes] : datagrams) {
+        batch.add(sockets[receiver]->local_endpoint(), bytes);
+        // One that the socket refuses holds up none of the others.
+        if (bytes == "d")
+            batch.add({}, "for nobody");
+    }
+    EXPECT_EQ(batch.count(), datagrams.size() + 1);
+    EXPECT_FALSE(batch.send(*sockets[0]));
+    EXPECT_TRUE(batch.empty());
 
     for (const auto& [receiver, bytes] : datagrams) {
         std::string buffer(UdpSocket::Mtu, '\0');
@@ -113,6 +146,36 @@ TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
         buffer.resize(sockets[receiver]->receive(from, buffer.data(), UdpSocket::Mtu));
         ASSERT_EQ(buffer, bytes);
     }
+}
+
+TEST(DatagramSender, HasSentAllInOrderOnceFinishedAndWhenItGoes)
+{
+    const auto receiver = UdpSocket::create(AnyLoopbackPort);
+    receiver->reserve_receive_buffer(1 << 20);
+    const IPEndPoint to = receiver->local_endpoint();
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    const auto nextIs = [&](const std::string& expected) {
+        std::string buffer(UdpSocket::Mtu, '\0');
+        IPEndPoint from;
+        // Nothing is waited for: what was added has arrived.
+        buffer.resize(receiver->receive_nonblock(from, buffer.data(), UdpSocket::Mtu));
+        return buffer == expected;
+    };
+
+    {
+        DatagramSender sender(*socket);
+        // More than one hand-over, runs of one length among single datagrams.
+        constexpr std::size_t Count = DatagramSender::HandOverCount + 16;
+        for (std::size_t index = 0; index < Count; ++index)
+            sender.add(to, std::to_string(index % 7 < 3 ? 100 : index));
+        sender.finish();
+        for (std::size_t index = 0; index < Count; ++index)
+            ASSERT_TRUE(nextIs(std::to_string(index % 7 < 3 ? 100 : index))) << index;
+        EXPECT_TRUE(nextIs(""));
+
+        sender.add(to, "last");
+    }
+    EXPECT_TRUE(nextIs("last"));
 }
 
 TEST(UdpSocket, AnEmptyDatagramIsPassedOverAndNotTakenForAFailure)

@@ -162,9 +162,10 @@ public:
     /// The segment that a mover leaving `segment` takes at that vertex, or `NoSegment`. Nobody steers.
     SegmentId findAnotherSegment(SegmentId segment, Point point) const;
 
-    /// The next segment with its near end and its direction, through a warp if need be; none at a dead end.
-    std::optional<MovementInfo> findForwardSegment(const MovementInfo& movement) const;
-    std::optional<MovementInfo> findBackwardSegment(const MovementInfo& movement) const;
+    /// The next segment with its near end and its direction, through a warp if need be. These three throw
+    /// `std::out_of_range` when the walk runs off a loose end that warps nowhere.
+    MovementInfo findForwardSegment(const MovementInfo& movement) const;
+    MovementInfo findBackwardSegment(const MovementInfo& movement) const;
 
     /// Where the step ends. On another segment, the result's step is the direction of travel there.
     MovementInfo makeTargetState(const MovementInfo& movement) const;
@@ -268,6 +269,8 @@ private:
     Passage passageBehind(const MovementInfo& movement) const;
     Point exitPoint(Passage passage) const;
     std::optional<Passage> nextPassage(Passage passage) const;
+    /// As `nextPassage`, but a loose end that warps nowhere fails the walk named.
+    Passage followPassage(Passage passage, const char* walk) const;
     MovementInfo entryOf(Passage passage) const;
     WayAhead walkToBridge() const;
 

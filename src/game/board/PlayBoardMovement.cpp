@@ -49,8 +49,8 @@ bool PlayBoard::waitsForTurningBridge(const CharacterObject& character) const
 {
     if (rotatingBridge == NoBridge)
         return false;
-    const auto next = findForwardSegment(MovementInfo(character));
-    return next && bridges[rotatingBridge].containsPath(&graph->piece(next->segment).shape);
+    const MovementInfo next = findForwardSegment(MovementInfo(character));
+    return bridges[rotatingBridge].containsPath(&graph->piece(next.segment).shape);
 }
 
 void PlayBoard::enterSegment(CharacterObject& character, const MovementInfo& target)

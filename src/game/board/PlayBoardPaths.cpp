@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -40,16 +42,14 @@ SegmentId PlayBoard::findAnotherSegment(SegmentId segment, Point point) const
     return vertex ? chooseSegment(*vertex, segment) : NoSegment;
 }
 
-std::optional<MovementInfo> PlayBoard::findForwardSegment(const MovementInfo& movement) const
+MovementInfo PlayBoard::findForwardSegment(const MovementInfo& movement) const
 {
-    const auto next = nextPassage(passageAhead(movement));
-    return next ? std::optional(entryOf(*next)) : std::nullopt;
+    return entryOf(followPassage(passageAhead(movement), "PlayBoard::findForwardSegment()"));
 }
 
-std::optional<MovementInfo> PlayBoard::findBackwardSegment(const MovementInfo& movement) const
+MovementInfo PlayBoard::findBackwardSegment(const MovementInfo& movement) const
 {
-    const auto next = nextPassage(passageBehind(movement));
-    return next ? std::optional(entryOf(*next)) : std::nullopt;
+    return entryOf(followPassage(passageBehind(movement), "PlayBoard::findBackwardSegment()"));
 }
 
 MovementInfo PlayBoard::makeTargetState(const MovementInfo& movement) const
@@ -68,10 +68,7 @@ MovementInfo PlayBoard::makeTargetState(const MovementInfo& movement) const
 
     MovementInfo reached = movement;
     for (int crossed = 0; crossed < crossings; ++crossed) {
-        const auto next = nextPassage(passage);
-        if (!next)
-            return {passage.segment, exitPoint(passage), entryOf(passage).step};
-        passage = *next;
+        passage = followPassage(passage, "PlayBoard::makeTargetState()");
         reached = entryOf(passage);
     }
     return {reached.segment, reached.position + reached.step * fraction, reached.step};
@@ -81,20 +78,20 @@ int PlayBoard::pathSearch(const CharacterObject& from, const CharacterObject& to
                           bool forward) const
 {
     const MovementInfo start(from);
-    std::optional<Passage> passage = forward ? passageAhead(start) : passageBehind(start);
+    Passage passage = forward ? passageAhead(start) : passageBehind(start);
     const SegmentId fromSide = graph->piece(from.segment).side;
     const SegmentId toSide = graph->piece(to.segment).side;
 
     if (fromSide == toSide) {
-        const Point end = exitPoint(*passage);
+        const Point end = exitPoint(passage);
         return end.manhattanDist(to.position) < end.manhattanDist(from.position) ? 0 : NotFound;
     }
     for (int steps = 1; steps <= maxSteps; ++steps) {
-        passage = nextPassage(*passage);
-        if (!passage || graph->piece(passage->segment).side == fromSide)
-            break;
-        if (graph->piece(passage->segment).side == toSide)
+        passage = followPassage(passage, "PlayBoard::pathSearch()");
+        if (graph->piece(passage.segment).side == toSide)
             return steps;
+        if (graph->piece(passage.segment).side == fromSide)
+            break;
     }
     return NotFound;
 }
@@ -160,6 +157,13 @@ std::optional<PlayBoard::Passage> PlayBoard::nextPassage(Passage passage) const
     if (const auto& warp = vertex.warp)
         return Passage{warp->segment, graph->piece(warp->segment).ends[0] == warp->point ? 1 : 0};
     return std::nullopt;
+}
+
+PlayBoard::Passage PlayBoard::followPassage(Passage passage, const char* walk) const
+{
+    if (const auto next = nextPassage(passage))
+        return *next;
+    throw std::out_of_range(std::string(walk) + " a loose end has no warp target.");
 }
 
 PlayBoard::WayAhead PlayBoard::walkToBridge() const

@@ -63,6 +63,9 @@ public:
 
     /// Throws, and changes nothing, when the payload cannot be encoded.
     void send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time);
+    /// The same for a payload that was encoded already, or that could not be (none), which greets a new
+    /// endpoint all the same.
+    void send(const libp::IPEndPoint& to, const NetMessageBody* body, long long time);
 
     /// Takes any bytes of at most one datagram's length from anyone.
     void receive(const libp::IPEndPoint& sender, std::string_view datagram, long long time);

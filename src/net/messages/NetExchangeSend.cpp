@@ -19,24 +19,30 @@ std::size_t costOf(const NetMessageBody& body)
 
 void NetExchange::send(const libp::IPEndPoint& to, const libp::Dynamic& payload, long long time)
 {
-    now = time;
-    // A new endpoint is greeted before its message is encoded, so a message that cannot be encoded still
-    // opens the conversation; the greeting is otherwise the first pass's.
-    const bool greeting = to.hash() != 0 && !peer_get(to) && !conf.answers_only;
     std::optional<NetMessageBody> encoded;
     try {
         encoded.emplace(payload);
     } catch (...) {
-        if (greeting)
-            send_hello(open_conversation(to));
+        send(to, nullptr, time);
         throw;
     }
-    const NetMessageBody& body = *encoded;
+    send(to, &*encoded, time);
+}
+
+void NetExchange::send(const libp::IPEndPoint& to, const NetMessageBody* body, long long time)
+{
+    now = time;
+    if (!body) {
+        // A message that cannot be encoded still opens the conversation, as the greeting comes first.
+        if (to.hash() != 0 && !peer_get(to) && !conf.answers_only)
+            send_hello(open_conversation(to));
+        return;
+    }
     if (to.hash() != 0) {
-        handle_pending_message(to, body);
+        handle_pending_message(to, *body);
     } else if (conf.connective) {
         for (const auto& [key, peer] : peers)
-            handle_pending_message(peer.endpoint, body);
+            handle_pending_message(peer.endpoint, *body);
     }
 }
 

@@ -3,30 +3,45 @@
 #include "net/socket/UdpSocket.h"
 
 #include <string_view>
+#include <vector>
 
 namespace libp {
 
-/// Gathers a run of datagrams of one length for one endpoint, such as a message's chunks or their
-/// acknowledgements, so that one system call sends them. What goes on the wire is the same.
+/// Datagrams for any endpoints, in the order they were added, sent with few system calls: a run of one
+/// length for one endpoint, such as a message's chunks, goes in one, and so do the others of a batch
+/// between runs. What goes on the wire is the same.
 class DatagramBatch {
 public:
-    explicit DatagramBatch(UdpSocket& socket) : socket(socket) {}
+    void add(const IPEndPoint& to, std::string_view datagram);
 
-    /// Sends what was gathered first if the datagram cannot join it. When that fails for this same endpoint,
-    /// the datagram is dropped too and the result is false.
-    bool add(const IPEndPoint& to, std::string_view datagram);
+    /// Sends them all in order and empties the batch, which keeps its room. A datagram that the socket
+    /// refuses is dropped, and the others are sent all the same; false when any was.
+    bool send(UdpSocket& socket);
 
-    /// False when the socket refused the datagrams; they are dropped.
-    bool flush();
+    bool empty() const { return runs.empty(); }
+    std::size_t count() const { return datagrams; }
+    std::size_t byte_count() const { return bytes.size(); }
+
+    /// Adds the other's datagrams after its own.
+    void append(const DatagramBatch& other);
+    void clear();
 
 private:
+    /// `count` datagrams of `length` bytes for one endpoint, but for the last, which may be shorter.
+    struct Run {
+        IPEndPoint to;
+        std::size_t start = 0;
+        std::size_t length = 0;
+        std::size_t count = 0;
+    };
+
     bool canJoin(const IPEndPoint& to, std::size_t length) const;
 
-    UdpSocket& socket;
-    IPEndPoint destination;
+    std::vector<Run> runs;
     std::string bytes;
-    /// Of every datagram but the last, which may be shorter.
-    std::size_t datagramLength = 0;
+    std::size_t datagrams = 0;
+    /// The single datagrams that send() hands to the system together.
+    std::vector<UdpSocket::Outgoing> singles;
 };
 
 } // namespace libp

@@ -84,6 +84,40 @@ void UdpSocket::send(const IPEndPoint& to, const void* data, int length)
         throw error("UdpSocket::send() failed to send.");
 }
 
+std::size_t UdpSocket::send_each(std::span<const Outgoing> datagrams)
+{
+    constexpr std::size_t MostAtOnce = 64;
+    const auto inUse = use();
+    std::array<mmsghdr, MostAtOnce> messages{};
+    std::array<iovec, MostAtOnce> data{};
+    std::size_t sent = 0;
+    for (std::size_t first = 0; first < datagrams.size();) {
+        // Those that send() would refuse are left out.
+        std::size_t count = 0;
+        for (; first < datagrams.size() && count < MostAtOnce; ++first) {
+            const auto& [to, bytes] = datagrams[first];
+            if (to->type() != type || bytes.empty() || bytes.size() > static_cast<std::size_t>(Mtu))
+                continue;
+            data[count] = {const_cast<char*>(bytes.data()), bytes.size()};
+            messages[count].msg_hdr = {.msg_name = const_cast<sockaddr*>(&to->addr()),
+                                       .msg_namelen = sizeof(sockaddr_in),
+                                       .msg_iov = &data[count],
+                                       .msg_iovlen = 1};
+            ++count;
+        }
+        for (std::size_t next = 0; next < count;) {
+            const int result = ::sendmmsg(descriptor.get(), &messages[next], count - next, 0);
+            if (result > 0) {
+                next += static_cast<std::size_t>(result);
+                sent += static_cast<std::size_t>(result);
+            } else if (errno != EINTR) {
+                ++next; // refused: dropped, as on the wire
+            }
+        }
+    }
+    return sent;
+}
+
 void UdpSocket::send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length)
 {
     if (bytes.size() > length && length > 0 && length <= Mtu && sendSegmented(to, bytes, length))
@@ -106,6 +140,34 @@ int UdpSocket::receive_nonblock(IPEndPoint& from, char* buffer, int size)
 {
     const auto inUse = use();
     return receiveWaiting(from, buffer, size);
+}
+
+std::size_t UdpSocket::receive_each(std::span<Incoming> into)
+{
+    constexpr std::size_t MostAtOnce = 64;
+    const auto inUse = use();
+    const std::size_t count = std::min(into.size(), MostAtOnce);
+    std::array<mmsghdr, MostAtOnce> messages{};
+    std::array<iovec, MostAtOnce> data{};
+    std::array<sockaddr_in, MostAtOnce> senders{};
+    for (std::size_t index = 0; index < count; ++index) {
+        data[index] = {into[index].bytes.data(), into[index].bytes.size()};
+        messages[index].msg_hdr = {.msg_name = &senders[index],
+                                   .msg_namelen = sizeof(sockaddr_in),
+                                   .msg_iov = &data[index],
+                                   .msg_iovlen = 1};
+    }
+    const int taken = ::recvmmsg(descriptor.get(), messages.data(), count, MSG_DONTWAIT, nullptr);
+    if (taken < 0 && errno != EAGAIN && errno != EINTR)
+        throw error("UdpSocket::receive() failed to receive.");
+    for (int index = 0; index < taken; ++index) {
+        Incoming& datagram = into[index];
+        datagram.length = static_cast<int>(std::min<unsigned>(messages[index].msg_len, Mtu));
+        datagram.from.init();
+        if (datagram.length > 0)
+            datagram.from.init(type, reinterpret_cast<const sockaddr&>(senders[index]));
+    }
+    return taken < 0 ? 0 : static_cast<std::size_t>(taken);
 }
 
 bool UdpSocket::wait(int timeoutMs)

@@ -6,8 +6,10 @@
 #include "net/socket/IPEndPoint.h"
 #include "net/socket/NullSocketException.h"
 
+#include <array>
 #include <atomic>
 #include <shared_mutex>
+#include <span>
 #include <string_view>
 
 namespace libp {
@@ -40,14 +42,34 @@ public:
     /// Asks for room for bursts of datagrams; the system may grant less.
     void reserve_receive_buffer(int bytes);
 
+    /// A datagram for send_each().
+    struct Outgoing {
+        const IPEndPoint* to;
+        std::string_view bytes;
+    };
+
     void send(const IPEndPoint& to, const void* data, int length);
+    /// Sends each datagram, handing many to the system at once. One that it refuses, or that send() would
+    /// refuse, is dropped, and the others are sent all the same. Returns how many were sent.
+    std::size_t send_each(std::span<const Outgoing> datagrams);
     /// Sends `bytes` cut into datagrams of `length` each, with one system call where that is possible.
     void send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length);
+
+    /// A datagram that receive_each() fills in.
+    struct Incoming {
+        IPEndPoint from;
+        int length = 0;
+        std::array<char, Mtu> bytes;
+    };
 
     /// Waits for a datagram and returns its length.
     int receive(IPEndPoint& from, char* buffer, int size);
     /// Returns 0, with `from` empty, when nothing is waiting.
     int receive_nonblock(IPEndPoint& from, char* buffer, int size);
+    /// Takes as many of the datagrams that wait as there is room for, in one system call where it can,
+    /// without waiting, and returns how many it took: 0 when none was waiting. An empty one is taken with
+    /// `from` empty.
+    std::size_t receive_each(std::span<Incoming> into);
 
     /// Blocks until a datagram is there to receive (true), the time is up or interrupt() is called.
     bool wait(int timeoutMs);

@@ -56,7 +56,7 @@ TEST(PlayBoardMovement, AStepEndsOnTheVertexOrAsFarPastItAsItIsLong)
     EXPECT_THAT(stepBy(-0.7f).position, IsAt(1, 1.8));
     EXPECT_THAT(stepBy(-0.7f).step, IsAt(0, -1));
     EXPECT_THAT(stepBy(6).position, IsAt(5.5, 1));
-    EXPECT_THAT(board.findBackwardSegment(MovementInfo(player))->step, IsAt(0, -1));
+    EXPECT_THAT(board.findBackwardSegment(MovementInfo(player)).step, IsAt(0, -1));
     EXPECT_EQ(board.findAnotherSegment(player.segment, {1, 2}), stepBy(-0.7f).segment);
     EXPECT_THAT(board.findAnotherPoint(player.segment, {1, 2}), IsAt(2, 2));
 }
@@ -81,9 +81,9 @@ TEST(PlayBoardMovement, AStepWithoutADirectionAlongThePieceTakesItsLeftOrLowerEn
 
     EXPECT_THAT(board.findForwardPoint(standing), IsAt(1, 2));
     EXPECT_THAT(board.findBackwardPoint(standing), IsAt(2, 2));
-    EXPECT_THAT(board.findForwardSegment(standing)->step, IsAt(0, -1));
-    EXPECT_THAT(board.findBackwardSegment(standing)->position, IsAt(2, 2));
-    EXPECT_THAT(board.findBackwardSegment(standing)->step, IsAt(1, 0));
+    EXPECT_THAT(board.findForwardSegment(standing).step, IsAt(0, -1));
+    EXPECT_THAT(board.findBackwardSegment(standing).position, IsAt(2, 2));
+    EXPECT_THAT(board.findBackwardSegment(standing).step, IsAt(1, 0));
     EXPECT_THAT(board.findAnotherPoint(top, {7, 7}), IsAt(2, 2)) << "neither end gives the first";
 
     // Short of the end ahead, a step off the line goes the part of its length that reaches the end.
@@ -105,22 +105,26 @@ TEST(PlayBoardMovement, WarpsAndBordersLeadToTheirPartners)
     EXPECT_THAT(border.player().position, IsAt(0.53, 1));
 }
 
-TEST(PlayBoardMovement, ADeadEndStopsTheMoverAndEverySearch)
+/// Off the border and off a warp, a loose end leads nowhere: whatever walks past it fails, and so does the
+/// step that takes a mover there.
+TEST(PlayBoardMovement, ALooseEndWithoutAWarpTargetFailsTheWalkThatPassesIt)
 {
-    BoardPlay play({{"+-+>+ +-+-+", //
-                     "     H     ", //
-                     "+-+-+ +a+-+"},
-                    {{'a', {MonsterKind::Turner, Right}}}});
+    const BoardDrawing deadEnds{{"+-+>+ +-+-+", //
+                                 "     H     ", //
+                                 "+-+-+ +a+-+"},
+                                {{'a', {MonsterKind::Walker, Right}}}};
+    PlayBoard board = deadEnds.board();
+    const SegmentId last = board.getGraph().findByMidpoint({1.5f, 2});
+    const auto walkLeft = [&](float by) { return board.makeTargetState({last, {1.5f, 2}, {-by, 0}}); };
 
-    play.run(5000);
-    EXPECT_THAT(play.player().position, IsAt(6, 2));
-    EXPECT_THAT(play.character(1).position, IsAt(6, 1));
-    EXPECT_EQ(play.board.getFocusedBridge(), NoBridge);
+    EXPECT_THAT(walkLeft(0.5f).position, IsAt(1, 2)) << "a step that ends on the loose end crosses nothing";
+    EXPECT_THROW(walkLeft(0.7f), std::out_of_range);
+    EXPECT_THROW(board.findForwardSegment({last, {1.5f, 2}, {-1, 0}}), std::out_of_range);
+    EXPECT_THROW(board.findBackwardSegment({last, {1.5f, 2}, {1, 0}}), std::out_of_range);
+    EXPECT_THROW(board.pathSearch(board.getPlayer(), board.getCharacter(1), 10, false), std::out_of_range);
 
-    play.board.reversePlayer();
-    play.run(110);
-    EXPECT_THAT(play.player().position, IsAt(5.71, 2));
-    EXPECT_EQ(play.board.getFocusedBridge(), 0);
+    BoardPlay play(deadEnds);
+    EXPECT_THROW(play.run(5000), std::out_of_range);
 }
 
 TEST(PlayBoardMovement, AReversalIsRecordedAfterThePlayersPlace)
