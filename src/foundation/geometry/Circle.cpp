@@ -3,16 +3,11 @@
 namespace libp {
 namespace {
 
-/// The square roots of a discriminant, the positive one first.
-std::vector<float> roots(double discriminant)
+/// A discriminant this near zero is a tangent: one crossing.
+bool touches(double discriminant)
 {
     constexpr double TangentTolerance = 1e-8;
-    if (libp::abs(discriminant) < TangentTolerance)
-        return {0};
-    if (discriminant < 0)
-        return {};
-    const auto root = static_cast<float>(std::sqrt(discriminant));
-    return {root, -root};
+    return libp::abs(discriminant) < TangentTolerance;
 }
 
 } // namespace
@@ -20,10 +15,13 @@ std::vector<float> roots(double discriminant)
 std::vector<float> Circle::get(float x) const
 {
     const double dx = x - centre.x;
-    std::vector<float> values = roots(radius * radius - dx * dx);
-    for (float& value : values)
-        value += centre.y;
-    return values;
+    const double discriminant = radius * radius - dx * dx;
+    if (touches(discriminant))
+        return {centre.y};
+    if (discriminant < 0)
+        return {};
+    const auto root = static_cast<float>(std::sqrt(discriminant));
+    return {centre.y + root, centre.y - root};
 }
 
 std::vector<Point<float>> Circle::getIntersectsPoint(const Line& line) const
@@ -41,10 +39,16 @@ std::vector<Point<float>> Circle::getIntersectsPoint(const Line& line) const
     const double a = slope * slope + 1;
     const double b = slope * height - centre.x;
     const double c = height * height + centre.x * centre.x - radius * radius;
-    for (const float root : roots(b * b - a * c)) {
-        const auto x = static_cast<float>((root - b) / a);
-        crossings.emplace_back(x, line.get(x));
+    const double discriminant = b * b - a * c;
+    std::vector<float> xs;
+    if (touches(discriminant)) {
+        xs.push_back(static_cast<float>(-b / a));
+    } else if (discriminant >= 0) {
+        const auto root = static_cast<float>(std::sqrt(discriminant));
+        xs = {static_cast<float>((root - b) / a), static_cast<float>((-b - root) / a)};
     }
+    for (const float x : xs)
+        crossings.emplace_back(x, line.get(x));
     return crossings;
 }
 

@@ -135,3 +135,14 @@ TEST(Circle, MeetsALineTwiceOnceOrNever)
     for (const auto& [line, crossings] : cases)
         EXPECT_EQ(circle.getIntersectsPoint(line), crossings);
 }
+
+TEST(Circle, ATangentKeepsTheSignOfAZero)
+{
+    // A zero keeps its sign, which shows when it is written as text ("-0.00").
+    const std::vector<float> top = Circle{{1, -0.0f}, 1}.get(2);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_TRUE(std::signbit(top[0]));
+    const Points touch = Circle{{0, 0}, 1}.getIntersectsPoint(Line(0, 1));
+    ASSERT_EQ(touch, (Points{{0, 1}}));
+    EXPECT_TRUE(std::signbit(touch[0].x));
+}
