@@ -29,6 +29,9 @@ public:
     /// Reads the rest of the current block as a value of the given kind.
     Dynamic readValue(SerializeableTypeInfoReference kind);
 
+    /// What the binary values read so far claim to unpack to.
+    long long binaryBytesRead() const { return binaryBytes; }
+
 private:
     Dynamic readBlock();
     Dynamic readList();

@@ -120,30 +120,41 @@ void writeBlock(const SerializeableTypeBank& bank, const Dynamic& value, shared_
     out.print(']');
 }
 
-/// The complete blocks of a text, in the form that `BlockReader` takes.
-std::string compactBlocks(const char* text)
-{
-    std::string blocks;
-    NetTextBlock block;
-    for (text = internal::load_block(block, text); block.loaded; text = internal::load_block(block, text)) {
-        blocks += '[';
-        blocks += block.tag;
-        blocks += ':';
-        blocks += block.value;
-        blocks += ']';
-    }
-    return blocks;
-}
+/// The blocks of a value part, cut out and read one after the other: a block that cannot be read fails before
+/// the text after it is looked at. Their binary values share one allowance.
+class BlockSequence {
+public:
+    BlockSequence(const SerializeableTypeBank& types, const char* text) : bank(types), next(text) {}
 
-template <typename Container>
-auto containerReader(const SerializeableTypeBank& bank, const char* kindName)
-{
-    return [&bank, kindName](const char* text) {
-        const std::string blocks = compactBlocks(checked(text, kindName));
-        return internal::BlockReader(bank, blocks.c_str())
-            .readValue(bank.getInstanceByType(&typeid(Container)));
-    };
-}
+    /// Cuts out the next block; false when the text holds no more.
+    bool advance()
+    {
+        next = internal::load_block(block, next);
+        return block.loaded;
+    }
+
+    /// The value of the current block, read by the record of its tag.
+    Dynamic read()
+    {
+        const SerializeableTypeInfoReference kind = bank.getInstanceByName(block.tag);
+        internal::BlockReader reader(bank, block.value.data(), allowance);
+        Dynamic value = reader.readValue(kind);
+        allowance -= reader.binaryBytesRead();
+        return value;
+    }
+
+    /// The value of the current block, read by the record of `kind` whatever its tag says.
+    Dynamic readAs(SerializeableTypeInfoReference kind) const
+    {
+        return kind.deserialize(std::string(block.value).c_str());
+    }
+
+private:
+    const SerializeableTypeBank& bank;
+    const char* next;
+    NetTextBlock block;
+    long long allowance = internal::BlockReader::MaxBinaryBytes;
+};
 
 SerializeableTypeInfo makeSerializeableType_DynamicList(const SerializeableTypeBank& bank)
 {
@@ -151,7 +162,14 @@ SerializeableTypeInfo makeSerializeableType_DynamicList(const SerializeableTypeB
         for (const Dynamic& element : list)
             writeBlock(bank, element, out);
     };
-    return describe<DynamicList>("list", write, containerReader<DynamicList>(bank, "DynamicList"));
+    const auto read = [&bank](const char* text) {
+        BlockSequence blocks(bank, checked(text, "DynamicList"));
+        DynamicList list;
+        while (blocks.advance())
+            list.push_back(blocks.read());
+        return list;
+    };
+    return describe<DynamicList>("list", write, read);
 }
 
 template <typename Key, typename WriteKey>
@@ -165,7 +183,19 @@ SerializeableTypeInfo describeMap(const SerializeableTypeBank& bank, const char*
             writeBlock(bank, value, out);
         }
     };
-    return describe<DynamicMap<Key>>(tag, write, containerReader<DynamicMap<Key>>(bank, "DynamicMap<T>"));
+    const auto read = [&bank](const char* text) {
+        const SerializeableTypeInfoReference keyKind = bank.getInstanceByType(&typeid(Key));
+        BlockSequence blocks(bank, checked(text, "DynamicMap<T>"));
+        DynamicMap<Key> map;
+        while (blocks.advance()) {
+            const Key key = blocks.readAs(keyKind).template cast<Key>();
+            if (!blocks.advance())
+                throw error("DynamicNetTextSerializer::deserialize<DynamicMap<T>>() input is not valid.");
+            map.insert(key, blocks.read());
+        }
+        return map;
+    };
+    return describe<DynamicMap<Key>>(tag, write, read);
 }
 
 SerializeableTypeInfo makeSerializeableType_DynamicInt64Map(const SerializeableTypeBank& bank)

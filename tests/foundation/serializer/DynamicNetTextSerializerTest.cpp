@@ -199,6 +199,19 @@ TEST(Serializer, TheRecordOfAKindReadsAValuePartByItself)
     EXPECT_EQ(write(list.deserialize(" [i4:1] {note} [void] [i4:2")), "[list:[i4:1][void:]]");
     EXPECT_ERROR(list.deserialize(nullptr),
                  "DynamicNetTextSerializer::deserialize<DynamicList>() input is null.");
+
+    // Each block is read before the text after it is looked at.
+    for (const auto& [tag, text, complaint] : {
+             std::tuple{"list", "[i4:x] y", "parse_i4() input is not valid!"},
+             {"list", "[void][list:[as:%A]]{{",
+              "DynamicNetTextSerializer::deserialize<string>() input is not valid."},
+             {"imap", "[:z][i4:1]x", "parse_i8() input is not valid!"},
+             {"smap", "[:a][I4:1]{{", "SerializeableTypeBank::getInstanceByName() name is not exists. - I4"},
+             {"smap", "[:a][i4:1][:a]x", "__load_block() unexcepted state!"},
+         })
+        EXPECT_ERROR(DynamicNetTextSerializer::instance()->getInstanceByName(tag).deserialize(text),
+                     complaint)
+            << text;
     EXPECT_ERROR(
         DynamicNetTextSerializer::instance()->addSerializeableType({.name = "int", .type = &typeid(int)}),
         "SerializeableTypeBank::addSerializeableType() Type already exists.");
@@ -216,6 +229,9 @@ TEST(SerializerLimits, BinaryValuesShareOneAllowance)
 
     EXPECT_EQ(read(("[list:" + block + block + "]").c_str()).cast<DynamicList>().size(), 2);
     EXPECT_ERROR(read(("[list:" + block + block + "[list:" + block + "]]").c_str()),
+                 "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
+    EXPECT_ERROR(DynamicNetTextSerializer::instance()->getInstanceByName("list").deserialize(
+                     (block + block + "[list:" + block + "]").c_str()),
                  "DynamicNetTextSerializer::deserialize() input holds too much binary data.");
 
     // A reader may be handed a lower limit.
