@@ -15,6 +15,20 @@ protected:
         hands.openEditor();
     }
 
+    /// Stores the starter maze with a star added at `place`.
+    void storeMazeWithStarAt(Point place)
+    {
+        const auto map = MapData::create();
+        map->parse(maps::readMap("basic0").c_str());
+        EditBoard board;
+        board.load(map.get());
+        board.setFocusedLayer(EditLayer::Items);
+        ASSERT_NE(board.addItem(place, ItemType::Star, 4), EditBoard::NoKey);
+        libp::shared_buf maze;
+        board.build(maze);
+        server.setMaze(player.id, maze.make_str());
+    }
+
     void placeAndMove()
     {
         hands.openPanel(MonsterTab::Inventory);
@@ -79,15 +93,7 @@ TEST_F(Guidance, TheTutorialCannotBeLedAstray)
 // closed again.
 TEST_F(Guidance, NoMenuOpensOnTheNewMonstersPlaceEvenForAnItemThere)
 {
-    const auto map = MapData::create();
-    map->parse(maps::readMap("basic0").c_str());
-    EditBoard board;
-    board.load(map.get());
-    board.setFocusedLayer(EditLayer::Items);
-    ASSERT_NE(board.addItem(UpperTrack, ItemType::Star, 4), EditBoard::NoKey);
-    libp::shared_buf maze;
-    board.build(maze);
-    server.setMaze(player.id, maze.make_str());
+    ASSERT_NO_FATAL_FAILURE(storeMazeWithStarAt(UpperTrack));
 
     beginTutorial();
     hands.select(UpperTrack);
@@ -103,15 +109,7 @@ TEST_F(Guidance, NoMenuOpensOnTheNewMonstersPlaceEvenForAnItemThere)
 TEST_F(Guidance, AnObjectOfAnotherLayerOpensNoMenuDuringTheLesson)
 {
     constexpr Point Star{1.5F, 1};
-    const auto map = MapData::create();
-    map->parse(maps::readMap("basic0").c_str());
-    EditBoard board;
-    board.load(map.get());
-    board.setFocusedLayer(EditLayer::Items);
-    ASSERT_NE(board.addItem(Star, ItemType::Star, 4), EditBoard::NoKey);
-    libp::shared_buf maze;
-    board.build(maze);
-    server.setMaze(player.id, maze.make_str());
+    ASSERT_NO_FATAL_FAILURE(storeMazeWithStarAt(Star));
 
     beginTutorial();
     hands.select(Star);
