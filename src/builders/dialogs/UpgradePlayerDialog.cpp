@@ -18,25 +18,22 @@ Node& addStatLine(Node& content, std::size_t index, std::size_t count)
     return *addGroup(content, at(0, Heights[count - 1][index]));
 }
 
-/// The hit points and each attribute that the outfit has now, beside the same at the next level.
+/// The hit points and each attribute that the outfit has now, beside the same at the next level: the next
+/// level's values are read in the slots of the attributes that the outfit has now.
 Node* createUpgradePlayerContent(const OutfitData& current, const OutfitData& next)
 {
-    std::vector<std::pair<OutfitStat, OutfitStat>> changes{
-        {OutfitStat::life(current), OutfitStat::life(next)}};
-    const std::pair<OutfitAttribute, OutfitAttribute> attributes[]{{current.attribute1, next.attribute1},
-                                                                   {current.attribute2, next.attribute2}};
-    for (const auto& [now, later] : attributes) {
-        if (now.type != OutfitAttributeType::None)
-            changes.emplace_back(OutfitStat::of(now), OutfitStat::of({now.type, later.value}));
-    }
+    OutfitData paired = next;
+    paired.attribute1 = {current.attribute1.type, next.attribute1.value};
+    paired.attribute2 = {current.attribute2.type, next.attribute2.value};
+    const std::vector<OutfitStat> before = listOutfitStats(current);
+    const std::vector<OutfitStat> after = listOutfitStats(paired);
     Node* content = Node::create();
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const auto& [before, after] = changes[i];
-        Node& line = addStatLine(*content, i, changes.size());
-        addSprite(line, before.icon, at(0, 0).scaled(0.6F));
-        addText(line, FontId::Body, before.text, at(40, -10).anchored(engine::anchor::Left).scaled(0.6F));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        Node& line = addStatLine(*content, i, before.size());
+        addSprite(line, before[i].icon, at(0, 0).scaled(0.6F));
+        addText(line, FontId::Body, before[i].text, at(40, -10).anchored(engine::anchor::Left).scaled(0.6F));
         addSprite(line, "dlg_upgp_arrow.png", at(115, 0));
-        addText(line, FontId::Body, after.text, at(140, 0).anchored(engine::anchor::Left));
+        addText(line, FontId::Body, after[i].text, at(140, 0).anchored(engine::anchor::Left));
     }
     return content;
 }
