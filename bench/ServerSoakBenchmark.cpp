@@ -19,9 +19,11 @@
 #include "support/ServerProcess.h"
 #include "support/TestAccounts.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -1529,6 +1531,56 @@ void printFigure(const std::string& what, const std::string& figure, const std::
                 goal.empty() ? "" : "goal: ", goal.c_str());
 }
 
+/// Times the disk's flush beside the soak, in the database's folder: the server replies only once its
+/// transaction is flushed, so no reply can be quicker than this, and a run whose honest latency is long can
+/// tell a busy disk from a busy server.
+class DiskProbe {
+public:
+    explicit DiskProbe(const std::string& file)
+        : descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))
+    {
+        expect(descriptor >= 0, "the disk probe cannot open its file");
+        worker = std::jthread([this](const std::stop_token& stop) {
+            const std::string page(4096, 'p');
+            while (!stop.stop_requested()) {
+                expect(::write(descriptor, page.data(), page.size()) == static_cast<ssize_t>(page.size()),
+                       "the disk probe cannot write");
+                const auto before = Clock::now();
+                expect(::fdatasync(descriptor) == 0, "the disk probe cannot flush");
+                flushesMs.push_back(Seconds(Clock::now() - before).count() * 1000);
+                std::this_thread::sleep_for(Pace);
+            }
+        });
+    }
+    ~DiskProbe() { ::close(descriptor); }
+    DiskProbe(const DiskProbe&) = delete;
+    DiskProbe& operator=(const DiskProbe&) = delete;
+
+    /// Stops it, and says what its flushes took.
+    std::string outcome()
+    {
+        worker.request_stop();
+        worker.join();
+        if (flushesMs.empty())
+            return "none";
+        std::ranges::sort(flushesMs);
+        const auto at = [this](double fraction) {
+            return flushesMs[std::min(
+                flushesMs.size() - 1,
+                static_cast<std::size_t>(fraction * static_cast<double>(flushesMs.size())))];
+        };
+        return format("median %.1f ms, p99 %.1f ms", at(0.5), at(0.99));
+    }
+
+private:
+    /// A page appended and flushed 20 times a second, about as often as the server commits under the soak.
+    static constexpr std::chrono::milliseconds Pace{50};
+
+    int descriptor;
+    std::vector<double> flushesMs;
+    std::jthread worker;
+};
+
 class Soak {
 public:
     Soak(ServerProcess& process, const IPEndPoint& server, server::UserId forgersTarget,
@@ -1722,6 +1774,9 @@ public:
                     "", "");
         printFigure("  median", milliseconds(latencies.percentile(0.5)), "under 100 ms");
         printFigure("  99th percentile", milliseconds(latencies.percentile(0.99)), "under 100 ms");
+        if (diskProbe)
+            printFigure("  a flush of the disk beside them, 4 KiB", diskProbe->outcome(),
+                        "none: no reply comes before its commit is flushed");
         for (const auto& [code, count] : latencies.refused)
             std::printf("  refused with %s: %ld\n", nameOf(code).get(), count);
         std::string closedCodes;
@@ -1878,6 +1933,8 @@ public:
 
     int hoardedReplayBytes = 0;
     std::size_t reflectedBytes = 0;
+    /// Timed beside the soak, if given.
+    DiskProbe* diskProbe = nullptr;
     NetMessageBody floodRequestBody{Record()};
 
 private:
@@ -2441,6 +2498,8 @@ try {
     soak.floodRequestBody = raw.floodRequest;
     soak.longUploadBytes = wireBytes(NetMessageBody(
         hoarder.request(Signal::Upload, std::as_const(soak.longUploader->noise), int(Upload::Map))));
+    DiskProbe diskProbe(folder.path("probe"));
+    soak.diskProbe = &diskProbe;
     soak.run(raw);
     soak.report(databaseFile, databaseBefore);
     return EXIT_SUCCESS;
