@@ -212,8 +212,13 @@ bool NetContract::transmit(const libp::IPEndPoint& to, std::string_view datagram
     return true;
 }
 
+/// A contract that has stopped calls no callback any more, also for the rest of the datagrams it took with
+/// the one that stopped it: their messages are left unacknowledged, so that no sender is told that one was
+/// taken which nobody saw.
 bool NetContract::deliver(const libp::IPEndPoint& from, libp::Dynamic message, std::size_t bytes)
 {
+    if (stopped)
+        return false;
     bool refused = false;
     notify(conf.message_callback, from, std::move(message), bytes, &refused);
     return !refused;

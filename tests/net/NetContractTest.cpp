@@ -275,6 +275,15 @@ public:
         return chunks;
     }
 
+    bool wait(int timeoutMs) const { return socket->wait(timeoutMs); }
+    std::optional<NetMessageHeader> receive() const
+    {
+        std::array<char, libp::UdpSocket::Mtu> buffer;
+        libp::IPEndPoint from;
+        const int length = socket->receive_nonblock(from, buffer.data(), buffer.size());
+        return NetMessageHeader::read({buffer.data(), static_cast<std::size_t>(length)});
+    }
+
     NetMessageHeader::Nonce secret{};
 
 private:
@@ -433,4 +442,40 @@ TEST(NetContract, DecompressionBombsFromAddressesThatEchoedNoCookieAreNeverUnpac
     EXPECT_LT(seen[Waves - 1].bytes, std::uint64_t{1000});
     EXPECT_EQ(seen[Waves].bodies, Waves + 1u);
     EXPECT_GE(seen[Waves].bytes - seen[Waves - 1].bytes, BombBytes);
+}
+
+// A contract that stops while it still holds datagrams that it took with the one that stopped it.
+TEST(NetContract, AMessageTakenAfterTheContractStoppedIsNotAcknowledged)
+{
+    std::promise<void> held;
+    std::promise<void> go;
+    std::shared_future<void> going = go.get_future().share();
+    Party server({.connective = true, .message_callback = [&](const NetContractResponse& response) {
+                      const std::string text = response.payload.cast<std::string>();
+                      if (text == "hold") {
+                          held.set_value();
+                          going.wait();
+                      } else if (text == "stop") {
+                          response.contract->shutdown();
+                      }
+                  }});
+    RawPeer player;
+    player.open(server.endpoint());
+    player.send(server.endpoint(), 1, "hold");
+    held.get_future().wait();
+    // Both wait in the socket until the callback returns, and are taken together.
+    player.send(server.endpoint(), 2, "stop");
+    player.send(server.endpoint(), 3, "unseen");
+    go.set_value();
+
+    std::set<std::uint32_t> acknowledged;
+    bool farewell = false;
+    while (!farewell && player.wait(5000)) {
+        const auto header = player.receive();
+        if (header && header->signal() == NetMessageSignal::MessageReceived)
+            acknowledged.insert(header->msg_index());
+        farewell = header && header->signal() == NetMessageSignal::Disconnect;
+    }
+    EXPECT_TRUE(farewell);
+    EXPECT_EQ(acknowledged, (std::set<std::uint32_t>{1, 2}));
 }
