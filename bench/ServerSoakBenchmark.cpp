@@ -139,6 +139,11 @@ constexpr int LongUploads = 5;
 constexpr double ForgedHandshakesPerSecond = 3000;
 constexpr double ForgedMakeIdsPerSecond = 2000;
 constexpr double BombsPerSecond = 1000;
+/// And greetings without a cookie, far more than the budget of `Retry` pays for (8738 a second), from when
+/// the sockets of attack 10 have opened their conversations, which the flood would otherwise cut short. No
+/// rate was seen.
+constexpr double ForgedHellosPerSecond = 20'000;
+constexpr auto ForgedHellosAt = 6s;
 /// Forgeries of the exact endpoints of players who play on, from when they have signed in: a forged
 /// `Hello`, one that echoes a guessed cookie, a jump of the message index to its top, a `Disconnect`, and
 /// acknowledgements of the replies that they may be waiting for. No rate was seen; this is some 1,500
@@ -788,6 +793,8 @@ struct RawResults {
     long forgedHandshakes = 0;
     long forgedMakeIds = 0;
     long bombs = 0;
+    long forgedHellos = 0;
+    double forgedHelloSeconds = 0;
     long endpointForgeries = 0;
     long replyCopies = 0;
     std::size_t smallReplyBytes = 0;
@@ -1237,6 +1244,29 @@ void runForgedFromRandomAddresses(const IPEndPoint& server, RawResults& results,
     }
 }
 
+/// Third round, beside attacks 5 to 7: greetings that ask for a cookie, each from a random forged address
+/// that never reads a reply, so that the cookies sent to greeters that have not played here lately are all
+/// spent.
+void runForgedHellos(const IPEndPoint& server, RawResults& results, Clock::time_point start,
+                     const std::atomic<bool>& attacking)
+{
+    std::uint32_t state = 8;
+    std::this_thread::sleep_until(start + seen::ForgedHellosAt);
+    const auto first = Clock::now();
+    while (attacking && Clock::now() < start + AttackTime) {
+        for (; results.forgedHellos < dueBy(first, seen::ForgedHellosPerSecond); ++results.forgedHellos) {
+            state = state * 1664525 + 1013904223;
+            const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
+            const IPEndPoint from({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)},
+                                  0);
+            const NetMessageHeader hello(NetMessageSignal::Hello, state | 1U);
+            sendOnce(server, from, hello.bytes());
+        }
+        results.forgedHelloSeconds = secondsSince(first);
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 /// Opens a socket that sends as `endpoint` does, which must be bound with SO_REUSEADDR. What the server
 /// sends there goes to the connected socket of the player, not to this one.
 void bindAs(libp::Descriptor& socket, const IPEndPoint& endpoint)
@@ -1622,6 +1652,10 @@ public:
             if (attacking)
                 runForgedFromRandomAddresses(server, rawResults, start, attacking);
         }));
+        std::jthread forgedHellos(guarded([&] {
+            if (attacking)
+                runForgedHellos(server, rawResults, start, attacking);
+        }));
         std::jthread wideHalfSent(guarded([&] {
             if (attacking)
                 runWideHalfSent(server, rawResults, start, attacking);
@@ -1714,6 +1748,7 @@ public:
         smallReplies.join();
         wideHalfSent.join();
         forgedFromRandom.join();
+        forgedHellos.join();
         endpointForgeries.join();
     }
 
@@ -1890,6 +1925,13 @@ public:
         for (int guest = 0; guest < checked; ++guest)
             made += accounts.exists(FirstForgedGuest + guest) ? 1 : 0;
         printFigure("     accounts made for forged guest ids", format("%d of %d", made, checked), "none");
+        std::printf("  and from %.0f s %ld Hellos without a cookie (%.0f/s)\n",
+                    Seconds(seen::ForgedHellosAt).count(), r.forgedHellos,
+                    r.forgedHellos / std::max(r.forgedHelloSeconds, 1.0));
+        printFigure("     honest games restarted meanwhile, signed in",
+                    format("%d of %d, the slowest in %.1f s", floodRestartsSignedIn, floodRestarts,
+                           slowestFloodSignIn),
+                    "all, before the game gives up (9 s)");
         std::printf(
             " 15. %d sockets at %s sent %ld MakeIds (%.0f a second for %.0f s, then %.0f), acknowledging"
             " nothing; %zu B came back\n",
@@ -2047,6 +2089,7 @@ private:
         if (const auto unanswered = restarted.find(member.client.get()); unanswered != restarted.end()) {
             lateRestarts.push_back(format("%.0f s (unanswered)", unanswered->second));
             restarted.erase(unanswered);
+            floodRestarted.erase(member.client.get());
         }
         poller.forget(member.client->descriptor());
         queuedAtRestart += static_cast<long>(member.client->dropQueued());
@@ -2062,6 +2105,10 @@ private:
         poller.watch(member.client->descriptor(), &member);
         member.client->ask(Clock::now());
         restarted.emplace(member.client.get(), secondsSince(start));
+        if (attacking && Clock::now() > start + seen::ForgedHellosAt && Clock::now() < start + AttackTime) {
+            floodRestarted.insert(member.client.get());
+            ++floodRestarts;
+        }
     }
 
     void startHousehold()
@@ -2210,9 +2257,13 @@ private:
             if (code != Code::Okay)
                 ++latencies.refused[code];
             if (restarted.erase(member.client.get()) > 0) {
-                if (code == Code::Okay && *latency < LoadClient::ReplyTimeout)
+                const bool inFlood = floodRestarted.erase(member.client.get()) > 0;
+                if (code == Code::Okay && *latency < LoadClient::ReplyTimeout) {
                     ++restartsSignedIn;
-                else
+                    floodRestartsSignedIn += inFlood ? 1 : 0;
+                    if (inFlood)
+                        slowestFloodSignIn = std::max(slowestFloodSignIn, latency->count());
+                } else
                     lateRestarts.push_back(format("%.0f s (%s in %.1f s)",
                                                   secondsSince(start) - latency->count(), nameOf(code).get(),
                                                   latency->count()));
@@ -2323,6 +2374,11 @@ private:
     std::map<const LoadClient*, double> restarted;
     int restarts = 0;
     int restartsSignedIn = 0;
+    /// Those restarted while the forged Hellos came, not yet answered.
+    std::set<const LoadClient*> floodRestarted;
+    int floodRestarts = 0;
+    int floodRestartsSignedIn = 0;
+    double slowestFloodSignIn = 0;
     /// When the others restarted, in seconds of the soak.
     std::vector<std::string> lateRestarts;
     /// Honest games restarted with a request in flight, heard until it is answered, and when they restarted.

@@ -11,7 +11,8 @@
 /// maze.
 struct NetContractLimits {
     /// With this many peers, unknown senders are ignored, unless a newcomer can give way: a peer that has
-    /// not yet sent a whole message. Only a sender that has echoed a cookie gets a record at all.
+    /// not yet sent a whole message. Only a sender that has echoed a cookie gets a record at all. So many
+    /// addresses that have opened a conversation are remembered for their share of the budget of `Retry`.
     std::size_t peers = 16'384;
     /// Newcomers at one address. A game is one until its first request has come whole.
     std::size_t newcomers_per_address = 32;
@@ -50,8 +51,16 @@ struct NetContractLimits {
     std::size_t unpacked_bytes_per_second = 16 << 20;
     /// Bytes of `Retry` a second, to all senders together: the only thing sent to an address that has not
     /// proved itself, whose source may be forged. As much may be saved up. So a flood of forged datagrams
-    /// cannot turn this side into a reflector of more than this at someone else.
+    /// cannot turn this side into a reflector of more than this at someone else. An echo of a datagram of
+    /// no conversation may take it down to half, a cookie down to a quarter; the last quarter is kept for
+    /// greeters at addresses that have lately opened a conversation, so that a flood of greetings from
+    /// forged sources does not keep a returning player out.
     std::size_t retry_bytes_per_second = 256 << 10;
+    /// What the greeters of one such address may take of that last quarter, a second and saved up: some
+    /// 240 games behind one address that all greet at once have their cookies within the eight passes of
+    /// their first message, and a forger of the address spends no more than this.
+    std::size_t proven_retry_bytes_per_second = 16 * NetMessageHeader::Size;
+    std::size_t proven_retry_bytes = 128 * NetMessageHeader::Size;
 };
 
 struct NetContractConf {

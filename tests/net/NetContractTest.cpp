@@ -24,9 +24,11 @@ const libp::IPEndPoint AnyLoopbackPort(libp::IPEndPoint::Loopback, 0);
 /// A contract on loopback whose messages the test can wait for. A disconnection reads as "bye".
 class Party {
 public:
+    /// On 127.0.0.1 unless the settings bind it elsewhere.
     explicit Party(NetContractConf conf = {.connective = true})
     {
-        conf.bind_addr = AnyLoopbackPort;
+        if (!conf.explicit_bind())
+            conf.bind_addr = AnyLoopbackPort;
         if (!conf.message_callback)
             conf.message_callback = [this](NetContractResponse response) {
                 put(response.payload.cast<std::string>());
@@ -36,12 +38,16 @@ public:
     }
 
     libp::IPEndPoint endpoint() const { return contract->local_endpoint(); }
-    void send(const Party& to, std::string text) const { contract->send(to.endpoint(), std::move(text)); }
+    template <typename Other>
+    void send(const Other& to, std::string text) const
+    {
+        contract->send(to.endpoint(), std::move(text));
+    }
 
-    std::string next()
+    std::string next(std::chrono::milliseconds patience = std::chrono::seconds(60))
     {
         std::unique_lock lock(mutex);
-        if (!arrived.wait_for(lock, std::chrono::seconds(60), [this] { return !inbox.empty(); }))
+        if (!arrived.wait_for(lock, patience, [this] { return !inbox.empty(); }))
             return "(nothing came)";
         std::string text = std::move(inbox.front());
         inbox.pop_front();
@@ -478,4 +484,89 @@ TEST(NetContract, AMessageTakenAfterTheContractStoppedIsNotAcknowledged)
     }
     EXPECT_TRUE(farewell);
     EXPECT_EQ(acknowledged, (std::set<std::uint32_t>{1, 2}));
+}
+
+namespace {
+
+/// A home router at 127.0.0.30 between one game and the server: what the game sends goes on from a port of
+/// its own there, and what comes back goes to the game. Before each datagram that it passes on to the
+/// server, `before` runs on its thread.
+class Router {
+public:
+    Router(const libp::IPEndPoint& server, std::function<void()> before)
+        : server(server), before(std::move(before))
+    {
+        thread = std::jthread([this] { forward(); });
+    }
+
+    ~Router() { socket->shutdown(); }
+
+    static constexpr std::array<unsigned char, 4> Address{127, 0, 0, 30};
+    libp::IPEndPoint endpoint() const { return socket->local_endpoint(); }
+
+private:
+    void forward()
+    {
+        std::array<char, libp::UdpSocket::Mtu> bytes;
+        libp::IPEndPoint from;
+        try {
+            while (true) {
+                const int length = socket->receive(from, bytes.data(), bytes.size());
+                if (from == server) {
+                    socket->send(game, bytes.data(), length);
+                    continue;
+                }
+                game = from;
+                before();
+                socket->send(server, bytes.data(), length);
+            }
+        } catch (const libp::NullSocketException&) {
+            // The router is being destroyed.
+        }
+    }
+
+    libp::counted_ptr<libp::UdpSocket> socket = libp::UdpSocket::create(libp::IPEndPoint(Address, 0));
+    libp::IPEndPoint server;
+    libp::IPEndPoint game;
+    std::function<void()> before;
+    std::jthread thread;
+};
+
+} // namespace
+
+// A player that has played from 127.0.0.30 restarts its game, which its router sends on from a new port,
+// while sockets of other addresses greet without a cookie: before each of the game's datagrams, twice what
+// the budget of `Retry` saves up. The address has proved itself, so the restarted game has its cookie from
+// the share kept for such addresses, and its first message comes well within the game's wait.
+TEST(NetContract, ARestartedGameOfAProvenAddressGetsInThroughAFloodOfForgedGreetings)
+{
+    constexpr std::size_t CookiesASecond = 10;
+    NetContractConf conf{.connective = true, .answers_only = true};
+    conf.limits.retry_bytes_per_second = CookiesASecond * NetMessageHeader::Size;
+    Party server(conf);
+    {
+        Party game({.connective = true, .bind_addr = libp::IPEndPoint(Router::Address, 0)});
+        game.send(server, "first");
+        ASSERT_EQ(server.next(), "first");
+        ASSERT_EQ(game.endpoint().get_ipv4_addr(), libp::IPEndPoint(Router::Address, 0).get_ipv4_addr());
+    }
+    EXPECT_EQ(server.next(), "bye");
+
+    std::vector<libp::counted_ptr<libp::UdpSocket>> forgers;
+    for (unsigned char number = 1; number <= 32; ++number)
+        forgers.push_back(libp::UdpSocket::create(libp::IPEndPoint({127, 0, 1, number}, 0)));
+    std::minstd_rand random(30);
+    std::atomic<int> greetings = 0;
+    const Router router(server.endpoint(), [&] {
+        for (std::size_t greeting = 0; greeting < 2 * CookiesASecond; ++greeting) {
+            const NetMessageHeader hello(NetMessageSignal::Hello, static_cast<std::uint32_t>(random()) | 1U);
+            forgers[greeting % forgers.size()]->send(server.endpoint(), hello.bytes().data(),
+                                                     static_cast<int>(hello.bytes().size()));
+            ++greetings;
+        }
+    });
+    Party restarted;
+    restarted.send(router, "back");
+    EXPECT_EQ(server.next(std::chrono::milliseconds(NetExchange::AnswerWaitMs)), "back")
+        << "after " << greetings << " forged greetings";
 }

@@ -1324,6 +1324,143 @@ TEST_F(Exchange, AGreeterHasItsCookieWhileForgedSendersSpendTheBudget)
     EXPECT_TRUE(exchange.get_peers().empty());
 }
 
+namespace {
+
+/// A budget of `Retry` for 100 a second, and a table of four proven addresses, each allowed four cookies of
+/// the budget's last quarter and one more a second. A host is 10.0.1.`host`, and greets from a port
+/// of its own each time.
+class ProvenShare : public Exchange {
+protected:
+    static constexpr std::size_t Budget = 100 * NetMessageHeader::Size;
+    static constexpr int Allowance = 4;
+
+    void SetUp() override
+    {
+        station.conf = {.connective = true, .answers_only = true};
+        NetContractLimits& limits = station.conf.limits;
+        limits.retry_bytes_per_second = Budget;
+        limits.peers = 4;
+        limits.proven_retry_bytes = Allowance * NetMessageHeader::Size;
+        limits.proven_retry_bytes_per_second = NetMessageHeader::Size;
+    }
+
+    libp::IPEndPoint at(unsigned char host) { return {{10, 0, 1, host}, ++port}; }
+
+    /// Greetings from random forged addresses until one gets no cookie: the budget is down to its quarter.
+    void flood()
+    {
+        std::minstd_rand random(5);
+        const auto byte = [&random] { return static_cast<unsigned char>(random()); };
+        for (int greeting = 0; greeting < 1000; ++greeting) {
+            const libp::IPEndPoint from({11, byte(), byte(), byte()}, 1);
+            forge(hello(1 + greeting), from);
+            if (!lastRetry(station.sent, from))
+                return;
+        }
+        FAIL() << "the flood had all the cookies it asked for";
+    }
+
+    bool cookieFor(const libp::IPEndPoint& greeter)
+    {
+        station.sent.clear();
+        forge(hello(9), greeter);
+        return lastRetry(station.sent, greeter).has_value();
+    }
+
+    unsigned short port = 0;
+};
+
+/// What happens before the flood: a host opens a conversation or only greets, or time passes.
+struct Before {
+    enum Kind { Open, Greet, Wait } kind;
+    long long value;
+};
+
+struct ShareCase {
+    const char* story;
+    std::vector<Before> before;
+    /// Of the host that greets during the flood.
+    bool cookie;
+};
+
+class ProvenShares : public ProvenShare, public testing::WithParamInterface<ShareCase> {};
+
+void PrintTo(const ShareCase& share, std::ostream* out)
+{
+    *out << share.story;
+}
+
+} // namespace
+
+// A flood of greetings from random forged addresses spends the budget down to the quarter that is kept for
+// addresses that have lately opened a conversation; then host 1 greets from a new port.
+TEST_P(ProvenShares, KeepTheLastQuarterOfTheBudgetForAddressesThatLatelyProvedThemselves)
+{
+    using enum Before::Kind;
+    for (const Before& step : GetParam().before) {
+        ++now; // so that each proves itself later than the one before
+        if (step.kind == Open)
+            open(at(static_cast<unsigned char>(step.value)));
+        else if (step.kind == Greet)
+            forge(hello(3), at(static_cast<unsigned char>(step.value)));
+        else
+            now += step.value;
+    }
+    flood();
+    EXPECT_EQ(cookieFor(at(1)), GetParam().cookie);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host1, ProvenShares,
+    testing::Values(
+        ShareCase{"proved itself", {{Before::Open, 1}}, true},
+        ShareCase{"proved itself nearly ten minutes ago",
+                  {{Before::Open, 1}, {Before::Wait, NetExchange::ProvenMs - 10}},
+                  true},
+        ShareCase{"proved itself ten minutes ago",
+                  {{Before::Open, 1}, {Before::Wait, NetExchange::ProvenMs}},
+                  false},
+        ShareCase{"only greeted", {{Before::Greet, 1}}, false},
+        ShareCase{"proved itself, then four others only greeted",
+                  {{Before::Open, 1},
+                   {Before::Greet, 2},
+                   {Before::Greet, 3},
+                   {Before::Greet, 4},
+                   {Before::Greet, 5}},
+                  true},
+        ShareCase{
+            "proved itself first of five, and the table holds four",
+            {{Before::Open, 1}, {Before::Open, 2}, {Before::Open, 3}, {Before::Open, 4}, {Before::Open, 5}},
+            false},
+        ShareCase{"proved itself first of five, and again after the second",
+                  {{Before::Open, 1},
+                   {Before::Open, 2},
+                   {Before::Open, 1},
+                   {Before::Open, 3},
+                   {Before::Open, 4},
+                   {Before::Open, 5}},
+                  true}));
+
+// Greetings from random ports of a proven address, during the flood, have only that address's allowance:
+// another proven address still has its cookie, and a second later the forged one has one more.
+TEST_F(ProvenShare, AForgerOfAProvenAddressSpendsOnlyTheAllowanceOfThatAddress)
+{
+    open(at(1));
+    open(at(2));
+    flood();
+    const auto cookiesForHost1 = [this] {
+        int cookies = 0;
+        for (int greeting = 0; greeting < 100; ++greeting)
+            cookies += cookieFor(at(1)) ? 1 : 0;
+        return cookies;
+    };
+    EXPECT_EQ(cookiesForHost1(), Allowance);
+    EXPECT_TRUE(cookieFor(at(2)));
+    now += 1000;
+    flood();
+    EXPECT_EQ(cookiesForHost1(), 1);
+}
+
 TEST_F(Exchange, NothingThatLacksTheValueOfAConversationTouchesIt)
 {
     station.conf = {.connective = true, .answers_only = true};

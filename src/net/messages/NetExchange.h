@@ -57,6 +57,13 @@ public:
     /// and been delayed on the way. One that comes this soon after the peer first answered with the value
     /// is taken for such a one.
     static constexpr long long StaleRetryMs = 2000;
+    /// Of the budget of `Retry`, what an echo of a datagram of no conversation must leave, and what a cookie
+    /// for a greeter at an address that has not lately proved itself must leave: those at addresses that
+    /// have share the rest.
+    static constexpr double EchoReserve = 0.5;
+    static constexpr double CookieReserve = 0.25;
+    /// How long an address that opened a conversation by echoing a cookie keeps its share of that rest.
+    static constexpr long long ProvenMs = 600'000;
 
     /// Both must outlive the exchange.
     NetExchange(const NetContractConf& conf, Host& host);
@@ -105,6 +112,13 @@ private:
 
     /// Each peer's `buffered_bytes` and key, for the peers that hold any, the most last.
     using Holders = std::set<std::pair<std::size_t, long long>>;
+
+    /// An IPv4 address that has lately opened a conversation by echoing a cookie.
+    struct Proven {
+        long long time = 0;
+        /// What its greeters may take of the budget of `Retry` below `CookieReserve`.
+        NetAllowance retries;
+    };
 
     /// What the peers at one IPv4 address share.
     struct Address {
@@ -191,6 +205,9 @@ private:
     void receive_retry(NetContractPeer& peer, const NetMessageHeader& header);
     void confirm(NetContractPeer& peer);
     void send_retry(const libp::IPEndPoint& to, std::uint32_t ticket, const NetMessageHeader::Nonce& nonce);
+    bool pay_retry(const libp::IPEndPoint& to, bool cookie);
+    bool pay_proven_retry(std::uint32_t address);
+    void prove(std::uint32_t address);
     NetMessageHeader::Nonce cookie_of(const libp::IPEndPoint& endpoint, std::uint32_t ticket,
                                       long long span) const;
     void receive_message(NetContractPeer& peer, const NetMessageHeader& header, std::string_view payload);
@@ -231,4 +248,8 @@ private:
     std::array<unsigned char, 32> cookie_key{};
     /// What every `Retry` is paid from.
     NetAllowance retries;
+    /// At most `limits.peers` of them, and by when they proved themselves, least lately first. Nothing is
+    /// kept for an address that never echoed a cookie.
+    std::unordered_map<std::uint32_t, Proven> proven;
+    std::set<std::pair<long long, std::uint32_t>> proven_order;
 };

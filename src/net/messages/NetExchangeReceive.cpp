@@ -238,6 +238,7 @@ void NetExchange::receive_hello(const libp::IPEndPoint& sender, const NetMessage
     confirm(*peer);
     peer->ticket = ticket;
     peer->secret = cookie;
+    prove(sender.get_ipv4_addr());
     send_outgoing(*peer);
 }
 
@@ -283,16 +284,63 @@ void NetExchange::confirm(NetContractPeer& peer)
 void NetExchange::send_retry(const libp::IPEndPoint& to, std::uint32_t ticket,
                              const NetMessageHeader::Nonce& nonce)
 {
-    // A cookie may take the budget down to nothing; an echo, which any forged source can ask for, only its
-    // upper half: so a flood of those from forged addresses cannot keep a game that greets from its cookie.
-    const auto perSecond = static_cast<double>(conf.limits.retry_bytes_per_second);
-    const double reserve = ticket == 0 ? perSecond / 2 : 0;
-    if (retries.refill(now, perSecond, perSecond) < reserve + NetMessageHeader::Size)
+    if (!pay_retry(to, ticket != 0))
         return;
-    retries.spend(NetMessageHeader::Size);
     NetMessageHeader retry(NetMessageSignal::Retry, ticket);
     retry.nonce(nonce);
     route(to, retry, {});
+}
+
+/// An echo, which any forged source can ask for, may take the budget down to half, and a cookie down to a
+/// quarter: so a flood of echoes leaves greeters their cookies. A greeter at an address that has lately
+/// proved itself may take the rest, within its address's allowance: so a flood of greetings from forged
+/// sources keeps out only those that have not played here lately, and a forger of a known address spends
+/// only that address's allowance.
+bool NetExchange::pay_retry(const libp::IPEndPoint& to, bool cookie)
+{
+    constexpr auto Cost = static_cast<double>(NetMessageHeader::Size);
+    const auto perSecond = static_cast<double>(conf.limits.retry_bytes_per_second);
+    const double left = retries.refill(now, perSecond, perSecond);
+    const bool paid = left >= perSecond * (cookie ? CookieReserve : EchoReserve) + Cost ||
+                      (cookie && left >= Cost && pay_proven_retry(to.get_ipv4_addr()));
+    if (paid)
+        retries.spend(Cost);
+    return paid;
+}
+
+bool NetExchange::pay_proven_retry(std::uint32_t address)
+{
+    const auto found = proven.find(address);
+    if (found == proven.end())
+        return false;
+    Proven& entry = found->second;
+    if (entry.time + ProvenMs <= now) {
+        proven_order.erase({entry.time, address});
+        proven.erase(found);
+        return false;
+    }
+    const NetContractLimits& limits = conf.limits;
+    constexpr auto Cost = static_cast<double>(NetMessageHeader::Size);
+    if (entry.retries.refill(now, static_cast<double>(limits.proven_retry_bytes_per_second),
+                             static_cast<double>(limits.proven_retry_bytes)) < Cost)
+        return false;
+    entry.retries.spend(Cost);
+    return true;
+}
+
+/// The address keeps what is left of its allowance. Past `limits.peers` addresses the one least lately
+/// proved goes.
+void NetExchange::prove(std::uint32_t address)
+{
+    const auto [found, added] = proven.try_emplace(address);
+    if (!added)
+        proven_order.erase({found->second.time, address});
+    found->second.time = now;
+    proven_order.emplace(now, address);
+    if (proven.size() <= conf.limits.peers)
+        return;
+    proven.erase(proven_order.begin()->second);
+    proven_order.erase(proven_order.begin());
 }
 
 /// A keyed digest of the endpoint, the greeter's number and the span of time: only this side can make it,
