@@ -148,8 +148,15 @@ void NetContract::process()
     socket->shutdown();
 }
 
+/// A request that a callback made during the send step, after the step took the others, waits for none of
+/// the deadlines: the next turn takes it.
 bool NetContract::wait()
 {
+    std::unique_lock lock(mutex);
+    const bool requested = !pending.empty();
+    lock.unlock();
+    if (requested)
+        return socket->wait(0);
     const std::optional<long long> deadline = exchange.next_deadline();
     if (!deadline)
         return socket->wait(libp::UdpSocket::Forever);

@@ -570,3 +570,32 @@ TEST(NetContract, ARestartedGameOfAProvenAddressGetsInThroughAFloodOfForgedGreet
     EXPECT_EQ(server.next(std::chrono::milliseconds(NetExchange::AnswerWaitMs)), "back")
         << "after " << greetings << " forged greetings";
 }
+
+// A send that a callback makes during the send step, here for a peer that gave way to a new one, goes out at
+// the next turn of the network thread, not at its next deadline, a second later.
+TEST(NetContract, ASendMadeByACallbackDuringTheSendStepGoesOutAtOnce)
+{
+    const RawPeer first;
+    const RawPeer second;
+    const RawPeer third;
+    std::atomic<NetContract*> sender = nullptr;
+    NetContractConf conf{.connective = true, .bind_addr = AnyLoopbackPort};
+    conf.limits.settled_peers = 1;
+    conf.disconnected_callback = [&](const NetContractResponse& response) {
+        if (response.sender == first.endpoint())
+            sender.load()->send(third.endpoint(), "after");
+    };
+    const auto contract = NetContract::create(conf);
+    sender = contract.get();
+    contract->send(first.endpoint(), "one");
+    ASSERT_TRUE(first.wait(5000));
+    // The second conversation takes the one place of a settled peer, and the first gives way.
+    contract->send(second.endpoint(), "two");
+    ASSERT_TRUE(second.wait(5000));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(third.wait(5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    const auto header = third.receive();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->signal(), NetMessageSignal::Hello);
+}
