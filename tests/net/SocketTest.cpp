@@ -120,6 +120,27 @@ TEST(UdpSocket, TakesWhatWaitsInFewCallsCutToTheLimitAndEmptyOnesWithoutSender)
     EXPECT_EQ(socket->receive_each(room), 0U);
 }
 
+// 50 datagrams of the limit are more than the system cuts in one call, so they go as single datagrams, many
+// a call; to an endpoint that a socket cannot send to, none goes.
+TEST(UdpSocket, ARunTooLongForTheSystemToCutGoesAsSingleDatagrams)
+{
+    const auto receiver = UdpSocket::create(AnyLoopbackPort);
+    receiver->reserve_receive_buffer(1 << 20);
+    const auto socket = UdpSocket::create(AnyLoopbackPort);
+    std::string run;
+    for (char letter = 'A'; letter < 'A' + 50; ++letter)
+        run += std::string(UdpSocket::Mtu - (letter == 'A' + 49 ? 100 : 0), letter);
+    EXPECT_EQ(socket->send_run(receiver->local_endpoint(), run, UdpSocket::Mtu), 50U);
+    EXPECT_EQ(socket->send_run({}, run, UdpSocket::Mtu), 0U);
+
+    for (std::size_t start = 0; start < run.size(); start += UdpSocket::Mtu) {
+        std::string buffer(UdpSocket::Mtu, '\0');
+        IPEndPoint from;
+        buffer.resize(receiver->receive_nonblock(from, buffer.data(), UdpSocket::Mtu));
+        ASSERT_EQ(buffer, run.substr(start, UdpSocket::Mtu)) << start / UdpSocket::Mtu;
+    }
+}
+
 TEST(DatagramBatch, KeepsEveryDatagramsBoundsOrderAndDestination)
 {
     const std::array sockets{UdpSocket::create(AnyLoopbackPort), UdpSocket::create(AnyLoopbackPort)};

@@ -1,7 +1,5 @@
 #include "net/socket/DatagramBatch.h"
 
-#include "foundation/error.h"
-
 namespace libp {
 
 void DatagramBatch::add(const IPEndPoint& to, std::string_view datagram)
@@ -31,11 +29,8 @@ bool DatagramBatch::send(UdpSocket& socket)
             continue;
         }
         sendSingles();
-        try {
-            socket.send_run(run.to, runBytes, run.length);
-        } catch (const error&) {
+        if (socket.send_run(run.to, runBytes, run.length) < run.count)
             sent = false;
-        }
     }
     sendSingles();
     clear();

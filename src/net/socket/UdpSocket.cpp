@@ -13,8 +13,15 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace libp {
+namespace {
+
+/// The most datagrams that one call of sendmmsg or recvmmsg takes.
+constexpr std::size_t MostAtOnce = 64;
+
+} // namespace
 
 counted_ptr<UdpSocket> UdpSocket::create(NetAddressType type)
 {
@@ -86,7 +93,6 @@ void UdpSocket::send(const IPEndPoint& to, const void* data, int length)
 
 std::size_t UdpSocket::send_each(std::span<const Outgoing> datagrams)
 {
-    constexpr std::size_t MostAtOnce = 64;
     const auto inUse = use();
     std::array<mmsghdr, MostAtOnce> messages{};
     std::array<iovec, MostAtOnce> data{};
@@ -118,12 +124,18 @@ std::size_t UdpSocket::send_each(std::span<const Outgoing> datagrams)
     return sent;
 }
 
-void UdpSocket::send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length)
+std::size_t UdpSocket::send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length)
 {
-    if (bytes.size() > length && length > 0 && length <= Mtu && sendSegmented(to, bytes, length))
-        return;
+    if (length == 0)
+        return 0;
+    const std::size_t count = (bytes.size() + length - 1) / length;
+    if (count > 1 && length <= Mtu && sendSegmented(to, bytes, length))
+        return count;
+    std::vector<Outgoing> datagrams;
+    datagrams.reserve(count);
     for (std::size_t start = 0; start < bytes.size(); start += length)
-        send(to, &bytes[start], static_cast<int>(std::min(length, bytes.size() - start)));
+        datagrams.push_back({&to, bytes.substr(start, length)});
+    return send_each(datagrams);
 }
 
 int UdpSocket::receive(IPEndPoint& from, char* buffer, int size)
@@ -144,7 +156,6 @@ int UdpSocket::receive_nonblock(IPEndPoint& from, char* buffer, int size)
 
 std::size_t UdpSocket::receive_each(std::span<Incoming> into)
 {
-    constexpr std::size_t MostAtOnce = 64;
     const auto inUse = use();
     const std::size_t count = std::min(into.size(), MostAtOnce);
     std::array<mmsghdr, MostAtOnce> messages{};

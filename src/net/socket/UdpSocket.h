@@ -52,8 +52,9 @@ public:
     /// Sends each datagram, handing many to the system at once. One that it refuses, or that send() would
     /// refuse, is dropped, and the others are sent all the same. Returns how many were sent.
     std::size_t send_each(std::span<const Outgoing> datagrams);
-    /// Sends `bytes` cut into datagrams of `length` each, with one system call where that is possible.
-    void send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length);
+    /// Sends `bytes` cut into datagrams of `length` each, with one system call where that is possible, and
+    /// otherwise as send_each() does. Returns how many were sent.
+    std::size_t send_run(const IPEndPoint& to, std::string_view bytes, std::size_t length);
 
     /// A datagram that receive_each() fills in.
     struct Incoming {
