@@ -188,6 +188,9 @@ void NetExchange::receive_signal(NetContractPeer& peer, const NetMessageHeader& 
 
 namespace {
 
+/// What a `Retry` costs of the budgets it is paid from.
+constexpr auto RetryCost = static_cast<double>(NetMessageHeader::Size);
+
 /// The same order at both ends, whatever the sign of their `char`.
 bool isBefore(const NetMessageHeader::Nonce& one, const NetMessageHeader::Nonce& other)
 {
@@ -298,13 +301,12 @@ void NetExchange::send_retry(const libp::IPEndPoint& to, std::uint32_t ticket,
 /// only that address's allowance.
 bool NetExchange::pay_retry(const libp::IPEndPoint& to, bool cookie)
 {
-    constexpr auto Cost = static_cast<double>(NetMessageHeader::Size);
     const auto perSecond = static_cast<double>(conf.limits.retry_bytes_per_second);
     const double left = retries.refill(now, perSecond, perSecond);
-    const bool paid = left >= perSecond * (cookie ? CookieReserve : EchoReserve) + Cost ||
-                      (cookie && left >= Cost && pay_proven_retry(to.get_ipv4_addr()));
+    const bool paid = left >= perSecond * (cookie ? CookieReserve : EchoReserve) + RetryCost ||
+                      (cookie && left >= RetryCost && pay_proven_retry(to.get_ipv4_addr()));
     if (paid)
-        retries.spend(Cost);
+        retries.spend(RetryCost);
     return paid;
 }
 
@@ -320,11 +322,10 @@ bool NetExchange::pay_proven_retry(std::uint32_t address)
         return false;
     }
     const NetContractLimits& limits = conf.limits;
-    constexpr auto Cost = static_cast<double>(NetMessageHeader::Size);
     if (entry.retries.refill(now, static_cast<double>(limits.proven_retry_bytes_per_second),
-                             static_cast<double>(limits.proven_retry_bytes)) < Cost)
+                             static_cast<double>(limits.proven_retry_bytes)) < RetryCost)
         return false;
-    entry.retries.spend(Cost);
+    entry.retries.spend(RetryCost);
     return true;
 }
 
