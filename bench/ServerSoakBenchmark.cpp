@@ -1197,6 +1197,37 @@ void runWideHalfSent(const IPEndPoint& server, RawResults& results, Clock::time_
 
 bool sendOnce(const IPEndPoint& server, const IPEndPoint& local, std::string_view datagram);
 
+/// Source addresses for forged datagrams, from 127.1.0.0 to 127.255.255.255 so that no honest host is among
+/// them, and the same in every run.
+class ForgedSources {
+public:
+    explicit ForgedSources(std::uint32_t seed) : state(seed) {}
+
+    IPEndPoint next(unsigned short port = 0)
+    {
+        draw();
+        return IPEndPoint(address(), port);
+    }
+    /// With a port of 20000 to 59999 drawn with it.
+    IPEndPoint nextWithPort()
+    {
+        draw();
+        return IPEndPoint(address(), static_cast<unsigned short>(20'000 + state % 40'000));
+    }
+    /// What the latest one was drawn from.
+    std::uint32_t drawn() const { return state; }
+
+private:
+    void draw() { state = state * 1664525 + 1013904223; }
+    std::array<unsigned char, 4> address() const
+    {
+        const auto byte = [this](int shift) { return static_cast<unsigned char>(state >> shift); };
+        return {127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)};
+    }
+
+    std::uint32_t state;
+};
+
 /// The guest ids of the forged handshakes, none of which may become an account.
 constexpr server::UserId FirstForgedGuest = 600'000'000'000;
 constexpr int ForgedGuests = 8192;
@@ -1220,26 +1251,21 @@ void runForgedFromRandomAddresses(const IPEndPoint& server, RawResults& results,
     const std::vector<std::string> bomb = datagramsOf(NetMessageBody(libp::Dynamic(zeros)), 1);
     expect(bomb.size() == 1, "the bomb needs more than one datagram");
 
-    std::uint32_t state = 35;
-    const auto forged = [&](unsigned short port) {
-        state = state * 1664525 + 1013904223;
-        const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
-        return IPEndPoint({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)}, port);
-    };
+    ForgedSources forged(35);
     std::this_thread::sleep_until(start + seen::ForgedSignInsAt);
     const auto first = Clock::now();
     while (attacking && Clock::now() < start + AttackTime) {
         for (; results.forgedHandshakes < dueBy(first, seen::ForgedHandshakesPerSecond);
              ++results.forgedHandshakes)
-            sendOnce(server, forged(0), handshakes[results.forgedHandshakes % handshakes.size()]);
+            sendOnce(server, forged.next(), handshakes[results.forgedHandshakes % handshakes.size()]);
         for (; results.forgedMakeIds < dueBy(first, seen::ForgedMakeIdsPerSecond); ++results.forgedMakeIds) {
             const IPEndPoint from =
-                forged(static_cast<unsigned short>(20'000 + results.forgedMakeIds % 40'000));
+                forged.next(static_cast<unsigned short>(20'000 + results.forgedMakeIds % 40'000));
             sendOnce(server, from, makeId);
             sendOnce(server, from, keepAlive);
         }
         for (; results.bombs < dueBy(first, seen::BombsPerSecond); ++results.bombs)
-            sendOnce(server, forged(0), bomb.front());
+            sendOnce(server, forged.next(), bomb.front());
         std::this_thread::sleep_for(1ms);
     }
 }
@@ -1250,16 +1276,13 @@ void runForgedFromRandomAddresses(const IPEndPoint& server, RawResults& results,
 void runForgedHellos(const IPEndPoint& server, RawResults& results, Clock::time_point start,
                      const std::atomic<bool>& attacking)
 {
-    std::uint32_t state = 8;
+    ForgedSources forged(8);
     std::this_thread::sleep_until(start + seen::ForgedHellosAt);
     const auto first = Clock::now();
     while (attacking && Clock::now() < start + AttackTime) {
         for (; results.forgedHellos < dueBy(first, seen::ForgedHellosPerSecond); ++results.forgedHellos) {
-            state = state * 1664525 + 1013904223;
-            const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
-            const IPEndPoint from({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)},
-                                  0);
-            const NetMessageHeader hello(NetMessageSignal::Hello, state | 1U);
+            const IPEndPoint from = forged.next();
+            const NetMessageHeader hello(NetMessageSignal::Hello, forged.drawn() | 1U);
             sendOnce(server, from, hello.bytes());
         }
         results.forgedHelloSeconds = secondsSince(first);
@@ -1322,13 +1345,7 @@ void runEndpointForgeries(const IPEndPoint& server, const std::vector<IPEndPoint
             forge(socket, NetMessageHeader(NetMessageSignal::ChunkReceived, message, 1));
         }
     };
-    std::uint32_t state = 512;
-    const auto randomAddress = [&] {
-        state = state * 1664525 + 1013904223;
-        const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
-        return IPEndPoint({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)},
-                          static_cast<unsigned short>(20'000 + state % 40'000));
-    };
+    ForgedSources forged(512);
     std::size_t wave = 0;
     auto nextRound = start + seen::EndpointForgeryAt;
     while (attacking && Clock::now() < start + AttackTime) {
@@ -1339,7 +1356,8 @@ void runEndpointForgeries(const IPEndPoint& server, const std::vector<IPEndPoint
         if (wave < seen::ReplyCopyWaves.size() && Clock::now() > start + seen::ReplyCopyWaves[wave]) {
             ++wave;
             for (int copy = 0; copy < seen::ReplyCopies; ++copy)
-                results.replyCopies += sendOnce(server, randomAddress(), attacks.copiedDownload) ? 1 : 0;
+                results.replyCopies +=
+                    sendOnce(server, forged.nextWithPort(), attacks.copiedDownload) ? 1 : 0;
         }
     }
 }
@@ -1464,14 +1482,10 @@ void runForgedSignIns(const IPEndPoint& server, RawResults& results, Clock::time
     }
     std::this_thread::sleep_until(start + seen::ForgedSignInsAt);
     const auto first = Clock::now();
-    std::uint32_t state = 12345;
+    ForgedSources forged(12345);
     while (attacking && Clock::now() < start + AttackTime) {
         for (; results.forgedSignIns < dueBy(first, seen::ForgedSignInsPerSecond); ++results.forgedSignIns) {
-            state = state * 1664525 + 1013904223;
-            const auto byte = [&](int shift) { return static_cast<unsigned char>(state >> shift); };
-            const IPEndPoint from({127, static_cast<unsigned char>(1 + byte(24) % 255), byte(16), byte(8)},
-                                  0);
-            sendOnce(server, from, datagrams[results.forgedSignIns % datagrams.size()]);
+            sendOnce(server, forged.next(), datagrams[results.forgedSignIns % datagrams.size()]);
         }
         results.forgedSignInSeconds = secondsSince(first);
         std::this_thread::sleep_for(1ms);
